@@ -20,11 +20,16 @@ enum FileOpenFlags : uint32_t {
   kFileExclusive = 0x400,
 };
 
-// Permission bits of a created file: read 0x100, write 0x80 (384 is both).
+// Permission bits of a created file: read 0x100, write 0x80 (384 is both, for the owner).
 constexpr int kPermissionReadWrite = 384;
+// Read and write for the owner, read for everyone else (0644): what the tools write.
+constexpr int kPermissionReadableByAll = 0644;
 
-// A handle (0 or more), or -1.
+// A handle (0 or more), or -1. Only regular files open: a folder, a FIFO or a device is
+// refused without waiting on it, and LastFileFailure says why.
 int OpenFile(const std::string& gamePath, uint32_t flags, int permission = kPermissionReadWrite);
+// Why the last OpenFile of this thread failed ("is a folder", the system's reason, ...).
+const std::string& LastFileFailure();
 // 0, or -1 when the handle is not open.
 int CloseFile(int handle);
 // Bytes moved (fewer only at the end of the file), or -1 on an error.
@@ -35,28 +40,24 @@ int64_t WriteFile(int handle, const void* data, size_t size);
 int64_t SeekFile(int handle, int64_t offset, int origin);
 int64_t FileLength(int handle);
 bool TruncateFile(int handle, int64_t length);
+// Waits until the file's bytes are on the disk.
+bool FlushFile(int handle);
 
-// Whether a file (not a folder) of that name exists.
-bool FileExists(const std::string& gamePath);
+// Whether a regular file (not a folder, FIFO or device) of that name exists.
+bool RegularFileExists(const std::string& gamePath);
 bool FolderExists(const std::string& gamePath);
+// Whether anything at all (file, folder, FIFO, device) has that name.
+bool NameExists(const std::string& gamePath);
 // Renames a file over another in one step; an existing target keeps its name and its
 // permission bits.
 bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath);
+// Renames whatever has the name (a folder too) to the other name, replacing a file there.
+bool RenameReplacing(const std::string& fromGamePath, const std::string& toGamePath);
+// Waits until the folder's entries (a rename into it) are on the disk.
+bool FlushFolderOf(const std::string& gameFilePath);
 bool RemoveFile(const std::string& gamePath);
 bool MakeFolder(const std::string& gamePath);
 // Creates every missing folder of the path.
 bool MakeFolders(const std::string& gamePath);
-
-}  // namespace platform
-
-namespace platform {
-
-// The name a file is written under before it replaces the file itself.
-std::string TemporarySibling(const std::string& gamePath);
-// Reads a whole file; false when it cannot be opened or read, or holds more than maxSize bytes.
-bool ReadWholeFile(const std::string& gamePath, std::string& contents, size_t maxSize = SIZE_MAX);
-// Writes a temporary sibling and renames it over the file only when every byte was written,
-// so a failed save leaves the old file as it was.
-bool SaveWholeFile(const std::string& gamePath, const void* data, size_t size);
 
 }  // namespace platform
