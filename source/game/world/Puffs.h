@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "pel3d/math/Vec3.h"
+
+// Smoke puffs (100) and flashes (20): particles that rise or glow a moment where effects,
+// fires and vehicles leave them. Each call takes the first free record; none free: nothing.
+
+// A puff of kind 0 to 10 at the world position, linked into the cell.
+void AddPuff(int32_t cellX, int32_t cellY, const Vec3& position, int32_t kind);
+// A flash of kind 1 to 4 at the offset from the cell's centre.
+void AddFlash(int32_t cellX, int32_t cellY, const Vec3& offset, int32_t kind, int32_t missionId);
+// Advances a smoke trail's 8-step phase (the handle, kept by the moving thing) and adds its
+// puff at the position.
+void SmokeTrailStep(int32_t cellX, int32_t cellY, const Vec3& position, int32_t& handle);
+// Raises the puffs, relinks them across cells and frees puffs and flashes whose life ended.
+void PuffsTick();
