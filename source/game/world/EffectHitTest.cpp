@@ -51,6 +51,8 @@ dyobj* ObjectHit(const EffectRecord& record, const cell_info& cell, const Vec3& 
   for (DrawObject* listed = cell.firstObjects; listed; listed = listed->nextFirst) {
     dyobj* other = static_cast<dyobj*>(listed);
     if (other == record.object || other == record.owner || (other->flags & kDyobjNotHit)) continue;
+    // Pieces thrown out together would strike each other at once.
+    if ((record.typeWord & (kEffectDebrisBit | kEffectThrownBit)) && (other->flags & kDyobjDebris)) continue;
     if (Overlaps(*record.object, at, *other)) return other;
   }
   return nullptr;

@@ -113,4 +113,13 @@ TEST_F(EffectHits, AnObjectBelowOrAboveTheEffectIsMissed) {
   EXPECT_TRUE(gDelivered.empty());
 }
 
+// A crash throws its pieces out from one point: they fly apart, not into each other.
+TEST_F(EffectHits, DebrisThrownOutTogetherDoesNotStrikeItself) {
+  for (int i = 0; i < 8; ++i) ASSERT_NE(Start(kEffectDebris, Above(30), Unit(i % 3 - 1, 2, i / 3 - 1), Units(60), 3), nullptr);
+  Tick(3);
+  EXPECT_EQ(GetEffectPool(kPoolDebris).live, 8);
+  EXPECT_EQ(missions.Count(32), 0);
+  EXPECT_TRUE(gDelivered.empty());
+}
+
 }  // namespace
