@@ -66,6 +66,8 @@ TEST_F(EffectHits, EachKindsCodeReachesEveryTargetTypesHandler) {
       EffectsReset();
     }
   }
+  // Burning debris that strikes something is gone, and says so each time.
+  EXPECT_EQ(missions.Count(32), 5);
 }
 
 // Bullets and cannon water start up to 31 lengths ahead: they are fired from behind the
