@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kLookDown = -60;
+constexpr int kLookDown = 90;
 
 class EffectBodies : public ViewedCity {};
 
@@ -57,7 +57,7 @@ TEST_F(EffectBodies, NightRelightsTheCopiesWithTheirSources) {
 
 TEST_F(EffectBodies, TwoMissilesInOneCellArePlacedAtTheirOwnPlaces) {
   ASSERT_TRUE(StartAndView(7, 40, 40));
-  PlaceCamera(CentreX(40), 200, CentreZ(40) - 150, kLookDown);
+  PlaceCamera(CentreX(40), 350, CentreZ(40), kLookDown);
   const Vec3 west{Units(CentreX(40) - 20), Units(30), Units(CentreZ(40))};
   const Vec3 east{Units(CentreX(40) + 20), Units(40), Units(CentreZ(40))};
   const Vec3 north{0, 0, kFixedOne};

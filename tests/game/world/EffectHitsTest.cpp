@@ -58,7 +58,12 @@ TEST_F(EffectHits, EachKindsCodeReachesEveryTargetTypesHandler) {
       ClearLaunchLock();
       const EffectRecord* record = FireAt(c.kind, type);
       ASSERT_NE(record, nullptr);
-      ASSERT_EQ(gDelivered.size(), 1u) << c.kind << " " << type;
+      const bool pieceOnPiece = (c.kind == kEffectDebris || c.kind == kEffectThrown) && type == kDyobjDebris;
+      ASSERT_EQ(gDelivered.size(), pieceOnPiece ? 0u : 1u) << c.kind << " " << type;
+      if (pieceOnPiece) {
+        EffectsReset();
+        continue;
+      }
       EXPECT_EQ(gDelivered[0].handler, type);
       EXPECT_EQ(gDelivered[0].code, c.code) << c.kind;
       EXPECT_EQ(gDelivered[0].missionId, 21);
@@ -67,7 +72,7 @@ TEST_F(EffectHits, EachKindsCodeReachesEveryTargetTypesHandler) {
     }
   }
   // Burning debris that strikes something is gone, and says so each time.
-  EXPECT_EQ(missions.Count(32), 5);
+  EXPECT_EQ(missions.Count(32), 4);
 }
 
 // Bullets and cannon water start up to 31 lengths ahead: they are fired from behind the

@@ -100,7 +100,7 @@ TEST_F(EffectPools, TheLaunchLockHoldsMissilesAndTearGasForAFifthOfASecond) {
   EXPECT_NE(Start(kEffectLaser, Above(30), Unit(1, 0, 0), Units(300)), nullptr);
   Tick(5);  // 5/30 s: still held
   EXPECT_EQ(Start(kEffectTearGas, Above(30), Unit(1, 0, 0), Units(50)), nullptr);
-  Tick(1);
+  Tick(2);  // six frames of a truncated 1/30 s fall just short of 0.2 s
   EXPECT_NE(Start(kEffectTearGas, Above(30), Unit(1, 0, 0), Units(50)), nullptr);
   EXPECT_EQ(missions.teargasRounds, 1);
 }
