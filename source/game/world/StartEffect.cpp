@@ -51,6 +51,7 @@ constexpr Fixedpoint kStartPuffTimer = Seconds(0.5);
 constexpr int32_t kStartPuffAhead = 10;  // direction lengths
 constexpr int32_t kSmokyDebrisLevel = 3;
 constexpr int32_t kMaxSparkLevel = 15;
+constexpr int32_t kMaxRadiusFactor = 16;
 constexpr uint32_t kEventDebrisCreated = 7;
 constexpr uint32_t kBulletColourCount = 16;
 
@@ -145,8 +146,11 @@ void SetUp(EffectRecord& record, int32_t kind, int32_t cellX, int32_t cellY, con
     object.position = Ahead(position, direction, GameRand() % 32);
   }
   Orient(object.orientation, kind, direction);
-  // The radius grows from the pool's own, so a reused record does not compound it.
-  if (kind == kEffectDebris || kind == kEffectThrown) object.radius = record.baseRadius * std::max(level, 1);
+  // The radius grows from the pool's own, so a reused record does not compound it; the
+  // factor is held to what keeps it in range.
+  if (kind == kEffectDebris || kind == kEffectThrown) {
+    object.radius = record.baseRadius * std::clamp(level, 1, kMaxRadiusFactor);
+  }
 }
 
 }  // namespace

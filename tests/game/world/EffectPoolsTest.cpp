@@ -147,7 +147,10 @@ TEST_F(EffectPools, DebrisRadiusDoesNotCompoundOnReuse) {
   ASSERT_EQ(again, first);
   EXPECT_EQ(again->object->radius, Units(9));
   EndEffect(*again);
-  EXPECT_EQ(Start(kEffectThrown, Above(30), Unit(0, 1, 0), Units(50), 0)->object->radius, Units(3));
+  EffectRecord* thrown = Start(kEffectThrown, Above(30), Unit(0, 1, 0), Units(50), 0);
+  EXPECT_EQ(thrown->object->radius, Units(3));
+  EndEffect(*thrown);
+  EXPECT_EQ(Start(kEffectThrown, Above(30), Unit(0, 1, 0), Units(50), INT32_MAX)->object->radius, Units(48));
 }
 
 // A spark's speed is the value doubled level times, with the level and the speed held in range.
