@@ -3,7 +3,9 @@
 #include "ViewedCity.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/EffectPools.h"
+#include "game/world/WorldFrameTime.h"
 #include "game/world/WorldLighting.h"
+#include "game/world/WorldTick.h"
 #include "pel3d/bodies/BodyRegistry.h"
 
 namespace {
@@ -70,6 +72,17 @@ TEST_F(EffectBodies, TwoMissilesInOneCellArePlacedAtTheirOwnPlaces) {
   const Matrix& b = second->object->body->matrix;
   EXPECT_NE(first->object->body, second->object->body);
   EXPECT_NE(std::make_tuple(a[3], a[7], a[11]), std::make_tuple(b[3], b[7], b[11]));
+}
+
+TEST_F(EffectBodies, TheWorldStepMovesTheEffects) {
+  ASSERT_TRUE(StartAndView(7, 40, 40));
+  const Vec3 at{Units(CentreX(40)), Units(60), Units(CentreZ(40))};
+  EffectRecord* missile = StartEffect(kEffectMissile, 40, 40, at, {kFixedOne, 0, 0}, 1, nullptr, Units(90), -1);
+  ASSERT_NE(missile, nullptr);
+  FrameStep = kFixedOne / 30;
+  WorldTick();
+  EXPECT_EQ(missile->object->position.x, at.x + FixMul(Units(90), FrameStep));
+  EXPECT_LT(gLaunchLock, kLaunchLockTime);
 }
 
 }  // namespace
