@@ -3,6 +3,7 @@
 #include "game/P3Tweak.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
 #include "game/world/WorldResources.h"
@@ -48,6 +49,8 @@ int32_t WorldInit() {
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
   CreateDyobjArena();
+  BeginWorldStage(kStageEffects);
+  PuffsInit();
   WorldReady = 1;
   return WorldReset(0);
 }

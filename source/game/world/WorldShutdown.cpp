@@ -3,11 +3,13 @@
 #include "Drovane/Arena.h"
 #include "game/world/CityStart.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/Puffs.h"
 #include "game/world/WorldStage.h"
 
 void WorldShutdown() {
   if (WorldReady == 0) return;
   CityStop();
+  PuffsShutdown();
   if (DyobjArena >= 0) ArenaDestroy(DyobjArena);
   DyobjArena = -1;
   WorldReady = 0;
