@@ -64,23 +64,19 @@ constexpr std::array<PoolSetup, kEffectPoolCount> kPoolSetups = {{
     {kEffectLaserBit, 124, 0, 6 * kFixedOne, nullptr},
 }};
 
-// Every body the pools registered, so that they leave the registry before their memory goes.
-constexpr std::size_t kMaxPoolBodies = 10 + 80 + 10 + 30 + 10 + 2;
+// Every body copy the pools registered, so that they leave the registry before their memory
+// goes.
+constexpr std::size_t kMaxPoolBodies = 10 + 10 + 30 + 2;
 std::array<Body*, kMaxPoolBodies> gPoolBodies{};
-std::array<bool, kMaxPoolBodies> gIsMeshCopy{};
 std::size_t gPoolBodyCount = 0;
 
-void Remember(Body* body, bool meshCopy) {
-  if (!body || gPoolBodyCount >= kMaxPoolBodies) return;
-  gIsMeshCopy[gPoolBodyCount] = meshCopy;
-  gPoolBodies[gPoolBodyCount++] = body;
+void Remember(Body* copy) {
+  if (gPoolBodyCount < kMaxPoolBodies) gPoolBodies[gPoolBodyCount++] = copy;
 }
 
 // The copies have faces of their own, coloured when the source was lit: lit again with it.
 void RelightPoolCopies() {
-  for (std::size_t i = 0; i < gPoolBodyCount; ++i) {
-    if (gIsMeshCopy[i]) LightBodyFaces(gPoolBodies[i]);
-  }
+  for (std::size_t i = 0; i < gPoolBodyCount; ++i) LightBodyFaces(gPoolBodies[i]);
 }
 
 Body* CopyOfBody(int32_t bodyId) {
@@ -94,12 +90,13 @@ Body* CopyOfBody(int32_t bodyId) {
   if (!copy) return nullptr;
   copy->flags |= kBodyNotFindable;  // the object set's own body keeps the id
   if (copy->vertexPool) AttachVertexPool(copy, copy->vertexPool);
-  Remember(copy, true);
+  Remember(copy);
   return copy;
 }
 
+// In the dynamic-object arena beside the record's object, and never registered.
 Body* PointBody(const PoolSetup& setup) {
-  Body* body = CreatePointBody(setup.pointCount, kPointFaceType);
+  Body* body = CreateArenaPointBody(DyobjArena, setup.pointCount, kPointFaceType);
   if (!body) {
     DebugPrintf("%s", setup.failure);
     ShowProgramError();
@@ -108,7 +105,6 @@ Body* PointBody(const PoolSetup& setup) {
   // The streak trails its head along the body's z axis.
   for (int32_t i = 0; i < body->vertexCount; ++i) body->vertices[i].z = -kBulletPointSpacing * i;
   if (gObjectSetPool) AttachVertexPool(body, gObjectSetPool);
-  Remember(body, false);
   return body;
 }
 
@@ -165,8 +161,6 @@ int32_t KindOfRecord(const EffectRecord& record) {
 
 void EffectsInit() {
   EffectsShutdown();
-  // Point bodies live in the application's general arena.
-  if (gGeneralArena < 0) CreateApplicationArenas();
   for (std::size_t pool = 0; pool < gPools.size(); ++pool) {
     EffectPool& effects = gPools[pool];
     effects.live = 0;
