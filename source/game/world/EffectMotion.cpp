@@ -29,7 +29,7 @@ bool NeverHits(int32_t kind) { return kind == kEffectBoatWaterCannon || kind == 
 void SmokeBehindMissile(EffectRecord& record, Fixedpoint frameTime) {
   record.puffTimer -= frameTime;
   if (record.puffTimer > 0) return;
-  record.puffTimer = kMissileSmokeInterval;
+  record.puffTimer += kMissileSmokeInterval;  // the cadence keeps what a frame overran
   AddPuff(record.cellX, record.cellY, record.object->position, kPuffGreySmoke);
 }
 

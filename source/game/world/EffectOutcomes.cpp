@@ -18,6 +18,7 @@ constexpr int32_t kPuffGreySmoke = 1;
 constexpr int32_t kPuffSpark = 3;
 constexpr int32_t kPuffSplash = 8;
 constexpr Fixedpoint kBlastDebrisSpeed = 100 * kFixedOne;
+constexpr Fixedpoint kSparkSpeed = 20 * kFixedOne;
 constexpr Fixedpoint kMinimumRise = kFixedOne / 2;
 
 void TellObject(const EffectRecord& record, const EffectHit& hit) {
@@ -46,15 +47,21 @@ Vec3 Rebound(const EffectRecord& record, const EffectHit& hit) {
 void Explode(EffectRecord& record, const EffectHit& hit) {
   const int32_t cellX = CellXOfPoint(hit.point.x);
   const int32_t cellY = CellYOfPoint(hit.point.z);
-  if (const cell_info* cell = CellOfTile(cellX, cellY)) {
-    const Vec3 offset{hit.point.x - cell->originX * kFixedOne, hit.point.y - cell->originY * kFixedOne,
-                      hit.point.z - cell->originZ * kFixedOne};
-    AddFlash(cellX, cellY, offset, kFlashExplosion, record.missionId);
-  }
+  const Vec3 centre = CellCentre(cellX, cellY);
+  const Vec3 offset{hit.point.x - centre.x, hit.point.y - centre.y, hit.point.z - centre.z};
+  AddFlash(cellX, cellY, offset, kFlashExplosion, record.missionId);
   if (KindOfRecord(record) != kEffectMissile) return;
   AddPuff(cellX, cellY, hit.point, kPuffGreySmoke);
   StartEffect(kEffectDebris, cellX, cellY, hit.point, Rebound(record, hit), 1, record.owner, kBlastDebrisSpeed,
               record.missionId);
+}
+
+// A bullet strikes a spark puff and a spark that flies off the surface.
+void Spark(const EffectRecord& record, const EffectHit& hit) {
+  const int32_t cellX = CellXOfPoint(hit.point.x);
+  const int32_t cellY = CellYOfPoint(hit.point.z);
+  AddPuff(cellX, cellY, hit.point, kPuffSpark);
+  StartEffect(kEffectSpark, cellX, cellY, hit.point, Rebound(record, hit), 1, record.owner, kSparkSpeed, record.missionId);
 }
 
 void ComeToRest(EffectRecord& record, const EffectHit& hit) {
@@ -116,7 +123,7 @@ void EffectHitOutcome(EffectRecord& record, const EffectHit& hit) {
       }
       Explode(record, hit);
       break;
-    case kEffectGunBullet: AddPuff(CellXOfPoint(hit.point.x), CellYOfPoint(hit.point.z), hit.point, kPuffSpark); break;
+    case kEffectGunBullet: Spark(record, hit); break;
     case kEffectWaterCannon:
     case kEffectWaterSpray: WaterEffectEnded(record, hit); return;
     case kEffectTearGas: ComeToRest(record, hit); return;

@@ -30,7 +30,9 @@ TEST_F(EffectMotion, MissilesFlyStraightAcrossCellsUntilTheirLifeEnds) {
   Tick(kFramesPerSecond);  // about 62 units on: into the next cell east
   EXPECT_EQ(missile->cellX, kCell + 1);
   EXPECT_TRUE(Listed(*missile));
-  EXPECT_FALSE(TestCell().firstObjects);
+  for (const DrawObject* object = TestCell().firstObjects; object; object = object->nextFirst) {
+    EXPECT_NE(object, missile->object) << "still in the cell it left";
+  }
   Tick(4 * kFramesPerSecond);
   EXPECT_FALSE(missile->typeWord & kEffectInUse);
   EXPECT_FALSE(Listed(*missile));
@@ -142,6 +144,14 @@ TEST_F(EffectMotion, BulletsEndAtAWallAndSparksFlyThroughIt) {
   Tick(kFramesPerSecond / 2);
   EXPECT_FALSE(bullet->typeWord & kEffectInUse);
   EXPECT_LT(start, at.x - Units(16));
+  // It struck a spark puff and a spark flying back off the wall.
+  EXPECT_EQ(LivePuffs(3), 1);
+  const EffectPool& bullets = GetEffectPool(kPoolBullets);
+  ASSERT_EQ(bullets.live, 1);
+  const EffectRecord& struck = bullets.records[1];
+  EXPECT_EQ(struck.typeWord, kEffectSparkBit | kEffectInUse);
+  EXPECT_LT(struck.direction.x, 0);
+  EffectsReset();
   EffectRecord* spark = Start(kEffectSpark, {at.x - Units(30), at.y, at.z}, Unit(1, 0, 0), Units(200), 0);
   ASSERT_NE(spark, nullptr);
   Tick(10);
@@ -158,6 +168,8 @@ TEST_F(EffectMotion, AMissileStrikingTheGroundLeavesDebris) {
   EXPECT_EQ(missions.Count(7), 1);
   EXPECT_EQ(missions.events[0].missionId, 3);
   EXPECT_EQ(GetEffectPool(kPoolDebris).records[0].level, 1);
+  EXPECT_EQ(LiveFlashes(3), 1);
+  EXPECT_GE(LivePuffs(1), 1);
 }
 
 TEST_F(EffectMotion, TearGasRestsAndGasesNearbyPeopleOnceASecond) {
@@ -204,6 +216,13 @@ TEST_F(EffectMotion, ASegmentMeetsTheNearestWallOrNothing) {
   EXPECT_EQ(SegmentHitsCellObjects(TestCell(), west, Unit(-1, 0, 0), Units(40)), -1);  // away from it
   const Vec3 high{at.x - Units(30), at.y + Units(100), at.z};
   EXPECT_EQ(SegmentHitsCellObjects(TestCell(), high, Unit(1, 0, 0), Units(80)), -1);  // far above it
+}
+
+TEST_F(EffectMotion, AMissileTrailsSmokeEveryTenthOfASecond) {
+  ASSERT_NE(Start(kEffectMissile, Above(40), Unit(1, 0, 0), Units(30)), nullptr);
+  PuffsReset();
+  Tick(kFramesPerSecond);  // the start's half second, then a puff every three frames
+  EXPECT_EQ(LivePuffs(1), 5);
 }
 
 }  // namespace

@@ -182,12 +182,40 @@ TEST_F(EffectPools, ARestartFreesAndUnlinksEveryRecord) {
   EffectRecord* debris = Start(kEffectDebris, Above(30), Unit(0, 1, 0), Units(50));
   ASSERT_TRUE(missile && debris);
   EffectsReset();
+  PuffsReset();
   EXPECT_FALSE(missile->typeWord & kEffectInUse);
   EXPECT_FALSE(debris->typeWord & kEffectInUse);
   EXPECT_EQ(TestCell().firstObjects, nullptr);
   EXPECT_EQ(gLaunchLock, 0);
   for (int32_t pool = 0; pool < kEffectPoolCount; ++pool) EXPECT_EQ(GetEffectPool(static_cast<EffectPoolId>(pool)).live, 0);
   EXPECT_EQ(Start(kEffectMissile, Above(30), Unit(1, 0, 0), Units(200)), missile);
+}
+
+// Each kind leaves its start puff ten direction lengths ahead; the wake and trajectories none.
+TEST_F(EffectPools, EachKindLeavesItsStartPuffAhead) {
+  struct Case {
+    int32_t kind;
+    int32_t level;
+    int32_t puff;  // -1: none
+  };
+  const Case cases[] = {
+      {kEffectMissile, 1, 1},     {kEffectGunBullet, 1, 4},       {kEffectTearGas, 1, 4},     {kEffectDebris, 2, 4},
+      {kEffectDebris, 3, 1},      {kEffectWaterCannon, 1, 8},     {kEffectWaterSpray, 1, 8},  {kEffectBoatWaterCannon, 1, -1},
+      {kEffectTrajectory, 1, -1}, {kEffectSpark, 1, 4},           {kEffectThrown, 1, 4},      {kEffectThrown, 5, 1},
+      {kEffectLaser, 1, 1},
+  };
+  for (const Case& c : cases) {
+    PuffsReset();
+    ClearLaunchLock();
+    const EffectRecord* record = Start(c.kind, Above(30), Unit(0, 0, -1), Units(50), c.level);
+    ASSERT_NE(record, nullptr) << c.kind;
+    ASSERT_EQ(AllLivePuffs(), c.puff < 0 ? 0 : 1) << c.kind;
+    if (c.puff < 0) continue;
+    EXPECT_EQ(LivePuffs(c.puff), 1) << c.kind << " " << c.level;
+    const ParticleRecord* puff = &gPuffs[0];
+    const Vec3& at = record->object->position;
+    EXPECT_EQ(puff->object->position, (Vec3{at.x, at.y, at.z - Units(10)})) << c.kind;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "game/world/EffectsTick.h"
 #include "game/world/GroundHeight.h"
 #include "game/world/HitDispatch.h"
+#include "game/world/ParticleRecords.h"
+#include "game/world/Puffs.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/bodies/FacePlane.h"
 #include "pel3d/math/VectorMath.h"
@@ -83,7 +85,8 @@ struct BoxBody {
 };
 
 // A small city started, its cells near the test's cell bare, the effect pools filled (no
-// bodies: the object sets are not loaded), events and hits recorded, the random source seeded.
+// bodies: the object sets are not loaded) with the puffs and flashes, events and hits
+// recorded, the random source seeded.
 class EffectWorld : public StartedCity {
 protected:
   static constexpr int kCell = 20;  // the test cell's x and y
@@ -95,6 +98,7 @@ protected:
     }
     ASSERT_TRUE(CreateDyobjArena());
     EffectsInit();
+    PuffsInit();
     InstallMissionServices(&missions);
     SetGameRandomSource(&random);
     random.Seed(7);
@@ -102,6 +106,7 @@ protected:
   }
   void TearDown() override {
     EffectsShutdown();
+    PuffsShutdown();
     ClearHitHandlers();
     SetGameRandomSource(nullptr);
     InstallMissionServices(nullptr);
@@ -155,6 +160,23 @@ protected:
       if (object == record.object) return true;
     }
     return false;
+  }
+
+  // The live puffs of the kind, and the live flashes of the kind.
+  static int LivePuffs(int32_t kind) {
+    int count = 0;
+    for (const ParticleRecord& puff : gPuffs) count += puff.inUse && puff.kind == kind;
+    return count;
+  }
+  static int LiveFlashes(int32_t kind) {
+    int count = 0;
+    for (const ParticleRecord& flash : gFlashes) count += flash.inUse && flash.kind == kind;
+    return count;
+  }
+  static int AllLivePuffs() {
+    int count = 0;
+    for (const ParticleRecord& puff : gPuffs) count += puff.inUse;
+    return count;
   }
 
   RecordingMissions missions;
