@@ -3,6 +3,7 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
+#include "game/world/EffectPools.h"
 #include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
@@ -15,7 +16,10 @@ int32_t WorldReset(int32_t restart) {
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
   // The previous game's moving things leave the old city's cells before the city goes.
-  if (restart) PuffsReset();
+  if (restart) {
+    EffectsReset();
+    PuffsReset();
+  }
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

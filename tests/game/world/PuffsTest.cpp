@@ -27,9 +27,7 @@ protected:
     FrameStep = kTenth;
   }
   void TearDown() override {
-    PuffsShutdown();
-    ArenaDestroy(DyobjArena);
-    DyobjArena = -1;
+    DestroyDyobjArena();
     EXPECT_TRUE(assertions.empty()) << assertions.front();
   }
 
@@ -189,9 +187,8 @@ TEST_F(Puffs, ARestartFreesEveryRecordAndEmptiesTheCells) {
 }
 
 TEST_F(Puffs, NoArenaMakesNoRecordsAndNothingIsAdded) {
-  PuffsShutdown();
-  ArenaDestroy(DyobjArena);
-  DyobjArena = -1;
+  DestroyDyobjArena();
+  for (const ParticleRecord& record : gPuffs) EXPECT_EQ(record.object, nullptr);
   EXPECT_EQ(PuffsInit(), 0);
   AddPuff(10, 10, InCell(10, 10), kPuffDust);
   AddFlash(10, 10, {}, 1, -1);
