@@ -16,9 +16,11 @@ bool InList(const cell_info& cell, const dyobj& dyObj) {
 }  // namespace
 
 Vec3 CellCentre(int x, int y) {
-  const cell_info* cell = CellOfTile(x, y);
+  if (const cell_info* cell = CellOfTile(x, y)) {
+    return {cell->originX * kFixedOne, cell->originY * kFixedOne, cell->originZ * kFixedOne};
+  }
   constexpr int half = kCellUnits / 2;
-  return {((x & 255) * kCellUnits - kWorldHalf / kFixedOne + half) * kFixedOne, cell ? cell->originY * kFixedOne : 0,
+  return {((x & 255) * kCellUnits - kWorldHalf / kFixedOne + half) * kFixedOne, 0,
           (kWorldHalf / kFixedOne - (y & 255) * kCellUnits - half) * kFixedOne};
 }
 

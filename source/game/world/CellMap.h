@@ -20,8 +20,9 @@ inline int CellXOfPoint(Fixedpoint x) { return static_cast<int>((static_cast<uin
 inline int CellYOfPoint(Fixedpoint z) { return static_cast<int>((kWorldHalf - static_cast<uint32_t>(z)) >> 22 & 255); }
 inline cell_info* CellOfPoint(Fixedpoint x, Fixedpoint z) { return OMAP[CellXOfPoint(x)][CellYOfPoint(z)]; }
 
-// The middle of the cell at its record's height (0 without a record), in 16.16: the point
-// from which flashes are placed.
+// The centre of the cell's record (a building's centre for each of its cells) at its
+// height, in 16.16: the point from which flashes are placed. Without a record, the cell's
+// own middle at height 0.
 Vec3 CellCentre(int x, int y);
 
 // Pushes the object at the head of the cell's dynamic list. Refused, with an assertion

@@ -1,13 +1,29 @@
 #include "game/world/Puffs.h"
 
+#include "Drovane/GameRandom.h"
+#include "game/world/Effects.h"
 #include "game/world/ParticleRecords.h"
 #include "game/world/PuffTable.h"
 #include "game/world/WorldFrameTime.h"
+#include "pel3d/math/Trigonometry.h"
 #include "pel3d/math/Wrap32.h"
 
 namespace {
 
 constexpr int32_t kTrailPhases = 8;
+constexpr int32_t kSparkLevel = 1;
+constexpr Fixedpoint kSparkValue = 20 * kFixedOne;
+// A spark leaves upward, steeply: 45.0 to 84.9 degrees above the horizon.
+constexpr int32_t kSparkLowestPitch = 450;
+constexpr int32_t kSparkPitchSpread = 400;
+
+// A unit direction of random heading, climbing steeply.
+Vec3 SparkDirection() {
+  Fixedpoint headingSine = 0, headingCosine = 0, pitchSine = 0, pitchCosine = 0;
+  SinCos((GameRand() % 3600) * kFixedOne, headingSine, headingCosine);
+  SinCos((kSparkLowestPitch + GameRand() % kSparkPitchSpread) * kFixedOne, pitchSine, pitchCosine);
+  return {FixMul(pitchCosine, headingSine), pitchSine, FixMul(pitchCosine, headingCosine)};
+}
 
 template <std::size_t N>
 void MakePool(std::array<ParticleRecord, N>& pool, int32_t& made) {
@@ -53,6 +69,9 @@ void AddPuff(int32_t cellX, int32_t cellY, const Vec3& position, int32_t kind) {
   record->kind = kind;
   record->life = row->life;
   record->rise = row->rise;
+  if (kind == kPuffSpark) {
+    StartEffect(kEffectSpark, cellX, cellY, position, SparkDirection(), kSparkLevel, nullptr, kSparkValue, -1);
+  }
 }
 
 void SmokeTrailStep(int32_t cellX, int32_t cellY, const Vec3& position, int32_t& handle) {

@@ -6,7 +6,8 @@
 // Smoke puffs (100) and flashes (20): particles that rise or glow a moment where effects,
 // fires and vehicles leave them. Each call takes the first free record; none free: nothing.
 
-// A puff of kind 0 to 10 at the world position, linked into the cell.
+// A puff of kind 0 to 10 at the world position, linked into the cell. A spark puff (kind 3)
+// also throws a spark effect (level 1, value 20.0) steeply upward.
 void AddPuff(int32_t cellX, int32_t cellY, const Vec3& position, int32_t kind);
 // A flash of kind 1 to 4 at the offset from the cell's centre.
 void AddFlash(int32_t cellX, int32_t cellY, const Vec3& offset, int32_t kind, int32_t missionId);

@@ -2,6 +2,7 @@
 
 #include "game/P3Tweak.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/EffectChunks.h"
 #include "game/world/EffectPools.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/Puffs.h"
@@ -53,8 +54,9 @@ int32_t WorldInit() {
   BeginWorldStage(kStageMap);
   CreateDyobjArena();
   BeginWorldStage(kStageEffects);
-  EffectsInit();
   PuffsInit();
+  EffectsInit();
+  RegisterEffectChunkOwners();
   WorldReady = 1;
   return WorldReset(0);
 }

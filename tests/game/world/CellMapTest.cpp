@@ -32,11 +32,22 @@ TEST_F(CellMap, PointsFallInTheirCellsAndWrap) {
   EXPECT_EQ(CellOfTile(-1, 256), OMAP[255][0]);
 }
 
-TEST_F(CellMap, ACellsCentreStandsAtItsRecordsHeight) {
+TEST_F(CellMap, ACellsCentreIsItsRecordsCentre) {
   const cell_info* cell = CellOfTile(10, 12);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(CellCentre(10, 12), (Vec3{Units(10 * 64 - 8160), Units(cell->originY), Units(8160 - 12 * 64)}));
-  EXPECT_EQ(CellCentre(-1, 256), (Vec3{Units(255 * 64 - 8160), Units(OMAP[255][0]->originY), Units(8160)}));
+  EXPECT_EQ(CellCentre(-246, 268), CellCentre(10, 12));
+}
+
+// Every cell of a building shares its centre.
+TEST_F(CellMap, ABuildingsCellsShareItsCentre) {
+  Block(20, 30, 2, 120);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(CellOfTile(21, 31)->size, 2);
+  const Vec3 centre{Units(20 * 64 - 8128), Units(CellOfTile(20, 30)->originY), Units(8128 - 30 * 64)};
+  for (int x : {20, 21}) {
+    for (int y : {30, 31}) EXPECT_EQ(CellCentre(x, y), centre) << x << " " << y;
+  }
 }
 
 TEST_F(CellMap, LinksAtTheHeadAndUnlinksAnywhere) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/Arena.h"
+#include "EffectWorld.h"
 #include "StartedCity.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/ParticleRecords.h"
@@ -27,9 +28,7 @@ protected:
     FrameStep = kTenth;
   }
   void TearDown() override {
-    PuffsShutdown();
-    ArenaDestroy(DyobjArena);
-    DyobjArena = -1;
+    DestroyDyobjArena();
     EXPECT_TRUE(assertions.empty()) << assertions.front();
   }
 
@@ -189,9 +188,8 @@ TEST_F(Puffs, ARestartFreesEveryRecordAndEmptiesTheCells) {
 }
 
 TEST_F(Puffs, NoArenaMakesNoRecordsAndNothingIsAdded) {
-  PuffsShutdown();
-  ArenaDestroy(DyobjArena);
-  DyobjArena = -1;
+  DestroyDyobjArena();
+  for (const ParticleRecord& record : gPuffs) EXPECT_EQ(record.object, nullptr);
   EXPECT_EQ(PuffsInit(), 0);
   AddPuff(10, 10, InCell(10, 10), kPuffDust);
   AddFlash(10, 10, {}, 1, -1);
@@ -199,6 +197,57 @@ TEST_F(Puffs, NoArenaMakesNoRecordsAndNothingIsAdded) {
   SmokeTrailStep(10, 10, InCell(10, 10), handle);
   PuffsTick();
   EXPECT_EQ(ListLength(10, 10), 0);
+}
+
+// Puffs among the effects: a spark puff throws a spark, as a bullet's strike leaves it.
+class SparkPuffs : public EffectWorld {
+protected:
+  void SetUp() override {
+    EffectWorld::SetUp();
+    ASSERT_EQ(PuffsInit(), static_cast<int32_t>(kPuffCount + kFlashCount));
+  }
+  static int LiveSparks() {
+    const EffectPool& bullets = GetEffectPool(kPoolBullets);
+    int sparks = 0;
+    for (int32_t i = 0; i < bullets.size; ++i) sparks += (bullets.records[i].typeWord & (kEffectInUse | kEffectSparkBit)) == (kEffectInUse | kEffectSparkBit);
+    return sparks;
+  }
+};
+
+TEST_F(SparkPuffs, ASparkPuffThrowsASparkSteeplyUpward) {
+  const Vec3 at = Above(5);
+  for (int i = 0; i < 20; ++i) AddPuff(kCell, kCell, at, kPuffSpark);
+  ASSERT_EQ(LiveSparks(), 20);
+  const EffectPool& bullets = GetEffectPool(kPoolBullets);
+  for (int32_t i = 0; i < 20; ++i) {
+    const EffectRecord& spark = bullets.records[i];
+    EXPECT_EQ(spark.level, 1);
+    EXPECT_EQ(spark.speed, Units(40));
+    EXPECT_EQ(spark.missionId, -1);
+    EXPECT_EQ(spark.object->position, at);
+    EXPECT_GT(spark.direction.y, FixMul(kFixedOne, 46340));  // above 45 degrees
+    EXPECT_NEAR(VecLength(spark.direction), kFixedOne, 16);
+  }
+  // Other kinds throw nothing.
+  for (int32_t kind = 0; kind < kPuffKindCount; ++kind) {
+    if (kind != kPuffSpark) AddPuff(kCell, kCell, at, kind);
+  }
+  EXPECT_EQ(LiveSparks(), 20);
+}
+
+TEST_F(SparkPuffs, NoPuffNoSpark) {
+  for (std::size_t i = 0; i < kPuffCount; ++i) AddPuff(kCell, kCell, Above(5), kPuffDust);
+  AddPuff(kCell, kCell, Above(5), kPuffSpark);
+  EXPECT_EQ(LiveSparks(), 0);
+}
+
+// A gun bullet striking the ground leaves a spark puff, and the puff its spark.
+TEST_F(SparkPuffs, ABulletsStrikeEndsInASpark) {
+  ASSERT_NE(Start(kEffectGunBullet, Above(3), Unit(0, -1, 0), Units(300)), nullptr);
+  Tick(5);
+  EXPECT_EQ(LiveSparks(), 1);
+  const auto sparkPuffs = std::count_if(gPuffs.begin(), gPuffs.end(), [](const ParticleRecord& r) { return r.inUse && r.kind == kPuffSpark; });
+  EXPECT_EQ(sparkPuffs, 1);
 }
 
 }  // namespace
