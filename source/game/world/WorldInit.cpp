@@ -1,6 +1,9 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/world/FireChunks.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
@@ -34,6 +37,7 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  RegisterFireParms();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -47,7 +51,11 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  FireRelease();  // the flames of a previous start live in the arena about to go
   CreateDyobjArena();
+  BeginWorldStage(kStageEffects);
+  FireInit();
+  RegisterFireChunks();
   WorldReady = 1;
   return WorldReset(0);
 }
