@@ -4,9 +4,11 @@
 #include "Drovane/DebugLog.h"
 #include "game/world/CellMap.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/WorldLighting.h"
 #include "pel3d/bodies/BodyCopy.h"
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/BodyRegistry.h"
+#include "pel3d/bodies/Lighting.h"
 #include "pel3d/math/Wrap32.h"
 
 FireObject FireTable[kFireObjectCount];
@@ -29,6 +31,12 @@ Body* CopyFlame(const Body& flame) {
   return copy;
 }
 
+void RelightFlames() {
+  for (FireObject& fire : FireTable) {
+    if (fire.flame) LightBodyFaces(fire.flame);
+  }
+}
+
 void ClearTables() {
   for (FireObject& fire : FireTable) {
     fire.flags = 0;
@@ -46,6 +54,7 @@ void ClearTables() {
 // The copies live in the dynamic-object arena but stand in the body registry: they leave
 // it before the arena goes.
 void FireRelease() {
+  RemoveCopiedBodiesRelight(RelightFlames);
   for (FireObject& fire : FireTable) {
     if (fire.flame) RemoveBody(fire.flame);
     fire = {};
@@ -77,6 +86,7 @@ bool FireInit() {
     fire.scale = kFlameScale;
     fire.topHeight = top;
   }
+  AddCopiedBodiesRelight(RelightFlames);
   gFireReady = true;
   return true;
 }

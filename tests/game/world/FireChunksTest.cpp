@@ -9,6 +9,7 @@
 #include "FireWorld.h"
 #include "game/world/FireChunks.h"
 #include "game/world/FireIgnition.h"
+#include "game/world/FireWalls.h"
 #include "game/world/FireWater.h"
 #include "game/world/WorldChunks.h"
 
@@ -68,7 +69,7 @@ TEST_F(FireChunks, SaveAndLoadGiveTheSameFire) {
   for (const StaticObjectNode* node = FirstNode(*CellOfTile(40, 40)); node; node = NextNode(*node)) {
     if (node->fire) {
       ++linked;
-      EXPECT_EQ(node->fire->building, FireTable[0].building);
+      EXPECT_EQ(node->fire->building, BuildingBodyOf(*CellOfTile(40, 40)));
       EXPECT_EQ(node->fire->flame->position.y, node->fire->relative.y + FireTable[0].flame->position.y - FireTable[0].relative.y);
     }
   }
@@ -105,7 +106,7 @@ TEST_F(FireChunks, DamagedChunksAreRefused) {
       {"floors above the size", [&](auto& fires, auto&) { field(fires[0], 36, 3); }},
       {"off its place", [&](auto& fires, auto&) { field(fires[0], 40, 12345); }},
       {"cell outside the city", [&](auto& fires, auto&) { field(fires[0], 52, 200); }},
-      {"another cell", [&](auto& fires, auto&) { field(fires[0], 52, 50); field(fires[0], 56, 30); }},
+      {"another cell", [&](auto& fires, auto&) { field(fires[0], 52, 30); field(fires[0], 56, 30); }},
       {"no such burning cell", [&](auto& fires, auto&) { field(fires[0], 60, 2); }},
       {"negative burning cell", [&](auto& fires, auto&) { field(fires[0], 60, 0xFFFFFFFF); }},
       {"a flame too few", [](auto& fires, auto&) { fires.erase(fires.begin()); }},
@@ -114,7 +115,7 @@ TEST_F(FireChunks, DamagedChunksAreRefused) {
       {"cell on bare land", [](auto&, auto& cells) { cells[0] = 60; cells[2] = 60; }},
       {"cell outside the city", [](auto&, auto& cells) { cells[1] = 0x80; }},
       {"count zero", [](auto&, auto& cells) { cells[4] = 0; }},
-      {"one building twice", [](auto&, auto& cells) { cells[8] = 41; cells[10] = 41; }},
+      {"one building twice", [](auto&, auto& cells) { cells[8] = 50; cells[10] = 30; }},
   };
   for (const auto& c : cases) {
     std::vector<std::vector<uint8_t>> fires;

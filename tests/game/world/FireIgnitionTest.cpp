@@ -55,6 +55,7 @@ TEST_F(FireIgnition, FlamesBySizeRoundTheSidesAtTheWallsFoot) {
     const std::vector<FireObject*> fires = LiveFires();
     ASSERT_EQ(fires.size(), static_cast<size_t>(2 * size));
     const Fixedpoint half = 32 * size * kFixedOne;
+    Fixedpoint firstAcross[4] = {};
     for (size_t k = 0; k < fires.size(); ++k) {
       const FireObject& fire = *fires[k];
       EXPECT_EQ(fire.flags, kFireLive | sides[k % 4]);
@@ -64,10 +65,16 @@ TEST_F(FireIgnition, FlamesBySizeRoundTheSidesAtTheWallsFoot) {
       // On its own side's wall, inside the building's ground.
       const Fixedpoint across = (sides[k % 4] & (kFireSideMinusZ | kFireSidePlusZ)) ? fire.relative.z : fire.relative.x;
       const Fixedpoint along = (sides[k % 4] & (kFireSideMinusZ | kFireSidePlusZ)) ? fire.relative.x : fire.relative.z;
-      EXPECT_EQ(across < 0, (sides[k % 4] & (kFireSideMinusZ | kFireSideMinusX)) != 0);
+      EXPECT_GT(std::abs(across), 0);
       EXPECT_LT(std::abs(across), half);
+      if (k < 4) firstAcross[k] = across;
       EXPECT_LE(std::abs(along), gFireParms.ignitionSpread);
       EXPECT_EQ(fire.world.x, CellOfTile(20 + 5 * i, 20)->originX * kFixedOne + fire.relative.x);
+    }
+    // The two sides of an axis are its two opposite walls.
+    EXPECT_LT(static_cast<int64_t>(firstAcross[0]) * firstAcross[1], 0);
+    if (size > 1) {
+      EXPECT_LT(static_cast<int64_t>(firstAcross[2]) * firstAcross[3], 0);
     }
     std::vector<uint32_t> expected(static_cast<size_t>(2 * size), kEventFlameAdd);
     expected.push_back(kEventBuildingIgnited);

@@ -27,7 +27,7 @@ TEST_F(PointInFireTest, HeightAboveTheNearestFlamesTop) {
       {0, top, 0, 1},  // exactly at the top still reads as in the fire
       {reach, top + kFixedOne, 0, kFixedOne},
       {reach + 1, top + kFixedOne, 0, 0},
-      {0, top + kFixedOne, -reach - 1, 0},
+      {-reach - 1, top + kFixedOne, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PointInFire(fire.world.x + c.dx, c.y, fire.world.z + c.dz), c.expected) << c.dx << " " << c.y << " " << c.dz;
