@@ -5,6 +5,7 @@
 #include "game/world/FireParms.h"
 #include "game/world/FireTable.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/EffectPools.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
@@ -38,6 +39,9 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
   RegisterFireParms();
+  // A world started before lets go of the bodies it copied, before their sources and arena go.
+  EffectsShutdown();
+  FireRelease();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -51,10 +55,10 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
-  FireRelease();  // the flames of a previous start live in the arena about to go
   CreateDyobjArena();
   BeginWorldStage(kStageEffects);
   FireInit();
+  EffectsInit();
   RegisterFireChunks();
   WorldReady = 1;
   return WorldReset(0);

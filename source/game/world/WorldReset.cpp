@@ -3,6 +3,7 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
+#include "game/world/EffectPools.h"
 #include "game/world/FireTable.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
@@ -15,6 +16,7 @@ int32_t WorldReset(int32_t restart) {
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
   FireReset();  // the flames' nodes go with the old city's cells
+  if (restart) EffectsReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

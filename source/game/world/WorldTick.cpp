@@ -1,5 +1,6 @@
 #include "game/world/WorldTick.h"
 
+#include "game/world/EffectsTick.h"
 #include "game/world/FireTick.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
@@ -7,6 +8,7 @@
 void WorldTick() {
   AdvanceWorldClock();
   FireTick();
+  EffectsTick();
   // The visible cells: the grid follows the viewer before the frame draws it.
   CenterViewGrid();
 }
