@@ -3,6 +3,7 @@
 #include "Drovane/Arena.h"
 #include "game/world/EffectPools.h"
 #include "game/world/FireTable.h"
+#include "game/world/Puffs.h"
 
 int DyobjArena = -1;
 
@@ -16,6 +17,7 @@ void DestroyDyobjArena() {
   if (DyobjArena < 0) return;
   EffectsShutdown();
   FireRelease();
+  PuffsShutdown();
   ArenaDestroy(DyobjArena);
   DyobjArena = -1;
 }

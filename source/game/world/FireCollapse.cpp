@@ -2,16 +2,42 @@
 
 #include <algorithm>
 
+#include "Drovane/GameRandom.h"
 #include "game/world/CellRecords.h"
 #include "game/world/CityArrays.h"
 #include "game/world/CityStart.h"
 #include "game/world/CityTileBodies.h"
+#include "game/world/Effects.h"
+#include "game/world/Puffs.h"
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/BodyRegistry.h"
+#include "pel3d/math/Trigonometry.h"
 
 namespace {
 
 constexpr uint8_t kFlippedTileBit = 0x2;
+constexpr int32_t kDebrisLevel = 1;
+constexpr int32_t kCollapseFlash = 4;
+
+// A direction of random heading, rising between 75 and 87 degrees.
+Vec3 RandomUpward() {
+  Fixedpoint headingSine = 0, headingCosine = 0, riseSine = 0, riseCosine = 0;
+  SinCos((GameRand() % 3600) * kFixedOne, headingSine, headingCosine);
+  SinCos((750 + GameRand() % 120) * kFixedOne, riseSine, riseCosine);
+  return {FixMul(riseCosine, headingSine), riseSine, FixMul(riseCosine, headingCosine)};
+}
+
+// Pieces fly up from where the building's middle stood, two for each tile of its size, with
+// a flash.
+void ThrowDebris(const cell_info& cell, Fixedpoint middle, int32_t missionId) {
+  const int32_t x = CellFirstTileX(cell), y = CellFirstTileY(cell);
+  const Vec3 centre{cell.originX * kFixedOne, cell.originY * kFixedOne + middle, cell.originZ * kFixedOne};
+  for (int32_t i = 0; i < 2 * cell.size; ++i) {
+    const Fixedpoint speed = (25 + GameRand() % 30) * kFixedOne;
+    StartEffect(kEffectDebris, x, y, centre, RandomUpward(), kDebrisLevel, nullptr, speed, missionId);
+  }
+  AddFlash(x, y, {0, middle, 0}, kCollapseFlash, missionId);
+}
 
 void MakeRubbleTiles(const cell_info& cell) {
   if (!gCityArrays) return;
@@ -45,7 +71,8 @@ int32_t CellFirstTileX(const cell_info& cell) { return (cell.originX + 8192 - 32
 int32_t CellFirstTileY(const cell_info& cell) { return (8192 - 32 * cell.size - cell.originZ) / 64; }
 
 void CollapseBuilding(cell_info& cell, int32_t missionId) {
-  (void)missionId;
+  const Fixedpoint middle = cell.topY * kFixedOne / 2;
   MakeRubbleTiles(cell);
   MakeRubbleBody(cell);
+  ThrowDebris(cell, middle, missionId);
 }

@@ -4,7 +4,7 @@
 struct cell_info;
 
 // A burnt-out building falls to rubble: every tile of it takes the rubble id of its size,
-// its building object the rubble body.
+// its building object the rubble body, and debris fly up from it with a flash.
 void CollapseBuilding(cell_info& cell, int32_t missionId);
 
 // The first tile of a cell record (its north-west corner).

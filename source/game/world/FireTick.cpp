@@ -11,6 +11,7 @@
 #include "game/world/FireSound.h"
 #include "game/world/FireTable.h"
 #include "game/world/FireWalls.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/VectorMath.h"
@@ -19,13 +20,17 @@ namespace {
 
 constexpr int32_t kFarAway = 32000;
 constexpr int32_t kNeighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr int32_t kSmokePuff = 1;
+constexpr Fixedpoint kSmokeInterval = kFixedOne / 2;
 
 // While its time on a floor lasts, the flame gathers strength back and gives off smoke.
 void BurnStep(FireObject& fire) {
   const int32_t full = FireStartStrength();
   if (fire.strength < full) fire.strength = std::min(full, fire.strength + FrameStep);
   fire.smokeTimer -= FrameStep;
-  if (fire.smokeTimer <= 0) fire.smokeTimer = kFixedOne / 2;
+  if (fire.smokeTimer > 0) return;
+  fire.smokeTimer = kSmokeInterval;
+  AddPuff(fire.cellX, fire.cellY, {fire.world.x, fire.world.y + fire.topHeight, fire.world.z}, kSmokePuff);
 }
 
 void SpreadClock(FireObject& fire) {

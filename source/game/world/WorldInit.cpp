@@ -7,6 +7,7 @@
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
 #include "game/world/PrepareObjectSets.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
 #include "game/world/WorldResources.h"
@@ -59,6 +60,7 @@ int32_t WorldInit() {
   BeginWorldStage(kStageEffects);
   FireInit();
   EffectsInit();
+  PuffsInit();
   RegisterFireChunks();
   WorldReady = 1;
   return WorldReset(0);

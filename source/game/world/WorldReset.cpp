@@ -5,6 +5,7 @@
 #include "game/world/CityStart.h"
 #include "game/world/EffectPools.h"
 #include "game/world/FireTable.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
@@ -17,6 +18,8 @@ int32_t WorldReset(int32_t restart) {
   gCameraMode = CMODE_PERSON;
   FireReset();  // the flames' nodes go with the old city's cells
   if (restart) EffectsReset();
+  // The previous game's moving things leave the old city's cells before the city goes.
+  if (restart) PuffsReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

@@ -2,6 +2,7 @@
 
 #include "game/world/EffectsTick.h"
 #include "game/world/FireTick.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 
@@ -9,6 +10,8 @@ void WorldTick() {
   AdvanceWorldClock();
   FireTick();
   EffectsTick();
+  // The smoke puffs and flashes, after the effects and the people that leave them.
+  PuffsTick();
   // The visible cells: the grid follows the viewer before the frame draws it.
   CenterViewGrid();
 }

@@ -14,6 +14,7 @@ namespace {
 
 using FireTick = FireWorld;
 
+constexpr uint32_t kEventDebrisCreated = 7;
 constexpr Fixedpoint kFloorDone = 181 * kFixedOne;  // more than a floor's time at level 2
 
 TEST_F(FireTick, ASizeOneBuildingBurnsOnceAndGoesOut) {
@@ -22,7 +23,9 @@ TEST_F(FireTick, ASizeOneBuildingBurnsOnceAndGoesOut) {
   ASSERT_EQ(IgniteBuilding(nullptr, 30, 30, 5, 0), 2);
   missions.events.clear();
   Tick(kFixedOne / 30, kFloorDone);
-  EXPECT_EQ(missions.Kinds(), (std::vector<uint32_t>{kEventFlameOut, kEventFlameOut, kEventBuildingDestroyed}));
+  // Two pieces of debris fly from a house's collapse.
+  EXPECT_EQ(missions.Kinds(), (std::vector<uint32_t>{kEventFlameOut, kEventFlameOut, kEventBuildingDestroyed,
+                                                     kEventDebrisCreated, kEventDebrisCreated}));
   EXPECT_EQ(FireCount(), 0);
   EXPECT_FALSE(BuildingBurningFlag(30, 30));
   EXPECT_EQ(FindFreeBurningCell(), &BurningCells[0]);
@@ -51,7 +54,8 @@ TEST_F(FireTick, ATowerClimbsTwoFloorsThenCollapses) {
   Tick(kFixedOne / 30, kFloorDone);
   EXPECT_EQ(missions.Count(kEventFlameOut), 6u);
   EXPECT_EQ(missions.Count(kEventBuildingDestroyed), 1u);
-  EXPECT_EQ(missions.events.back().kind, kEventBuildingDestroyed);
+  EXPECT_EQ(missions.Count(kEventDebrisCreated), 6u);  // two for each tile of its size
+  EXPECT_EQ(missions.events.back().missionId, 5);
   for (int x = 30; x < 33; ++x) {
     for (int y = 30; y < 33; ++y) EXPECT_EQ(tileObjID(x, y), 3);
   }

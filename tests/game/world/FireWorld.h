@@ -18,7 +18,7 @@
 #include "game/world/WorldFrameTime.h"
 
 // What the fire told the missions.
-class RecordingMissions : public MissionServices {
+class FireMissions : public MissionServices {
 public:
   void Report(const WorldEvent& event) override { events.push_back(event); }
   int32_t StartMissionAt(uint32_t typeBits, int32_t tileX, int32_t tileY) override {
@@ -52,7 +52,7 @@ public:
 };
 
 // Draws from a script first, then from a seeded source.
-class ScriptedRandom : public GameRandomSource {
+class FireRandom : public GameRandomSource {
 public:
   int32_t Next() override {
     if (script.empty()) return GameRandomSource::Next();
@@ -102,8 +102,8 @@ protected:
     FireTick();
   }
 
-  RecordingMissions missions;
-  ScriptedRandom random;
+  FireMissions missions;
+  FireRandom random;
 };
 
 // Building ids of the tests: a house (1 x 1), apartments (2 x 2), a tower (3 x 3).
