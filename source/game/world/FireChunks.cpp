@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "Drovane/DebugLog.h"
 #include "Drovane/FourCharCode.h"
 #include "Drovane/RecordFile.h"
 #include "game/world/CellMap.h"
@@ -237,6 +238,7 @@ bool SaveFireChunks(RecordFile& file) {
 }
 
 bool ReadFireChunks(RecordFile& file, SavedFires& fires, std::string& error) {
+  fires = {};
   std::vector<std::vector<uint8_t>> fireChunks;
   for (int found = file.FindChunk(kFireTag); found == 1; found = file.FindNextChunk(kFireTag)) {
     if (fireChunks.size() >= static_cast<size_t>(kFireObjectCount) || file.GetChunkDataSize() != kFireChunkSize)
@@ -258,7 +260,9 @@ void RegisterFireChunks() {
   RegisterWorldChunkOwner({WorldChunkOrder::kFire, "fires", SaveFireChunks,
                            [](RecordFile& file) {
                              std::string error;
-                             return ReadFireChunks(file, gKept, error);
+                             if (ReadFireChunks(file, gKept, error)) return true;
+                             DebugPrintf("The saved fire is refused: %s\n", error.c_str());
+                             return false;
                            },
                            [] { ApplyFires(gKept); gKept = {}; },
                            [] { gKept = {}; }});

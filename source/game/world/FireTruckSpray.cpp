@@ -13,13 +13,13 @@ namespace {
 
 constexpr Fixedpoint kSprayValue = 15 * kFixedOne;
 constexpr int32_t kSweepTenths = 100;  // 10 degrees either way
-constexpr uint32_t kSweepFrames = 60;  // one sweep across and back
+constexpr int32_t kSweepFrames = 60;  // one sweep across and back
 constexpr int32_t kLookAgainOdds = 8;
 
 // The aim turned about the vertical by the sweep's angle at this frame.
 Vec3 SweptAim(const Vec3& aim) {
-  const int32_t phase = static_cast<int32_t>(gDrawFrameCounter % kSweepFrames);
-  const int32_t half = static_cast<int32_t>(kSweepFrames / 2);
+  const int32_t phase = static_cast<int32_t>(gDrawFrameCounter % static_cast<uint32_t>(kSweepFrames));
+  const int32_t half = kSweepFrames / 2;
   const int32_t tenths = (phase < half ? phase : kSweepFrames - phase) * 2 * kSweepTenths / half - kSweepTenths;
   Fixedpoint sine = 0, cosine = 0;
   SinCos(tenths * kFixedOne, sine, cosine);
