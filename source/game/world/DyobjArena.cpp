@@ -2,6 +2,7 @@
 
 #include "Drovane/Arena.h"
 #include "game/world/EffectPools.h"
+#include "game/world/FireTable.h"
 #include "game/world/Puffs.h"
 
 int DyobjArena = -1;
@@ -15,6 +16,7 @@ constexpr uint32_t kFirstBlock = 65536;
 void DestroyDyobjArena() {
   if (DyobjArena < 0) return;
   EffectsShutdown();
+  FireRelease();
   PuffsShutdown();
   ArenaDestroy(DyobjArena);
   DyobjArena = -1;

@@ -5,6 +5,7 @@
 #include "game/heli/MissionServices.h"
 #include "game/world/CellMap.h"
 #include "game/world/EffectPools.h"
+#include "game/world/FireWater.h"
 #include "game/world/HitDispatch.h"
 #include "game/world/Puffs.h"
 #include "pel3d/bodies/Body.h"
@@ -98,16 +99,22 @@ int32_t HitCodeOfRecord(const EffectRecord& record) {
 }
 
 void DebrisLifeEnded(EffectRecord& record) {
-  if (IsBurningDebris(record)) ReportEvent(WorldEvent{kEventDebrisEnded, record.missionId, 0, 0, 1, 0});
+  if (IsBurningDebris(record)) {
+    const Vec3& place = record.object->position;
+    BurningDebrisLanded(CellXOfPoint(place.x), CellYOfPoint(place.z), record.missionId);
+    ReportEvent(WorldEvent{kEventDebrisEnded, record.missionId, 0, 0, 1, 0});
+  }
   EndEffect(record);
 }
 
 void WaterEffectEnded(EffectRecord& record, const EffectHit& hit) {
+  FireWaterHit(hit.point);
   AddPuff(CellXOfPoint(hit.point.x), CellYOfPoint(hit.point.z), hit.point, kPuffSplash);
   EndEffect(record);
 }
 
 void ExplosiveHitBuilding(EffectRecord& record, const EffectHit& hit) {
+  WeaponHitBuilding(CellXOfPoint(hit.point.x), CellYOfPoint(hit.point.z), record.missionId);
   Explode(record, hit);
   EndEffect(record);
 }

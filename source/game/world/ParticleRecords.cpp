@@ -42,7 +42,8 @@ bool MakeParticleRecord(ParticleRecord& record, uint16_t slot) {
 
 bool StartParticle(ParticleRecord& record, int32_t cellX, int32_t cellY, const Vec3& position, uint32_t particle) {
   cell_info* cell = CellOfTile(cellX, cellY);
-  if (!cell) return false;
+  // A record whose object went with its arena waits for the next start to make one.
+  if (!cell || !record.object) return false;
   record.object->position = position;
   SetParticle(*record.object->body, particle);
   if (!LinkToCell(cell, *record.object)) return false;

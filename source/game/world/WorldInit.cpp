@@ -1,6 +1,9 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/world/FireChunks.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectChunks.h"
 #include "game/world/EffectPools.h"
@@ -37,8 +40,10 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  RegisterFireParms();
   // A world started before lets go of the bodies it copied, before their sources and arena go.
   EffectsShutdown();
+  FireRelease();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -54,9 +59,11 @@ int32_t WorldInit() {
   BeginWorldStage(kStageMap);
   CreateDyobjArena();
   BeginWorldStage(kStageEffects);
+  FireInit();
   PuffsInit();
   EffectsInit();
   RegisterEffectChunkOwners();
+  RegisterFireChunks();
   WorldReady = 1;
   return WorldReset(0);
 }

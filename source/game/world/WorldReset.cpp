@@ -4,6 +4,7 @@
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
 #include "game/world/EffectPools.h"
+#include "game/world/FireTable.h"
 #include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
@@ -20,6 +21,7 @@ int32_t WorldReset(int32_t restart) {
     EffectsReset();
     PuffsReset();
   }
+  FireReset();  // the flames' nodes go with the old city's cells
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);
