@@ -19,7 +19,6 @@ constexpr int32_t kPuffGreySmoke = 1;
 constexpr int32_t kPuffSpark = 3;
 constexpr int32_t kPuffSplash = 8;
 constexpr Fixedpoint kBlastDebrisSpeed = 100 * kFixedOne;
-constexpr Fixedpoint kSparkSpeed = 20 * kFixedOne;
 constexpr Fixedpoint kMinimumRise = kFixedOne / 2;
 
 void TellObject(const EffectRecord& record, const EffectHit& hit) {
@@ -57,12 +56,9 @@ void Explode(EffectRecord& record, const EffectHit& hit) {
               record.missionId);
 }
 
-// A bullet strikes a spark puff and a spark that flies off the surface.
-void Spark(const EffectRecord& record, const EffectHit& hit) {
-  const int32_t cellX = CellXOfPoint(hit.point.x);
-  const int32_t cellY = CellYOfPoint(hit.point.z);
-  AddPuff(cellX, cellY, hit.point, kPuffSpark);
-  StartEffect(kEffectSpark, cellX, cellY, hit.point, Rebound(record, hit), 1, record.owner, kSparkSpeed, record.missionId);
+// A bullet strikes a spark puff, which throws its spark.
+void Spark(const EffectHit& hit) {
+  AddPuff(CellXOfPoint(hit.point.x), CellYOfPoint(hit.point.z), hit.point, kPuffSpark);
 }
 
 void ComeToRest(EffectRecord& record, const EffectHit& hit) {
@@ -130,7 +126,7 @@ void EffectHitOutcome(EffectRecord& record, const EffectHit& hit) {
       }
       Explode(record, hit);
       break;
-    case kEffectGunBullet: Spark(record, hit); break;
+    case kEffectGunBullet: Spark(hit); break;
     case kEffectWaterCannon:
     case kEffectWaterSpray: WaterEffectEnded(record, hit); return;
     case kEffectTearGas: ComeToRest(record, hit); return;

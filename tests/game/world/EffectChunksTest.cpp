@@ -127,7 +127,9 @@ TEST_F(EffectChunks, ALoadReplacesWhatTheWorldHeld) {
   ASSERT_EQ(Load(), 1);
   EXPECT_TRUE(Snapshot(kPoolTearGas).empty());
   EXPECT_TRUE(Snapshot(kPoolDebris).empty());
-  EXPECT_EQ(TestCell().firstObjects, nullptr);
+  // Only the smoke the grenades left stands in the cell; puffs are not saved.
+  for (const DrawObject* object = TestCell().firstObjects; object; object = object->nextFirst)
+    EXPECT_TRUE(object->flags & kDyobjPuff);
   EXPECT_TRUE(assertions.empty()) << assertions.front();
 }
 
