@@ -85,6 +85,8 @@ int32_t CGameApp::CreateDisplayBuffers() {
     if (mode == kModeFlight) mCockpitScreen.CreateRenderBuffers(width, height);
   }
   mViewSelected = false;
+  // New surfaces hold nothing: flight's background around the view is painted again.
+  if (CurrentMode() == kModeFlight) ClearScreen(kCockpitBackground);
   return 1;
 }
 

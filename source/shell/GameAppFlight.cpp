@@ -63,6 +63,8 @@ bool CGameApp::StartFlightWorld() {
     run.worldStart = WorldInit;
     run.hourglassPath = HourglassVideoPath();
     started = RunLoadingScreen(run);
+    // The loading picture is not left around the view.
+    ClearScreen(kCockpitBackground);
   }
   if (started == 1) return true;
   // Without a city there is nothing to fly over.

@@ -26,6 +26,7 @@
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/CommandTable.h"
@@ -67,8 +68,14 @@ protected:
     ClearMessageQueue();
     gCameraMode = kCameraChase;
     gNightFlag = 0;
+    // The world's start reports what it misses in program-error boxes and carries on.
+    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
+      programErrors.push_back(text);
+      return int{platform::IDIGNORE};
+    });
   }
   void TearDown() override {
+    platform::SetMessageBoxHandler({});
     if (app && app->mpMainWindow) app->FinishGame();
     app.reset();
     gpApplication = nullptr;
@@ -138,6 +145,7 @@ protected:
   std::optional<ScopedEnvironment> generated;
   ManualClock clock;
   std::unique_ptr<FlightApp> app;
+  std::vector<std::string> programErrors;
 };
 
 TEST_F(GameAppFlightTest, EachScreenModeIsEnteredAndLeft) {
