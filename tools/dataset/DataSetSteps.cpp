@@ -12,6 +12,7 @@
 #include "dataset/SkyImageSteps.h"
 #include "dataset/SoundFileSteps.h"
 #include "dataset/StringTableStep.h"
+#include "dataset/TuningFileStep.h"
 #include "peoplefiles/FigureCompiler.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<DataSetStep> AllSteps() {
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
+  steps.push_back({"tweak/pel3d.twk", "tuning/pel3d.twk", WriteTuningFileStep});
   return steps;
 }
 
