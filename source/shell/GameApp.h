@@ -288,9 +288,6 @@ public:
   std::string mOpenGamePath;
   // The joysticks are compared with the last run's once per run, at the first flight.
   bool mJoysticksChecked = false;
-  // The graduation timer: 0 idle, 1 announced, 2 leaving for the ceremony.
-  int32_t mGraduationState = 0;
-  Stopwatch mGraduationStopwatch{1};
   // The statistics overlay (command 203).
   int32_t mStatisticsOn = 0;
   // The 3D view's render mode and whether the engine's view is set for it.
@@ -334,13 +331,12 @@ private:
   // saved game is damaged.
   bool LoadFlightWorld();
   void ShowFirstEntryNotices();
+  // The city entered, or left, in the event log.
+  void LogCityEntry();
   // Flight's step: the game frame and the windows under the guard while it runs.
   void RunFlightMode();
   // A frame threw: flight stops with box 2012.
   void FailFlight();
-  // Every 64th frame: the graduation notice and the leaving for the ceremony. False when
-  // the frame ends here.
-  bool RunGraduationTimer();
   // Every other fourth frame: the panels for the camera.
   void RunPanelCheck();
   // The 3D view: set up, drawn (timed) and presented.

@@ -1,10 +1,15 @@
 // Flight: entering it (the cockpit, the world, the first entry's notices) and its game frame.
+#include <algorithm>
+
 #include "Drovane/DebugLog.h"
 #include "Drovane/JoystickManager.h"
 #include "Drovane/MainWindow.h"
 #include "Drovane/RecordFile.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/LanguageStrings.h"
+#include "game/heli/EventLog.h"
+#include "game/heli/PlayTimer.h"
+#include "game/world/CityArrays.h"
 #include "game/world/CityStart.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
@@ -49,7 +54,17 @@ void CGameApp::EnterFlight() {
   mCockpitScreen.Create();
   if (mCockpitScreen.LoadPalette()) mCockpitScreen.ApplyPalette(mpScreenBuffer);
   if (!StartFlightWorld() || !LoadFlightWorld()) return;
+  LogCityEntry();
   ShowFirstEntryNotices();
+}
+
+// The city's own name, as its file gives it, goes into the log.
+void CGameApp::LogCityEntry() {
+  if (!gCityArrays) return;
+  const uint8_t* name = gCityArrays->CityStr;
+  const size_t length = std::min<size_t>(name[0], kCityNameSize - 1);
+  const std::string text(reinterpret_cast<const char*>(name + 1), length);
+  LogEvent(MakeEventLogEntry(kEventLogCity, text.c_str()), false);
 }
 
 bool CGameApp::StartFlightWorld() {
@@ -120,9 +135,9 @@ void CGameApp::RunGameFrame() {
 // The check-up window that greets the player back in the cockpit comes with the screens.
 void CGameApp::RunPanelCheck() {
   const PanelChange change = mCockpitScreen.ShowPanelsForCamera(gCameraMode, mpScreenBuffer);
-  if (change == kPanelsHiddenOnFoot && mGraduationState == 1) {
-    mGraduationState = 2;
-    mGraduationStopwatch.Restart();
+  if (change == kPanelsHiddenOnFoot && GetCareerTimerState() == kCareerTimerRunning) {
+    RestartPlayTime();
+    SetCareerTimerState(kCareerTimerEnding);
   }
 }
 

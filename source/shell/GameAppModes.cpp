@@ -168,6 +168,7 @@ int32_t CGameApp::LeaveMode(int32_t mode) {
       ScreenHolderForMode(mode)->Destroy();
       break;
     case kModeFlight:
+      LogCityEntry();
       // Menus and screens keep the radio and the effects; flight has them to itself.
       gRadio.SetPlaying(0);
       StopAllSoundEffects();

@@ -13,6 +13,8 @@
 #include "Drovane/ProgramEntry.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "game/heli/EventLog.h"
+#include "game/heli/PlayTimer.h"
 #include "game/world/CellMap.h"
 #include "game/world/CitySites.h"
 #include "game/world/CityStart.h"
@@ -199,6 +201,21 @@ TEST_F(GameAppFlightTest, EnteringFlightBuildsTheWorldAndTheCockpit) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(GameAppFlightTest, EnteringAndLeavingTheCityAreLogged) {
+  Prepare();
+  TheEventLog().Clear();
+  EnterFlight();
+  app->LeaveMode(kModeFlight);
+  const std::vector<EventLogEntry>& entries = TheEventLog().Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  for (const EventLogEntry& entry : entries) {
+    EXPECT_EQ(entry.type, kEventLogCity);
+    EXPECT_STRNE(entry.text.data(), "");
+  }
+  EXPECT_STREQ(entries[0].text.data(), entries[1].text.data());
+  TheEventLog().Clear();
+}
+
 TEST_F(GameAppFlightTest, ChangedJoysticksAreToldOnTheFirstEntryOnly) {
   Prepare();
   app->joysticksChanged = 1;
@@ -292,10 +309,12 @@ TEST_F(GameAppFlightTest, TheWorldStepsByTheClampedFrameTime) {
 TEST_F(GameAppFlightTest, GoingOnFootWhileGraduatingStartsTheLeaving) {
   Prepare();
   EnterFlight();
-  app->mGraduationState = 1;
+  SetCareerTimerState(kCareerTimerRunning);
   gCameraMode = CMODE_PERSON;
-  for (int32_t i = 0; i < 4; ++i) Frame();
-  EXPECT_EQ(app->mGraduationState, 2);
+  // The panel check comes within four frames; the stopwatch restarts with it.
+  for (int32_t i = 0; i < 4 && GetCareerTimerState() == kCareerTimerRunning; ++i) Frame(1000);
+  EXPECT_EQ(GetCareerTimerState(), kCareerTimerEnding);
+  EXPECT_EQ(PlayTimeElapsed(), 0u);
   EXPECT_FALSE(app->mCockpitScreen.mPanelsShown);
   EXPECT_EQ(ScreenPixel(10, 400), kCockpitBackground);
 }
