@@ -1,7 +1,9 @@
 // The display helpers of the flight frame: the render mode, the sky, the 3D view's target,
 // its presentation with the cross-hair, and the statistics overlay.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "Drovane/Arena.h"
 #include "Drovane/BackBuffer.h"
