@@ -97,9 +97,9 @@ bool CGameApp::LoadFlightWorld() {
   std::unique_ptr<RecordFile> file = std::move(mpOpenGameFile);
   const std::string path = std::move(mOpenGamePath);
   mOpenGamePath.clear();
-  const int32_t loaded = WorldLoad(file.get());
+  const bool loaded = TheEventLog().Load(*file) && WorldLoad(file.get()) == 1;
   file->Close();
-  if (loaded == 1) return true;
+  if (loaded) return true;
   DebugPrintf("The saved game \"%s\" could not be read.\n", path.c_str());
   mCockpitScreen.mFlightState = kFlightFailedToStart;
   ShowMessageBox(kDamagedGameBox, LocalizedString(kFileCorruptString) + "\n" + path, kBoxOk);
