@@ -2,8 +2,19 @@
 
 #include <array>
 
+#include "Drovane/BackBuffer.h"
+#include "Drovane/DataPaths.h"
+#include "Drovane/DebugLog.h"
 #include "Drovane/KeyboardState.h"
+#include "Drovane/ScreenBuffer.h"
+#include "Drovane/SkyDayNight.h"
+#include "Drovane/toolkit/GraphicWindow.h"
 #include "game/KeyBindingFile.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/files/ColourMap.h"
+#include "pel3d/files/ResourceGroup.h"
+#include "pel3d/files/ResourceGroupLoader.h"
+#include "pel3d/math/View.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -30,7 +41,100 @@ constexpr std::array<FixedBinding, 22> kFixedFlightBindings{{
     {52, 'U', 0},          {53, VK_F10, 0},        {56, VK_ESCAPE, 0},
     {58, 'X', kControlAlt}}};
 
+// The view takes the top eleven fifteenths of the screen (352 rows of 480), a multiple of 8
+// rows as the engine draws them; the panels lie below and beside it.
+constexpr int32_t kViewShareNumerator = 11;
+constexpr int32_t kViewShareDenominator = 15;
+constexpr int32_t kViewRowMultiple = 8;
+constexpr uint32_t kPanelBits[] = {1, 2, 4, 8};
+
 }  // namespace
+
+std::vector<EquipmentPanelPlace> EquipmentPanelPlaces(uint32_t ownedBits, int32_t screenWidth,
+                                                      const EquipmentPanelSizes& sizes) {
+  std::vector<EquipmentPanelPlace> places;
+  int32_t top = 0;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if ((ownedBits & kPanelBits[i]) == 0) continue;
+    const platform::Point size = sizes[i];
+    places.push_back({kPanelBits[i], {screenWidth - size.x, top, screenWidth, top + size.y}});
+    top += size.y;
+  }
+  return places;
+}
+
+CockpitScreen::CockpitScreen() = default;
+
+CockpitScreen::~CockpitScreen() { DestroyRenderBuffers(); }
+
+bool CockpitScreen::LoadPalette() {
+  std::string path;
+  ResourceGroup* map = nullptr;
+  if (gDataPaths.GetPathString(kDataGeometry, 0, "PEL3D1.ZEF", path)) map = LoadResourceGroup(path, kGroupColourMap, "PEL3D1");
+  if (!map) {
+    DebugPrintf("The cockpit's colour map \"PEL3D1\" of \"PEL3D1.ZEF\" could not be read.\n");
+    return false;
+  }
+  SetColoursFromTriples(GetColourMapPalette(map));
+  FreeResourceGroup(map);
+  return true;
+}
+
+void CockpitScreen::SetLayout(int32_t screenWidth, int32_t screenHeight) {
+  int32_t viewHeight = screenHeight * kViewShareNumerator / kViewShareDenominator;
+  viewHeight -= viewHeight % kViewRowMultiple;
+  mFullView = {0, 0, screenWidth, viewHeight};
+  mSmallView = {0, 0, screenWidth / 2, viewHeight / 2};
+}
+
+void CockpitScreen::CreateRenderBuffers(int32_t screenWidth, int32_t screenHeight) {
+  DestroyRenderBuffers();
+  SetLayout(screenWidth, screenHeight);
+  mSky.Load(gNightFlag);
+  mpRenderBuffer = std::make_unique<CBackBuffer>(screenWidth / 2, screenHeight / 2);
+  SetSkyDayNightHook([this] { mSky.FollowDayNight(); });
+}
+
+void CockpitScreen::DestroyRenderBuffers() {
+  if (!mpRenderBuffer) return;
+  SetSkyDayNightHook({});
+  SetFrameBuffer(nullptr);
+  while (mpRenderBuffer->mLockCount > 0) mpRenderBuffer->Unlock();
+  mpRenderBuffer.reset();
+}
+
+PanelChange CockpitScreen::ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen) {
+  const bool show = mPanelDisplay != 0 && cameraMode != CMODE_PERSON;
+  if (show == mPanelsShown) return kPanelsUnchanged;
+  mPanelsShown = show;
+  SetPanelsVisible(show);
+  if (show) return kPanelsShownAgain;
+  if (screen) {
+    const int32_t width = screen->GetWidth();
+    const int32_t height = screen->GetHeight();
+    const platform::Rect below{0, mFullView.bottom, width, height};
+    const platform::Rect beside{mFullView.right, 0, width, mFullView.bottom};
+    screen->FillRect(kCockpitBackground, &below);
+    screen->FillRect(kCockpitBackground, &beside);
+  }
+  return cameraMode == CMODE_PERSON ? kPanelsHiddenOnFoot : kPanelsHidden;
+}
+
+void CockpitScreen::SetPanelsVisible(bool visible) {
+  for (GraphicWindow* panel : mPanels) panel->mVisible = visible ? 1 : 0;
+}
+
+void CockpitScreen::ForgetWindows() {
+  ScreenHolder::ForgetWindows();
+  mPanels.clear();
+}
+
+void CockpitScreen::Destroy() {
+  ScreenHolder::Destroy();
+  const std::vector<GraphicWindow*> panels = std::move(mPanels);
+  mPanels.clear();
+  for (GraphicWindow* panel : panels) panel->Close();
+}
 
 void AddFixedFlightBindings(KeyBindingList& list) {
   for (const FixedBinding& fixed : kFixedFlightBindings) {

@@ -1,17 +1,98 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "platform/WindowMessages.h"
 #include "shell/ScreenHolder.h"
+#include "shell/SkyBackdrop.h"
 
-// The flight mode's holder. Its map carries the fixed flight keys and the player's bindings.
+class CBackBuffer;
+class ScreenBuffer;
+
+// How flight goes: running, failed to start (the world did not load), failed while running
+// (a frame threw). Only a running flight steps the world.
+enum FlightState : int32_t { kFlightRunning = 0, kFlightFailedToStart = 1, kFlightFailedWhileRunning = 2 };
+
+// What ShowPanelsForCamera did.
+enum PanelChange : int32_t {
+  kPanelsUnchanged = 0,
+  kPanelsShownAgain = 1,
+  kPanelsHidden = 2,
+  kPanelsHiddenOnFoot = 3,
+};
+
+// The screen colour around the 3D view where no panel covers it.
+constexpr uint8_t kCockpitBackground = 46;
+
+// An equipment panel's place on the screen, for one equipment bit.
+struct EquipmentPanelPlace {
+  uint32_t bit = 0;
+  platform::Rect rect;
+};
+// The sizes of the four panels, for bits 1, 2, 4 and 8.
+using EquipmentPanelSizes = std::array<platform::Point, 4>;
+// The owned panels, bits 1, 2, 4 and 8 in that order, stacked down from the top right
+// corner of a screen `screenWidth` wide, each at x = screenWidth - its width.
+std::vector<EquipmentPanelPlace> EquipmentPanelPlaces(uint32_t ownedBits, int32_t screenWidth,
+                                                      const EquipmentPanelSizes& sizes);
+
+// The flight mode's holder: the 3D view's buffers and sky, the cockpit's layout and panels,
+// and the map that carries the fixed flight keys and the player's bindings.
 class CockpitScreen : public ScreenHolder {
 public:
   enum class BindingSource { kFile, kDefaults };
+
+  CockpitScreen();
+  ~CockpitScreen() override;
 
   // Rebuilds the binding list: the fixed flight keys first, then "input.cfg", or the
   // built-in defaults when it cannot be loaded; a later binding wins its key, so the
   // player's beat the fixed ones. Then the tables are rebuilt.
   BindingSource LoadBindings();
+
+  // The colour map "PEL3D1" of "PEL3D1.ZEF": the colours the world is drawn in.
+  bool LoadPalette() override;
+
+  // The layout for a screen of that size: the full view rectangle over the top of the
+  // screen, above the panels, and the small one, half its size, in the render buffer.
+  void SetLayout(int32_t screenWidth, int32_t screenHeight);
+  // The sky (by the night flag) and the half-size render buffer for the screen's size, and
+  // the world's day/night hook pointed at the sky. Any earlier ones are destroyed first.
+  void CreateRenderBuffers(int32_t screenWidth, int32_t screenHeight);
+  // The engine's frame pointer is cleared first, since it may point into the buffer.
+  void DestroyRenderBuffers();
+
+  // Shows the panels while the panel display is on and the camera is not on foot, hides
+  // them otherwise; hiding fills the screen outside the view rectangle with the
+  // background colour.
+  PanelChange ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen);
+
+  void ForgetWindows() override;
+  void Destroy() override;
+
+  CBackBuffer* RenderBuffer() const { return mpRenderBuffer.get(); }
+  SkyBackdrop& Sky() { return mSky; }
+  const platform::Rect& FullView() const { return mFullView; }
+  const platform::Rect& SmallView() const { return mSmallView; }
+
+  int32_t mFlightState = kFlightRunning;
+  // The panel display and the equipment panels' display, switched by the player.
+  int32_t mPanelDisplay = 1;
+  int32_t mEquipmentDisplay = 1;
+  // Whether the panels show now.
+  bool mPanelsShown = true;
+  // The cockpit's windows; the panels come with the instruments.
+  std::vector<GraphicWindow*> mPanels;
+
+private:
+  void SetPanelsVisible(bool visible);
+
+  SkyBackdrop mSky;
+  std::unique_ptr<CBackBuffer> mpRenderBuffer;
+  platform::Rect mFullView;
+  platform::Rect mSmallView;
 };
 
 // Appends the flight keys the player cannot change.

@@ -7,6 +7,10 @@
 enum GameCommandId : int32_t {
   kCommandLeaveScreen = 1,
   kCommandToggleRadio = 48,
+  kCommandDisplayResolution = 49,
+  kCommandPanelDisplay = 50,
+  kCommandSkyDisplay = 51,
+  kCommandEquipmentDisplay = 52,
   kCommandToggleFullScreen = 55,
   kCommandPaletteView = 201,
   kCommandScreenshot = 202,

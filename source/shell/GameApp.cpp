@@ -15,6 +15,7 @@
 #include "Drovane/MainWindow.h"
 #include "Drovane/PaletteViewBuffer.h"
 #include "Drovane/ProgramEntry.h"
+#include "Drovane/RecordFile.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/Screenshot.h"
 #include "Drovane/SmackerPlayer.h"
@@ -26,6 +27,8 @@
 #include "game/GameSwitches.h"
 #include "game/KeyBindingFile.h"
 #include "game/P3Tweak.h"
+#include "game/heli/CareerTable.h"
+#include "game/heli/GameState.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldStage.h"
@@ -59,12 +62,6 @@ constexpr uint32_t kFullScreenStyleFlags = 0;
 constexpr uint32_t kWindowedStyleFlags = 0x1B;
 // The radio is stepped only on frames late in each frame-rate window.
 constexpr uint32_t kRadioUpdateAfterMs = 750;
-// The intro's band of the screen, which it is centred in.
-constexpr int32_t kIntroWidth = 640;
-constexpr int32_t kIntroHeight = 278;
-// Every sound track, and no extra buffer.
-constexpr uint32_t kVideoOpenFlags = 0xFE000;
-constexpr int32_t kVideoExtraValue = -1;
 
 // The colour key of the controls and of most game images.
 constexpr int32_t kGameTransparentIndex = 254;
@@ -99,6 +96,7 @@ CGameApp::CGameApp() {
   mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();
+  RegisterFlightCommands();
   ProvideScreenshotFrame();
 }
 
@@ -160,6 +158,8 @@ uint32_t CGameApp::Startup() {
   ChooseDisplayConfiguration();
   SetObjectTextures(mOptionWords[0]);
   SetTerrainTextures(mOptionWords[1]);
+  ResetGameState();
+  InitCareerTable();
   gRadio.Initialize();
   LoadFlightBindings();
   InitJoysticks();
@@ -395,92 +395,6 @@ uint32_t CGameApp::FinishGame() {
 }
 
 int32_t CGameApp::CurrentMode() const { return mModeStack.empty() ? kModeStartup : mModeStack.back(); }
-
-uint32_t CGameApp::RunMode() {
-  switch (CurrentMode()) {
-    case kModeQuit:
-      mQuitFlag = 1;
-      DestroyScreens();
-      platform::PostQuitMessage(0);
-      break;
-    case kModeIntroStart: StartIntro(); break;
-    case kModeIntro: StepIntro(); break;
-    // The full-screen window modes are drawn through their windows, and so are the boxes
-    // over the main menu and over flight.
-    case kModeMainMenu:
-    case kModeFlight:
-    case kModeHangar:
-    case kModeCatalog:
-    case kModeMissionLog:
-    case kModeInventory: mWindowManager.DrawWindows(); break;
-    default: break;
-  }
-  DrawPaletteView();
-  return 0;
-}
-
-void CGameApp::StartIntro() {
-  std::string path;
-  if (gDataPaths.GetPathString(kDataVideo, 0, "intro.smk", path) && platform::RegularFileExists(path)) {
-    mpIntroVideo = std::make_unique<SmackerPlayer>(path.c_str(), kIntroWidth, kIntroHeight);
-    mpIntroVideo->SetWindow(mpMainWindow);
-    mpIntroVideo->Open(nullptr, kVideoOpenFlags, kVideoExtraValue);
-  }
-  LeaveMode(kModeIntroStart);
-  EnterMode(kModeIntro);
-  StepIntro();
-}
-
-void CGameApp::StepIntro() {
-  if (mpIntroVideo && mpIntroVideo->DrawToWindow() == 0) return;
-  LeaveMode(kModeIntro);
-  EnterMode(kModeMainMenu);
-}
-
-void CGameApp::ClearScreen() {
-  if (mpScreenBuffer) mpScreenBuffer->ClearSurfaces(0);
-}
-
-// Codes 0, 2 and 3 draw nothing through the windows; every other mode has them redrawn.
-int32_t CGameApp::EnterMode(int32_t mode) {
-  switch (mode) {
-    case kModeStartup:
-    case kModeIntroStart:
-    case kModeIntro:
-      mRedraw = 0;
-      break;
-    case kModeQuit:
-    case kModeMainMenu:
-    case kModeFlight:
-      mRedraw = 1;
-      break;
-    default: return 0;
-  }
-  // Flight is entered with only its music so far: the rest of its screen is still to come.
-  if (mode == kModeFlight && gRadio.mEnabled) gRadio.SetPlaying(1);
-  mModeStack.push_back(mode);
-  if (mode == kModeQuit) mQuitFlag = 0;
-  return 1;
-}
-
-int32_t CGameApp::LeaveMode(int32_t mode) {
-  if (mode == kModeIntro) {
-    if (mpIntroVideo) mpIntroVideo->Stop();
-    mpIntroVideo.reset();
-    ClearScreen();
-  }
-  for (auto entry = mModeStack.rbegin(); entry != mModeStack.rend(); ++entry) {
-    if (*entry != mode) continue;
-    // Only flight has effects and the radio of its own; menus and screens keep theirs playing.
-    if (mode == kModeFlight) {
-      gRadio.SetPlaying(0);
-      StopAllSoundEffects();
-    }
-    mModeStack.erase(std::next(entry).base());
-    return 1;
-  }
-  return 0;
-}
 
 ScreenHolder* CGameApp::HolderForMode(int32_t mode) {
   switch (mode) {

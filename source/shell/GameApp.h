@@ -11,6 +11,7 @@
 #include "Drovane/Stopwatch.h"
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/WindowManager.h"
+#include "screens/ScreenHost.h"
 #include "shell/CockpitScreen.h"
 #include "shell/CommandMap.h"
 #include "shell/CommandTable.h"
@@ -21,6 +22,7 @@ class ContainerWindow;
 class MessageBoxWindow;
 class GameCommander;
 class PaletteViewBuffer;
+class RecordFile;
 class ScreenBuffer;
 class SmackerPlayer;
 
@@ -56,7 +58,7 @@ struct DisplayRecord {
 // It keeps the stack of mode codes; the mode on top is stepped every frame. The game's
 // command queries read the flight screen's map through it. It owns the window manager of
 // the screens' windows and receives their window commands.
-class CGameApp : public CApplication, public CommandStateSource, public CommandReceiver {
+class CGameApp : public CApplication, public CommandStateSource, public CommandReceiver, public ScreenHost {
 public:
   CGameApp();
   ~CGameApp() override;
@@ -119,10 +121,13 @@ public:
   // The switch to the other mode; its result.
   virtual int32_t ToggleScreenMode();
   // The buffers that live with the display's surfaces: the palette view (while it is
-  // switched on) and the text strip. 1.
+  // switched on), the text strip and flight's render buffers for each flight on the mode
+  // stack. 1.
   virtual int32_t CreateDisplayBuffers();
   virtual int32_t DestroyDisplayBuffers();
-  // The current screen's palette again, after a switch released it.
+  // The current screen's palette again, after a switch released it: the top mode's holder
+  // reads and applies its colours (main menu, career, flight, hangar, catalog, mission log,
+  // inventory); any other mode has none.
   virtual void ReloadScreenPalette();
   // The 640 x 48 strip the message lines are drawn through.
   virtual void CreateTextStrip();
@@ -135,17 +140,25 @@ public:
   virtual void CreatePaletteView();
   // Shows or hides the palette view, making it on its first showing.
   virtual void TogglePaletteView();
-  // Steps the mode on top of the stack: the quit, the intro's start and the intro.
+  // Steps the mode on top of the stack: the quit, the intro, the screens' windows and the
+  // game frame; then the statistics overlay and the palette view when they are on.
   virtual uint32_t RunMode();
-  // Push or remove a mode code; 1 when the code was handled, 0 when it was not. Entering
-  // flight switches the music radio on when the player wants music; leaving it, off. The
-  // main menu's screen is still to come: its mode shows the black screen the intro leaves.
+  // One flight frame: the frame time and the world's step (unless paused), the career
+  // timer or the panel check every fourth frame, and the 3D view drawn (while paused, every
+  // eighth frame only).
+  virtual void RunGameFrame();
+  // Pushes a mode code and builds its screen; 1 when the code was handled, 0 when not.
+  // Entering flight builds or restarts the world.
   virtual int32_t EnterMode(int32_t mode);
+  // Tears the topmost entry of the code down and removes it; 0 when it is not on the stack.
   virtual int32_t LeaveMode(int32_t mode);
+  // Waits that long: the screens' frames and the paused game frame are paced by it.
+  virtual void Wait(uint32_t milliseconds);
   // The player asked to quit (the close box, Alt+F4): before flight the game quits at once;
   // in flight and the screens after it box 2014 asks, unless a quit question is open.
   virtual void ShowQuitPrompt();
-  // Closes every window of the screen; the hangar window goes with them.
+  // Leaves every mode but the start-up and the quit, top first, then closes every window
+  // still over the root.
   virtual void DestroyScreens();
 
   // A message box in the current screen's look over the root window, answering the
@@ -185,10 +198,27 @@ public:
   virtual int32_t OnMouseUp(int32_t x, int32_t y, int32_t button);
   virtual int32_t OnMouseMove(int32_t x, int32_t y);
 
+  // The flight frame's display helpers. The 3D view is drawn straight into the screen
+  // (render mode 16) or into the half-size buffer that is stretched onto it (32).
+  // Chooses the render mode, clears the view to the sky colour with the sky over it and
+  // points the engine at the locked target. 1.
+  virtual int32_t SetupViewForDisplay();
+  // Unlocks the target, stretches the half-size view onto the screen and draws the marker.
+  virtual void PresentFrame();
+  // The cross-hair at the centre of the view, in the cockpit and high rear cameras.
+  virtual void DrawCenterMarker(CBackBuffer* surface);
+  // The frame rate and the drawing counters over the top rows of the screen.
+  virtual void DrawStatisticsOverlay();
+
+  void SetCommandHeld(int32_t command, bool on) override;
+
   // The code on top of the mode stack; 0 when the stack is empty.
   int32_t CurrentMode() const;
   // The holder of a play mode (6, 7, 8, 9, 11); null for any other mode.
   ScreenHolder* HolderForMode(int32_t mode);
+  // The holder that builds a mode's screen: the play modes' and the main menu's and
+  // career's (4, 5); null for any other mode.
+  ScreenHolder* ScreenHolderForMode(int32_t mode);
 
   // The queries read the flight screen's map: a command is on while any state bit is set.
   uint8_t GetCommandState(int32_t commandId) const override;
@@ -222,6 +252,8 @@ public:
   PrefsFile mPrefs;
   // Game options; the first two are the engine's object and terrain textures.
   std::array<int32_t, 4> mOptionWords{1, 1, 1, 1};
+  MainMenuScreen mMainMenuScreen;
+  CareerScreen mCareerScreen;
   CockpitScreen mCockpitScreen;
   HangarScreen mHangarScreen;
   CatalogScreen mCatalogScreen;
@@ -244,8 +276,26 @@ public:
   int32_t mQuitPromptOpen = 0;
   int32_t mQuitConfirmed = 0;
   int32_t mLeaveCity = 0;
-  // Menus open over flight.
+  // Menus open over flight; the game is paused while it is above 0.
   int32_t mPauseCount = 0;
+  // Game frames; the first is frame 18, so the fourth-frame checks start at once.
+  uint32_t mGameFrameCounter = 17;
+  // The system time of the last world step; 0 before the first.
+  uint32_t mPreviousTick = 0;
+  // A saved game to be read on the next entry into flight, and its path for the notice
+  // when it is damaged.
+  std::unique_ptr<RecordFile> mpOpenGameFile;
+  std::string mOpenGamePath;
+  // The joysticks are compared with the last run's once per run, at the first flight.
+  bool mJoysticksChecked = false;
+  // The statistics overlay (command 203).
+  int32_t mStatisticsOn = 0;
+  // The 3D view's render mode and whether the engine's view is set for it.
+  int32_t mRenderMode = 16;
+  bool mViewSelected = false;
+  // The last 3D draw: its time in 16.16 milliseconds and its polygons.
+  int32_t mLastDrawTime = 0;
+  int32_t mLastDrawPolygons = 0;
   // The day flag of the hangar screen's window; null while there is no hangar window.
   const int32_t* mpHangarDayFlag = nullptr;
 
@@ -269,8 +319,33 @@ private:
   void StartIntro();
   // Mode 3: the intro's next frame; at its end (or without one) the main menu.
   void StepIntro();
-  // Clears the screen's front and back to palette index 0.
-  void ClearScreen();
+  // Clears the screen's front and back to the palette index.
+  void ClearScreen(uint32_t colour = 0);
+  // Entering flight: the cockpit's buffers and colours, the world built or restarted and
+  // the saved game read, the notices of the first entry.
+  void EnterFlight();
+  // The world built on the loading screen the first time, restarted after; false (flight
+  // failed to start, box 2011) when it could not be.
+  bool StartFlightWorld();
+  // The saved game to be opened, or the world's own start; false (box 2009) when the
+  // saved game is damaged.
+  bool LoadFlightWorld();
+  void ShowFirstEntryNotices();
+  // The city entered, or left, in the event log.
+  void LogCityEntry();
+  // Flight's step: the game frame and the windows under the guard while it runs.
+  void RunFlightMode();
+  // A frame threw: flight stops with box 2012.
+  void FailFlight();
+  // Every other fourth frame: the panels for the camera.
+  void RunPanelCheck();
+  // The 3D view: set up, drawn (timed) and presented.
+  void DrawFlightView();
+  // The screen's size for the resolution index in use.
+  void ScreenSize(int32_t& width, int32_t& height) const;
+  // Closes every child of the root; the holders forget their windows first.
+  void CloseRootChildren();
+  void RegisterFlightCommands();
   // The rows of the application's own commands in the command table.
   void AddDebugCommandRows();
   // Each sounding control's click plays "button.wav" of the sound folder.

@@ -4,6 +4,8 @@
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DisplayResolution.h"
+#include "pel3d/math/View.h"
+#include "shell/FlightRenderMode.h"
 #include "shell/GameApp.h"
 
 // The application's display operations: the screen buffer, the root window over it, the
@@ -45,6 +47,8 @@ int32_t CGameApp::CreateScreenBuffer() {
 }
 
 int32_t CGameApp::DestroyScreenBuffer() {
+  // The engine's frame may lie in the screen's pixels.
+  SetFrameBuffer(nullptr);
   DestroyTextStrip();
   if (mpRootWindow) {
     mWindowManager.DeleteWindow(mpRootWindow);
@@ -74,18 +78,27 @@ void CGameApp::DestroyTextStrip() {
 int32_t CGameApp::CreateDisplayBuffers() {
   if (mPaletteViewOn) CreatePaletteView();
   CreateTextStrip();
+  int32_t width = 0;
+  int32_t height = 0;
+  ScreenSize(width, height);
+  for (int32_t mode : mModeStack) {
+    if (mode == kModeFlight) mCockpitScreen.CreateRenderBuffers(width, height);
+  }
+  mViewSelected = false;
+  // New surfaces hold nothing: flight's background around the view is painted again.
+  if (CurrentMode() == kModeFlight) ClearScreen(kCockpitBackground);
   return 1;
 }
 
 int32_t CGameApp::DestroyDisplayBuffers() {
   DestroyPaletteView();
   DestroyTextStrip();
+  for (int32_t mode : mModeStack) {
+    if (mode == kModeFlight) mCockpitScreen.DestroyRenderBuffers();
+  }
+  mViewSelected = false;
   return 1;
 }
-
-// The screens' holders give their palettes back here once they are built; until then no
-// mode has a palette of its own to reload.
-void CGameApp::ReloadScreenPalette() {}
 
 int32_t CGameApp::SetDisplayMode() {
   if (lpDD) lpDD->SetDisplayMode(mFullScreenMode.width, mFullScreenMode.height, mFullScreenMode.bitsPerPixel);
@@ -99,4 +112,10 @@ int32_t CGameApp::RestoreDisplayMode() {
 
 void CGameApp::ReleaseScreenPalette() {
   if (mpScreenBuffer) mpScreenBuffer->ReleasePalette();
+}
+
+void CGameApp::ScreenSize(int32_t& width, int32_t& height) const {
+  width = mCurrentMode.width;
+  height = mCurrentMode.height;
+  GetScreenSizeForResolution(gResolution, width, height);
 }

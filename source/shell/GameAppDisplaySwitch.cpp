@@ -4,6 +4,7 @@
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "platform/DisplayDevice.h"
+#include "pel3d/math/View.h"
 #include "shell/GameApp.h"
 
 // The switch between full screen and a window. The picture keeps its size in both modes;
@@ -59,6 +60,8 @@ void CGameApp::ReleaseDisplay() {
   }
   if (mpRootWindow) mpRootWindow->DestroyImages();
   DestroyDisplayBuffers();
+  // The engine's frame may lie in the screen's pixels.
+  SetFrameBuffer(nullptr);
   if (mpScreenBuffer) mpScreenBuffer->ReleaseSurfaces();
 }
 

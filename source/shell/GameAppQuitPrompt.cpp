@@ -12,6 +12,8 @@ namespace {
 enum BoxId : int32_t {
   kFirstNoticeBox = 2009,
   kNoticeBox = 2010,
+  kCityErrorBox = 2011,
+  kUnrecoverableErrorBox = 2012,
   kSavePromptBox = 2013,
   kQuitPromptBox = 2014,
   kLastBox = 2016,
@@ -36,21 +38,21 @@ void CGameApp::ShowQuitPrompt() {
   ShowStringMessage(kQuitPromptBox, kQuitQuestionString, kYesNo);
 }
 
-// Every window of the screen is closed, boxes included; none of them answers any more.
-void CGameApp::DestroyScreens() {
-  mpHangarDayFlag = nullptr;
-  if (!mpRootWindow) return;
-  DispatchBracket bracket(&mWindowManager);
-  const std::vector<GraphicWindow*> windows = mpRootWindow->mChildren;
-  for (GraphicWindow* window : windows) window->Close();
-}
-
 int32_t CGameApp::OnWindowCommand(GraphicWindow*, int32_t windowId, int32_t code, intptr_t) {
   if (!IsBox(windowId)) return 0;
   OnMessageBoxClosed();
   switch (windowId) {
     case kFirstNoticeBox:
     case kNoticeBox: ContinueAfterBox(); return 1;
+    case kCityErrorBox:
+      LeaveMode(kModeFlight);
+      EnterMode(kModeQuit);
+      return 1;
+    // Saving the game first comes with the game files.
+    case kUnrecoverableErrorBox:
+      LeaveMode(CurrentMode());
+      EnterMode(kModeQuit);
+      return 1;
     // Saving, and what follows the answer, come with the game files.
     case kSavePromptBox: mQuitPromptOpen = 0; return 1;
     case kQuitPromptBox: return AnswerQuitPrompt(code);
@@ -78,6 +80,12 @@ void CGameApp::ContinueAfterBox() {
   if (mQuitConfirmed) {
     DestroyScreens();
     EnterMode(kModeQuit);
+    return;
+  }
+  // A saved game that could not be read leaves no world to fly in: back to the main menu.
+  if (CurrentMode() == kModeFlight && mCockpitScreen.mFlightState == kFlightFailedToStart) {
+    LeaveMode(kModeFlight);
+    EnterMode(kModeMainMenu);
     return;
   }
   if (!mLeaveCity) return;

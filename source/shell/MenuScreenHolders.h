@@ -1,5 +1,21 @@
 #pragma once
+#include <cstdint>
+
 #include "shell/ScreenHolder.h"
+
+class ScreenBuffer;
+
+// The main menu's holder: its colours are those of "main1.bmp".
+class MainMenuScreen : public ScreenHolder {
+public:
+  bool LoadPalette() override { return LoadBitmapColours("main1.bmp"); }
+};
+
+// The career selection's holder: its colours are those of "career.bmp".
+class CareerScreen : public ScreenHolder {
+public:
+  bool LoadPalette() override { return LoadBitmapColours("career.bmp"); }
+};
 
 // A play screen the player leaves with Esc: its map binds Esc to command 1.
 class EscapableScreen : public ScreenHolder {
@@ -7,7 +23,20 @@ public:
   EscapableScreen();
 };
 
-class HangarScreen : public EscapableScreen {};
+// The hangar stays under the catalog, the mission log and the inventory while they are open.
+class HangarScreen : public EscapableScreen {
+public:
+  // A screen opened above the hangar: the hangar's window rests while any is open.
+  void Suspend();
+  // That screen closed: when it was the last, the hangar's window goes on, the screen is
+  // cleared and the hangar's colours are applied again.
+  void Resume(ScreenBuffer* screen);
+  int32_t SuspendCount() const { return mSuspendCount; }
+
+private:
+  int32_t mSuspendCount = 0;
+};
+
 class CatalogScreen : public EscapableScreen {};
 class MissionLogScreen : public EscapableScreen {};
 class InventoryScreen : public EscapableScreen {};

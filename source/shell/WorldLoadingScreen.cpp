@@ -55,6 +55,7 @@ void PostAgain(const std::vector<platform::Message>& held) {
 }
 
 void Present(const WorldLoadingRun& run, LoadingScreen& picture, bool ended) {
+  if (!run.screen) return;
   picture.Draw(*run.screen, WorldStageMask.load(), ended);
   if (run.window) run.screen->Swap(run.window, 0, 0);
 }

@@ -8,8 +8,8 @@ class WinWindow;
 
 // What the loading screen runs and shows.
 struct WorldLoadingRun {
-  // The screen the picture is drawn into and the window it is presented to (none: not
-  // presented).
+  // The screen the picture is drawn into (none: no picture) and the window it is presented
+  // to (none: not presented).
   CBackBuffer* screen = nullptr;
   WinWindow* window = nullptr;
   // The world's start, run on the loading thread holding the world-loading lock; the world's

@@ -30,9 +30,12 @@ int SoundSystem::Initialize(platform::WindowHandle window) {
   std::lock_guard lock(platform::SoundLock());
   mpPrimarySound = std::make_unique<DigitalSound>();
   FillPrimaryFormat(mpPrimarySound->Format());
+  const platform::SoundDevice* previous = mpDirectSound.get();
   platform::ResultCode result = platform::CreateSoundDevice(mpDirectSound);
   if (result != platform::kResultOk) {
     ReportDirectSoundError(result, "Error in call to SoundSystem::Initialize() DirectSoundCreate()");
+    // A device this made before is gone with the failed creation: nothing may reach it.
+    if (lpDS == previous) lpDS = nullptr;
     mpDirectSound.reset();
     CleanUp();
     return 0;

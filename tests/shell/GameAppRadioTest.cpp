@@ -6,6 +6,7 @@
 #include "Drovane/PrefsFile.h"
 #include "Drovane/ProgramEntry.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "shell/GameApp.h"
 #include "sound/Radio.h"
 #include "support/IsolatedFiles.h"
@@ -24,10 +25,13 @@ protected:
     SetClockSource(&clock);
     StoreCommandLine("");
     files.folder.Write("data/sound/radio/stations/alpha/Alpha.id", "");
+    // Flight starts a world, which finds no data here and reports it in program-error boxes.
+    platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{platform::IDIGNORE}; });
     app = std::make_unique<CGameApp>();
   }
   void TearDown() override {
     app.reset();
+    platform::SetMessageBoxHandler({});
     ResetRadio();
     SetClockSource(nullptr);
   }

@@ -263,9 +263,10 @@ TEST_F(GameAppTest, QuitModeEndsTheLoopOnlyWhileActive) {
   EXPECT_EQ(QueuedQuitMessages(), 1u);
 }
 
-TEST_F(GameAppTest, ModesWithoutTheirScreensAreRefused) {
-  EXPECT_EQ(app->EnterMode(kModeCareer), 0);
-  EXPECT_EQ(app->EnterMode(kModeHangar), 0);
+TEST_F(GameAppTest, CodesWithoutAModeAreRefused) {
+  EXPECT_EQ(app->EnterMode(kModeNoOperation), 0);
+  EXPECT_EQ(app->EnterMode(12), 0);
+  EXPECT_EQ(app->EnterMode(-1), 0);
   EXPECT_EQ(app->mModeStack, std::vector<int32_t>{kModeStartup});
   app->RunFrame();
   EXPECT_EQ(QueuedQuitMessages(), 0u);

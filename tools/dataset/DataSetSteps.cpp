@@ -9,6 +9,7 @@
 #include "dataset/ObjectSetSteps.h"
 #include "dataset/RadioSteps.h"
 #include "dataset/ScrollImageSteps.h"
+#include "dataset/SkyImageSteps.h"
 #include "dataset/SoundFileSteps.h"
 #include "dataset/StringTableStep.h"
 #include "dataset/TuningFileStep.h"
@@ -33,6 +34,7 @@ std::vector<DataSetStep> AllSteps() {
   AddMessageBoxImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
+  AddSkyImageSteps(steps);
   return steps;
 }
 

@@ -1,12 +1,13 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
-#include "game/world/FireChunks.h"
-#include "game/world/FireParms.h"
-#include "game/world/FireTable.h"
+#include "game/heli/CareerTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectChunks.h"
 #include "game/world/EffectPools.h"
+#include "game/world/FireChunks.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/Puffs.h"
 #include "game/world/ViewDepth.h"
@@ -40,10 +41,11 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
-  RegisterFireParms();
   // A world started before lets go of the bodies it copied, before their sources and arena go.
   EffectsShutdown();
   FireRelease();
+  RegisterFireParms();
+  RegisterCareerTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();

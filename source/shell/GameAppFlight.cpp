@@ -1,0 +1,162 @@
+// Flight: entering it (the cockpit, the world, the first entry's notices) and its game frame.
+#include <algorithm>
+
+#include "Drovane/DebugLog.h"
+#include "Drovane/JoystickManager.h"
+#include "Drovane/MainWindow.h"
+#include "Drovane/RecordFile.h"
+#include "Drovane/ScreenBuffer.h"
+#include "Drovane/LanguageStrings.h"
+#include "game/heli/EventLog.h"
+#include "game/heli/PlayTimer.h"
+#include "game/world/CityArrays.h"
+#include "game/world/CityStart.h"
+#include "game/world/WorldChunks.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "game/world/WorldInit.h"
+#include "game/world/WorldReset.h"
+#include "game/world/WorldStage.h"
+#include "game/world/WorldTick.h"
+#include "platform/Clock.h"
+#include "screens/MessageBoxButtons.h"
+#include "shell/FlightFrameStep.h"
+#include "shell/GameApp.h"
+#include "shell/WorldLoadingScreen.h"
+#include "sound/Radio.h"
+
+namespace {
+
+constexpr int32_t kDamagedGameBox = 2009;
+constexpr int32_t kNoticeBox = 2010;
+constexpr int32_t kCityErrorBox = 2011;
+constexpr int32_t kJoysticksChangedString = 30;
+constexpr int32_t kCityErrorString = 31;
+constexpr int32_t kFileCorruptString = 354;
+// A paused frame waits this long before and after its work.
+constexpr uint32_t kPausedWaitMs = 20;
+
+}  // namespace
+
+void CGameApp::EnterFlight() {
+  mRedraw = 1;
+  if (gRadio.mEnabled) gRadio.SetPlaying(1);
+  ClearScreen(kCockpitBackground);
+  mModeStack.push_back(kModeFlight);
+  mCockpitScreen.Attach(this, mpRootWindow);
+  mCockpitScreen.mFlightState = kFlightRunning;
+  mCockpitScreen.mPanelsShown = true;
+  int32_t width = 0;
+  int32_t height = 0;
+  ScreenSize(width, height);
+  mCockpitScreen.CreateRenderBuffers(width, height);
+  mViewSelected = false;
+  mCockpitScreen.Create();
+  if (mCockpitScreen.LoadPalette()) mCockpitScreen.ApplyPalette(mpScreenBuffer);
+  if (!StartFlightWorld() || !LoadFlightWorld()) return;
+  LogCityEntry();
+  ShowFirstEntryNotices();
+}
+
+// The city's own name, as its file gives it, goes into the log.
+void CGameApp::LogCityEntry() {
+  if (!gCityArrays) return;
+  const uint8_t* name = gCityArrays->CityStr;
+  const size_t length = std::min<size_t>(name[0], kCityNameSize - 1);
+  const std::string text(reinterpret_cast<const char*>(name + 1), length);
+  LogEvent(MakeEventLogEntry(kEventLogCity, text.c_str()), false);
+}
+
+bool CGameApp::StartFlightWorld() {
+  int32_t started = 0;
+  if (WorldReady) {
+    started = WorldReset(1);
+  } else {
+    WorldLoadingRun run;
+    run.screen = mpScreenBuffer;
+    run.window = mpMainWindow;
+    run.worldStart = WorldInit;
+    run.hourglassPath = HourglassVideoPath();
+    started = RunLoadingScreen(run);
+    // The loading picture is not left around the view.
+    ClearScreen(kCockpitBackground);
+  }
+  if (started == 1) return true;
+  // Without a city there is nothing to fly over.
+  mCockpitScreen.mFlightState = kFlightFailedToStart;
+  CloseRootChildren();
+  ShowStringMessage(kCityErrorBox, kCityErrorString, kBoxOk);
+  return false;
+}
+
+bool CGameApp::LoadFlightWorld() {
+  if (!mpOpenGameFile) {
+    WorldLoad(nullptr);
+    return true;
+  }
+  std::unique_ptr<RecordFile> file = std::move(mpOpenGameFile);
+  const std::string path = std::move(mOpenGamePath);
+  mOpenGamePath.clear();
+  const bool loaded = TheEventLog().Load(*file) && WorldLoad(file.get()) == 1;
+  file->Close();
+  if (loaded) return true;
+  DebugPrintf("The saved game \"%s\" could not be read.\n", path.c_str());
+  mCockpitScreen.mFlightState = kFlightFailedToStart;
+  ShowMessageBox(kDamagedGameBox, LocalizedString(kFileCorruptString) + "\n" + path, kBoxOk);
+  return false;
+}
+
+void CGameApp::ShowFirstEntryNotices() {
+  if (!mJoysticksChecked) {
+    mJoysticksChecked = true;
+    if (CheckJoysticksChanged()) ShowStringMessage(kNoticeBox, kJoysticksChangedString, kBoxOk);
+  }
+  if (gCityFellBack) ShowStringMessage(kNoticeBox, kFileCorruptString, kBoxOk);
+}
+
+void CGameApp::RunGameFrame() {
+  const uint32_t frame = ++mGameFrameCounter;
+  const bool paused = mPauseCount > 0;
+  if (paused) {
+    Wait(kPausedWaitMs);
+  } else {
+    mCockpitScreen.mCommandMap.PollJoysticks(gJoystickManager);
+    const uint32_t now = platform::GetSystemTimeMs();
+    FrameStep = FlightFrameStep(mPreviousTick, now);
+    WorldTick();
+    mPreviousTick = now;
+    // Every 64th frame belongs to the graduation timer, which comes with the career.
+    if ((frame & 3) == 3 && (frame & 63) != 63) RunPanelCheck();
+  }
+  if (!paused || (frame & 7) == 7) DrawFlightView();
+  if (paused) Wait(kPausedWaitMs);
+}
+
+// The check-up window that greets the player back in the cockpit comes with the screens.
+void CGameApp::RunPanelCheck() {
+  const PanelChange change = mCockpitScreen.ShowPanelsForCamera(gCameraMode, mpScreenBuffer);
+  if (change == kPanelsHiddenOnFoot && GetCareerTimerState() == kCareerTimerRunning) {
+    RestartPlayTime();
+    SetCareerTimerState(kCareerTimerEnding);
+  }
+}
+
+void CGameApp::SetCommandHeld(int32_t command, bool on) {
+  constexpr uint8_t kMouseHeldBit = 0x20;
+  if (on) {
+    mCockpitScreen.mCommandMap.SetStateBits(command, kMouseHeldBit);
+  } else {
+    mCockpitScreen.mCommandMap.ClearStateBits(command, kMouseHeldBit);
+  }
+}
+
+// The flight display's switches: the Display Resolution setting cycles through half size,
+// automatic and full size; the panels, the sky, the equipment panels and the statistics
+// overlay go on and off.
+void CGameApp::RegisterFlightCommands() {
+  mCommandTable.SetRow(kCommandDisplayResolution, [this] { mOptionWords[3] = (mOptionWords[3] + 1) % 3; });
+  mCommandTable.SetRow(kCommandPanelDisplay, [this] { mCockpitScreen.mPanelDisplay ^= 1; });
+  mCommandTable.SetRow(kCommandSkyDisplay, [this] { mOptionWords[2] = mOptionWords[2] ? 0 : 1; });
+  mCommandTable.SetRow(kCommandEquipmentDisplay, [this] { mCockpitScreen.mEquipmentDisplay ^= 1; });
+  mCommandTable.SetRow(kCommandStatistics, [this] { mStatisticsOn ^= 1; });
+}

@@ -1,0 +1,155 @@
+// The display helpers of the flight frame: the render mode, the sky, the 3D view's target,
+// its presentation with the cross-hair, and the statistics overlay.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "Drovane/Arena.h"
+#include "Drovane/BackBuffer.h"
+#include "Drovane/ScreenBuffer.h"
+#include "game/world/DrawVisibleCells.h"
+#include "game/world/WorldGlobals.h"
+#include "game/world/WorldResources.h"
+#include "pel3d/draw/DrawSettings.h"
+#include "pel3d/draw/TerrainGrid.h"
+#include "pel3d/draw/ViewDistance.h"
+#include "pel3d/math/Projection.h"
+#include "pel3d/math/View.h"
+#include "pel3d/math/ViewFrameBuffer.h"
+#include "platform/Clock.h"
+#include "shell/FlightRenderMode.h"
+#include "shell/GameApp.h"
+
+namespace {
+
+// The option words: the sky display and the Display Resolution setting.
+constexpr size_t kSkyOption = 2;
+constexpr size_t kDisplayResolutionOption = 3;
+// The cross-hair: two bars of colour 0, 28 long and 2 thick, crossing 13 before the centre.
+constexpr int32_t kMarkerLength = 28;
+constexpr int32_t kMarkerThickness = 2;
+constexpr int32_t kMarkerLead = 13;
+constexpr int32_t kOverlayRowHeight = 12;
+constexpr uint32_t kOverlayBackground = 255;
+constexpr int32_t kHeadingTenthsPerTurn = 3600;
+
+// The camera's heading in tenths of a degree clockwise from north: its forward axis, the
+// third row of the camera matrix, seen from above.
+int32_t CameraHeadingTenths() {
+  const Matrix& matrix = gView.cameraMatrix;
+  const double east = matrix[8];
+  const double north = matrix[10];
+  if (east == 0 && north == 0) return 0;
+  const double tenths = std::atan2(east, north) * (kHeadingTenthsPerTurn / 2) / 3.14159265358979323846;
+  const int32_t heading = static_cast<int32_t>(std::lround(tenths));
+  return (heading % kHeadingTenthsPerTurn + kHeadingTenthsPerTurn) % kHeadingTenthsPerTurn;
+}
+
+// The duration between two readings of the performance counter, in 16.16 milliseconds.
+int32_t DrawTime(uint64_t start, uint64_t end) {
+  const uint64_t frequency = platform::QueryPerformanceFrequency();
+  if (frequency == 0 || end < start) return 0;
+  const double milliseconds = static_cast<double>(end - start) * 1000.0 / static_cast<double>(frequency);
+  return static_cast<int32_t>(std::min(milliseconds * 65536.0, 2147483647.0));
+}
+
+uint32_t Kilobytes(uint32_t bytes) { return bytes >> 10; }
+
+}  // namespace
+
+void CGameApp::DrawFlightView() {
+  SetupViewForDisplay();
+  uint64_t start = 0;
+  uint64_t end = 0;
+  platform::QueryPerformanceCounter(start);
+  DrawVisibleCells(WorldBitmapGroup);
+  platform::QueryPerformanceCounter(end);
+  mLastDrawTime = DrawTime(start, end);
+  mLastDrawPolygons = gDrawSettings.counters.polygons;
+  PresentFrame();
+}
+
+int32_t CGameApp::SetupViewForDisplay() {
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+  ScreenSize(screenWidth, screenHeight);
+  const int32_t mode = ChooseRenderMode(screenWidth, mOptionWords[kDisplayResolutionOption], mRenderMode,
+                                        mLastDrawTime, mLastDrawPolygons / 100);
+  const bool half = mode == kViewModeReduced;
+  CBackBuffer* target = half ? mCockpitScreen.RenderBuffer() : mpScreenBuffer;
+  const platform::Rect& view = half ? mCockpitScreen.SmallView() : mCockpitScreen.FullView();
+  if (!target || target->Lock() == 0) throw std::runtime_error("the 3D view's target cannot be locked");
+  if (mode != mRenderMode || !mViewSelected) {
+    mRenderMode = mode;
+    mViewSelected = true;
+    RenderSurface surface{view.left, view.top, view.Width(), view.Height(), 0, target->mStride, target->GetHeight()};
+    SetRenderSurface(surface);
+    ComputeViewFrustum();
+    const platform::Rect& full = mCockpitScreen.FullView();
+    SetViewDisplaySize(mode, full.Width(), full.Height(), half ? 0 : target->mStride);
+  }
+  const uint8_t sky = gNightFlag ? kNightSkyColour : kDaySkyColour;
+  target->FillPixels(sky, &view);
+  uint8_t* pixels = target->mpBits + static_cast<ptrdiff_t>(view.top) * target->mStride + view.left;
+  if (mOptionWords[kSkyOption])
+    mCockpitScreen.Sky().Draw(pixels, target->mStride, view.Width(), view.Height(), CameraHeadingTenths(), half);
+  SetFrameBuffer(pixels);
+  return 1;
+}
+
+void CGameApp::PresentFrame() {
+  if (mRenderMode == kViewModeReduced) {
+    CBackBuffer* render = mCockpitScreen.RenderBuffer();
+    render->Unlock();
+    const platform::Rect& full = mCockpitScreen.FullView();
+    const platform::Rect& small = mCockpitScreen.SmallView();
+    render->CopyRectTo(mpScreenBuffer, full.left, full.top, full.right, full.bottom, small.left, small.top,
+                       small.right, small.bottom);
+    DrawCenterMarker(mpScreenBuffer);
+    return;
+  }
+  DrawCenterMarker(mpScreenBuffer);
+  mpScreenBuffer->Unlock();
+}
+
+void CGameApp::DrawCenterMarker(CBackBuffer* surface) {
+  if (!surface || (gCameraMode != kCameraCockpit && gCameraMode != kCameraHighRear)) return;
+  const platform::Rect& view = mCockpitScreen.FullView();
+  const int32_t x = (view.left + view.right) / 2;
+  const int32_t y = (view.top + view.bottom) / 2;
+  const platform::Rect vertical{x, y - kMarkerLead, x + kMarkerThickness, y - kMarkerLead + kMarkerLength};
+  const platform::Rect horizontal{x - kMarkerLead, y, x - kMarkerLead + kMarkerLength, y + kMarkerThickness};
+  if (surface->Lock() == 0) return;
+  surface->FillPixels(0, &vertical);
+  surface->FillPixels(0, &horizontal);
+  surface->Unlock();
+}
+
+void CGameApp::DrawStatisticsOverlay() {
+  if (!mpTextStrip || !mpScreenBuffer) return;
+  mpTextStrip->FillRect(kOverlayBackground, nullptr);
+  char lines[2][200];
+  int32_t count = 1;
+  if (CurrentMode() == kModeFlight) {
+    const DrawCounters& drawn = gDrawSettings.counters;
+    std::snprintf(lines[0], sizeof lines[0],
+                  "FPS=%.1f C=%d, CR=%d Gr=%d Obj=%d DrGr=%d DrObj=%d Dim=%d Alt=%d GridProj = %d",
+                  static_cast<double>(mFrameRate), drawn.polygons, drawn.facesConsidered, gGrid.groundCount,
+                  gGrid.cellCount, drawn.groundPolygons, drawn.polygons - drawn.groundPolygons, gGrid.cells,
+                  gView.cameraPosition.y >> 16, gGrid.corners);
+    const MemoryStatistics& memory = gMemoryStatistics;
+    std::snprintf(lines[1], sizeof lines[1], "MemC=%dK U=%dK M=%dK, MemS=%uK, MemB=%uK",
+                  static_cast<int>(Kilobytes(memory.allocated)), static_cast<int>(Kilobytes(memory.inUse)),
+                  static_cast<int>(Kilobytes(memory.peak)), Kilobytes(static_cast<uint32_t>(gSurfaceMemory)),
+                  Kilobytes(memory.released));
+    count = 2;
+  } else {
+    std::snprintf(lines[0], sizeof lines[0], "FPS=%.1f", static_cast<double>(mFrameRate));
+  }
+  for (int32_t row = 0; row < count; ++row) {
+    platform::Rect rect{0, row * kOverlayRowHeight, mpTextStrip->GetWidth(), (row + 1) * kOverlayRowHeight};
+    mpTextStrip->DrawBufferText(lines[row], -1, 0, &rect, nullptr);
+  }
+  mpTextStrip->Compose(mpScreenBuffer, 0, 0, 0, 0, mpTextStrip->GetWidth(), count * kOverlayRowHeight);
+}

@@ -1,0 +1,527 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Drovane/BackBuffer.h"
+#include "Drovane/DrovanePalette.h"
+#include "Drovane/MainWindow.h"
+#include "Drovane/ProgramEntry.h"
+#include "Drovane/ScreenBuffer.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "game/heli/EventLog.h"
+#include "game/heli/PlayTimer.h"
+#include "game/world/CellMap.h"
+#include "game/world/CitySites.h"
+#include "game/world/CityStart.h"
+#include "game/world/GroundHeight.h"
+#include "game/world/ViewerCell.h"
+#include "game/world/WorldCity.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "game/world/WorldStage.h"
+#include "pel3d/math/Matrix.h"
+#include "pel3d/math/View.h"
+#include "pel3d/math/ViewFrameBuffer.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "screens/MessageBoxWindow.h"
+#include "shell/CommandTable.h"
+#include "shell/GameApp.h"
+#include "imagefiles/GamePalette.h"
+#include "support/ImageCheck.h"
+#include "support/IsolatedFiles.h"
+
+using namespace platform;
+
+namespace {
+
+// An application whose waits, joystick comparison and game frames the test sees.
+class FlightApp : public CGameApp {
+public:
+  void Wait(uint32_t milliseconds) override { waited += milliseconds; }
+  int32_t CheckJoysticksChanged() override {
+    ++joystickChecks;
+    return joysticksChanged;
+  }
+  void RunGameFrame() override {
+    ++gameFrames;
+    if (throwInFrame) throw std::runtime_error("a frame that fails");
+    CGameApp::RunGameFrame();
+  }
+
+  uint32_t waited = 0;
+  int32_t joystickChecks = 0;
+  int32_t joysticksChanged = 0;
+  int32_t gameFrames = 0;
+  bool throwInFrame = false;
+};
+
+class GameAppFlightTest : public testing::Test {
+protected:
+  void SetUp() override {
+    clock.systemMs = 1000;
+    SetClockSource(&clock);
+    ClearMessageQueue();
+    gCameraMode = kCameraChase;
+    gNightFlag = 0;
+    // The world's start reports what it misses in program-error boxes and carries on.
+    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
+      programErrors.push_back(text);
+      return int{platform::IDIGNORE};
+    });
+  }
+  void TearDown() override {
+    platform::SetMessageBoxHandler({});
+    if (app && app->mpMainWindow) app->FinishGame();
+    app.reset();
+    gpApplication = nullptr;
+    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
+    ClearMessageQueue();
+    SetClockSource(nullptr);
+    SetWorldCity("");
+    gCameraMode = kCameraChase;
+    gNightFlag = 0;
+  }
+
+  // A prepared game in a window, on the generated data set unless told otherwise.
+  void Prepare(bool dataSet = true) {
+    if (dataSet) generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+    StoreCommandLine("-w");
+    app = std::make_unique<FlightApp>();
+    app->mDesktopMode = {1024, 768, 8};
+    gpApplication = app.get();
+    ASSERT_EQ(app->Startup(), 0u);
+    ASSERT_EQ(app->PrepareGame(), 0u);
+    app->mModeStack = {kModeStartup};
+  }
+  void EnterFlight() {
+    app->EnterMode(kModeMainMenu);
+    app->LeaveMode(kModeMainMenu);
+    ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+    ASSERT_EQ(app->CurrentMode(), kModeFlight);
+  }
+  void Frame(uint32_t milliseconds = 33) {
+    clock.systemMs += milliseconds;
+    app->RunFrame();
+  }
+  uint8_t ScreenPixel(int32_t x, int32_t y) {
+    ScreenBuffer* screen = app->mpScreenBuffer;
+    if (screen->Lock() == 0) return 0;
+    const uint8_t pixel = screen->mpBits[y * screen->mStride + x];
+    screen->Unlock();
+    return pixel;
+  }
+  std::vector<uint8_t> Screen() {
+    ScreenBuffer* screen = app->mpScreenBuffer;
+    std::vector<uint8_t> pixels;
+    if (screen->Lock() == 0) return pixels;
+    for (int32_t y = 0; y < screen->mHeight; ++y)
+      pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
+    screen->Unlock();
+    return pixels;
+  }
+  // The ids of the message boxes over the root, oldest first.
+  std::vector<int32_t> Boxes() const {
+    std::vector<int32_t> ids;
+    if (!app->mpRootWindow) return ids;
+    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+      if (dynamic_cast<MessageBoxWindow*>(window)) ids.push_back(window->mId);
+    }
+    return ids;
+  }
+  std::string BoxText(int32_t id) const {
+    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+      auto* box = dynamic_cast<MessageBoxWindow*>(window);
+      if (box && box->mId == id) return box->mText;
+    }
+    return {};
+  }
+
+  IsolatedFiles files;
+  std::optional<ScopedEnvironment> generated;
+  ManualClock clock;
+  std::unique_ptr<FlightApp> app;
+  std::vector<std::string> programErrors;
+};
+
+TEST_F(GameAppFlightTest, EachScreenModeIsEnteredAndLeft) {
+  Prepare();
+  struct Case {
+    int32_t mode;
+    int32_t redraw;
+    int32_t clearedTo;  // -1: the screen is kept
+  };
+  const Case cases[] = {
+      {kModeStartup, 0, -1}, {kModeIntroStart, 0, -1}, {kModeIntro, 0, -1}, {kModeQuit, 1, -1},
+      {kModeMainMenu, 1, -1}, {kModeCareer, 1, 0},       {kModeHangar, 1, 0}, {kModeCatalog, 1, 0},
+      {kModeMissionLog, 1, 0}, {kModeInventory, 1, 0},
+  };
+  for (const Case& c : cases) {
+    app->mpScreenBuffer->ClearSurfaces(7);
+    app->mRedraw = 5;
+    ASSERT_EQ(app->EnterMode(c.mode), 1) << c.mode;
+    EXPECT_EQ(app->CurrentMode(), c.mode);
+    EXPECT_EQ(app->mRedraw, c.redraw) << c.mode;
+    EXPECT_EQ(ScreenPixel(320, 240), c.clearedTo < 0 ? 7 : c.clearedTo) << c.mode;
+    EXPECT_EQ(app->LeaveMode(c.mode), 1) << c.mode;
+    EXPECT_EQ(app->mModeStack, std::vector<int32_t>{kModeStartup}) << c.mode;
+  }
+  EXPECT_EQ(app->EnterMode(kModeNoOperation), 0);
+  EXPECT_EQ(app->LeaveMode(kModeHangar), 0);
+}
+
+TEST_F(GameAppFlightTest, ACodePushedTwiceLeavesItsTopmostEntry) {
+  Prepare();
+  app->mModeStack = {kModeStartup, kModeHangar, kModeCatalog, kModeHangar};
+  app->LeaveMode(kModeHangar);
+  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeHangar, kModeCatalog}));
+}
+
+TEST_F(GameAppFlightTest, EnteringFlightBuildsTheWorldAndTheCockpit) {
+  Prepare();
+  app->mpScreenBuffer->ClearSurfaces(7);
+  EnterFlight();
+  EXPECT_EQ(app->mRedraw, 1);
+  EXPECT_EQ(WorldReady.load(), 1);
+  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  EXPECT_EQ(ScreenPixel(320, 470), kCockpitBackground);
+  ASSERT_NE(app->mCockpitScreen.RenderBuffer(), nullptr);
+  EXPECT_EQ(app->mCockpitScreen.RenderBuffer()->mWidth, 320);
+  EXPECT_EQ(app->mCockpitScreen.RenderBuffer()->mHeight, 240);
+  EXPECT_TRUE(app->mCockpitScreen.Sky().HasPicture());
+  // The cockpit's colours are the screen's and the game palette's.
+  ASSERT_TRUE(app->mCockpitScreen.HasPalette());
+  EXPECT_EQ(gGamePalette.mpEntries, app->mCockpitScreen.Colours().data());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(GameAppFlightTest, EnteringAndLeavingTheCityAreLogged) {
+  Prepare();
+  TheEventLog().Clear();
+  EnterFlight();
+  app->LeaveMode(kModeFlight);
+  const std::vector<EventLogEntry>& entries = TheEventLog().Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  for (const EventLogEntry& entry : entries) {
+    EXPECT_EQ(entry.type, kEventLogCity);
+    EXPECT_STRNE(entry.text.data(), "");
+  }
+  EXPECT_STREQ(entries[0].text.data(), entries[1].text.data());
+  TheEventLog().Clear();
+}
+
+TEST_F(GameAppFlightTest, ChangedJoysticksAreToldOnTheFirstEntryOnly) {
+  Prepare();
+  app->joysticksChanged = 1;
+  EnterFlight();
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{2010});
+  EXPECT_EQ(BoxText(2010), "Joysticks have changed since last play. Set them up during play by pressing 'esc' and "
+                           "selecting 'Controls'.");
+  app->LeaveMode(kModeFlight);
+  app->DestroyScreens();
+  EnterFlight();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(app->joystickChecks, 1);
+}
+
+TEST_F(GameAppFlightTest, ACityThatCannotBeReadIsToldAfterTheFallBack) {
+  Prepare();
+  SetWorldCity(files.folder.Game("no-such-city.mv2"));
+  EnterFlight();
+  EXPECT_TRUE(gCityFellBack);
+  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{2010});
+  EXPECT_EQ(BoxText(2010), "File Error: File appears to be corrupt.");
+}
+
+TEST_F(GameAppFlightTest, AWorldThatDoesNotLoadStopsFlightWithBox2011) {
+  Prepare(false);  // an empty data set: no city at all
+  ASSERT_EQ(WorldReady.load(), 0);
+  new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
+  EnterFlight();
+  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightFailedToStart);
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{2011});
+  EXPECT_EQ(app->mpRootWindow->mChildren.size(), 1u);
+  Frame();
+  EXPECT_EQ(app->gameFrames, 0);
+  // The box's answer ends the game.
+  app->OnWindowCommand(nullptr, 2011, 1, 0);
+  EXPECT_EQ(app->CurrentMode(), kModeQuit);
+}
+
+TEST_F(GameAppFlightTest, AFrameThatThrowsStopsFlightWithBox2012) {
+  Prepare();
+  EnterFlight();
+  new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
+  app->throwInFrame = true;
+  Frame();
+  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightFailedWhileRunning);
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{2012});
+  EXPECT_EQ(app->mpRootWindow->mChildren.size(), 1u);
+  EXPECT_EQ(app->mpScreenBuffer->mLockCount, 0);
+  EXPECT_EQ(GetFrameBuffer(), nullptr);
+  Frame();
+  Frame();
+  EXPECT_EQ(app->gameFrames, 1);
+}
+
+TEST_F(GameAppFlightTest, APausedGameDrawsEveryEighthFrameAndWaits40Ms) {
+  Prepare();
+  EnterFlight();
+  Frame();
+  const uint32_t steps = gDrawFrameCounter;
+  app->mPauseCount = 1;
+  app->waited = 0;
+  std::vector<int32_t> drawn;
+  for (int32_t i = 0; i < 16; ++i) {
+    app->mpScreenBuffer->ClearSurfaces(7);
+    Frame();
+    if (ScreenPixel(320, 100) != 7) drawn.push_back(static_cast<int32_t>(app->mGameFrameCounter));
+  }
+  EXPECT_EQ(gDrawFrameCounter, steps);
+  EXPECT_EQ(app->waited, 16u * 40u);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0] & 7, 7);
+  EXPECT_EQ(drawn[1] & 7, 7);
+  app->mPauseCount = 0;
+  Frame();
+  EXPECT_EQ(gDrawFrameCounter, steps + 1);
+}
+
+TEST_F(GameAppFlightTest, TheWorldStepsByTheClampedFrameTime) {
+  Prepare();
+  EnterFlight();
+  clock.systemMs = 100000;
+  app->RunFrame();  // the first frame measures from 0
+  EXPECT_EQ(FrameStep, 32768);
+  Frame(20);
+  EXPECT_EQ(FrameStep, 1310);
+  Frame(40000);
+  EXPECT_EQ(FrameStep, 32768);
+}
+
+TEST_F(GameAppFlightTest, GoingOnFootWhileGraduatingStartsTheLeaving) {
+  Prepare();
+  EnterFlight();
+  SetCareerTimerState(kCareerTimerRunning);
+  gCameraMode = CMODE_PERSON;
+  // The panel check comes within four frames; the stopwatch restarts with it.
+  for (int32_t i = 0; i < 4 && GetCareerTimerState() == kCareerTimerRunning; ++i) Frame(1000);
+  EXPECT_EQ(GetCareerTimerState(), kCareerTimerEnding);
+  EXPECT_EQ(PlayTimeElapsed(), 0u);
+  EXPECT_FALSE(app->mCockpitScreen.mPanelsShown);
+  EXPECT_EQ(ScreenPixel(10, 400), kCockpitBackground);
+}
+
+TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
+  Prepare();
+  EnterFlight();
+  CockpitScreen& cockpit = app->mCockpitScreen;
+  ScreenBuffer* screen = app->mpScreenBuffer;
+  screen->ClearSurfaces(7);
+  EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraCockpit, screen), kPanelsUnchanged);
+  EXPECT_EQ(cockpit.ShowPanelsForCamera(CMODE_PERSON, screen), kPanelsHiddenOnFoot);
+  // Their area reads the background; the view is kept.
+  EXPECT_EQ(ScreenPixel(10, 400), kCockpitBackground);
+  EXPECT_EQ(ScreenPixel(639, 479), kCockpitBackground);
+  EXPECT_EQ(ScreenPixel(320, 351), 7);
+  EXPECT_EQ(cockpit.ShowPanelsForCamera(CMODE_PERSON, screen), kPanelsUnchanged);
+  EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraChase, screen), kPanelsShownAgain);
+  app->ExecuteCommand(kCommandPanelDisplay);
+  EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraChase, screen), kPanelsHidden);
+}
+
+TEST_F(GameAppFlightTest, TheCrossHairShowsInTheCockpitAndHighRearCamerasOnly) {
+  Prepare();
+  app->mCockpitScreen.SetLayout(640, 480);
+  const int32_t cameras[][2] = {{kCameraChase, 0}, {kCameraCockpit, 1}, {kCameraHighRear, 1}, {CMODE_PERSON, 0}};
+  for (const auto& camera : cameras) {
+    gCameraMode = camera[0];
+    app->mpScreenBuffer->ClearSurfaces(7);
+    app->DrawCenterMarker(app->mpScreenBuffer);
+    const uint8_t marked = camera[1] ? 0 : 7;
+    // The view's centre is (320, 176): bars over rows 163-190 and columns 307-334.
+    EXPECT_EQ(ScreenPixel(320, 163), marked) << camera[0];
+    EXPECT_EQ(ScreenPixel(321, 190), marked) << camera[0];
+    EXPECT_EQ(ScreenPixel(307, 176), marked) << camera[0];
+    EXPECT_EQ(ScreenPixel(334, 177), marked) << camera[0];
+    EXPECT_EQ(ScreenPixel(320, 162), 7) << camera[0];
+    EXPECT_EQ(ScreenPixel(322, 170), 7) << camera[0];
+    EXPECT_EQ(ScreenPixel(335, 176), 7) << camera[0];
+    EXPECT_EQ(ScreenPixel(310, 178), 7) << camera[0];
+  }
+}
+
+TEST_F(GameAppFlightTest, TheOverlayWritesItsRowsOnly) {
+  Prepare();
+  app->ExecuteCommand(kCommandStatistics);
+  const auto rowsWritten = [this] {
+    int32_t last = -1;
+    for (int32_t y = 0; y < 48; ++y) {
+      if (ScreenPixel(0, y) != 7) last = y;
+    }
+    return last + 1;
+  };
+  app->mModeStack = {kModeStartup, kModeMainMenu};
+  app->mpScreenBuffer->ClearSurfaces(7);
+  app->DrawStatisticsOverlay();
+  EXPECT_EQ(rowsWritten(), 12);
+  app->mModeStack.push_back(kModeFlight);
+  app->mCockpitScreen.SetLayout(640, 480);
+  app->mpScreenBuffer->ClearSurfaces(7);
+  app->DrawStatisticsOverlay();
+  EXPECT_EQ(rowsWritten(), 24);
+  // Each line keeps to its own row of 12.
+  bool textInRow[2] = {false, false};
+  for (int32_t y = 0; y < 24; ++y) {
+    for (int32_t x = 0; x < 640; ++x) {
+      if (ScreenPixel(x, y) != 255) textInRow[y / 12] = true;
+    }
+  }
+  EXPECT_TRUE(textInRow[0]);
+  EXPECT_TRUE(textInRow[1]);
+  app->mModeStack = {kModeStartup};
+}
+
+TEST_F(GameAppFlightTest, TheDisplayCommandsSwitchTheirSettings) {
+  Prepare();
+  struct Case {
+    int32_t command;
+    std::function<int32_t()> value;
+    std::vector<int32_t> values;
+  };
+  const Case cases[] = {
+      {kCommandDisplayResolution, [this] { return app->mOptionWords[3]; }, {2, 0, 1, 2}},
+      {kCommandPanelDisplay, [this] { return app->mCockpitScreen.mPanelDisplay; }, {0, 1}},
+      {kCommandSkyDisplay, [this] { return app->mOptionWords[2]; }, {0, 1}},
+      {kCommandEquipmentDisplay, [this] { return app->mCockpitScreen.mEquipmentDisplay; }, {0, 1}},
+      {kCommandStatistics, [this] { return app->mStatisticsOn; }, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    for (int32_t expected : c.values) {
+      app->ExecuteCommand(c.command);
+      EXPECT_EQ(c.value(), expected) << c.command;
+    }
+  }
+}
+
+TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
+  Prepare();
+  EnterFlight();
+  app->mOptionWords[3] = 0;  // half size
+  gCameraMode = kCameraCockpit;
+  Frame();
+  Frame();
+  const std::vector<uint8_t> before = Screen();
+  app->ExecuteCommand(kCommandToggleFullScreen);
+  app->ExecuteCommand(kCommandToggleFullScreen);
+  EXPECT_EQ(app->mWindowed, 1);
+  ASSERT_NE(app->mCockpitScreen.RenderBuffer(), nullptr);
+  Frame();
+  EXPECT_EQ(app->mRenderMode, kViewModeReduced);
+  EXPECT_TRUE(Screen() == before);
+}
+
+TEST_F(GameAppFlightTest, LeavingEveryScreenLeavesNoWindowAndNoSurface) {
+  for (int32_t above : {int32_t{0}, int32_t{kModeHangar}, int32_t{kModeCatalog}}) {
+    Prepare();
+    EnterFlight();
+    if (above) {
+      app->EnterMode(kModeHangar);
+      if (above == kModeCatalog) app->EnterMode(kModeCatalog);
+    }
+    new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
+    app->EnterMode(kModeQuit);
+    app->RunFrame();
+    EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeQuit})) << above;
+    EXPECT_TRUE(app->mpRootWindow->mChildren.empty()) << above;
+    EXPECT_EQ(app->mCockpitScreen.RenderBuffer(), nullptr) << above;
+    app->FinishGame();
+    EXPECT_TRUE(GraphicWindow::listValidWindows.empty()) << above;
+    EXPECT_EQ(gSurfaceMemory, 0) << above;
+    app.reset();
+    ClearMessageQueue();
+  }
+}
+
+TEST_F(GameAppFlightTest, AfterAHalfSizeFlightNoFrameIsLeftForTheScreenshot) {
+  Prepare();
+  EnterFlight();
+  app->mOptionWords[3] = 0;
+  Frame();
+  EXPECT_EQ(gViewFrameBuffer.displayMode, kViewModeReduced);
+  EXPECT_NE(GetFrameBuffer(), nullptr);
+  app->LeaveMode(kModeFlight);
+  app->EnterMode(kModeMainMenu);
+  EXPECT_EQ(GetFrameBuffer(), nullptr);
+  app->ExecuteCommand(kCommandScreenshot);
+  EXPECT_FALSE(std::filesystem::exists(files.folder.System("xdg/halvorine/screen00.pcx")));
+}
+
+TEST_F(GameAppFlightTest, ThePaletteOfTheTopModeIsReloaded) {
+  Prepare();
+  EnterFlight();
+  gGamePalette.mpEntries = nullptr;
+  app->ReloadScreenPalette();
+  EXPECT_EQ(gGamePalette.mpEntries, app->mCockpitScreen.Colours().data());
+  app->mModeStack.push_back(kModeIntro);
+  gGamePalette.mpEntries = nullptr;
+  app->ReloadScreenPalette();
+  EXPECT_EQ(gGamePalette.mpEntries, nullptr);
+  app->mModeStack.pop_back();
+}
+
+TEST_F(GameAppFlightTest, TheHangarRestsUnderTheScreensOpenedAboveIt) {
+  Prepare();
+  HangarScreen& hangar = app->mHangarScreen;
+  hangar.Suspend();
+  hangar.Suspend();
+  EXPECT_EQ(hangar.SuspendCount(), 2);
+  app->mpScreenBuffer->ClearSurfaces(7);
+  hangar.Resume(app->mpScreenBuffer);
+  EXPECT_EQ(ScreenPixel(5, 5), 7);
+  hangar.Resume(app->mpScreenBuffer);
+  EXPECT_EQ(hangar.SuspendCount(), 0);
+  EXPECT_EQ(ScreenPixel(5, 5), 0);
+}
+
+// The camera stands in for the camera of the flight (still to come): over the city's start
+// site, its height above the ground, turned by the heading and looking down by the pitch
+// (degrees).
+void PlaceCameraOverStart(int32_t height, int32_t heading, int32_t pitch) {
+  const TileSite start = gCitySites.start;
+  Vec3 position{(start.x * 64 - 8192 + 32) * kFixedOne, 0, (8192 - start.y * 64 - 32) * kFixedOne};
+  position.y = GroundHeight(position.x, position.z) + height * kFixedOne;
+  Matrix matrix;
+  MatrixIdentity(matrix);
+  MatrixRotateY(heading * 10 * kFixedOne, matrix);
+  MatrixRotateX(pitch * 10 * kFixedOne, matrix);
+  Vec3 moved;
+  TransformVertex({-position.x, -position.y, -position.z}, moved, matrix);
+  matrix[3] = moved.x;
+  matrix[7] = moved.y;
+  matrix[11] = moved.z;
+  SetCamera(position, matrix);
+  ViewerCell = {CellXOfPoint(position.x), CellYOfPoint(position.z)};
+}
+
+// The first frame of a flight over the generated city, in the cockpit camera: the view with
+// the sky above the city, the cross-hair at its centre and the cockpit's background below.
+TEST_F(GameAppFlightTest, TheFirstFlightFrameOverTheGeneratedCity) {
+  Prepare();
+  app->mOptionWords[3] = 2;  // full size
+  EnterFlight();
+  gCameraMode = kCameraCockpit;
+  PlaceCameraOverStart(120, 30, 8);
+  Frame();
+  EXPECT_EQ(app->mRenderMode, kViewModeFullSize);
+  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "flight_first_frame"));
+}
+
+}  // namespace
