@@ -143,3 +143,5 @@ void LogEvent(const EventLogEntry& entry, bool show) {
   gEventLog.Add(stamped);
   if (show && gMessageSink != nullptr) gMessageSink->AddMessage(EventLog::FormatEntry(stamped, false));
 }
+
+void LogCityEntry(const char* cityName) { LogEvent(MakeEventLogEntry(kEventLogCity, cityName), false); }

@@ -58,3 +58,5 @@ void SetEventMessageSink(EventMessageSink* sink);
 // Stamps the entry with the time now and adds it to the game's log; with show set its
 // undated text goes to the message sink as well.
 void LogEvent(const EventLogEntry& entry, bool show);
+// The city entry of entering or leaving flight over the named city: logged, not shown.
+void LogCityEntry(const char* cityName);

@@ -1,6 +1,5 @@
 #include "game/heli/GameState.h"
 
-#include <cstring>
 #include <limits>
 
 #include "Drovane/DataPaths.h"

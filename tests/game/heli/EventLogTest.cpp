@@ -100,7 +100,7 @@ TEST(EventLogTest, LogEventStampsTheTimeAndShowsOnlyWhenAsked) {
   DateTime before;
   before.SetToNow();
   LogEvent(Entry(0, 4, "Medevac!"), true);
-  LogEvent(MakeEventLogEntry(kEventLogCity, "city7"), false);
+  LogCityEntry("city7");
   DateTime after;
   after.SetToNow();
   SetEventMessageSink(nullptr);
@@ -111,6 +111,8 @@ TEST(EventLogTest, LogEventStampsTheTimeAndShowsOnlyWhenAsked) {
   EXPECT_LE(first.time, after.Seconds());
   EXPECT_EQ(first.first, 4);
   EXPECT_EQ(TheEventLog().Entries()[1].type, kEventLogCity);
+  EXPECT_STREQ(TheEventLog().Entries()[1].text.data(), "city7");
+  EXPECT_EQ(TheEventLog().Entries()[1].first, 0);
   EXPECT_EQ(sink.lines, std::vector<std::string>{"Medevac!"});
   TheEventLog().Clear();
 }
