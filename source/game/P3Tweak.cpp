@@ -184,6 +184,13 @@ int32_t TweakSectionCount() {
   return static_cast<int32_t>(gSections.size());
 }
 
+int32_t TweakFindSection(const char* name) {
+  for (size_t index = 0; index < gSections.size(); ++index) {
+    if (name && gSections[index].name == name) return static_cast<int32_t>(index);
+  }
+  return -1;
+}
+
 void TweakAfterReload() {}
 
 void TweakLiveReload() {

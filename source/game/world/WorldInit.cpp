@@ -1,6 +1,8 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/HeliParts.h"
+#include "game/heli/HeliTweaks.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
@@ -34,6 +36,7 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  RegisterHeliTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -47,7 +50,10 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  FreeHeliParts();
   CreateDyobjArena();
+  BeginWorldStage(kStageHelicopters);
+  CreateHeliRecords();
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -3,6 +3,7 @@
 #include "Drovane/DataPaths.h"
 #include "cityview/CityCamera.h"
 #include "dataset/GroundTiles.h"
+#include "game/heli/HeliParts.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldInit.h"
@@ -46,6 +47,7 @@ void ViewedCity::SetUp() {
 
 void ViewedCity::TearDown() {
   SetViewDepth(kDefaultViewDepth);  // the depth outlives the world: the next start reads it
+  FreeHeliParts();  // their copies share the vertices of the sets freed below
   FreeWorldResources();
   gDataPaths.SetRoots(mRoots.first, mRoots.second);
 }
