@@ -7,6 +7,7 @@
 #include "Drovane/DebugLog.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliReset.h"
 #include "game/world/CellRecords.h"
 #include "game/world/DyobjArena.h"
 #include "pel3d/bodies/BodyAccessors.h"
@@ -49,17 +50,7 @@ dyobj* MakePart(int32_t model, int32_t slot, uint16_t owner) {
   part->radius = copy->radius;
   part->height = HighestVertex(*copy);
   MatrixIdentity(part->orientation);
-  if (!ShownAtRest(slot)) SetBodyFlagMode(copy, kBodyHide);
   return part;
-}
-
-void ResetFlight(HeliRec& heli, const HeliModel& row) {
-  heli.hitPoints = row.maxHitPoints;
-  heli.fuel = row.fuelCapacity;
-  heli.cabin.Reset(row.seats);
-  heli.heading = {0, 0, kFixedOne};
-  MatrixIdentity(heli.mainRotorMatrix);
-  MatrixIdentity(heli.tailRotorMatrix);
 }
 
 }  // namespace
@@ -67,9 +58,9 @@ void ResetFlight(HeliRec& heli, const HeliModel& row) {
 bool CreateHeliParts(HeliRec& heli, int32_t model) {
   const HeliModel* row = FindHeliModel(model);
   if (!row) return false;
-  heli = HeliRec{};
-  heli.model = model;
-  ResetFlight(heli, *row);
+  heli.parts = {};
+  heli.harness = nullptr;
+  ResetHeliRecord(heli, model);
   for (int32_t slot = 0; slot < kHeliPartCount; ++slot) {
     dyobj* part = MakePart(model, slot, static_cast<uint16_t>(model));
     if (!part) {
@@ -79,6 +70,7 @@ bool CreateHeliParts(HeliRec& heli, int32_t model) {
     heli.parts[static_cast<std::size_t>(slot)] = part;
   }
   heli.harness = heli.parts[kHeliPartSpareLast];
+  ShowHeliPartsAtRest(heli);
   return true;
 }
 
@@ -99,6 +91,10 @@ void FreeHeliParts() {
     }
     heli.harness = nullptr;
   }
+}
+
+void ShowHeliPartsAtRest(HeliRec& heli) {
+  for (int32_t slot = 0; slot < kHeliPartCount; ++slot) ShowHeliPart(heli, slot, ShownAtRest(slot));
 }
 
 void ShowHeliPart(HeliRec& heli, int32_t slot, bool shown) {

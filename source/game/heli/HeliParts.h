@@ -26,5 +26,8 @@ bool CreateHeliParts(HeliRec& heli, int32_t model);
 // pointing into freed memory.
 void FreeHeliParts();
 
+// Shows the parts a helicopter at rest shows and hides those of the tools and equipment.
+void ShowHeliPartsAtRest(HeliRec& heli);
+
 // Shows or hides one part (a slot without a part is left alone).
 void ShowHeliPart(HeliRec& heli, int32_t slot, bool shown);

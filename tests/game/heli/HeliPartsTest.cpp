@@ -6,6 +6,8 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliReset.h"
+#include "game/world/WorldGlobals.h"
 #include "game/world/CellMap.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldInit.h"
@@ -85,6 +87,35 @@ TEST_F(HeliParts, AnotherWorldStartReplacesThePartsInTheRegistry) {
   EXPECT_EQ(GetRegisteredBodyCount(), registered);
   ASSERT_NE(gHeliRecs[0].parts[kHeliPartBody], nullptr);
   EXPECT_EQ(GetBodyId(gHeliRecs[0].parts[kHeliPartBody]->body), static_cast<uint32_t>(HeliPartBodyId(0, 1)));
+}
+
+TEST_F(HeliParts, AGameStartRestoresTheRecordsAndHandsTheFirstToThePlayer) {
+  HeliRec& heli = gHeliRecs[3];
+  dyobj* body = heli.parts[kHeliPartBody];
+  heli.hitPoints = -5;
+  heli.state = kHeliWrecked;
+  heli.flags = kHeliPlayerControl;
+  heli.cabin.AddPassenger(1, 0, 512, 7);
+  ShowHeliPart(heli, kHeliPartWreckFirst, false);
+  ShowHeliPart(heli, kHeliPartWinch, true);
+  struct Case {
+    int32_t cameraMode;
+    uint32_t control;
+  };
+  for (const Case& c : {Case{CMODE_PERSON, 0}, Case{kCameraChase, kHeliPlayerControl}}) {
+    gCameraMode = c.cameraMode;
+    HeliWorldReset();
+    EXPECT_EQ(gCurrentHeli, &gHeliRecs[0]);
+    EXPECT_EQ(gAutopilotHeli, nullptr);
+    EXPECT_EQ(gHeliRecs[0].flags, c.control);
+  }
+  EXPECT_EQ(heli.hitPoints, 1000);
+  EXPECT_EQ(heli.state, kHeliLanded);
+  EXPECT_EQ(heli.flags, 0u);
+  EXPECT_EQ(heli.cabin.Count(), 0);
+  EXPECT_EQ(heli.parts[kHeliPartBody], body);  // the parts stay
+  EXPECT_FALSE(Hidden(*heli.parts[kHeliPartWreckFirst]));
+  EXPECT_TRUE(Hidden(*heli.parts[kHeliPartWinch]));
 }
 
 // The helicopter standing on the ground, side on, its parts where the tick puts them.
