@@ -115,8 +115,14 @@ uint32_t TweakMessageId() {
   return gMessageId;
 }
 
+int32_t TweakFindSection(const char* name) {
+  for (size_t index = 0; index < gSections.size(); ++index) {
+    if (name && gSections[index].name == name) return static_cast<int32_t>(index);
+  }
+  return -1;
+}
+
 int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const char* name) {
-  if (gSections.size() >= static_cast<size_t>(kTweakMaxSections)) return kTweakTooManySections;
   if (count > kTweakMaxValues) return kTweakTooManyValues;
   TweakSection section;
   section.count = std::max(count, 0);
@@ -126,16 +132,18 @@ int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const c
     DebugPrintf("Tuning section name cut to %zu characters: %s\n", kTweakMaxNameLength, section.name.c_str());
     section.name.resize(kTweakMaxNameLength);
   }
+  // A world started again in the same run registers its sections again: they take the
+  // place of the first ones rather than filling the registry with copies.
+  const int32_t registered = TweakFindSection(section.name.c_str());
+  if (registered >= 0) {
+    gSections[static_cast<size_t>(registered)] = std::move(section);
+    return static_cast<int32_t>(gSections.size());
+  }
+  if (gSections.size() >= static_cast<size_t>(kTweakMaxSections)) return kTweakTooManySections;
   gSections.push_back(std::move(section));
   return static_cast<int32_t>(gSections.size());
 }
 
-int32_t TweakFindSection(const char* name) {
-  for (size_t index = 0; index < gSections.size(); ++index) {
-    if (name && gSections[index].name == name) return static_cast<int32_t>(index);
-  }
-  return -1;
-}
 
 size_t TweakReadAllSections(const char* fileName) {
   std::string given = fileName ? fileName : "";
@@ -190,6 +198,7 @@ const std::vector<int32_t>& TweakErrorList() {
 int32_t TweakSectionCount() {
   return static_cast<int32_t>(gSections.size());
 }
+
 
 void TweakAfterReload() {}
 

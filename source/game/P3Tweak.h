@@ -38,9 +38,9 @@ uint32_t TweakRegisterMessage();
 // registration.
 uint32_t TweakMessageId();
 
-// Copies the variables and the name (cut to 49 characters) into the next record. Returns
-// the new section count, or -101 with 200 sections registered, or -103 with more than 50
-// values (nothing is stored then).
+// Copies the variables and the name (cut to 49 characters) into the next record, or into
+// the record of that name when one is registered already. Returns the section count, or -101
+// with 200 sections registered, or -103 with more than 50 values (nothing is stored then).
 int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const char* name);
 
 // Reads every registered section from the named file of the tuning folder, each from the
@@ -60,8 +60,7 @@ int32_t TweakReadFile(const char* fileName, bool singleSection);
 int32_t TweakErrorCount();
 const std::vector<int32_t>& TweakErrorList();
 int32_t TweakSectionCount();
-// The registry index of the first section of that name, or -1; a world started again
-// registers its sections only once.
+// The registry index of the section of that name, or -1.
 int32_t TweakFindSection(const char* name);
 
 // Called after a live-tuning reload; nothing needs doing then.

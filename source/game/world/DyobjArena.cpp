@@ -1,6 +1,7 @@
 #include "game/world/DyobjArena.h"
 
 #include "Drovane/Arena.h"
+#include "game/heli/HeliParts.h"
 #include "game/world/EffectPools.h"
 #include "game/world/FireTable.h"
 #include "game/world/Puffs.h"
@@ -17,6 +18,7 @@ void DestroyDyobjArena() {
   if (DyobjArena < 0) return;
   EffectsShutdown();
   FireRelease();
+  FreeHeliParts();
   PuffsShutdown();
   ArenaDestroy(DyobjArena);
   DyobjArena = -1;

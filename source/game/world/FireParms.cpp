@@ -8,7 +8,6 @@
 FireParms gFireParms;
 
 void RegisterFireParms() {
-  if (TweakFindSection(kFireParmsSection) >= 0) return;
   const TweakVariable values[] = {
       TweakVar(gFireParms.strengthBase),   TweakVar(gFireParms.ignitionCount), TweakVar(gFireParms.burnTime),
       TweakVar(gFireParms.spreadInterval), TweakVar(gFireParms.spreadOdds),    TweakVar(gFireParms.ignitionSpread),

@@ -2,6 +2,8 @@
 
 #include "game/P3Tweak.h"
 #include "game/heli/CareerTable.h"
+#include "game/heli/HeliParts.h"
+#include "game/heli/HeliTweaks.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectChunks.h"
 #include "game/world/EffectPools.h"
@@ -41,11 +43,11 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
-  // A world started before lets go of the bodies it copied, before their sources and arena go.
-  EffectsShutdown();
-  FireRelease();
+  // A world started before lets go of the bodies it copied before their sources go.
+  DestroyDyobjArena();
   RegisterFireParms();
   RegisterCareerTweaks();
+  RegisterHeliTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -66,6 +68,8 @@ int32_t WorldInit() {
   EffectsInit();
   RegisterEffectChunkOwners();
   RegisterFireChunks();
+  BeginWorldStage(kStageHelicopters);
+  CreateHeliRecords();
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -1,5 +1,6 @@
 #include "game/world/WorldReset.h"
 
+#include "game/heli/HeliReset.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
@@ -30,5 +31,6 @@ int32_t WorldReset(int32_t restart) {
     P3BuildLaneTables();
   }
   WorldLighting(gNightFlag);
+  HeliWorldReset();
   return started ? 1 : 0;
 }

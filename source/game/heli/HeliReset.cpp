@@ -1,0 +1,36 @@
+#include "game/heli/HeliReset.h"
+
+#include <cstddef>
+
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliParts.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
+
+void ResetHeliRecord(HeliRec& heli, int32_t model) {
+  const HeliModel* row = FindHeliModel(model);
+  if (!row) return;
+  const std::array<dyobj*, kHeliPartCount> parts = heli.parts;
+  dyobj* harness = heli.harness;
+  heli = HeliRec{};
+  heli.model = model;
+  heli.parts = parts;
+  heli.harness = harness;
+  heli.hitPoints = row->maxHitPoints;
+  heli.fuel = row->fuelCapacity;
+  heli.cabin.Reset(row->seats);
+  heli.heading = {0, 0, kFixedOne};
+  MatrixIdentity(heli.mainRotorMatrix);
+  MatrixIdentity(heli.tailRotorMatrix);
+}
+
+void HeliWorldReset() {
+  for (int32_t model = 0; model < kHeliModelCount; ++model) {
+    HeliRec& heli = gHeliRecs[static_cast<std::size_t>(model)];
+    ResetHeliRecord(heli, model);
+    ShowHeliPartsAtRest(heli);
+  }
+  gCurrentHeli = &gHeliRecs[0];
+  gAutopilotHeli = nullptr;
+  if (gCameraMode != CMODE_PERSON) gCurrentHeli->flags = kHeliPlayerControl;
+}
