@@ -9,6 +9,7 @@
 #include "imagefiles/GamePalette.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/Lighting.h"
+#include "pel3d/draw/DrawSettings.h"
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/View.h"
 #include "support/ImageCheck.h"
@@ -26,6 +27,10 @@ protected:
     ViewedCity::SetUp();
     SetGameRandomSource(&random);
     random.Seed(11);
+    // The look is the game's by day, whatever earlier tests chose.
+    SetTerrainTextures(1);
+    SetObjectTextures(1);
+    Light(false);
   }
   void TearDown() override {
     SetGameRandomSource(nullptr);
