@@ -39,7 +39,7 @@ void FreePool(std::array<ParticleRecord, N>& pool) {
 
 // Ages a live record by the frame; true when its life has run out.
 bool Expired(ParticleRecord& record) {
-  record.life -= FrameStep;
+  record.life = wrap32::Sub(record.life, FrameStep);
   return record.life <= 0;
 }
 
