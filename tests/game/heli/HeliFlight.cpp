@@ -50,7 +50,7 @@ std::vector<int32_t> RecordingHeliServices::Numbers(const std::string& kind) con
   return numbers;
 }
 
-void HeliFlight::SetUp() {
+HeliRig::HeliRig() {
   SetCommandStateSource(&commands);
   SetGameRandomSource(&random);
   InstallHeliServices(&services);
@@ -60,7 +60,7 @@ void HeliFlight::SetUp() {
   ClearHeliBuffet();
 }
 
-void HeliFlight::TearDown() {
+HeliRig::~HeliRig() {
   SetCommandStateSource(nullptr);
   SetGameRandomSource(nullptr);
   InstallHeliServices(nullptr);
@@ -68,7 +68,7 @@ void HeliFlight::TearDown() {
   if (heli) *heli = HeliRec{};
 }
 
-HeliRec& HeliFlight::Heli(int32_t model, bool player) {
+HeliRec& HeliRig::Heli(int32_t model, bool player) {
   heli = FindHeliByModel(model);
   *heli = HeliRec{};
   heli->model = model;

@@ -67,12 +67,14 @@ public:
   dyobj trajectoryObject;
 };
 
-// One helicopter of a model with a body of its own, at the world's origin over no city,
-// with the frame time 0.05 s, the chase view, commands, randoms and services scripted.
-class HeliFlight : public testing::Test {
-protected:
-  void SetUp() override;
-  void TearDown() override;
+// One helicopter of a model with a body of its own, with the frame time 0.05 s, the chase
+// view, commands, randoms and services scripted; everything is put back when it ends.
+class HeliRig {
+public:
+  HeliRig();
+  ~HeliRig();
+  HeliRig(const HeliRig&) = delete;
+  HeliRig& operator=(const HeliRig&) = delete;
   // A record of the model, landed and full, with the body as its only part.
   HeliRec& Heli(int32_t model, bool player = true);
 
@@ -84,3 +86,6 @@ protected:
   Body bodyShape;
   HeliRec* heli = nullptr;
 };
+
+// The rig over no city.
+class HeliFlight : public testing::Test, public HeliRig {};
