@@ -1,27 +1,12 @@
-#include "HeliFlight.h"
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliTouchdown.h"
 #include "game/heli/HeliTweaks.h"
-#include "game/world/StartedCity.h"
+#include "HeliOverCity.h"
 
 namespace {
 
 constexpr Fixedpoint Whole(int32_t units) { return units * kFixedOne; }
-
-// A helicopter over the blank city's level ground (32.0 high) at the centre of cell (10, 10).
-class HeliOverCity : public StartedCity, public HeliRig {
-protected:
-  void SetUp() override { ASSERT_TRUE(Start()); }
-  HeliRec& Flying(int32_t model, Fixedpoint height, bool player = true) {
-    HeliRec& h = Heli(model, player);
-    h.state = kHeliFlying;
-    h.cellX = h.cellY = 10;
-    body.position = Vec3{CellWest(10) + Whole(32), kGround + height, CellNorth(10) - Whole(32)};
-    return h;
-  }
-  static constexpr Fixedpoint kGround = 32 * kFixedOne;
-};
 
 TEST_F(HeliOverCity, AClimbAddsTwiceDtTimesTheAccelerationUpToItsCap) {
   HeliRec& h = Flying(1, Whole(100));
