@@ -2,6 +2,7 @@
 
 #include "game/P3Tweak.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/EffectPools.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
@@ -34,6 +35,8 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  // A world started before lets go of the bodies it copied, before their sources and arena go.
+  EffectsShutdown();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -48,6 +51,8 @@ int32_t WorldInit() {
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
   CreateDyobjArena();
+  BeginWorldStage(kStageEffects);
+  EffectsInit();
   WorldReady = 1;
   return WorldReset(0);
 }

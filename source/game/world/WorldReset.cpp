@@ -3,6 +3,7 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
+#include "game/world/EffectPools.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
@@ -13,6 +14,7 @@ int32_t WorldReset(int32_t restart) {
   if (restart) WorldStageMask = 0;
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
+  if (restart) EffectsReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

@@ -1,14 +1,14 @@
 #include "game/world/WorldShutdown.h"
 
-#include "Drovane/Arena.h"
 #include "game/world/CityStart.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/EffectPools.h"
 #include "game/world/WorldStage.h"
 
 void WorldShutdown() {
   if (WorldReady == 0) return;
+  EffectsShutdown();
   CityStop();
-  if (DyobjArena >= 0) ArenaDestroy(DyobjArena);
-  DyobjArena = -1;
+  DestroyDyobjArena();
   WorldReady = 0;
 }

@@ -43,7 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x307F;  // tuning to map, then city and roads
+constexpr uint32_t kStartedStages = 0x347F;  // tuning to map, effects, then city and roads
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
