@@ -4,6 +4,7 @@
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
 #include "game/world/PrepareObjectSets.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
 #include "game/world/WorldResources.h"
@@ -53,6 +54,7 @@ int32_t WorldInit() {
   CreateDyobjArena();
   BeginWorldStage(kStageEffects);
   EffectsInit();
+  PuffsInit();
   WorldReady = 1;
   return WorldReset(0);
 }

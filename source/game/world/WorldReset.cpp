@@ -4,6 +4,7 @@
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
 #include "game/world/EffectPools.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
@@ -15,6 +16,8 @@ int32_t WorldReset(int32_t restart) {
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
   if (restart) EffectsReset();
+  // The previous game's moving things leave the old city's cells before the city goes.
+  if (restart) PuffsReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

@@ -1,12 +1,15 @@
 #include "game/world/WorldTick.h"
 
 #include "game/world/EffectsTick.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 
 void WorldTick() {
   AdvanceWorldClock();
   EffectsTick();
+  // The smoke puffs and flashes, after the effects and the people that leave them.
+  PuffsTick();
   // The visible cells: the grid follows the viewer before the frame draws it.
   CenterViewGrid();
 }

@@ -5,6 +5,7 @@
 #include "dataset/GroundTiles.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/ViewGrid.h"
+#include "game/world/WorldFrameTime.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
 #include "game/world/WorldResources.h"
@@ -42,6 +43,7 @@ void ViewedCity::SetUp() {
   frame.assign(static_cast<std::size_t>(GetFrameBufferSize()), 0);
   SetFrameBuffer(frame.data());
   boxes.clear();
+  gDrawFrameCounter = 0;  // the blinking lights' phase: images must not hang on earlier steps
 }
 
 void ViewedCity::TearDown() {

@@ -20,6 +20,8 @@
 #include "game/world/CityTileBodies.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/GroundHeight.h"
+#include "game/world/ParticleRecords.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
@@ -203,6 +205,27 @@ TEST_F(WorldStart, TheWorldStepRecentresTheGridOnTheViewersCell) {
   EXPECT_EQ(gDrawFrameCounter, frames + 1);
   EXPECT_EQ(ViewGridFirstCell(), (MapCell{100 - ViewRadius() / 2, 40 - ViewRadius() / 2}));
   EXPECT_FALSE(CenterViewGrid());
+}
+
+TEST_F(WorldStart, PuffsStandInTheStartedWorldAndTheStepRaisesThem) {
+  ASSERT_EQ(WorldInit(), 1);
+  for (const ParticleRecord& record : gPuffs) ASSERT_NE(record.object, nullptr);
+  for (const ParticleRecord& record : gFlashes) ASSERT_NE(record.object, nullptr);
+  EXPECT_EQ(gPuffs[0].object->body->vertexPool, gObjectSetPool);
+  const int x = gCitySites.start.x, y = gCitySites.start.y;
+  const Vec3 place{(x * 64 - 8160) * kFixedOne, 40 * kFixedOne, (8160 - y * 64) * kFixedOne};
+  AddPuff(x, y, place, 1);
+  AddFlash(x, y, {}, 3, -1);
+  const Fixedpoint frameStep = FrameStep;
+  FrameStep = kFixedOne / 2;
+  WorldTick();
+  FrameStep = frameStep;
+  EXPECT_GT(gPuffs[0].object->position.y, place.y);
+  EXPECT_FALSE(gFlashes[0].inUse);
+  // A restart frees them before the old city goes.
+  ASSERT_EQ(WorldReset(1), 1);
+  EXPECT_FALSE(gPuffs[0].inUse);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(WorldStart, ShutdownFreesTheCityAndTheMovingObjectsOnce) {
