@@ -11,6 +11,7 @@
 #include "dataset/ScrollImageSteps.h"
 #include "dataset/SoundFileSteps.h"
 #include "dataset/StringTableStep.h"
+#include "dataset/TuningFileStep.h"
 #include "peoplefiles/FigureCompiler.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 std::vector<DataSetStep> AllSteps() {
   std::vector<DataSetStep> steps = {
       {"strings.tbl", "strings.txt", WriteStringTableStep},
+      {"tweak/pel3d.twk", "tuning/*.twk", WriteTuningFileStep},
       {"smk/intro.smk", "(drawn in code)", WriteIntroStep},
       {"smk/hourglass.smk", "(drawn in code)", WriteHourglassStep},
       {"fonts/moneygge.bmp", "(drawn in code with the text service)", WriteMoneyGaugeImageStep},

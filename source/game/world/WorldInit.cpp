@@ -3,6 +3,9 @@
 #include "game/P3Tweak.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
+#include "game/world/FireChunks.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/Puffs.h"
 #include "game/world/ViewDepth.h"
@@ -38,6 +41,7 @@ int32_t WorldInit() {
   WorldStageMask = kStageTuning;
   // A world started before lets go of the bodies it copied, before their sources and arena go.
   EffectsShutdown();
+  RegisterFireParms();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -51,8 +55,11 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  FireRelease();  // the flames of a previous start live in the arena about to go
   CreateDyobjArena();
   BeginWorldStage(kStageEffects);
+  FireInit();
+  RegisterFireChunks();
   EffectsInit();
   PuffsInit();
   WorldReady = 1;

@@ -1,12 +1,14 @@
 #include "game/world/WorldTick.h"
 
 #include "game/world/EffectsTick.h"
+#include "game/world/FireTick.h"
 #include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 
 void WorldTick() {
   AdvanceWorldClock();
+  FireTick();
   EffectsTick();
   // The smoke puffs and flashes, after the effects and the people that leave them.
   PuffsTick();

@@ -19,6 +19,8 @@
 #include "game/world/CityStart.h"
 #include "game/world/CityTileBodies.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/GroundHeight.h"
 #include "game/world/ParticleRecords.h"
 #include "game/world/Puffs.h"
@@ -89,7 +91,10 @@ private:
 };
 
 TEST_F(WorldStart, BuildsPenglandWithoutAnEngineError) {
+  gFireParms.burnTime = 0;  // the data set's tuning file gives it back
   EXPECT_EQ(WorldInit(), 1);
+  EXPECT_EQ(gFireParms.burnTime, 200 * kFixedOne);
+  EXPECT_TRUE(FireReady());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_EQ(WorldReady.load(), 1);
   EXPECT_EQ(WorldStageMask.load(), kStartedStages);
