@@ -33,6 +33,7 @@ std::vector<DataSetStep> AllSteps() {
   AddMessageBoxImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
+  steps.push_back({"tweak/pel3d.twk", "tuning/pel3d.twk", WriteTuningFileStep});
   return steps;
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/CareerTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
 #include "game/world/FireChunks.h"
@@ -42,6 +43,7 @@ int32_t WorldInit() {
   // A world started before lets go of the bodies it copied, before their sources and arena go.
   EffectsShutdown();
   RegisterFireParms();
+  RegisterCareerTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
