@@ -1,7 +1,7 @@
 #include "game/heli/HeliServices.h"
 
 #include "game/world/Effects.h"
-#include "game/world/FirePointQuery.h"
+#include "game/world/PointInFire.h"
 #include "game/world/Puffs.h"
 #include "sound/SoundEffects.h"
 

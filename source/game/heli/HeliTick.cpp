@@ -1,5 +1,6 @@
 #include "game/heli/HeliTick.h"
 
+#include "game/heli/GameState.h"
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliBuffet.h"
 #include "game/heli/HeliContact.h"
@@ -67,7 +68,7 @@ void LeaveHeli(HeliRec& heli) {
 
 // Steps 3 of the player's helicopter; false when the tick ends here.
 bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
-  ShowPlayerParts(heli, 0 /*EQUIPMENT-PENDING*/);
+  ShowPlayerParts(heli, GetGameRecord().equipment);
   CheckCrashLanding(heli, body);
   if (heli.state == kHeliWrecked) {
     if (HeliWreck(heli) > 0) {
