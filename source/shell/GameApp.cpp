@@ -99,6 +99,7 @@ CGameApp::CGameApp() {
   mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();
+  AddWorldKeyRows();
   ProvideScreenshotFrame();
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/CameraParms.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
@@ -34,6 +35,7 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  RegisterCameraTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
