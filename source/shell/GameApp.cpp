@@ -101,6 +101,7 @@ CGameApp::CGameApp() {
   mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();
+  AddWorldKeyRows();
   ProvideScreenshotFrame();
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/CameraParms.h"
 #include "game/heli/CareerTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
@@ -44,6 +45,7 @@ int32_t WorldInit() {
   EffectsShutdown();
   RegisterFireParms();
   RegisterCareerTweaks();
+  RegisterCameraTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();

@@ -1,5 +1,6 @@
 #include "game/world/WorldReset.h"
 
+#include "game/heli/Camera.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
@@ -28,5 +29,7 @@ int32_t WorldReset(int32_t restart) {
     P3BuildLaneTables();
   }
   WorldLighting(gNightFlag);
+  BeginWorldStage(kStageViewer);
+  if (started) CameraReset();
   return started ? 1 : 0;
 }
