@@ -6,6 +6,7 @@
 #include "Drovane/GameRandom.h"
 #include "game/heli/HeliBuffetHistory.h"
 #include "game/heli/HeliModel.h"
+#include "game/heli/Orientation.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/CellRecords.h"
 #include "game/world/Effects.h"
@@ -75,13 +76,6 @@ void Turn(HeliRec& heli, Fixedpoint dt) {
 
 }  // namespace
 
-void HeliOrientation(Fixedpoint heading, Fixedpoint forward, Fixedpoint bank, Matrix& orientation) {
-  MatrixIdentity(orientation);
-  MatrixRotateZ(bank, orientation);
-  MatrixRotateX(-forward, orientation);
-  MatrixRotateY(heading, orientation);
-}
-
 void HeliLimits(HeliRec& heli) {
   dyobj* body = HeliBody(heli);
   const HeliModel* model = FindHeliModel(heli.model);
@@ -98,5 +92,5 @@ void HeliLimits(HeliRec& heli) {
     Turn(heli, FrameStep);
     if (std::abs(heli.slideRate) > std::abs(heli.bankRate)) heli.bankRate = heli.slideRate;
   }
-  HeliOrientation(heli.headingAngle, heli.forwardRate, heli.bankRate, body->orientation);
+  AnglesToMatrix(body->orientation, heli.headingAngle, heli.forwardRate, heli.bankRate);
 }

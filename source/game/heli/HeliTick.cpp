@@ -1,5 +1,6 @@
 #include "game/heli/HeliTick.h"
 
+#include "game/heli/Camera.h"
 #include "game/heli/GameState.h"
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliBuffet.h"
@@ -74,6 +75,9 @@ bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
     if (HeliWreck(heli) > 0) {
       LeaveHeli(heli);
       gCameraMode = CMODE_PERSON;
+    } else {
+      ChaseCameraPoint(heli);
+      UpdateView();
     }
     return false;
   }
@@ -119,6 +123,10 @@ void FlightSteps(HeliRec& heli, dyobj& body) {
   heli.cellX = CellXOfPoint(body.position.x);
   heli.cellY = CellYOfPoint(body.position.z);
   HeliAltitude(heli);
+  if (heli.flags & kHeliPlayerControl) {
+    ChaseCameraPoint(heli);
+    UpdateView();
+  }
   Relink(heli, body);
   FollowBody(heli);
   HeliRotor(heli);

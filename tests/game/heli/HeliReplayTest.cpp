@@ -119,7 +119,7 @@ TEST_F(HeliReplay, TwoFlightsFromOneStartAreTheSameAndKeepTheirChecksum) {
   EXPECT_TRUE(Heard(first, "sound 16 ")) << "the fire burned it";
   EXPECT_TRUE(Heard(first, "effect 8 ")) << "the crash's trajectory";
   EXPECT_TRUE(Heard(first, "sound 4 ")) << "the impact";
-  EXPECT_EQ(Checksum(first), 131147288911734468u);
+  EXPECT_EQ(Checksum(first), 8822138319433865087u);
 }
 
 }  // namespace
