@@ -3,6 +3,7 @@
 #include "game/P3Tweak.h"
 #include "game/heli/CameraParms.h"
 #include "game/heli/CareerTable.h"
+#include "game/heli/HeliCollision.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
 #include "game/world/FireChunks.h"
@@ -66,6 +67,8 @@ int32_t WorldInit() {
   RegisterFireChunks();
   EffectsInit();
   PuffsInit();
+  // Effects that hit a helicopter reach its flight model.
+  RegisterHeliHitHandler();
   WorldReady = 1;
   return WorldReset(0);
 }
