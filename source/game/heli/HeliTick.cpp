@@ -29,9 +29,11 @@ namespace {
 constexpr Fixedpoint kCrashTimerStart = 52428;  // 0.8 s
 constexpr int32_t kCrashEffectLevel = 1;
 
+// The trajectory is left to run out on its own; the wreck no longer follows it.
 void EndCrash(HeliRec& heli) {
   heli.state = kHeliWrecked;
   heli.wreckSteps = 0;
+  heli.crashEffect = nullptr;
 }
 
 // The crash's trajectory is still the one started for this helicopter.
