@@ -60,8 +60,8 @@ int32_t TweakReadFile(const char* fileName, bool singleSection);
 int32_t TweakErrorCount();
 const std::vector<int32_t>& TweakErrorList();
 int32_t TweakSectionCount();
-// The registry index of the first section of that name, or -1; a world started again
-// registers its sections only once.
+// The registry index of the section of that name, or -1. Lets a world started again in the
+// same run keep the sections it registered the first time instead of adding copies.
 int32_t TweakFindSection(const char* name);
 
 // Called after a live-tuning reload; nothing needs doing then.

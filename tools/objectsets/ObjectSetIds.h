@@ -24,6 +24,7 @@ inline constexpr std::array kBodyIdRanges{
     BodyIdRange{200, 282, ObjectSet::kCity, "buildings, their far bodies and the plain buildings"},
     BodyIdRange{288, 288, ObjectSet::kEffects, "flame"},
     BodyIdRange{327, 327, ObjectSet::kEffects, "tear-gas grenade"},
+    BodyIdRange{400, 516, ObjectSet::kVehicles, "helicopters' parts, thirteen per model"},
 };
 
 // The debris bodies the effects throw, in order.

@@ -9,6 +9,7 @@
 #include "imagefiles/GamePalette.h"
 #include "objectsets/BuildingBodies.h"
 #include "objectsets/DeckBodies.h"
+#include "objectsets/HeliBodies.h"
 #include "objectsets/SiteBodies.h"
 #include "platform/Process.h"
 
@@ -87,7 +88,7 @@ std::vector<BodyDescription> CityBodies() {
   return bodies;
 }
 
-std::vector<BodyDescription> VehicleBodies() { return {}; }
+std::vector<BodyDescription> VehicleBodies() { return HeliBodies(); }
 
 bool WriteObjectSet(const std::string& path, const std::string& group, const std::vector<BodyDescription>& bodies,
                     bool withPalette, std::string& error) {

@@ -5,7 +5,7 @@
 #include "enginefiles/BodyWriter.h"
 
 // The three object sets of the data set: the city "PEL3D1" (with the palette as its colour
-// map), the vehicles "PEL3D2" (empty until the vehicles are drawn) and the effects "PEL3D3".
+// map), the vehicles "PEL3D2" (the helicopters' parts so far) and the effects "PEL3D3".
 
 std::vector<BodyDescription> CityBodies();
 std::vector<BodyDescription> VehicleBodies();

@@ -15,7 +15,11 @@ constexpr const char* kModelSectionNames[kHeliModelCount] = {
     "Ranger", "Scout 500", "Warhawk", "Twin 212", "Trainer 300", "Swift", "Dolphin", "EXPLORER", "SCOUT520",
 };
 
-bool Registered(int32_t result) { return result > 0; }
+// Registers the section unless a previous world start of this run did.
+bool RegisterOnce(const TweakVariable* values, size_t count, const char* name) {
+  if (TweakFindSection(name) >= 0) return true;
+  return TweakRegisterSection(values, static_cast<int32_t>(count), name) > 0;
+}
 
 bool RegisterModelSection(int32_t model) {
   HeliModel& row = gHeliModels[static_cast<size_t>(model)];
@@ -26,8 +30,7 @@ bool RegisterModelSection(int32_t model) {
       TweakVar(row.maxYaw),            TweakVar(row.fuelBurn),          TweakVar(row.price),
       TweakVar(row.maxHitPoints),      TweakVar(row.fuelCapacity),
   };
-  return Registered(TweakRegisterSection(values.data(), static_cast<int32_t>(values.size()),
-                                         kModelSectionNames[model]));
+  return RegisterOnce(values.data(), values.size(), kModelSectionNames[model]);
 }
 
 bool RegisterLanding() {
@@ -35,7 +38,7 @@ bool RegisterLanding() {
       TweakVar(gHeliLanding.maxForward), TweakVar(gHeliLanding.maxSlide), TweakVar(gHeliLanding.maxActualSpeed),
       TweakVar(gHeliLanding.maxVertical), TweakVar(gHeliLanding.descentAcceleration),
   };
-  return Registered(TweakRegisterSection(values.data(), static_cast<int32_t>(values.size()), "Heli Landing"));
+  return RegisterOnce(values.data(), values.size(), "Heli Landing");
 }
 
 bool RegisterRope() {
@@ -43,7 +46,7 @@ bool RegisterRope() {
       TweakVar(gHeliRope.ropeFirst),  TweakVar(gHeliRope.waterPerShot), TweakVar(gHeliRope.ropeThird),
       TweakVar(gHeliRope.ropeFourth), TweakVar(gHeliRope.ropeFifth),    TweakVar(gHeliRope.waterJetSpeed),
   };
-  return Registered(TweakRegisterSection(values.data(), static_cast<int32_t>(values.size()), "Heli Ropestuff"));
+  return RegisterOnce(values.data(), values.size(), "Heli Ropestuff");
 }
 
 bool RegisterDamage() {
@@ -51,7 +54,7 @@ bool RegisterDamage() {
       TweakVar(gHeliDamage.fireBandLow), TweakVar(gHeliDamage.fireBandHigh), TweakVar(gHeliDamage.tradeInShare),
       TweakVar(gHeliDamage.buildingDamage),
   };
-  return Registered(TweakRegisterSection(values.data(), static_cast<int32_t>(values.size()), "Heli Damage"));
+  return RegisterOnce(values.data(), values.size(), "Heli Damage");
 }
 
 }  // namespace

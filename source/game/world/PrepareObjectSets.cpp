@@ -1,5 +1,6 @@
 #include "game/world/PrepareObjectSets.h"
 
+#include "game/heli/HeliStub.h"
 #include "game/world/CityTileBodies.h"
 #include "game/world/TileCatalogue.h"
 #include "game/world/WorldFaceRoutines.h"
@@ -40,4 +41,5 @@ void PrepareObjectSets() {
   SetRemapTables(remap.rows, remap.count);
   SetFarCellSubstitutes();
   BindWorldFaceRoutines();
+  BindHeliStub();
 }

@@ -4,6 +4,8 @@
 #include "game/heli/CameraParms.h"
 #include "game/heli/CareerTable.h"
 #include "game/heli/HeliCollision.h"
+#include "game/heli/HeliParts.h"
+#include "game/heli/HeliTweaks.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
 #include "game/world/FireChunks.h"
@@ -47,6 +49,7 @@ int32_t WorldInit() {
   RegisterFireParms();
   RegisterCareerTweaks();
   RegisterCameraTweaks();
+  RegisterHeliTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -60,8 +63,11 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  FreeHeliParts();
   FireRelease();  // the flames of a previous start live in the arena about to go
   CreateDyobjArena();
+  BeginWorldStage(kStageHelicopters);
+  CreateHeliRecords();
   BeginWorldStage(kStageEffects);
   FireInit();
   RegisterFireChunks();

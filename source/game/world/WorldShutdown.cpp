@@ -1,5 +1,6 @@
 #include "game/world/WorldShutdown.h"
 
+#include "game/heli/HeliParts.h"
 #include "game/world/CityStart.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectPools.h"
@@ -13,6 +14,7 @@ void WorldShutdown() {
   CityStop();
   FireRelease();
   PuffsShutdown();
+  FreeHeliParts();
   DestroyDyobjArena();
   WorldReady = 0;
 }

@@ -65,7 +65,8 @@ HeliRig::~HeliRig() {
   SetGameRandomSource(nullptr);
   InstallHeliServices(nullptr);
   gCameraMode = CMODE_PERSON;
-  if (heli) *heli = HeliRec{};
+  // No record may keep a part that the rig owned.
+  gHeliRecs.fill(HeliRec{});
 }
 
 HeliRec& HeliRig::Heli(int32_t model, bool player) {

@@ -16,15 +16,16 @@ namespace {
 constexpr int kTicks = 600;
 constexpr int kLaserTick = 460;
 
-// A scripted flight over a small city with a fire station north of the start: take-off,
-// a climb and a turn through a fire's heat, a landing, a second take-off, a low slide
-// sideways into the station beside the landing place, a laser hit and the crash down its trajectory to the wreck. Per tick the script sets the frame time, the held
-// commands and the fire's nearness; the trace holds every field the tick keeps and every
+// A scripted flight over a small city with a fire station near the landing place: take-off,
+// a climb and a turn through a fire's heat, a landing, a second take-off, a low slide under
+// the station's roof, whose strikes bring the helicopter down along its trajectory to the
+// wreck (a laser hit later finds the wreck). Per tick the script sets the frame time, the
+// held commands and the fire's nearness; the trace holds every field the tick keeps and every
 // call into the world, so a change of arithmetic shows in its checksum.
 class HeliReplay : public HeliOverCity {
 protected:
   void SetUp() override {
-    Block(10, 3, 3, 211);
+    Block(15, 7, 3, 211);
     HeliOverCity::SetUp();
   }
 
@@ -119,7 +120,7 @@ TEST_F(HeliReplay, TwoFlightsFromOneStartAreTheSameAndKeepTheirChecksum) {
   EXPECT_TRUE(Heard(first, "sound 16 ")) << "the fire burned it";
   EXPECT_TRUE(Heard(first, "effect 8 ")) << "the crash's trajectory";
   EXPECT_TRUE(Heard(first, "sound 4 ")) << "the impact";
-  EXPECT_EQ(Checksum(first), 8822138319433865087u);
+  EXPECT_EQ(Checksum(first), 12158774971861228891u);
 }
 
 }  // namespace

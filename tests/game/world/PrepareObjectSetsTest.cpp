@@ -3,6 +3,7 @@
 #include <set>
 
 #include "WorldBitmaps.h"
+#include "game/heli/HeliStub.h"
 #include "game/world/CityTileBodies.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/WorldFaceRoutines.h"
@@ -91,7 +92,7 @@ TEST_F(PrepareObjectSetsTest, BindsTheWorldsFaceRoutines) {
   EXPECT_EQ(GetRasterRoutine(RasterId::kDrawPixelPrimitive), &DrawPixelPrimitive);
   EXPECT_EQ(GetRasterRoutine(RasterId::kDrawBlinkingLight), &DrawBlinkingLight);
   EXPECT_EQ(GetRasterRoutine(RasterId::kDrawParticleSprite), &DrawParticleSprite);
-  EXPECT_EQ(GetRasterRoutine(RasterId::kHeliStub), nullptr);
+  EXPECT_EQ(GetRasterRoutine(RasterId::kHeliStub), &HeliStub);
 }
 
 }  // namespace

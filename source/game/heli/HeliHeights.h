@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "pel3d/math/FixedPoint.h"
+
+struct HeliRec;
+struct cell_info;
+
+// What stands under a helicopter: the terrain, the roofs near it, and whether it touches a
+// building. A record without a body part answers 0 throughout.
+
+// The terrain height at the body's X, Z.
+Fixedpoint HeliGroundHeight(const HeliRec& heli);
+
+// The highest of the terrain and the roofs of the static objects in the cells under the
+// body's square (position +- radius); records the roof's contact normal (a horizontal unit
+// vector from the body toward the roof's middle, 0 for ground) and its object in the record.
+Fixedpoint HeliRoofHeight(HeliRec& heli);
+
+// 1 when a static object of the body's cell reaches into the body's sphere (a wall or floor
+// between its lowest and highest point), else 0.
+int32_t HeliBuildingHit(const HeliRec& heli);
+
+// Twice the greatest body radius among the cell's static objects flagged as buildings,
+// decks, landing places or rubble (0x1a4); 0 for a cell without any, or no cell. The
+// vehicles take it as the height of the cell's tallest object.
+Fixedpoint CellObjectsTopHeight(const cell_info* cell);

@@ -1,0 +1,108 @@
+#include "game/heli/HeliParts.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "Drovane/Arena.h"
+#include "Drovane/DebugLog.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/CellRecords.h"
+#include "game/world/DyobjArena.h"
+#include "pel3d/bodies/BodyAccessors.h"
+#include "pel3d/bodies/BodyMeshCopy.h"
+#include "pel3d/bodies/BodyRegistry.h"
+
+namespace {
+
+// Parts the tools and the equipment show when they are in use.
+bool ShownAtRest(int32_t slot) {
+  switch (slot) {
+    case kHeliPartEquipment:
+    case kHeliPartRopeHook:
+    case kHeliPartRopeEnd:
+    case kHeliPartWinch:
+    case kHeliPartSpareFirst:
+    case kHeliPartSpareLast: return false;
+    default: return true;
+  }
+}
+
+Fixedpoint HighestVertex(const Body& body) {
+  Fixedpoint top = 0;
+  for (int32_t i = 0; i < body.vertexCount; ++i) top = std::max(top, body.vertices[i].y);
+  return top;
+}
+
+dyobj* MakePart(int32_t model, int32_t slot, uint16_t owner) {
+  const Body* source = FindBody(HeliPartBodyId(model, slot));
+  if (!source) return nullptr;
+  const std::size_t bytes = GetBodyMeshBytes(source);
+  void* memory = bytes <= UINT32_MAX ? ArenaAlloc(DyobjArena, static_cast<uint32_t>(bytes)) : nullptr;
+  dyobj* part = ArenaNewArray<dyobj>(DyobjArena, 1);
+  if (!memory || !part) return nullptr;
+  Body* copy = CopyBodyMesh(source, memory);
+  if (!copy) return nullptr;
+  part->body = copy;
+  part->flags = kDyobjHelicopter | kDyobjDrawn;
+  part->ownerIndex = owner;
+  part->radius = copy->radius;
+  part->height = HighestVertex(*copy);
+  MatrixIdentity(part->orientation);
+  if (!ShownAtRest(slot)) SetBodyFlagMode(copy, kBodyHide);
+  return part;
+}
+
+void ResetFlight(HeliRec& heli, const HeliModel& row) {
+  heli.hitPoints = row.maxHitPoints;
+  heli.fuel = row.fuelCapacity;
+  heli.cabin.Reset(row.seats);
+  heli.heading = {0, 0, kFixedOne};
+  MatrixIdentity(heli.mainRotorMatrix);
+  MatrixIdentity(heli.tailRotorMatrix);
+}
+
+}  // namespace
+
+bool CreateHeliParts(HeliRec& heli, int32_t model) {
+  const HeliModel* row = FindHeliModel(model);
+  if (!row) return false;
+  heli = HeliRec{};
+  heli.model = model;
+  ResetFlight(heli, *row);
+  for (int32_t slot = 0; slot < kHeliPartCount; ++slot) {
+    dyobj* part = MakePart(model, slot, static_cast<uint16_t>(model));
+    if (!part) {
+      DebugPrintf("Helicopter %d: no part %d (body %d)\n", model, slot, HeliPartBodyId(model, slot));
+      return false;
+    }
+    heli.parts[static_cast<std::size_t>(slot)] = part;
+  }
+  heli.harness = heli.parts[kHeliPartSpareLast];
+  return true;
+}
+
+bool CreateHeliRecords() {
+  bool all = true;
+  for (int32_t model = 0; model < kHeliModelCount; ++model) {
+    all = CreateHeliParts(gHeliRecs[static_cast<std::size_t>(model)], model) && all;
+  }
+  gHeliRecs[kHeliModelCount] = HeliRec{};
+  return all;
+}
+
+void FreeHeliParts() {
+  for (HeliRec& heli : gHeliRecs) {
+    for (dyobj*& part : heli.parts) {
+      if (part && part->body) RemoveBody(part->body);
+      part = nullptr;
+    }
+    heli.harness = nullptr;
+  }
+}
+
+void ShowHeliPart(HeliRec& heli, int32_t slot, bool shown) {
+  if (slot < 0 || slot >= kHeliPartCount) return;
+  dyobj* part = heli.parts[static_cast<std::size_t>(slot)];
+  if (part && part->body) SetBodyFlagMode(part->body, shown ? kBodyShow : kBodyHide);
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "../world/ViewedCity.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliParts.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/CellMap.h"
+#include "game/world/DrawVisibleCells.h"
+#include "game/world/WorldInit.h"
+#include "imagefiles/GamePalette.h"
+#include "pel3d/bodies/BodyAccessors.h"
+#include "pel3d/bodies/BodyRegistry.h"
+#include "pel3d/math/View.h"
+#include "support/ImageCheck.h"
+
+namespace {
+
+constexpr int32_t kBlurFaceType = 11;
+
+bool Hidden(const dyobj& part) { return (part.body->flags & kBodySwitchedOff) != 0; }
+
+int32_t CountFaces(const Body& body, bool blurred) {
+  int32_t count = 0;
+  const Face* face = body.faces;
+  for (int32_t i = 0; i < body.faceCount; ++i, face = face->next) count += (face->type == kBlurFaceType) == blurred;
+  return count;
+}
+
+using HeliParts = ViewedCity;
+
+TEST_F(HeliParts, TheWorldStartMakesEveryModelsPartsInSlotOrder) {
+  for (int32_t model = 0; model < kHeliModelCount; ++model) {
+    const HeliRec& heli = gHeliRecs[static_cast<std::size_t>(model)];
+    const HeliModel& row = gHeliModels[static_cast<std::size_t>(model)];
+    EXPECT_EQ(heli.model, model);
+    EXPECT_EQ(heli.hitPoints, row.maxHitPoints);
+    EXPECT_EQ(heli.fuel, row.fuelCapacity);
+    EXPECT_EQ(heli.cabin.Capacity(), row.seats);
+    EXPECT_EQ(heli.ropeCounter, kRopeWoundUp);
+    for (int32_t slot = 0; slot < kHeliPartCount; ++slot) {
+      const dyobj* part = heli.parts[static_cast<std::size_t>(slot)];
+      ASSERT_NE(part, nullptr) << model << " " << slot;
+      ASSERT_NE(part->body, nullptr);
+      EXPECT_EQ(GetBodyId(part->body), static_cast<uint32_t>(HeliPartBodyId(model, slot)));
+      EXPECT_NE(part->body, FindBody(HeliPartBodyId(model, slot)));  // a copy of its own
+      EXPECT_EQ(part->flags, kDyobjHelicopter | kDyobjDrawn);
+      EXPECT_EQ(part->ownerIndex, model);
+    }
+    EXPECT_EQ(heli.harness, heli.parts[kHeliPartSpareLast]);
+  }
+  for (dyobj* part : gHeliRecs[kHeliModelCount].parts) EXPECT_EQ(part, nullptr);
+}
+
+TEST_F(HeliParts, ToolsAndEquipmentWaitHiddenTheRestIsShown) {
+  const HeliRec& heli = gHeliRecs[1];
+  for (int32_t slot : {kHeliPartEquipment, kHeliPartRopeHook, kHeliPartRopeEnd, kHeliPartWinch, kHeliPartSpareFirst,
+                       kHeliPartSpareLast}) {
+    EXPECT_TRUE(Hidden(*heli.parts[static_cast<std::size_t>(slot)])) << slot;
+  }
+  for (int32_t slot : {kHeliPartBody, kHeliPartMainRotor, kHeliPartTailRotor, kHeliPartWreckFirst, kHeliPartWreckLast,
+                       kHeliPartExtra}) {
+    EXPECT_FALSE(Hidden(*heli.parts[static_cast<std::size_t>(slot)])) << slot;
+  }
+  HeliRec shown = heli;
+  ShowHeliPart(shown, kHeliPartWinch, true);
+  EXPECT_FALSE(Hidden(*heli.parts[kHeliPartWinch]));
+  ShowHeliPart(shown, kHeliPartCount, true);  // no such slot: nothing changes
+}
+
+TEST_F(HeliParts, TheMainRotorHasBladesAndBlurredFaces) {
+  for (const HeliRec& heli : gHeliRecs) {
+    if (!heli.parts[kHeliPartMainRotor]) continue;
+    const Body& rotor = *heli.parts[kHeliPartMainRotor]->body;
+    EXPECT_GT(CountFaces(rotor, true), 0);
+    EXPECT_GT(CountFaces(rotor, false), 0);
+    EXPECT_EQ(CountFaces(*heli.parts[kHeliPartBody]->body, true), 0);
+  }
+}
+
+TEST_F(HeliParts, AnotherWorldStartReplacesThePartsInTheRegistry) {
+  const int32_t registered = GetRegisteredBodyCount();
+  ASSERT_EQ(WorldInit(), 0);  // no city in this data set
+  EXPECT_EQ(GetRegisteredBodyCount(), registered);
+  ASSERT_NE(gHeliRecs[0].parts[kHeliPartBody], nullptr);
+  EXPECT_EQ(GetBodyId(gHeliRecs[0].parts[kHeliPartBody]->body), static_cast<uint32_t>(HeliPartBodyId(0, 1)));
+}
+
+// The helicopter standing on the ground, side on, its parts where the tick puts them.
+TEST_F(HeliParts, AHelicopterStandsAssembled) {
+  ASSERT_TRUE(StartAndView(13, 40, 46));
+  Light(false);
+  HeliRec& heli = gHeliRecs[1];
+  Matrix orientation;
+  MatrixIdentity(orientation);
+  MatrixRotateY(900 * kFixedOne, orientation);
+  const Vec3 at{Units(CentreX(40)), Units(32), Units(CentreZ(40))};
+  Vec3 tail;
+  TransformVertex(gHeliModels[1].tailRotorOffset, tail, orientation);
+  for (int32_t slot = 0; slot < kHeliPartCount; ++slot) {
+    dyobj& part = *heli.parts[static_cast<std::size_t>(slot)];
+    part.orientation = orientation;
+    part.position = at;
+    if (slot == kHeliPartTailRotor) part.position = {at.x + tail.x, at.y + tail.y, at.z + tail.z};
+    if (!Hidden(part)) {
+      ASSERT_TRUE(LinkToCell(CellOfTile(40, 40), part));
+    }
+  }
+  PlaceCamera(CentreX(40), 58, CentreZ(40) - 45, 25);
+  std::fill(frame.begin(), frame.end(), static_cast<uint8_t>(GetClearColour()));
+  DrawVisibleCells(Bitmaps());
+  EXPECT_TRUE(assertions.empty());
+  EXPECT_TRUE(MatchesGoldenImage(FrameView{frame.data(), 560, 400, 640}, GamePalette(), "heli-parts-standing"));
+}
+
+}  // namespace
