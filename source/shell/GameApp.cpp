@@ -97,6 +97,7 @@ CGameApp::CGameApp() {
   EnterMode(kModeStartup);
   AddDebugCommandRows();
   RegisterFlightCommands();
+  AddWorldKeyRows();
   ProvideScreenshotFrame();
 }
 

@@ -348,6 +348,8 @@ private:
   void RegisterFlightCommands();
   // The rows of the application's own commands in the command table.
   void AddDebugCommandRows();
+  // The world's key commands: camera views, view depth, textures, day and night.
+  void AddWorldKeyRows();
   // Each sounding control's click plays "button.wav" of the sound folder.
   void GiveClickSoundsTheirFile();
   // The quit question's answer: a confirmed quit ends the game, asking about saving first in

@@ -1,7 +1,9 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/CameraParms.h"
 #include "game/heli/CareerTable.h"
+#include "game/heli/HeliCollision.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/world/DyobjArena.h"
@@ -47,6 +49,7 @@ int32_t WorldInit() {
   DestroyDyobjArena();
   RegisterFireParms();
   RegisterCareerTweaks();
+  RegisterCameraTweaks();
   RegisterHeliTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
@@ -62,14 +65,16 @@ int32_t WorldInit() {
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
   CreateDyobjArena();
+  BeginWorldStage(kStageHelicopters);
+  CreateHeliRecords();
   BeginWorldStage(kStageEffects);
   FireInit();
   PuffsInit();
   EffectsInit();
   RegisterEffectChunkOwners();
   RegisterFireChunks();
-  BeginWorldStage(kStageHelicopters);
-  CreateHeliRecords();
+  // Effects that hit a helicopter reach its flight model.
+  RegisterHeliHitHandler();
   WorldReady = 1;
   return WorldReset(0);
 }

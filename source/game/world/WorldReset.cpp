@@ -1,5 +1,6 @@
 #include "game/world/WorldReset.h"
 
+#include "game/heli/Camera.h"
 #include "game/heli/HeliReset.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
@@ -32,5 +33,7 @@ int32_t WorldReset(int32_t restart) {
   }
   WorldLighting(gNightFlag);
   HeliWorldReset();
+  BeginWorldStage(kStageViewer);
+  if (started) CameraReset();
   return started ? 1 : 0;
 }

@@ -47,7 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x34FF;  // tuning to helicopters, effects, then city and roads
+constexpr uint32_t kStartedStages = 0x74FF;  // tuning to helicopters, effects, then city, roads and viewer
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
@@ -187,7 +187,7 @@ TEST_F(WorldStart, ARestartReplacesTheCityAndKeepsTheWorldsArenas) {
   EXPECT_EQ(WorldReset(1), 1);
   EXPECT_EQ(ArenaCount(), arenas);
   EXPECT_EQ(DyobjArena, dyobjArena);
-  EXPECT_EQ(WorldStageMask.load(), static_cast<uint32_t>(kStageCity | kStageRoads));
+  EXPECT_EQ(WorldStageMask.load(), static_cast<uint32_t>(kStageCity | kStageRoads | kStageViewer));
   EXPECT_NE(gCityArrays, nullptr);
   // The new city's roads are a graph again.
   EXPECT_EQ(gRoadGraph.City(), gCityArrays);

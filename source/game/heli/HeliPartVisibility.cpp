@@ -1,0 +1,45 @@
+#include "game/heli/HeliPartVisibility.h"
+
+#include <cstddef>
+
+#include "game/heli/HeliParts.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/CellRecords.h"
+
+namespace {
+
+void Follow(HeliRec& heli, int32_t slot, const dyobj& body) {
+  dyobj* part = heli.parts[static_cast<size_t>(slot)];
+  if (part == nullptr) return;
+  part->position = body.position;
+  part->orientation = body.orientation;
+}
+
+}  // namespace
+
+void ShowPlayerParts(HeliRec& heli, uint32_t equipment) {
+  const bool ropeOut = heli.ropeCounter != kRopeWoundUp;
+  ShowHeliPart(heli, kHeliPartRopeHook, ropeOut);
+  ShowHeliPart(heli, kHeliPartRopeEnd, ropeOut);
+  ShowHeliPart(heli, kHeliPartWinch, equipment & kEquipmentShowsWinch);
+  ShowHeliPart(heli, kHeliPartEquipment, equipment & kEquipmentShowsExtra);
+}
+
+void ShowWreckParts(HeliRec& heli, bool shown) {
+  for (int32_t slot = kHeliPartWreckFirst; slot <= kHeliPartWreckLast; ++slot) ShowHeliPart(heli, slot, shown);
+}
+
+void HideToolParts(HeliRec& heli) {
+  ShowHeliPart(heli, kHeliPartWinch, false);
+  ShowHeliPart(heli, kHeliPartEquipment, false);
+  ShowWreckParts(heli, false);
+  ShowHeliPart(heli, kHeliPartRopeHook, false);
+  ShowHeliPart(heli, kHeliPartRopeEnd, false);
+}
+
+void FollowBody(HeliRec& heli) {
+  const dyobj* body = HeliBody(heli);
+  if (body == nullptr) return;
+  Follow(heli, kHeliPartWinch, *body);
+  Follow(heli, kHeliPartEquipment, *body);
+}
