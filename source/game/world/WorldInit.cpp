@@ -1,6 +1,7 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/MissionChunk.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
@@ -48,6 +49,7 @@ int32_t WorldInit() {
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
   CreateDyobjArena();
+  RegisterMissionChunkOwner();
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -1,5 +1,6 @@
 #include "game/world/WorldReset.h"
 
+#include "game/heli/MissionTable.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
@@ -13,6 +14,7 @@ int32_t WorldReset(int32_t restart) {
   if (restart) WorldStageMask = 0;
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
+  MissionReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);
