@@ -21,6 +21,7 @@ cp "$sources/strings.txt" "$work/src/strings.txt"
 cp -r "$sources/sound" "$work/src/sound"
 cp -r "$sources/radio" "$work/src/radio"
 cp -r "$sources/people" "$work/src/people"
+cp -r "$sources/tuning" "$work/src/tuning"
 echo '44999 "one more"' >> "$work/src/strings.txt"
 "$generator" "$work/src" "$work/data"
 after=$(stat -c '%Y %i' "$work/data/strings.tbl")

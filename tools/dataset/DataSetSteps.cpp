@@ -11,6 +11,7 @@
 #include "dataset/ScrollImageSteps.h"
 #include "dataset/SoundFileSteps.h"
 #include "dataset/StringTableStep.h"
+#include "dataset/TuningFileStep.h"
 #include "peoplefiles/FigureCompiler.h"
 
 namespace {
@@ -31,6 +32,7 @@ std::vector<DataSetStep> AllSteps() {
   AddMessageBoxImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
+  steps.push_back({"tweak/pel3d.twk", "tuning/pel3d.twk", WriteTuningFileStep});
   return steps;
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/WorldInit.h"
 
 #include "game/P3Tweak.h"
+#include "game/heli/CareerTable.h"
 #include "game/heli/MissionChunk.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
@@ -35,6 +36,7 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  RegisterCareerTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
