@@ -19,6 +19,7 @@ namespace {
 std::vector<DataSetStep> AllSteps() {
   std::vector<DataSetStep> steps = {
       {"strings.tbl", "strings.txt", WriteStringTableStep},
+      {"tweak/pel3d.twk", "tuning/*.twk", WriteTuningFileStep},
       {"smk/intro.smk", "(drawn in code)", WriteIntroStep},
       {"smk/hourglass.smk", "(drawn in code)", WriteHourglassStep},
       {"fonts/moneygge.bmp", "(drawn in code with the text service)", WriteMoneyGaugeImageStep},

@@ -1,32 +1,40 @@
 #include "dataset/TuningFileStep.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <vector>
 
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
 
 namespace {
 
-bool IsTuningLine(const std::string& line) {
-  if (line.empty() || line[0] == ';') return true;
-  if (line[0] == '[') return line.size() > 2 && line.back() == ']';
-  size_t equals = line.find('=');
-  return equals != std::string::npos && equals > 0;
+std::vector<std::filesystem::path> Fragments(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> fragments;
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
+    if (entry.is_regular_file() && entry.path().extension() == ".twk") fragments.push_back(entry.path());
+  std::sort(fragments.begin(), fragments.end());
+  return fragments;
 }
 
 }  // namespace
 
 bool WriteTuningFileStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
-  std::string source;
-  if (!platform::ReadWholeFile(platform::ToGamePath(sourceFolder + "/tuning/pel3d.twk"), source))
-    return error = "cannot be read", false;
-  std::istringstream lines(source);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!IsTuningLine(line)) return error = "line " + std::to_string(number) + ": neither a section nor a value", false;
+  const std::vector<std::filesystem::path> fragments = Fragments(std::filesystem::path(sourceFolder) / "tuning");
+  if (fragments.empty()) return error = "has no tuning fragment (tuning/*.twk)", false;
+  std::string joined;
+  for (const std::filesystem::path& fragment : fragments) {
+    std::ifstream in(fragment, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) return error = fragment.filename().string() + " cannot be read", false;
+    joined += text.str();
+    if (!joined.empty() && joined.back() != '\n') joined += '\n';
   }
-  if (!platform::SaveWholeFile(platform::ToGamePath(outputPath), source.data(), source.size()))
-    return error = "cannot be written", false;
+  std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
+  out << joined;
+  out.close();
+  if (!out) return error = "cannot be written", false;
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
 
-// The world's tuning file, from the text source "tuning/pel3d.twk": checked line by line
-// (a section header, a key and its value, a comment or a blank) and written as it stands.
+// "tweak/pel3d.twk": the tuning file, joined from the fragments of data/tuning (each *.twk
+// holds the sections of one part of the game), in name order.
 bool WriteTuningFileStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error);

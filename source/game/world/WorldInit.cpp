@@ -4,6 +4,9 @@
 #include "game/heli/CareerTable.h"
 #include "game/heli/MissionChunk.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/FireChunks.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
@@ -36,6 +39,7 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
+  RegisterFireParms();
   RegisterCareerTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
@@ -50,7 +54,11 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  FireRelease();  // the flames of a previous start live in the arena about to go
   CreateDyobjArena();
+  BeginWorldStage(kStageEffects);
+  FireInit();
+  RegisterFireChunks();
   RegisterMissionChunkOwner();
   WorldReady = 1;
   return WorldReset(0);

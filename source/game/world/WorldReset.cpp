@@ -4,6 +4,7 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
+#include "game/world/FireTable.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
@@ -14,6 +15,7 @@ int32_t WorldReset(int32_t restart) {
   if (restart) WorldStageMask = 0;
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
+  FireReset();  // the flames' nodes go with the old city's cells
   MissionReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();

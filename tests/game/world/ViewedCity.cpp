@@ -3,6 +3,7 @@
 #include "Drovane/DataPaths.h"
 #include "cityview/CityCamera.h"
 #include "dataset/GroundTiles.h"
+#include "game/world/FireTable.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldInit.h"
@@ -46,6 +47,7 @@ void ViewedCity::SetUp() {
 
 void ViewedCity::TearDown() {
   SetViewDepth(kDefaultViewDepth);  // the depth outlives the world: the next start reads it
+  FireRelease();  // the flames are copies of bodies about to be freed
   FreeWorldResources();
   gDataPaths.SetRoots(mRoots.first, mRoots.second);
 }

@@ -19,6 +19,8 @@
 #include "game/world/CityStart.h"
 #include "game/world/CityTileBodies.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/GroundHeight.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldInit.h"
@@ -43,7 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x307F;  // tuning to map, then city and roads
+constexpr uint32_t kStartedStages = 0x347F;  // tuning to map, effects, then city and roads
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
@@ -87,7 +89,10 @@ private:
 };
 
 TEST_F(WorldStart, BuildsPenglandWithoutAnEngineError) {
+  gFireParms.burnTime = 0;  // the data set's tuning file gives it back
   EXPECT_EQ(WorldInit(), 1);
+  EXPECT_EQ(gFireParms.burnTime, 200 * kFixedOne);
+  EXPECT_TRUE(FireReady());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_EQ(WorldReady.load(), 1);
   EXPECT_EQ(WorldStageMask.load(), kStartedStages);
