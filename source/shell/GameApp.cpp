@@ -29,6 +29,8 @@
 #include "game/P3Tweak.h"
 #include "game/heli/CareerTable.h"
 #include "game/heli/GameState.h"
+#include "game/heli/MissionSystem.h"
+#include "game/heli/Missions.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldStage.h"
@@ -93,6 +95,7 @@ CGameApp::CGameApp() {
   gResolution = 1;
   mCommandTable.SetRow(kCommandToggleFullScreen, [this] { ToggleScreenMode(); });
   mCommandTable.SetRow(kCommandToggleRadio, [] { ToggleMusic(); });
+  mCommandTable.SetRow(kCommandViewNextMission, [] { SelectNextMission(); });
   mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();
@@ -161,6 +164,7 @@ uint32_t CGameApp::Startup() {
   SetTerrainTextures(mOptionWords[1]);
   ResetGameState();
   InitCareerTable();
+  InstallMissionSystem();
   gRadio.Initialize();
   LoadFlightBindings();
   InitJoysticks();

@@ -11,9 +11,11 @@
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "game/GameSwitches.h"
 #include "game/KeyBindingFile.h"
+#include "game/heli/Missions.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"
+#include "shell/CommandTable.h"
 #include "shell/GameApp.h"
 #include "shell/GameCommander.h"
 #include "support/IsolatedFiles.h"
@@ -245,6 +247,19 @@ TEST_F(GameAppInputTest, ADifficultyOutOfRangeIsAnUnknownSwitch) {
   EXPECT_TRUE(Logged("Unknown command-line switch \"5\""));
   EXPECT_TRUE(Logged("Unknown command-line switch \"0\""));
   EXPECT_EQ(gGameSwitches.difficulty, GameSwitches::kDefaultDifficulty);
+}
+
+TEST_F(GameAppInputTest, CommandFourSelectsTheNextMission) {
+  MissionReset();
+  for (int32_t slot : {3, 8}) {
+    GetMissionTable().slots[slot].flags = kMissionInUse;
+    GetMissionTable().slots[slot].id = slot;
+  }
+  app->ExecuteCommand(kCommandViewNextMission);
+  EXPECT_EQ(GetMissionTable().currentId, 3);
+  app->ExecuteCommand(kCommandViewNextMission);
+  EXPECT_EQ(GetMissionTable().currentId, 8);
+  MissionReset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/heli/HeliCollision.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
+#include "game/heli/MissionChunk.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectChunks.h"
 #include "game/world/EffectPools.h"
@@ -73,6 +74,7 @@ int32_t WorldInit() {
   EffectsInit();
   RegisterEffectChunkOwners();
   RegisterFireChunks();
+  RegisterMissionChunkOwner();
   // Effects that hit a helicopter reach its flight model.
   RegisterHeliHitHandler();
   WorldReady = 1;

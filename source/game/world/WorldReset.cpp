@@ -2,6 +2,7 @@
 
 #include "game/heli/Camera.h"
 #include "game/heli/HeliReset.h"
+#include "game/heli/MissionTable.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
@@ -24,6 +25,7 @@ int32_t WorldReset(int32_t restart) {
     PuffsReset();
   }
   FireReset();  // the flames' nodes go with the old city's cells
+  MissionReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

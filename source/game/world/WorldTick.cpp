@@ -1,6 +1,7 @@
 #include "game/world/WorldTick.h"
 
 #include "game/heli/HeliTick.h"
+#include "game/heli/MissionTick.h"
 #include "game/world/EffectsTick.h"
 #include "game/world/FireTick.h"
 #include "game/world/Puffs.h"
@@ -12,6 +13,7 @@ void WorldTick() {
   AdvanceWorldClock();
   // The player's helicopter flies unless the player is on foot.
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
+  MissionTick();
   FireTick();
   EffectsTick();
   // The smoke puffs and flashes, after the effects and the people that leave them.
