@@ -123,6 +123,7 @@ int32_t TweakFindSection(const char* name) {
 }
 
 int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const char* name) {
+  if (gSections.size() >= static_cast<size_t>(kTweakMaxSections)) return kTweakTooManySections;
   if (count > kTweakMaxValues) return kTweakTooManyValues;
   TweakSection section;
   section.count = std::max(count, 0);
@@ -132,16 +133,13 @@ int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const c
     DebugPrintf("Tuning section name cut to %zu characters: %s\n", kTweakMaxNameLength, section.name.c_str());
     section.name.resize(kTweakMaxNameLength);
   }
-  // A world started again in the same run registers its sections again: they take the
-  // place of the first ones rather than filling the registry with copies.
-  const int32_t registered = TweakFindSection(section.name.c_str());
-  if (registered >= 0) {
-    gSections[static_cast<size_t>(registered)] = std::move(section);
-    return static_cast<int32_t>(gSections.size());
-  }
-  if (gSections.size() >= static_cast<size_t>(kTweakMaxSections)) return kTweakTooManySections;
   gSections.push_back(std::move(section));
   return static_cast<int32_t>(gSections.size());
+}
+
+int32_t TweakRegisterSectionOnce(const TweakVariable* values, int32_t count, const char* name) {
+  if (TweakFindSection(name) >= 0) return TweakSectionCount();
+  return TweakRegisterSection(values, count, name);
 }
 
 

@@ -38,10 +38,14 @@ uint32_t TweakRegisterMessage();
 // registration.
 uint32_t TweakMessageId();
 
-// Copies the variables and the name (cut to 49 characters) into the next record, or into
-// the record of that name when one is registered already. Returns the section count, or -101
-// with 200 sections registered, or -103 with more than 50 values (nothing is stored then).
+// Copies the variables and the name (cut to 49 characters) into the next record. Returns
+// the new section count, or -101 with 200 sections registered, or -103 with more than 50
+// values (nothing is stored then).
 int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const char* name);
+// Registers the section unless one of that name is registered already (a world started again
+// in the same run), so the registry never fills with copies. Returns the section count or
+// the error of TweakRegisterSection.
+int32_t TweakRegisterSectionOnce(const TweakVariable* values, int32_t count, const char* name);
 
 // Reads every registered section from the named file of the tuning folder, each from the
 // file its "Redirect" key names when it has one. Returns the number of sections the named

@@ -418,12 +418,17 @@ TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
   gCameraMode = kCameraCockpit;
   Frame();
   Frame();
+  // Paused, the world stands still (its rotors, smoke and camera), and every eighth frame
+  // draws: only the switches could change what it shows.
+  app->mPauseCount = 1;
+  for (int i = 0; i < 8; ++i) Frame();
   const std::vector<uint8_t> before = Screen();
   app->ExecuteCommand(kCommandToggleFullScreen);
   app->ExecuteCommand(kCommandToggleFullScreen);
   EXPECT_EQ(app->mWindowed, 1);
   ASSERT_NE(app->mCockpitScreen.RenderBuffer(), nullptr);
-  Frame();
+  for (int i = 0; i < 8; ++i) Frame();
+  app->mPauseCount = 0;
   EXPECT_EQ(app->mRenderMode, kViewModeReduced);
   EXPECT_TRUE(Screen() == before);
 }

@@ -12,5 +12,5 @@ void RegisterCameraTweaks() {
       TweakVar(p.cockpitEyeHeight), TweakVar(p.followRate),     TweakVar(p.moveRate),
       TweakVar(p.tiltRate),
   };
-  TweakRegisterSection(values, static_cast<int32_t>(std::size(values)), "Camera Parms");
+  TweakRegisterSectionOnce(values, static_cast<int32_t>(std::size(values)), "Camera Parms");
 }

@@ -88,7 +88,7 @@ void RegisterCareerTweaks() {
     std::array<TweakVariable, 9> values{TweakVar(city.difficulty)};
     for (size_t i = 0; i < city.weights.size(); ++i) values[1 + i] = TweakVar(city.weights[i]);
     values[8] = TweakVar(city.dayFlag);
-    TweakRegisterSection(values.data(), static_cast<int32_t>(values.size()), kNames[row]);
+    TweakRegisterSectionOnce(values.data(), static_cast<int32_t>(values.size()), kNames[row]);
   }
 }
 

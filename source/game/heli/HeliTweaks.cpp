@@ -16,7 +16,7 @@ constexpr const char* kModelSectionNames[kHeliModelCount] = {
 };
 
 bool Register(const TweakVariable* values, size_t count, const char* name) {
-  return TweakRegisterSection(values, static_cast<int32_t>(count), name) > 0;
+  return TweakRegisterSectionOnce(values, static_cast<int32_t>(count), name) > 0;
 }
 
 bool RegisterModelSection(int32_t model) {

@@ -12,7 +12,7 @@ void RegisterFireParms() {
       TweakVar(gFireParms.strengthBase),   TweakVar(gFireParms.ignitionCount), TweakVar(gFireParms.burnTime),
       TweakVar(gFireParms.spreadInterval), TweakVar(gFireParms.spreadOdds),    TweakVar(gFireParms.ignitionSpread),
   };
-  TweakRegisterSection(values, static_cast<int32_t>(std::size(values)), kFireParmsSection);
+  TweakRegisterSectionOnce(values, static_cast<int32_t>(std::size(values)), kFireParmsSection);
 }
 
 int32_t FireLevel() { return std::clamp(gGameSwitches.difficulty, 1, 4); }
