@@ -26,6 +26,8 @@
 #include "game/GameSwitches.h"
 #include "game/KeyBindingFile.h"
 #include "game/P3Tweak.h"
+#include "game/heli/CareerTable.h"
+#include "game/heli/GameState.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldStage.h"
@@ -161,6 +163,8 @@ uint32_t CGameApp::Startup() {
   ChooseDisplayConfiguration();
   SetObjectTextures(mOptionWords[0]);
   SetTerrainTextures(mOptionWords[1]);
+  ResetGameState();
+  InitCareerTable();
   gRadio.Initialize();
   LoadFlightBindings();
   InitJoysticks();

@@ -2,6 +2,7 @@
 
 #include "game/P3Tweak.h"
 #include "game/heli/CameraParms.h"
+#include "game/heli/CareerTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/ViewDepth.h"
@@ -36,6 +37,7 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
   RegisterCameraTweaks();
+  RegisterCareerTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
