@@ -1,8 +1,11 @@
 // One world step of the default city: the step clock and counters, then each subsystem's
-// step, the view grid following a viewer that moves one cell each step.
+// step, the view grid following a viewer that moves one cell each step; forty flames burn
+// throughout (buildings are lit again, untimed, when fires have gone out).
 #include <benchmark/benchmark.h>
 
 #include "Drovane/DataPaths.h"
+#include "game/world/FireIgnition.h"
+#include "game/world/FireTable.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldInit.h"
@@ -11,6 +14,15 @@
 
 namespace {
 
+constexpr int32_t kLiveFires = 40;
+
+// Sets buildings on fire, from the city's middle outward by rows, until enough flames burn.
+void KeepFiresBurning() {
+  for (int32_t x = 40; x < 128 && FireCount() < kLiveFires; ++x) {
+    for (int32_t y = 40; y < 128 && FireCount() < kLiveFires; ++y) IgniteBuilding(nullptr, x, y, -1, 0);
+  }
+}
+
 void BM_WorldTick(benchmark::State& state) {
   gDataPaths.SetRoots(platform::SecondDataRoot(), platform::SecondDataRoot());
   if (WorldInit() != 1) {
@@ -18,8 +30,18 @@ void BM_WorldTick(benchmark::State& state) {
     return;
   }
   FrameStep = 0x10000 / 30;
+  KeepFiresBurning();
+  if (FireCount() < kLiveFires) {
+    state.SkipWithError("the default city has too few buildings that burn");
+    return;
+  }
   int32_t step = 0;
   for (auto _ : state) {
+    if (FireCount() < kLiveFires) {
+      state.PauseTiming();
+      KeepFiresBurning();
+      state.ResumeTiming();
+    }
     ViewerCell = {64 + step % 64, 64};
     WorldTick();
     ++step;

@@ -2,12 +2,15 @@
 // sets' colour map: the world started on the default data set, the city started, the
 // camera placed (by default over the start site) and the cells in view drawn once.
 //   city-view CITY OUT.png [--x X --z Z] [--height H] [--heading DEGREES] [--pitch DEGREES]
-//             [--night] [--depth 13-61] [--untextured-ground] [--seconds S]
+//             [--night] [--depth 13-61] [--untextured-ground] [--seconds S] [--burn X,Y]
 // With --seconds the world steps that long at 30 steps a second first, the camera its viewer.
+// With --burn the flammable building nearest tile X,Y is set on fire before; unless the
+// camera is placed, it looks at that building from 300.0 south and 200.0 above.
 #include <cstdio>
 #include <string>
 
 #include "Drovane/DataPaths.h"
+#include "cityview/BurningBuilding.h"
 #include "cityview/CityCamera.h"
 #include "cityview/CityViewOptions.h"
 #include "cityview/PictureFile.h"
@@ -50,20 +53,20 @@ ResourceGroup* LoadPalette() {
 }
 
 // The world stepped for that long at a fixed frame time, the camera's cell its viewer's.
-void RunWorld(const CityViewOptions& options) {
-  PlaceCamera(CameraPoseOf(options));
+void RunWorld(const CityViewOptions& options, const CameraPose& pose) {
+  PlaceCamera(pose);
   FrameStep = kFixedOne / kStepsPerSecond;
   for (int step = 0; step < options.seconds * kStepsPerSecond; ++step) WorldTick();
 }
 
 // The view drawn over the whole picture, which starts as the sky.
-Picture Draw(const CityViewOptions& options) {
+Picture Draw(const CameraPose& pose) {
   RenderSurface surface{0, 0, kWidth, kHeight, 0, kWidth, kHeight};
   SetRenderSurface(surface);
   ComputeViewFrustum();
   std::vector<uint8_t> buffer(static_cast<std::size_t>(GetFrameBufferSize()), static_cast<uint8_t>(GetClearColour()));
   SetFrameBuffer(buffer.data());
-  PlaceCamera(CameraPoseOf(options));
+  PlaceCamera(pose);
   CenterViewGrid();
   DrawVisibleCells(WorldBitmapGroup);
   buffer.resize(static_cast<std::size_t>(kWidth * kHeight));
@@ -87,8 +90,15 @@ int main(int argc, char** argv) {
   SetViewDepth(options.depth);
   if (options.night) WorldLighting(1);
   SetTerrainTextures(options.untexturedGround ? 0 : 1);
-  RunWorld(options);
-  const Picture picture = Draw(options);
+  CameraPose pose = CameraPoseOf(options);
+  if (options.burn) {
+    const std::optional<MapCell> burning = BurnNearestBuilding(options.burn->first, options.burn->second);
+    if (!burning) return Fail("no building near the tile --burn names can burn");
+    std::printf("city-view: set on fire the building at tile %d,%d\n", burning->x, burning->y);
+    if (!options.cameraGiven) pose = BurningBuildingPose(*burning);
+  }
+  RunWorld(options, pose);
+  const Picture picture = Draw(pose);
   ResourceGroup* palette = LoadPalette();
   if (!palette) return Fail("the colour map of PEL3D1.ZEF did not load");
   const bool written = WritePicture(options.output, picture, GetColourMapPalette(palette), error);

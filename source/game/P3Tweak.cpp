@@ -130,6 +130,13 @@ int32_t TweakRegisterSection(const TweakVariable* values, int32_t count, const c
   return static_cast<int32_t>(gSections.size());
 }
 
+int32_t TweakFindSection(const char* name) {
+  for (size_t index = 0; index < gSections.size(); ++index) {
+    if (name && gSections[index].name == name) return static_cast<int32_t>(index);
+  }
+  return -1;
+}
+
 size_t TweakReadAllSections(const char* fileName) {
   std::string given = fileName ? fileName : "";
   std::map<std::string, platform::ProfileFile> files;

@@ -60,6 +60,9 @@ int32_t TweakReadFile(const char* fileName, bool singleSection);
 int32_t TweakErrorCount();
 const std::vector<int32_t>& TweakErrorList();
 int32_t TweakSectionCount();
+// The registry index of the first section of that name, or -1; a world started again
+// registers its sections only once.
+int32_t TweakFindSection(const char* name);
 
 // Called after a live-tuning reload; nothing needs doing then.
 void TweakAfterReload();

@@ -86,6 +86,24 @@ TEST_F(BuiltBodies, CountsThatMakeNoBodyAndAFullRegistry) {
   ClearBodyRegistry();
 }
 
+// A point body of an arena of its own stays out of the registry, so the arena can go as a
+// whole; an arena that does not exist makes no body.
+TEST_F(BuiltBodies, ArenaPointBodyIsNotRegistered) {
+  const int arena = ArenaCreate(4096);
+  ASSERT_GE(arena, 0);
+  Body* body = CreateArenaPointBody(arena, 1, 26);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(GetRegisteredBodyCount(), 0);
+  EXPECT_EQ(body->registrySlot, nullptr);
+  ASSERT_EQ(body->faceCount, 1);
+  EXPECT_EQ(body->faces->type, 26);
+  EXPECT_EQ(body->faces->flags, 0x10002u);
+  ArenaDestroy(arena);
+  SetLastResourceError(kErrorNone);
+  EXPECT_EQ(CreateArenaPointBody(arena, 1, 26), nullptr);
+  EXPECT_EQ(GetLastResourceError(), kErrorOutOfMemory);
+}
+
 // Line and point faces have no plane: the segment test, the facing faces and the probes
 // pass them over, and the lighting leaves them alone.
 TEST_F(BuiltBodies, GeometryQuestionsPassLineAndPointFacesOver) {

@@ -22,9 +22,30 @@ bool TakeNumber(int argc, char** argv, int& i, int& value, std::string& error) {
   return true;
 }
 
+// "X,Y": a tile of the city, each from 0 to 127.
+bool TakeTile(int argc, char** argv, int& i, CityViewOptions& options, std::string& error) {
+  const char* text = i + 1 < argc ? argv[i + 1] : "";
+  const char* comma = std::strchr(text, ',');
+  int x = -1, y = -1;
+  if (!comma || !ReadNumber(comma + 1, y) || !ReadNumber(std::string(text, comma).c_str(), x) || x < 0 || x > 127 ||
+      y < 0 || y > 127) {
+    error = std::string(argv[i]) + " needs a tile X,Y of 0 to 127 each";
+    return false;
+  }
+  options.burn = std::make_pair(x, y);
+  ++i;
+  return true;
+}
+
+bool IsCameraOption(const std::string& name) {
+  return name == "--x" || name == "--z" || name == "--height" || name == "--heading" || name == "--pitch";
+}
+
 bool TakeOption(int argc, char** argv, int& i, CityViewOptions& options, std::string& error) {
   const std::string name = argv[i];
+  options.cameraGiven |= IsCameraOption(name);
   if (name == "--night") return options.night = true;
+  if (name == "--burn") return TakeTile(argc, argv, i, options, error);
   if (name == "--untextured-ground") return options.untexturedGround = true;
   int value = 0;
   if (name == "--x" || name == "--z" || name == "--heading") {
@@ -48,7 +69,7 @@ bool TakeOption(int argc, char** argv, int& i, CityViewOptions& options, std::st
 
 std::string CityViewUsage() {
   return "usage: city-view CITY OUT.png [--x X --z Z] [--height H] [--heading DEGREES] [--pitch DEGREES] "
-         "[--night] [--depth 13-61] [--untextured-ground] [--seconds S]";
+         "[--night] [--depth 13-61] [--untextured-ground] [--seconds S] [--burn X,Y]";
 }
 
 CityViewOptions ParseCityViewOptions(int argc, char** argv, std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 // What city-view draws: the city, the picture's path, and where the camera stands and
 // looks. A place left out is the start site's centre.
@@ -16,6 +17,8 @@ struct CityViewOptions {
   int depth = 61;  // the view depth, 13 to 61 cells
   bool untexturedGround = false;
   int seconds = 0;  // world steps run before the picture, at 30 a second
+  std::optional<std::pair<int, int>> burn;  // the tile near which a building is set on fire
+  bool cameraGiven = false;  // any of --x, --z, --height, --heading, --pitch
 };
 
 // Reads the command line after the program's name; an empty error when it holds.

@@ -15,6 +15,13 @@ bool InList(const cell_info& cell, const dyobj& dyObj) {
 
 }  // namespace
 
+Vec3 CellCentre(int x, int y) {
+  const cell_info* cell = CellOfTile(x, y);
+  constexpr int half = kCellUnits / 2;
+  return {((x & 255) * kCellUnits - kWorldHalf / kFixedOne + half) * kFixedOne, cell ? cell->originY * kFixedOne : 0,
+          (kWorldHalf / kFixedOne - (y & 255) * kCellUnits - half) * kFixedOne};
+}
+
 bool LinkToCell(cell_info* cellPointer, dyobj& dyObj) {
   if (!WORLD_CHECK(cellPointer)) return false;
   // The whole list is searched, not only its head: a second link anywhere would tie the

@@ -3,6 +3,7 @@
 
 #include "game/world/CellRecords.h"
 #include "pel3d/math/FixedPoint.h"
+#include "pel3d/math/Vec3.h"
 
 // The world's 256 x 256 cells of 64.0 units, x-major and wrapping at the edges. Cell (0, 0)
 // lies at the north-west corner (X = -8192.0, Z = +8192.0); x grows east and y south. The
@@ -18,6 +19,10 @@ inline cell_info* CellOfTile(int x, int y) { return OMAP[x & 255][y & 255]; }
 inline int CellXOfPoint(Fixedpoint x) { return static_cast<int>((static_cast<uint32_t>(x) + kWorldHalf) >> 22 & 255); }
 inline int CellYOfPoint(Fixedpoint z) { return static_cast<int>((kWorldHalf - static_cast<uint32_t>(z)) >> 22 & 255); }
 inline cell_info* CellOfPoint(Fixedpoint x, Fixedpoint z) { return OMAP[CellXOfPoint(x)][CellYOfPoint(z)]; }
+
+// The middle of the cell at its record's height (0 without a record), in 16.16: the point
+// from which flashes are placed.
+Vec3 CellCentre(int x, int y);
 
 // Pushes the object at the head of the cell's dynamic list. Refused, with an assertion
 // report, when there is no cell or the object is in its list already.

@@ -1,6 +1,7 @@
 #include "game/world/DyobjArena.h"
 
 #include "Drovane/Arena.h"
+#include "game/world/EffectPools.h"
 
 int DyobjArena = -1;
 
@@ -10,8 +11,15 @@ constexpr uint32_t kFirstBlock = 65536;
 
 }  // namespace
 
+void DestroyDyobjArena() {
+  if (DyobjArena < 0) return;
+  EffectsShutdown();
+  ArenaDestroy(DyobjArena);
+  DyobjArena = -1;
+}
+
 bool CreateDyobjArena() {
-  if (DyobjArena >= 0) ArenaDestroy(DyobjArena);
+  DestroyDyobjArena();
   DyobjArena = ArenaCreate(kFirstBlock);
   return DyobjArena >= 0;
 }

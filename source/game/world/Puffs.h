@@ -13,5 +13,13 @@ void AddFlash(int32_t cellX, int32_t cellY, const Vec3& offset, int32_t kind, in
 // Advances a smoke trail's 8-step phase (the handle, kept by the moving thing) and adds its
 // puff at the position.
 void SmokeTrailStep(int32_t cellX, int32_t cellY, const Vec3& position, int32_t& handle);
+// Makes every record's object and body in the dynamic-object arena (world start, after the
+// arena); the number made, 120 when all were.
+int32_t PuffsInit();
+// Frees every live puff and flash (world restart, before the old city goes).
+void PuffsReset();
+// Forgets the records, whose objects go with the dynamic-object arena (world shutdown).
+void PuffsShutdown();
+
 // Raises the puffs, relinks them across cells and frees puffs and flashes whose life ended.
 void PuffsTick();

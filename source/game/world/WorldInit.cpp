@@ -4,7 +4,12 @@
 #include "game/heli/CameraParms.h"
 #include "game/heli/CareerTable.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/EffectPools.h"
+#include "game/world/FireChunks.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/PrepareObjectSets.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldReset.h"
 #include "game/world/WorldResources.h"
@@ -36,8 +41,11 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   WorldStageMask = kStageTuning;
-  RegisterCameraTweaks();
+  // A world started before lets go of the bodies it copied, before their sources and arena go.
+  EffectsShutdown();
+  RegisterFireParms();
   RegisterCareerTweaks();
+  RegisterCameraTweaks();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -51,7 +59,13 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  FireRelease();  // the flames of a previous start live in the arena about to go
   CreateDyobjArena();
+  BeginWorldStage(kStageEffects);
+  FireInit();
+  RegisterFireChunks();
+  EffectsInit();
+  PuffsInit();
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -4,6 +4,9 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/CityStart.h"
+#include "game/world/EffectPools.h"
+#include "game/world/FireTable.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
@@ -14,6 +17,10 @@ int32_t WorldReset(int32_t restart) {
   if (restart) WorldStageMask = 0;
   BeginWorldStage(kStageCity);
   gCameraMode = CMODE_PERSON;
+  FireReset();  // the flames' nodes go with the old city's cells
+  if (restart) EffectsReset();
+  // The previous game's moving things leave the old city's cells before the city goes.
+  if (restart) PuffsReset();
   const bool started = CityStart(WorldCityPath());
   InvalidateViewGrid();
   BeginWorldStage(kStageRoads);

@@ -1,14 +1,18 @@
 #include "game/world/WorldShutdown.h"
 
-#include "Drovane/Arena.h"
 #include "game/world/CityStart.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/EffectPools.h"
+#include "game/world/FireTable.h"
+#include "game/world/Puffs.h"
 #include "game/world/WorldStage.h"
 
 void WorldShutdown() {
   if (WorldReady == 0) return;
+  EffectsShutdown();
   CityStop();
-  if (DyobjArena >= 0) ArenaDestroy(DyobjArena);
-  DyobjArena = -1;
+  FireRelease();
+  PuffsShutdown();
+  DestroyDyobjArena();
   WorldReady = 0;
 }

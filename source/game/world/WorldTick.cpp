@@ -1,10 +1,21 @@
 #include "game/world/WorldTick.h"
 
+#include "game/heli/HeliTick.h"
+#include "game/world/EffectsTick.h"
+#include "game/world/FireTick.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
 
 void WorldTick() {
   AdvanceWorldClock();
+  // The player's helicopter flies unless the player is on foot.
+  if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
+  FireTick();
+  EffectsTick();
+  // The smoke puffs and flashes, after the effects and the people that leave them.
+  PuffsTick();
   // The visible cells: the grid follows the viewer before the frame draws it.
   CenterViewGrid();
 }

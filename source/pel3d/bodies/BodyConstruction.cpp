@@ -65,11 +65,13 @@ Body* CreatePolylineBody(int32_t vertexCount, uint32_t colour, Fixedpoint segmen
   return Register(body);
 }
 
-Body* CreatePointBody(int32_t vertexCount, int32_t faceType) {
+namespace {
+
+Body* BuildPointBody(int arena, int32_t vertexCount, int32_t faceType) {
   if (vertexCount < 0 || vertexCount > kMaxBuiltVertices) return EngineFail(kErrorOutOfMemory, "a vertex count the memory cannot hold");
   const std::size_t n = static_cast<std::size_t>(vertexCount);
   const std::size_t size = BlockSize(n, n, 1);
-  void* memory = ArenaAlloc(gGeneralArena, static_cast<uint32_t>(size));
+  void* memory = ArenaAlloc(arena, static_cast<uint32_t>(size));
   if (!memory) return EngineFail(kErrorOutOfMemory, "no memory for the body");
   BodyBlock block(memory, size);
   Body* body = block.Take<Body>(1);
@@ -93,5 +95,16 @@ Body* CreatePointBody(int32_t vertexCount, int32_t faceType) {
     *link = face;
     link = &face->next;
   }
-  return Register(body);
+  return body;
+}
+
+}  // namespace
+
+Body* CreatePointBody(int32_t vertexCount, int32_t faceType) {
+  Body* body = BuildPointBody(gGeneralArena, vertexCount, faceType);
+  return body ? Register(body) : nullptr;
+}
+
+Body* CreateArenaPointBody(int arena, int32_t vertexCount, int32_t faceType) {
+  return BuildPointBody(arena, vertexCount, faceType);
 }

@@ -16,3 +16,7 @@ Body* CreatePolylineBody(int32_t vertexCount, uint32_t colour, Fixedpoint segmen
 // vertexCount vertices at the origin, each with a one-vertex face of the face type whose
 // colour and texture id are the vertex's number. Effects and people move the vertices.
 Body* CreatePointBody(int32_t vertexCount, int32_t faceType);
+// The same point body in the given arena, and not registered: the arena is given back as a
+// whole, which the registry would not hear of. Its owner draws it through its own records.
+// Null with error 4 when the arena cannot hold it (or names no arena).
+Body* CreateArenaPointBody(int arena, int32_t vertexCount, int32_t faceType);

@@ -32,6 +32,13 @@ TEST_F(CellMap, PointsFallInTheirCellsAndWrap) {
   EXPECT_EQ(CellOfTile(-1, 256), OMAP[255][0]);
 }
 
+TEST_F(CellMap, ACellsCentreStandsAtItsRecordsHeight) {
+  const cell_info* cell = CellOfTile(10, 12);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(CellCentre(10, 12), (Vec3{Units(10 * 64 - 8160), Units(cell->originY), Units(8160 - 12 * 64)}));
+  EXPECT_EQ(CellCentre(-1, 256), (Vec3{Units(255 * 64 - 8160), Units(OMAP[255][0]->originY), Units(8160)}));
+}
+
 TEST_F(CellMap, LinksAtTheHeadAndUnlinksAnywhere) {
   cell_info* cell = CellOfTile(10, 10);
   dyobj first, second, third;

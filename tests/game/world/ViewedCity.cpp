@@ -3,8 +3,10 @@
 #include "Drovane/DataPaths.h"
 #include "cityview/CityCamera.h"
 #include "dataset/GroundTiles.h"
+#include "game/world/FireTable.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/ViewGrid.h"
+#include "game/world/WorldFrameTime.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
 #include "game/world/WorldResources.h"
@@ -42,10 +44,12 @@ void ViewedCity::SetUp() {
   frame.assign(static_cast<std::size_t>(GetFrameBufferSize()), 0);
   SetFrameBuffer(frame.data());
   boxes.clear();
+  gDrawFrameCounter = 0;  // the blinking lights' phase: images must not hang on earlier steps
 }
 
 void ViewedCity::TearDown() {
   SetViewDepth(kDefaultViewDepth);  // the depth outlives the world: the next start reads it
+  FireRelease();  // the flames are copies of bodies about to be freed
   FreeWorldResources();
   gDataPaths.SetRoots(mRoots.first, mRoots.second);
 }

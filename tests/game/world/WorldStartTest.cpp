@@ -19,7 +19,11 @@
 #include "game/world/CityStart.h"
 #include "game/world/CityTileBodies.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/FireParms.h"
+#include "game/world/FireTable.h"
 #include "game/world/GroundHeight.h"
+#include "game/world/ParticleRecords.h"
+#include "game/world/Puffs.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
@@ -43,7 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x307F;  // tuning to map, then city and roads
+constexpr uint32_t kStartedStages = 0x347F;  // tuning to map, effects, then city and roads
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
@@ -87,7 +91,10 @@ private:
 };
 
 TEST_F(WorldStart, BuildsPenglandWithoutAnEngineError) {
+  gFireParms.burnTime = 0;  // the data set's tuning file gives it back
   EXPECT_EQ(WorldInit(), 1);
+  EXPECT_EQ(gFireParms.burnTime, 200 * kFixedOne);
+  EXPECT_TRUE(FireReady());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_EQ(WorldReady.load(), 1);
   EXPECT_EQ(WorldStageMask.load(), kStartedStages);
@@ -203,6 +210,27 @@ TEST_F(WorldStart, TheWorldStepRecentresTheGridOnTheViewersCell) {
   EXPECT_EQ(gDrawFrameCounter, frames + 1);
   EXPECT_EQ(ViewGridFirstCell(), (MapCell{100 - ViewRadius() / 2, 40 - ViewRadius() / 2}));
   EXPECT_FALSE(CenterViewGrid());
+}
+
+TEST_F(WorldStart, PuffsStandInTheStartedWorldAndTheStepRaisesThem) {
+  ASSERT_EQ(WorldInit(), 1);
+  for (const ParticleRecord& record : gPuffs) ASSERT_NE(record.object, nullptr);
+  for (const ParticleRecord& record : gFlashes) ASSERT_NE(record.object, nullptr);
+  EXPECT_EQ(gPuffs[0].object->body->vertexPool, gObjectSetPool);
+  const int x = gCitySites.start.x, y = gCitySites.start.y;
+  const Vec3 place{(x * 64 - 8160) * kFixedOne, 40 * kFixedOne, (8160 - y * 64) * kFixedOne};
+  AddPuff(x, y, place, 1);
+  AddFlash(x, y, {}, 3, -1);
+  const Fixedpoint frameStep = FrameStep;
+  FrameStep = kFixedOne / 2;
+  WorldTick();
+  FrameStep = frameStep;
+  EXPECT_GT(gPuffs[0].object->position.y, place.y);
+  EXPECT_FALSE(gFlashes[0].inUse);
+  // A restart frees them before the old city goes.
+  ASSERT_EQ(WorldReset(1), 1);
+  EXPECT_FALSE(gPuffs[0].inUse);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(WorldStart, ShutdownFreesTheCityAndTheMovingObjectsOnce) {

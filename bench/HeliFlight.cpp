@@ -1,0 +1,91 @@
+// One tick of the player's helicopter circling over a small started city: controls, buffet,
+// limits, motion, heights, rotor, fuel, contact and smoke, as the world step runs it.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Drovane/CommandQueries.h"
+#include "game/heli/CheatFlags.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliTick.h"
+#include "game/world/CellMap.h"
+#include "game/world/CityArrays.h"
+#include "game/world/CityFile.h"
+#include "game/world/CityStart.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/bodies/Body.h"
+#include "platform/Process.h"
+#include "support/CityBodies.h"
+
+namespace {
+
+constexpr Fixedpoint kUnit = kFixedOne;
+
+// Forward and a right turn held: the helicopter circles over the city.
+class Circling : public CommandStateSource {
+public:
+  uint8_t GetCommandState(int32_t id) const override { return id == 7 || id == 8; }
+  int32_t GetCommandAmount(int32_t) const override { return 0; }
+};
+
+// A blank city with a row of buildings across the middle.
+void FillCity(CityArrays& city) {
+  MakeBlankCity(city, "Heli");
+  for (int x = 20; x < 44; x += 4) {
+    for (int i = x; i < x + 3; ++i) {
+      for (int j = 30; j < 33; ++j) city.auxPtr1[i][j] = 211;
+    }
+  }
+}
+
+void BM_HeliTick(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() / "halvorine-bench-heli.mv2").string();
+  auto city = std::make_unique<CityArrays>();
+  FillCity(*city);
+  CityBodies bodies;
+  if (!CityFileWrite(platform::ToGamePath(path), *city) || !CityStart(platform::ToGamePath(path))) {
+    state.SkipWithError("cannot start the city");
+    return;
+  }
+  Circling commands;
+  SetCommandStateSource(&commands);
+  FrameStep = 3277;
+  gCameraMode = kCameraChase;
+  // Millions of ticks would empty any tank and land the helicopter.
+  gCheatFlags[kCheatUnlimitedFuel] = 1;
+  Body shape;
+  dyobj body;
+  body.body = &shape;
+  HeliRec& heli = *FindHeliByModel(1);
+  heli = HeliRec{};
+  heli.model = 1;
+  heli.state = kHeliFlying;
+  heli.flags = kHeliPlayerControl;
+  heli.hitPoints = gHeliModels[1].maxHitPoints;
+  heli.fuel = gHeliModels[1].fuelCapacity;
+  heli.rotorSpeed = 360;
+  heli.parts[kHeliPartBody] = &body;
+  MatrixIdentity(body.orientation);
+  body.position = Vec3{(32 * 64 - 8192) * kUnit, 120 * kUnit, (8192 - 31 * 64) * kUnit};
+  heli.cellX = heli.linkedCellX = 32;
+  heli.cellY = heli.linkedCellY = 31;
+  LinkToCell(CellOfTile(32, 31), body);
+  for (auto _ : state) {
+    HeliTick(heli);
+    benchmark::DoNotOptimize(body.position);
+  }
+  state.counters["flying"] = heli.state == kHeliFlying;
+  UnlinkFromCell(CellOfTile(heli.linkedCellX, heli.linkedCellY), body);
+  heli = HeliRec{};
+  ClearCheatFlags();
+  SetCommandStateSource(nullptr);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_HeliTick);
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "game/heli/HeliContact.h"
+
+#include "Drovane/GameRandom.h"
+#include "game/heli/CheatFlags.h"
+#include "game/heli/HeliFlash.h"
+#include "game/heli/HeliHeights.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliServices.h"
+#include "game/heli/HeliTweaks.h"
+#include "game/world/CellRecords.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+constexpr int32_t kScrape = 4;  // hit points a scrape costs
+constexpr int32_t kHitSound = 1;
+constexpr int32_t kSplashSound = 15;
+constexpr int32_t kSplashPuff = 9;
+constexpr int32_t kDustPuff = 1;
+constexpr Fixedpoint kControlLoss = 13107;  // 0.2 s
+constexpr Fixedpoint kCockpitFlashUp = 5 * kFixedOne;
+constexpr int32_t kCockpitFlashAhead = 8;
+
+bool InContactStates(const HeliRec& heli) { return heli.state >= kHeliFlying && heli.state <= kHeliClimbingOff; }
+
+// Every loss costs 4 D more with the tank exactly empty.
+void Lose(HeliRec& heli, int32_t points) {
+  if (CheatOn(kCheatNoDamage)) return;
+  heli.hitPoints -= points;
+  if (heli.fuel == 0) heli.hitPoints -= 4 * gHeliDamage.buildingDamage;
+}
+
+// A knock sets the forward and slide rates to a random quarter of their limits either way
+// or nothing.
+void Kick(HeliRec& heli, const HeliModel& model) {
+  heli.forwardRate = (1 - GameRand() % 3) * (model.maxForward >> 2);
+  heli.slideRate = (1 - GameRand() % 3) * (model.maxSlide >> 2);
+}
+
+void Splash(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  body.position.y = heli.groundHeight;
+  Lose(heli, kScrape);
+  HeliServices& services = GetHeliServices();
+  services.AddPuff(heli.cellX, heli.cellY, body.position, kSplashPuff);
+  if (!services.IsSoundPlaying(kSplashSound)) services.PlaySound(kSplashSound, body.position);
+  Kick(heli, model);
+}
+
+void Scrape(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  body.position.y = heli.groundHeight;
+  Lose(heli, kScrape);
+  GetHeliServices().AddPuff(heli.cellX, heli.cellY, body.position, kDustPuff);
+  GetHeliServices().PlaySound(kHitSound, body.position);
+  Kick(heli, model);
+}
+
+void Graze(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  Lose(heli, kScrape);
+  FlashAtBody(heli, body, 1);
+  GetHeliServices().PlaySound(kHitSound, body.position);
+  Kick(heli, model);
+}
+
+// The roof's normal in the body's own axes: its x across, its z along the heading.
+Vec3 NormalInBody(const Vec3& n, const Matrix& m) {
+  return Vec3{FixMul(m[0], n.x) + FixMul(m[4], n.y) + FixMul(m[8], n.z),
+              FixMul(m[1], n.x) + FixMul(m[5], n.y) + FixMul(m[9], n.z),
+              FixMul(m[2], n.x) + FixMul(m[6], n.y) + FixMul(m[10], n.z)};
+}
+
+// Below a roof: the full damage, and the roof throws the helicopter back out along its
+// normal while the controls are gone for a moment.
+void StrikeRoof(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  Lose(heli, gHeliDamage.buildingDamage);
+  if (body.position.y < heli.groundHeight) body.position.y = heli.groundHeight;
+  const Vec3 n = NormalInBody(heli.roofNormal, body.orientation);
+  heli.forwardRate = -FixMul(model.maxForward, n.z);
+  heli.slideRate = FixMul(model.maxSlide, n.x);
+  heli.controlLossTimer = kControlLoss;
+  GetHeliServices().PlaySound(kHitSound, body.position);
+  if (gCameraMode != kCameraCockpit) {
+    FlashAtBody(heli, body, 1);
+    return;
+  }
+  const Vec3 ahead{body.position.x + kCockpitFlashAhead * heli.heading.x, body.position.y + kCockpitFlashUp,
+                   body.position.z + kCockpitFlashAhead * heli.heading.z};
+  FlashAt(heli, ahead, 2);
+}
+
+}  // namespace
+
+void HeliContact(HeliRec& heli) {
+  dyobj* body = HeliBody(heli);
+  const HeliModel* model = FindHeliModel(heli.model);
+  if (body == nullptr || model == nullptr || !InContactStates(heli)) return;
+  const bool belowGround = body->position.y < heli.groundHeight;
+  if (belowGround && heli.overWater) {
+    Splash(heli, *model, *body);
+  } else if (belowGround && !heli.landable) {
+    Scrape(heli, *model, *body);
+  } else if (body->position.y >= heli.topHeight || heli.controlLossTimer > 0) {
+    if (HeliBuildingHit(heli) == 1) Graze(heli, *model, *body);
+  } else {
+    StrikeRoof(heli, *model, *body);
+  }
+}

@@ -1,0 +1,119 @@
+#include "game/heli/HeliControls.h"
+
+#include "Drovane/CommandQueries.h"
+#include "Drovane/GameRandom.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+
+int32_t gHeliWindFlag = 0;
+
+namespace {
+
+// Game commands of the flight.
+constexpr int32_t kRotateLeft = 6;
+constexpr int32_t kRotateRight = 7;
+constexpr int32_t kMoveForward = 8;
+constexpr int32_t kMoveBackward = 9;
+constexpr int32_t kSlideLeft = 10;
+constexpr int32_t kSlideRight = 11;
+constexpr int32_t kIncreaseAltitude = 12;
+constexpr int32_t kDecreaseAltitude = 13;
+constexpr int32_t kJoystickSlide = 26;
+
+// 1.0 - k x dt, the part a rate keeps of itself in a tick.
+Fixedpoint Keep(int32_t k, Fixedpoint dt) { return kFixedOne - k * dt; }
+
+void ForwardControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
+  Fixedpoint a = FixMul(model.forwardAcceleration, heli.liftMargin);
+  if (gCameraMode != kCameraChase) a >>= 1;
+  const bool ahead = IsCommandActive(kMoveForward);
+  const bool back = IsCommandActive(kMoveBackward);
+  if (ahead || back) {
+    if (ahead) heli.forwardRate += FixMul(dt, a);
+    if (back) heli.forwardRate -= FixMul(dt, a);
+    return;
+  }
+  const int32_t v = GetCommandPairValue(kMoveBackward, kMoveForward);
+  if (v != 0) {
+    heli.forwardRate += FixMul(FixMul(-3 * kFixedOne * v - heli.forwardRate, 2 * dt), heli.liftMargin);
+    return;
+  }
+  heli.forwardRate = FixMul(heli.forwardRate, Keep(gCameraMode == kCameraChase ? 2 : 1, dt));
+}
+
+void TurnControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
+  const bool right = IsCommandActive(kRotateRight);
+  const bool left = IsCommandActive(kRotateLeft);
+  if (right || left) {
+    const Fixedpoint bank = FixMul(dt, model.bankAcceleration);
+    const Fixedpoint yaw = FixMul(dt, FixMul(model.yawAcceleration, heli.liftMargin));
+    if (right) heli.bankRate -= bank, heli.yawRate += yaw;
+    if (left) heli.bankRate += bank, heli.yawRate -= yaw;
+    return;
+  }
+  const int32_t v = GetCommandPairValue(kRotateLeft, kRotateRight);
+  if (v == 0 || IsCommandActive(kJoystickSlide)) {
+    heli.bankRate = FixMul(heli.bankRate, Keep(4, dt));
+    heli.yawRate = FixMul(heli.yawRate, Keep(4, dt));
+    return;
+  }
+  heli.bankRate += FixMul(-6 * kFixedOne * v - heli.bankRate, dt);
+  heli.yawRate -= FixMul(((-v) >> 2) * kFixedOne, heli.liftMargin);
+}
+
+void SlideControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
+  const bool right = IsCommandActive(kSlideRight);
+  const bool left = IsCommandActive(kSlideLeft);
+  if (right || left) {
+    const Fixedpoint slide = FixMul(dt, FixMul(model.slideAcceleration, heli.liftMargin));
+    if (right) heli.slideRate += slide;
+    if (left) heli.slideRate -= slide;
+    return;
+  }
+  const int32_t v = GetCommandPairValue(kRotateLeft, kRotateRight);
+  if (v != 0 && IsCommandActive(kJoystickSlide)) {
+    heli.slideRate += FixMul(FixMul(-2 * kFixedOne * v - heli.slideRate, dt), heli.liftMargin);
+    return;
+  }
+  if (gHeliWindFlag) heli.slideRate += (GameRand() % 10 - 5) * kFixedOne;
+  heli.slideRate = FixMul(heli.slideRate, Keep(2, dt));
+}
+
+// A joystick drives the climb through the value of either command: the climb's own value
+// climbs, the descent's descends, so the sign of their difference.
+int32_t JoystickVertical() {
+  const int32_t v = GetCommandValue(kIncreaseAltitude) - GetCommandValue(kDecreaseAltitude);
+  return (v > 0) - (v < 0);
+}
+
+void VerticalControl(HeliRec& heli) {
+  if (IsCommandActive(kIncreaseAltitude)) {
+    heli.verticalCommand = 1;
+  } else if (IsCommandActive(kDecreaseAltitude)) {
+    heli.verticalCommand = -1;
+  } else {
+    heli.verticalCommand = JoystickVertical();
+  }
+  if (heli.fuel < 1) heli.verticalCommand = -1;
+}
+
+}  // namespace
+
+int32_t HeliControls(HeliRec& heli) {
+  const HeliModel* model = FindHeliModel(heli.model);
+  if (model == nullptr) return 1;
+  if (heli.state == kHeliCrashing || heli.state == kHeliWrecked) {
+    heli.winchCommand = kWinchNone;
+    heli.releaseWater = 0;
+    heli.toolAction = kHeliToolNone;
+  }
+  if (heli.controlLossTimer > 0) return 1;
+  const Fixedpoint dt = FrameStep;
+  ForwardControl(heli, *model, dt);
+  TurnControl(heli, *model, dt);
+  SlideControl(heli, *model, dt);
+  VerticalControl(heli);
+  return 1;
+}

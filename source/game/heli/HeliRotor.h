@@ -1,0 +1,7 @@
+#pragma once
+
+struct HeliRec;
+
+// Spins the rotors up in flight and down on the ground or in a crash, turns the two rotor
+// parts with the body and shows the blurred disc at speed.
+void HeliRotor(HeliRec& heli);

@@ -1,0 +1,160 @@
+#include "game/heli/HeliTick.h"
+
+#include "game/heli/Camera.h"
+#include "game/heli/GameState.h"
+#include "game/heli/HeliAltitude.h"
+#include "game/heli/HeliBuffet.h"
+#include "game/heli/HeliContact.h"
+#include "game/heli/HeliControls.h"
+#include "game/heli/HeliCrash.h"
+#include "game/heli/HeliFuel.h"
+#include "game/heli/HeliLimits.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliMotion.h"
+#include "game/heli/HeliPartVisibility.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliRotor.h"
+#include "game/heli/HeliServices.h"
+#include "game/heli/HeliToolLaunch.h"
+#include "game/heli/HeliWreck.h"
+#include "game/world/CellMap.h"
+#include "game/world/Effects.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/bodies/BodyAccessors.h"
+
+Fixedpoint gPlayerGroundHeight = 0;
+
+namespace {
+
+constexpr Fixedpoint kCrashTimerStart = 52428;  // 0.8 s
+constexpr int32_t kCrashEffectLevel = 1;
+
+void EndCrash(HeliRec& heli) {
+  heli.state = kHeliWrecked;
+  heli.wreckSteps = 0;
+}
+
+// The crash's trajectory is still the one started for this helicopter.
+bool CrashEffectLive(const HeliRec& heli, const dyobj& body) {
+  const EffectRecord* effect = heli.crashEffect;
+  return effect && (effect->typeWord & kEffectInUse) && (effect->typeWord & kEffectTrajectoryBit) &&
+         effect->owner == &body;
+}
+
+// The crash ends when its trajectory has come down (the impact), or at once when it has
+// none any more.
+void CheckCrashLanding(HeliRec& heli, const dyobj& body) {
+  if (heli.state != kHeliCrashing) return;
+  if (!CrashEffectLive(heli, body)) {
+    EndCrash(heli);
+  } else if (heli.crashEffect->landed) {
+    HeliCrashImpact(heli);
+    EndCrash(heli);
+  }
+}
+
+void StartCrash(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  heli.state = kHeliCrashing;
+  heli.crashTimer = kCrashTimerStart;
+  heli.hitPoints = model.maxHitPoints;
+  heli.crashEffect = GetHeliServices().StartEffect(kEffectTrajectory, heli.cellX, heli.cellY, body.position,
+                                                    heli.heading, kCrashEffectLevel, &body, heli.actualSpeed);
+}
+
+// The player leaves the helicopter (wrecked, or control gone): it is no longer the player's.
+void LeaveHeli(HeliRec& heli) {
+  ShowWreckParts(heli, false);
+  heli.flags &= ~kHeliPlayerControl;
+}
+
+// Steps 3 of the player's helicopter; false when the tick ends here.
+bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  ShowPlayerParts(heli, GetGameRecord().equipment);
+  CheckCrashLanding(heli, body);
+  if (heli.state == kHeliWrecked) {
+    if (HeliWreck(heli) > 0) {
+      LeaveHeli(heli);
+      gCameraMode = CMODE_PERSON;
+    } else {
+      ChaseCameraPoint(heli);
+      UpdateView();
+    }
+    return false;
+  }
+  if (heli.hitPoints < 0 && heli.state != kHeliCrashing) StartCrash(heli, model, body);
+  if (HeliControls(heli) == 0) {
+    LeaveHeli(heli);
+    return false;
+  }
+  HeliBuffet(heli);
+  return true;
+}
+
+// Another helicopter shows no tools; below 0 hit points it is wrecked at once.
+bool OtherSteps(HeliRec& heli) {
+  HideToolParts(heli);
+  if (heli.hitPoints < 0 && heli.state != kHeliWrecked) {
+    heli.state = kHeliWrecked;
+    heli.wreckSteps = 0;
+  }
+  if (heli.state != kHeliWrecked) return true;
+  HeliWreck(heli);
+  return false;
+}
+
+// A crashing body rides its trajectory.
+void FollowCrash(const HeliRec& heli, dyobj& body) {
+  if (heli.state != kHeliCrashing || !CrashEffectLive(heli, body) || heli.crashEffect->object == nullptr) return;
+  body.position = heli.crashEffect->object->position;
+}
+
+void Relink(HeliRec& heli, dyobj& body) {
+  if (heli.cellX == heli.linkedCellX && heli.cellY == heli.linkedCellY) return;
+  UnlinkFromCell(CellOfTile(heli.linkedCellX, heli.linkedCellY), body);
+  LinkToCell(CellOfTile(heli.cellX, heli.cellY), body);
+  heli.linkedCellX = heli.cellX;
+  heli.linkedCellY = heli.cellY;
+}
+
+void FlightSteps(HeliRec& heli, dyobj& body) {
+  HeliLimits(heli);
+  HeliMotion(heli);
+  FollowCrash(heli, body);
+  heli.cellX = CellXOfPoint(body.position.x);
+  heli.cellY = CellYOfPoint(body.position.z);
+  HeliAltitude(heli);
+  if (heli.flags & kHeliPlayerControl) {
+    ChaseCameraPoint(heli);
+    UpdateView();
+  }
+  Relink(heli, body);
+  FollowBody(heli);
+  HeliRotor(heli);
+}
+
+}  // namespace
+
+Fixedpoint HeliLiftMargin(const HeliRec& heli) {
+  const HeliModel* model = FindHeliModel(heli.model);
+  if (model == nullptr) return kFixedOne;
+  const int64_t full = int64_t{120} * model->seats + model->waterCapacity;
+  const int64_t load = int64_t{120} * heli.cabin.Count() + heli.water;
+  if (full == 0) return kFixedOne;
+  return static_cast<Fixedpoint>((full - load) * kFixedOne / full);
+}
+
+void HeliTick(HeliRec& heli) {
+  dyobj* body = HeliBody(heli);
+  const HeliModel* model = FindHeliModel(heli.model);
+  if (body == nullptr || model == nullptr) return;
+  heli.liftMargin = HeliLiftMargin(heli);
+  if (gCameraMode != kCameraCockpit && body->body) SetBodyFlagMode(body->body, kBodyShow);
+  const bool player = heli.flags & kHeliPlayerControl;
+  if (player ? !PlayerSteps(heli, *model, *body) : !OtherSteps(heli)) return;
+  FlightSteps(heli, *body);
+  if (player) gPlayerGroundHeight = heli.groundHeight;
+  HeliBurnFuel(heli);
+  HeliContact(heli);
+  HeliCrash(heli);
+  HeliLaunchTool(heli);
+}

@@ -1,0 +1,69 @@
+#include "game/heli/HeliTouchdown.h"
+
+#include <cstdlib>
+
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliServices.h"
+#include "game/heli/HeliTweaks.h"
+#include "game/world/CellRecords.h"
+
+namespace {
+
+constexpr int32_t kTouchdownSound = 2;
+constexpr int32_t kDryTouchdownSound = 22;  // out of fuel
+constexpr int32_t kTakeOffSound = 3;
+constexpr int32_t kTakeOffRotor = 300;
+constexpr Fixedpoint kNear = kFixedOne;  // how close above a surface a touchdown begins
+constexpr Fixedpoint kStandHeight = 78643;  // 1.2: the body stands this high over the surface
+
+bool SlowEnough(const HeliRec& heli) {
+  return std::abs(heli.forwardRate) <= gHeliLanding.maxForward &&
+         std::abs(heli.verticalSpeed) <= gHeliLanding.maxVertical &&
+         std::abs(heli.slideRate) <= gHeliLanding.maxSlide &&
+         std::abs(heli.actualSpeed) <= gHeliLanding.maxActualSpeed;
+}
+
+// The surface the body comes down on: the ground when it is below ground + 1.0, else a roof
+// within 1.0 of the body (not while a collision has taken the controls); false when none.
+bool SurfaceBelow(const HeliRec& heli, const dyobj& body, Fixedpoint& surface) {
+  const Fixedpoint y = body.position.y;
+  if (y < heli.groundHeight + kNear) {
+    surface = heli.groundHeight;
+    return true;
+  }
+  if (heli.controlLossTimer <= 0 && std::abs(y - heli.topHeight) <= kNear) {
+    surface = heli.topHeight;
+    return true;
+  }
+  return false;
+}
+
+void TouchDown(HeliRec& heli, const HeliModel& model, dyobj& body, Fixedpoint surface) {
+  GetHeliServices().PlaySound(heli.fuel < 1 ? kDryTouchdownSound : kTouchdownSound, body.position);
+  body.position.y = surface + kStandHeight;
+  heli.state = kHeliLanded;
+  heli.hitPoints = model.maxHitPoints;
+}
+
+void TakeOff(HeliRec& heli, const dyobj& body) {
+  HeliServices& services = GetHeliServices();
+  if (!services.IsSoundPlaying(kTakeOffSound)) services.PlaySound(kTakeOffSound, body.position);
+  if (!(heli.flags & kHeliPlayerControl)) {
+    heli.state = kHeliClimbingOff;
+  } else if (heli.rotorSpeed >= kTakeOffRotor) {
+    heli.state = kHeliFlying;
+  }
+}
+
+}  // namespace
+
+void HeliTouchdown(HeliRec& heli, const HeliModel& model, dyobj& body) {
+  if (heli.state != kHeliLanded) {
+    Fixedpoint surface = 0;
+    const bool allowed = heli.landable && heli.state != kHeliClimbingOff && heli.verticalCommand != 1;
+    if (allowed && SlowEnough(heli) && SurfaceBelow(heli, body, surface)) TouchDown(heli, model, body, surface);
+    return;
+  }
+  if (heli.verticalCommand > 0) TakeOff(heli, body);
+}

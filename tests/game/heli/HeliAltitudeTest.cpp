@@ -1,0 +1,197 @@
+#include "game/heli/HeliAltitude.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliTouchdown.h"
+#include "game/heli/HeliTweaks.h"
+#include "HeliOverCity.h"
+
+namespace {
+
+constexpr Fixedpoint Whole(int32_t units) { return units * kFixedOne; }
+
+TEST_F(HeliOverCity, AClimbAddsTwiceDtTimesTheAccelerationUpToItsCap) {
+  HeliRec& h = Flying(1, Whole(100));
+  h.rotorSpeed = 300;
+  h.verticalCommand = 1;
+  Fixedpoint expected = 0;
+  for (int tick = 0; tick < 45; ++tick) {
+    HeliAltitude(h);
+    expected = std::min(expected + 65540, 2621440);
+    ASSERT_EQ(h.verticalSpeed, expected) << "tick " << tick;
+  }
+  EXPECT_EQ(h.groundHeight, kGround);
+  EXPECT_EQ(h.overWater, 0);
+  EXPECT_EQ(h.landable, 1);
+}
+
+TEST_F(HeliOverCity, ASlowRotorSpinsUpBeforeAnyClimbFasterForThePlayer) {
+  for (const bool player : {true, false}) {
+    HeliRec& h = Flying(1, Whole(100), player);
+    h.rotorSpeed = 200;
+    h.verticalSpeed = Whole(3);
+    h.verticalCommand = 1;
+    HeliAltitude(h);
+    EXPECT_EQ(h.rotorSpeed, player ? 224 : 204);
+    EXPECT_EQ(h.verticalSpeed, 0);
+  }
+}
+
+TEST_F(HeliOverCity, NoClimbAbove800) {
+  HeliRec& h = Flying(1, Whole(801));
+  h.heightAboveGround = Whole(801);
+  h.rotorSpeed = 300;
+  h.verticalCommand = 1;
+  HeliAltitude(h);
+  EXPECT_EQ(h.verticalSpeed, 0);
+}
+
+TEST_F(HeliOverCity, HoldBleedsTheVerticalSpeedInTheOpenAirOnly) {
+  struct Case {
+    Fixedpoint height;
+    Fixedpoint before;
+    Fixedpoint after;
+  };
+  const Case cases[] = {{Whole(50), kFixedOne, 62260},
+                        {Whole(50), -kFixedOne, -58983},
+                        {Whole(50), 0, 0},
+                        {-Whole(1), kFixedOne, 0}};
+  for (const Case& c : cases) {
+    HeliRec& h = Flying(1, c.height);
+    h.verticalSpeed = c.before;
+    HeliAltitude(h);
+    EXPECT_EQ(h.verticalSpeed, c.after) << "from " << c.before << " at " << c.height;
+  }
+}
+
+TEST_F(HeliOverCity, DescentGathersToItsFloorAndSinksFasterAsAnEmptyTankSlows) {
+  HeliRec& h = Flying(1, Whole(300));
+  h.verticalCommand = -1;
+  HeliAltitude(h);
+  EXPECT_EQ(h.verticalSpeed, -65540);
+  h.verticalSpeed = -Whole(39);
+  HeliAltitude(h);
+  EXPECT_EQ(h.verticalSpeed, -Whole(40));
+  h.verticalSpeed = 0;
+  h.fuel = 0;
+  h.actualSpeed = Whole(20);
+  h.actualSpeedChange = -Whole(1);
+  HeliAltitude(h);
+  EXPECT_EQ(h.verticalSpeed, 0);  // -65540 + 2.0, never above 0
+  h.actualSpeedChange = -1000;
+  h.verticalSpeed = -Whole(10);
+  HeliAltitude(h);
+  EXPECT_EQ(h.verticalSpeed, -Whole(10) - 65540 + 2000);
+}
+
+TEST_F(HeliOverCity, TheBodyRisesByTheVerticalSpeed) {
+  HeliRec& h = Flying(1, Whole(100));
+  h.verticalSpeed = Whole(2);
+  h.rotorSpeed = 300;
+  h.verticalCommand = 1;
+  HeliAltitude(h);
+  EXPECT_EQ(body.position.y, kGround + Whole(100) + FixMul(Whole(2) + 65540, kDt));
+  EXPECT_EQ(h.heightAboveGround, body.position.y - kGround);
+}
+
+class Touchdown : public HeliFlight {
+protected:
+  HeliRec& Low() {
+    HeliRec& h = Heli(1);
+    h.state = kHeliFlying;
+    h.landable = 1;
+    h.groundHeight = Whole(32);
+    h.topHeight = Whole(32);
+    h.hitPoints = 10;
+    body.position.y = Whole(32) + kFixedOne / 2;
+    return h;
+  }
+};
+
+TEST_F(Touchdown, LimitsHoldAtTheirValuesAndRefuseAbove) {
+  struct Case {
+    const char* name;
+    Fixedpoint HeliRec::*field;
+    Fixedpoint limit;
+  };
+  const Case cases[] = {{"forward", &HeliRec::forwardRate, gHeliLanding.maxForward},
+                        {"slide", &HeliRec::slideRate, gHeliLanding.maxSlide},
+                        {"actual", &HeliRec::actualSpeed, gHeliLanding.maxActualSpeed},
+                        {"vertical", &HeliRec::verticalSpeed, gHeliLanding.maxVertical}};
+  for (const Case& c : cases) {
+    for (const Fixedpoint sign : {1, -1}) {
+      HeliRec& h = Low();
+      h.*c.field = sign * c.limit;
+      HeliTouchdown(h, gHeliModels[1], body);
+      EXPECT_EQ(h.state, kHeliLanded) << c.name << " at its limit";
+      EXPECT_EQ(h.hitPoints, 1000) << "touching down repairs";
+      EXPECT_EQ(body.position.y, Whole(32) + 78643);
+      HeliRec& above = Low();
+      above.*c.field = sign * (c.limit + 1);
+      HeliTouchdown(above, gHeliModels[1], body);
+      EXPECT_EQ(above.state, kHeliFlying) << c.name << " above its limit";
+    }
+  }
+}
+
+TEST_F(Touchdown, ClimbingOffAClimbOrAnUnlandableSurfaceRefuse) {
+  HeliRec& h = Low();
+  h.state = kHeliClimbingOff;
+  HeliTouchdown(h, gHeliModels[1], body);
+  EXPECT_EQ(h.state, kHeliClimbingOff);
+  HeliRec& climbing = Low();
+  climbing.verticalCommand = 1;
+  HeliTouchdown(climbing, gHeliModels[1], body);
+  EXPECT_EQ(climbing.state, kHeliFlying);
+  HeliRec& water = Low();
+  water.landable = 0;
+  HeliTouchdown(water, gHeliModels[1], body);
+  EXPECT_EQ(water.state, kHeliFlying);
+}
+
+TEST_F(Touchdown, TheSoundSaysWhetherTheTankIsDry) {
+  HeliRec& h = Low();
+  HeliTouchdown(h, gHeliModels[1], body);
+  HeliRec& dry = Low();
+  dry.fuel = 0;
+  HeliTouchdown(dry, gHeliModels[1], body);
+  EXPECT_EQ(services.Numbers("sound"), (std::vector<int32_t>{2, 22}));
+}
+
+TEST_F(Touchdown, ARoofWithinOneUnitTakesTheHelicopterUnlessTheControlsAreLost) {
+  HeliRec& h = Low();
+  h.topHeight = Whole(80);
+  body.position.y = Whole(80) + kFixedOne;
+  HeliTouchdown(h, gHeliModels[1], body);
+  EXPECT_EQ(h.state, kHeliLanded);
+  EXPECT_EQ(body.position.y, Whole(80) + 78643);
+  HeliRec& lost = Low();
+  lost.topHeight = Whole(80);
+  lost.controlLossTimer = 1;
+  body.position.y = Whole(80) + kFixedOne;
+  HeliTouchdown(lost, gHeliModels[1], body);
+  EXPECT_EQ(lost.state, kHeliFlying);
+}
+
+TEST_F(Touchdown, ALandedHelicopterTakesOffWhenItsRotorIsFast) {
+  struct Case {
+    bool player;
+    int32_t rotor;
+    int32_t state;
+  };
+  for (const Case& c : {Case{true, 299, kHeliLanded}, Case{true, 300, kHeliFlying}, Case{false, 0, kHeliClimbingOff}}) {
+    HeliRec& h = Heli(1, c.player);
+    h.verticalCommand = 1;
+    h.rotorSpeed = c.rotor;
+    services.calls.clear();
+    HeliTouchdown(h, gHeliModels[1], body);
+    EXPECT_EQ(h.state, c.state);
+    EXPECT_EQ(services.Numbers("sound"), std::vector<int32_t>{3});
+  }
+  services.playing[3] = 1;
+  services.calls.clear();
+  HeliRec& h = Heli(1);
+  h.verticalCommand = 1;
+  HeliTouchdown(h, gHeliModels[1], body);
+  EXPECT_TRUE(services.calls.empty());
+}
+
+}  // namespace
