@@ -49,9 +49,13 @@ bool HeliPlace(HeliRec& heli, int32_t cellX, int32_t cellY) {
   heli.cellX = heli.linkedCellX = cellX & 255;
   heli.cellY = heli.linkedCellY = cellY & 255;
   LinkToCell(cell, *body);
-  if (Find(heli) == nullptr && gParkedCount < kParkedHeliCapacity) gParked[gParkedCount++] = &heli;
+  ParkHeliWhereItStands(heli);
   if (heli.model == kAirBaseModel) gSecondPlaneSwitch = 1;
   return true;
+}
+
+void ParkHeliWhereItStands(HeliRec& heli) {
+  if (Find(heli) == nullptr && gParkedCount < kParkedHeliCapacity) gParked[gParkedCount++] = &heli;
 }
 
 HeliRec* FindParkedHeli(const dyobj* object) {

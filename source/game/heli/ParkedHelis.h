@@ -13,6 +13,8 @@ constexpr int32_t kParkedHeliCapacity = 9;
 // (the air base's) tells the planes to fly a second plane. False when the helicopter has no
 // body yet or the cell is not part of the world.
 bool HeliPlace(HeliRec& heli, int32_t cellX, int32_t cellY);
+// Adds the helicopter to the table as it stands (the player stepped out of it).
+void ParkHeliWhereItStands(HeliRec& heli);
 // The parked helicopter whose body is the object, or null.
 HeliRec* FindParkedHeli(const dyobj* object);
 bool IsHeliParked(const HeliRec& heli);
