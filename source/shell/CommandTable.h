@@ -6,6 +6,7 @@
 // Game commands the application itself carries out.
 enum GameCommandId : int32_t {
   kCommandLeaveScreen = 1,
+  kCommandLeaveHeli = 3,
   kCommandViewNextMission = 4,
   kCommandToggleRadio = 48,
   kCommandDisplayResolution = 49,

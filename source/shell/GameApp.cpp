@@ -29,6 +29,7 @@
 #include "game/P3Tweak.h"
 #include "game/heli/CareerTable.h"
 #include "game/heli/GameState.h"
+#include "game/heli/HeliBoarding.h"
 #include "game/heli/MissionSystem.h"
 #include "game/heli/Missions.h"
 #include "game/world/WorldResources.h"
@@ -96,6 +97,7 @@ CGameApp::CGameApp() {
   mCommandTable.SetRow(kCommandToggleFullScreen, [this] { ToggleScreenMode(); });
   mCommandTable.SetRow(kCommandToggleRadio, [] { ToggleMusic(); });
   mCommandTable.SetRow(kCommandViewNextMission, [] { SelectNextMission(); });
+  mCommandTable.SetRow(kCommandLeaveHeli, [] { RequestLeaveHeli(); });
   mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();

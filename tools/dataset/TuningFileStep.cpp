@@ -6,7 +6,6 @@
 #include <sstream>
 #include <vector>
 
-
 namespace {
 
 std::vector<std::filesystem::path> Fragments(const std::filesystem::path& folder) {
@@ -16,6 +15,25 @@ std::vector<std::filesystem::path> Fragments(const std::filesystem::path& folder
     if (entry.is_regular_file() && entry.path().extension() == ".twk") fragments.push_back(entry.path());
   std::sort(fragments.begin(), fragments.end());
   return fragments;
+}
+
+// A section header, a key and its value, a comment or a blank.
+bool IsTuningLine(const std::string& line) {
+  if (line.empty() || line[0] == ';') return true;
+  if (line[0] == '[') return line.size() > 2 && line.back() == ']';
+  const size_t equals = line.find('=');
+  return equals != std::string::npos && equals > 0;
+}
+
+// The fragment's first line that is none of those, or 0.
+int FirstBadLine(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!IsTuningLine(line)) return number;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -28,7 +46,10 @@ bool WriteTuningFileStep(const std::string& sourceFolder, const std::string& out
     std::ifstream in(fragment, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) return error = fragment.filename().string() + " cannot be read", false;
+    const std::string name = fragment.filename().string();
+    if (!in) return error = name + " cannot be read", false;
+    if (const int bad = FirstBadLine(text.str()))
+      return error = name + " line " + std::to_string(bad) + ": neither a section nor a value", false;
     joined += text.str();
     if (!joined.empty() && joined.back() != '\n') joined += '\n';
   }

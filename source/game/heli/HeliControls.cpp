@@ -2,6 +2,7 @@
 
 #include "Drovane/CommandQueries.h"
 #include "Drovane/GameRandom.h"
+#include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldFrameTime.h"
@@ -109,6 +110,7 @@ int32_t HeliControls(HeliRec& heli) {
     heli.releaseWater = 0;
     heli.toolAction = kHeliToolNone;
   }
+  if (TakeLeaveRequest()) return 0;  // the player steps out
   if (heli.controlLossTimer > 0) return 1;
   const Fixedpoint dt = FrameStep;
   ForwardControl(heli, *model, dt);

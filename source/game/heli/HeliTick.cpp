@@ -3,6 +3,7 @@
 #include "game/heli/Camera.h"
 #include "game/heli/GameState.h"
 #include "game/heli/HeliAltitude.h"
+#include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliBuffet.h"
 #include "game/heli/HeliContact.h"
 #include "game/heli/HeliControls.h"
@@ -86,6 +87,7 @@ bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
   if (heli.hitPoints < 0 && heli.state != kHeliCrashing) StartCrash(heli, model, body);
   if (HeliControls(heli) == 0) {
     LeaveHeli(heli);
+    PlayerLeftHeli(heli);
     return false;
   }
   HeliBuffet(heli);

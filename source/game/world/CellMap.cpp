@@ -34,6 +34,12 @@ bool LinkToCell(cell_info* cellPointer, dyobj& dyObj) {
   return true;
 }
 
+bool IsInCell(const cell_info* cellPointer, const dyobj& dyObj) {
+  for (const DrawObject* object = cellPointer ? cellPointer->firstObjects : nullptr; object; object = object->nextFirst)
+    if (object == &dyObj) return true;
+  return false;
+}
+
 bool UnlinkFromCell(cell_info* cellPointer, dyobj& dyObj) {
   if (!WORLD_CHECK(cellPointer)) return false;
   DrawObject** dyptrptr = &cellPointer->firstObjects;

@@ -28,6 +28,8 @@ Vec3 CellCentre(int x, int y);
 // Pushes the object at the head of the cell's dynamic list. Refused, with an assertion
 // report, when there is no cell or the object is in its list already.
 bool LinkToCell(cell_info* cellPointer, dyobj& dyObj);
+// Whether the object stands in the cell's dynamic list.
+bool IsInCell(const cell_info* cellPointer, const dyobj& dyObj);
 // Takes the object out of the cell's dynamic list. Refused, with an assertion report, when
 // there is no cell or the object is not in its list; the list is then unchanged.
 bool UnlinkFromCell(cell_info* cellPointer, dyobj& dyObj);

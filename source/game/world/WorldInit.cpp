@@ -3,6 +3,7 @@
 #include "game/P3Tweak.h"
 #include "game/heli/CameraParms.h"
 #include "game/heli/CareerTable.h"
+#include "game/heli/HeliChunk.h"
 #include "game/heli/HeliCollision.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
@@ -75,6 +76,7 @@ int32_t WorldInit() {
   RegisterEffectChunkOwners();
   RegisterFireChunks();
   RegisterMissionChunkOwner();
+  RegisterHeliChunk();
   // Effects that hit a helicopter reach its flight model.
   RegisterHeliHitHandler();
   WorldReady = 1;

@@ -1,6 +1,7 @@
 #include "game/world/WorldReset.h"
 
 #include "game/heli/Camera.h"
+#include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliReset.h"
 #include "game/heli/MissionTable.h"
 #include "game/traffic/LaneTables.h"
@@ -35,7 +36,9 @@ int32_t WorldReset(int32_t restart) {
   }
   WorldLighting(gNightFlag);
   HeliWorldReset();
+  if (started) ParkHelicoptersAtStart(restart);
   BeginWorldStage(kStageViewer);
   if (started) CameraReset();
+  HandPlayerControls();
   return started ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "game/heli/HeliTick.h"
 #include "game/heli/MissionTick.h"
+#include "game/heli/ParkedHelis.h"
 #include "game/world/EffectsTick.h"
 #include "game/world/FireTick.h"
 #include "game/world/Puffs.h"
@@ -15,6 +16,7 @@ void WorldTick() {
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
   MissionTick();
   FireTick();
+  TickParkedHelis();
   EffectsTick();
   // The smoke puffs and flashes, after the effects and the people that leave them.
   PuffsTick();

@@ -40,6 +40,7 @@ class CameraTest : public StartedCity {
     CameraReset();
   }
   void TearDown() override {
+    gGameSwitches.tourStart = 0;
     SetCommandStateSource(nullptr);
     gCurrentHeli = nullptr;
     gCameraMode = kCameraChase;

@@ -1,0 +1,93 @@
+#include "game/heli/HeliBoarding.h"
+
+#include "game/GameSwitches.h"
+#include "game/heli/Camera.h"
+#include "game/heli/GameState.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliPartVisibility.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliTick.h"
+#include "game/heli/ParkedHelis.h"
+#include "game/world/CellRecords.h"
+#include "game/world/CitySites.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/math/Wrap32.h"
+
+namespace {
+
+constexpr int32_t kPlayerSlot = 0;
+constexpr int32_t kAirBaseSlot = 2;
+constexpr Fixedpoint kPersonBeside = 8 * kFixedOne;
+
+bool gLeaveRequested = false;
+
+void PlaceOwnedHelicopters() {
+  for (int32_t slot = 0; slot < kHeliModelCount; ++slot) {
+    HeliRec& heli = gHeliRecs[slot];
+    if (&heli == gCurrentHeli) continue;
+    heli.flags &= ~kHeliPlayerControl;
+    if (slot == kAirBaseSlot && gCitySites.airBasePad.x >= 0) {
+      HeliPlace(heli, gCitySites.airBasePad.x, gCitySites.airBasePad.y);
+      AddOwnedHeli(slot);
+    } else if (OwnsHeli(slot)) {
+      const TileSite pad = FindFreeHelipad();
+      HeliPlace(heli, pad.x, pad.y);
+    }
+  }
+}
+
+}  // namespace
+
+void ParkHelicoptersAtStart(int32_t restart) {
+  if (restart) ClearParkedHelis();
+  gLeaveRequested = false;
+  HeliRec& player = gHeliRecs[kPlayerSlot];
+  gCurrentHeli = &player;
+  gAutopilotHeli = gGameSwitches.autopilot ? gCurrentHeli : nullptr;
+  HeliPlace(player, gCitySites.start.x, gCitySites.start.y);
+  PlaceOwnedHelicopters();
+}
+
+void HandPlayerControls() {
+  if (gCurrentHeli == nullptr) return;
+  if (gCameraMode == CMODE_PERSON) {
+    gCurrentHeli->flags &= ~kHeliPlayerControl;
+    return;
+  }
+  UnparkHeli(*gCurrentHeli);
+  gCurrentHeli->flags |= kHeliPlayerControl;
+}
+
+void HeliBoard(HeliRec& heli) {
+  UnparkHeli(heli);
+  gCurrentHeli = &heli;
+  heli.flags |= kHeliPlayerControl;
+  ShowWreckParts(heli, true);
+  heli.occupiedWord = 1;
+  gCameraMode = kCameraChase;
+  gLeaveRequested = false;
+  HeliTick(heli);
+}
+
+void RequestLeaveHeli() {
+  if (gCurrentHeli != nullptr && gCurrentHeli->state == kHeliLanded && gCameraMode != CMODE_PERSON)
+    gLeaveRequested = true;
+}
+
+bool TakeLeaveRequest() {
+  const bool requested = gLeaveRequested;
+  gLeaveRequested = false;
+  return requested;
+}
+
+void PlayerLeftHeli(HeliRec& heli) {
+  const dyobj* body = HeliBody(heli);
+  ParkHeliWhereItStands(heli);
+  gCameraMode = CMODE_PERSON;
+  if (body == nullptr) return;
+  // The right of a helicopter heading h is the heading turned a quarter clockwise.
+  const Vec3 right{heli.heading.z, 0, wrap32::Neg(heli.heading.x)};
+  const Vec3 person{body->position.x + FixMul(right.x, kPersonBeside), body->position.y,
+                    body->position.z + FixMul(right.z, kPersonBeside)};
+  PersonCameraPoint(person, heli.headingAngle);
+}

@@ -1,0 +1,102 @@
+#include "game/heli/ParkedHelis.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliTick.h"
+#include "game/world/CellMap.h"
+#include "game/world/CellRecords.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+constexpr Fixedpoint kPadClearance = 78643;  // 1.2
+constexpr int32_t kAirBaseModel = 2;
+
+std::array<HeliRec*, kParkedHeliCapacity> gParked{};
+int32_t gParkedCount = 0;
+
+HeliRec** Find(const HeliRec& heli) {
+  HeliRec** end = gParked.data() + gParkedCount;
+  HeliRec** found = std::find(gParked.data(), end, &heli);
+  return found == end ? nullptr : found;
+}
+
+// Out of the cell it was linked into, when it stands in one (a new game's helicopters do not).
+void UnlinkBody(const HeliRec& heli, dyobj& body) {
+  cell_info* cell = CellOfTile(heli.linkedCellX, heli.linkedCellY);
+  if (IsInCell(cell, body)) UnlinkFromCell(cell, body);
+}
+
+void StandStill(HeliRec& heli) {
+  heli.state = kHeliLanded;
+  heli.verticalCommand = 0;
+  heli.headingAngle = 0;
+  heli.heading = {0, 0, kFixedOne};
+  heli.speed = heli.velocityX = heli.velocityZ = 0;
+  heli.bankRate = heli.slideRate = heli.forwardRate = heli.yawRate = 0;
+  heli.verticalSpeed = heli.actualSpeed = heli.actualSpeedChange = 0;
+  heli.stepX = heli.stepZ = 0;
+  heli.heightAboveGround = 0;
+}
+
+}  // namespace
+
+bool HeliPlace(HeliRec& heli, int32_t cellX, int32_t cellY) {
+  dyobj* body = HeliBody(heli);
+  cell_info* cell = CellOfTile(cellX, cellY);
+  if (body == nullptr || cell == nullptr) return false;
+  UnlinkBody(heli, *body);
+  body->position = {cell->originX * kFixedOne, (cell->originY + cell->topY) * kFixedOne + kPadClearance,
+                    cell->originZ * kFixedOne};
+  MatrixIdentity(body->orientation);
+  StandStill(heli);
+  heli.cellX = heli.linkedCellX = cellX & 255;
+  heli.cellY = heli.linkedCellY = cellY & 255;
+  LinkToCell(cell, *body);
+  ParkHeliWhereItStands(heli);
+  if (heli.model == kAirBaseModel) gSecondPlaneSwitch = 1;
+  return true;
+}
+
+void ParkHeliWhereItStands(HeliRec& heli) {
+  if (Find(heli) == nullptr && gParkedCount < kParkedHeliCapacity) gParked[gParkedCount++] = &heli;
+}
+
+HeliRec* FindParkedHeli(const dyobj* object) {
+  for (int32_t i = 0; i < gParkedCount; ++i)
+    if (object != nullptr && HeliBody(*gParked[i]) == object) return gParked[i];
+  return nullptr;
+}
+
+bool IsHeliParked(const HeliRec& heli) { return Find(heli) != nullptr; }
+
+int32_t ParkedHeliCount() { return gParkedCount; }
+
+void UnparkHeli(HeliRec& heli) {
+  HeliRec** slot = Find(heli);
+  if (slot == nullptr) return;
+  std::copy(slot + 1, gParked.data() + gParkedCount, slot);
+  gParked[--gParkedCount] = nullptr;
+}
+
+void RemoveParkedHeli(HeliRec& heli) {
+  if (!IsHeliParked(heli)) return;
+  UnparkHeli(heli);
+  if (dyobj* body = HeliBody(heli)) UnlinkBody(heli, *body);
+}
+
+void ClearParkedHelis() {
+  gParked.fill(nullptr);
+  gParkedCount = 0;
+}
+
+void TickParkedHelis() {
+  for (int32_t i = 0; i < gParkedCount; ++i) {
+    HeliRec& heli = *gParked[i];
+    // The world step already ticked the player's helicopter unless the player is on foot.
+    const bool ticked = &heli == gAutopilotHeli || (&heli == gCurrentHeli && gCameraMode != CMODE_PERSON);
+    if (!ticked) HeliTick(heli);
+  }
+}

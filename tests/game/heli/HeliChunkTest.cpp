@@ -1,0 +1,100 @@
+#include "game/heli/HeliChunk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/heli/HeliBoarding.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliWorldFixture.h"
+#include "platform/ByteOrder.h"
+
+namespace {
+
+class HeliChunkTest : public HeliWorld {
+ protected:
+  // A world with the player flying slot 0, slot 3 parked, slot 5 wrecked on a pad.
+  void Play() {
+    AddOwnedHeli(3);
+    AddOwnedHeli(5);
+    StartHelicopters(0);
+    gCameraMode = kCameraChase;
+    HandPlayerControls();
+    HeliRec& player = gHeliRecs[0];
+    player.state = kHeliFlying;
+    player.headingAngle = 450 * kFixedOne;
+    player.fuel = 7 * kFixedOne;
+    Body(0).position.y += 200 * kFixedOne;
+    gHeliRecs[5].state = kHeliWrecked;
+    gHeliRecs[5].hitPoints = -3;
+  }
+};
+
+void PutWord(std::vector<uint8_t>& bytes, size_t word, int32_t value) {
+  platform::WriteLE32(&bytes[word * 4], static_cast<uint32_t>(value));
+}
+
+TEST_F(HeliChunkTest, ARoundTripGivesTheSameHelicoptersAndPutsThePlayerAboard) {
+  Play();
+  const std::vector<uint8_t> saved = EncodeHeliChunk();
+  const Vec3 flying = Body(0).position;
+  StartHelicopters(1);
+  gCameraMode = CMODE_PERSON;
+  std::string error;
+  ASSERT_TRUE(CheckHeliChunk(saved, error)) << error;
+  ApplyHeliChunk(saved);
+  EXPECT_EQ(EncodeHeliChunk(), saved);
+  EXPECT_EQ(gCameraMode, kCameraChase);
+  EXPECT_EQ(gCurrentHeli, &gHeliRecs[0]);
+  EXPECT_TRUE(gHeliRecs[0].flags & kHeliPlayerControl);
+  EXPECT_EQ(Body(0).position, flying) << "loads flying";
+  EXPECT_TRUE(Linked(Body(0), CellXOfPoint(flying.x), CellYOfPoint(flying.z)));
+  EXPECT_TRUE(IsHeliParked(gHeliRecs[3]));
+  EXPECT_EQ(gHeliRecs[5].state, kHeliWrecked);
+}
+
+TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAsAWreck) {
+  Play();
+  gHeliRecs[3].state = kHeliCrashing;
+  gCameraMode = CMODE_PERSON;
+  const std::vector<uint8_t> saved = EncodeHeliChunk();
+  ApplyHeliChunk(saved);
+  EXPECT_EQ(gCameraMode, CMODE_PERSON);
+  EXPECT_TRUE(IsHeliParked(gHeliRecs[0]));
+  EXPECT_EQ(gHeliRecs[0].state, kHeliLanded) << "the helicopter left in the air comes down";
+  EXPECT_EQ(gHeliRecs[3].state, kHeliWrecked);
+  EXPECT_EQ(gHeliRecs[3].wreckSteps, 0);
+}
+
+TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
+  Play();
+  const std::vector<uint8_t> good = EncodeHeliChunk();
+  const size_t fields = (good.size() / 4 - 13) / 9;  // the words of one helicopter
+  const size_t table = fields * 9;
+  struct Case {
+    const char* what;
+    size_t word;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"model out of its slot", fields * 2, 3},
+      {"state unknown", 1, 7},
+      {"hit points above the model's", 4, gHeliModels[0].maxHitPoints + 1},
+      {"current slot none", table, -1},
+      {"autopilot slot 9", table + 1, 9},
+      {"parked count 10", table + 2, 10},
+      {"parked slot twice", table + 4, 3},
+      {"camera mode 4", table + 12, 4},
+  };
+  std::string error;
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bad = good;
+    PutWord(bad, c.word, c.value);
+    EXPECT_FALSE(CheckHeliChunk(bad, error)) << c.what;
+  }
+  std::vector<uint8_t> shorter(good.begin(), good.end() - 4);
+  EXPECT_FALSE(CheckHeliChunk(shorter, error));
+  EXPECT_TRUE(CheckHeliChunk(good, error)) << error;
+}
+
+}  // namespace
