@@ -10,6 +10,7 @@
 #include "game/heli/EventLog.h"
 #include "game/heli/GameStateData.h"
 #include "game/heli/PlayTimer.h"
+#include "game/heli/ViewState.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ void StartCareer(int32_t n) {
   gGameMode = kGameModeCareer;
   TheEventLog().Clear();
   gStartNightState = NightStateOfDayFlag(CareerCityAt(n).city.dayFlag);
+  SetDayNight(gStartNightState);
   RestartPlayTime();
 }
 
@@ -188,6 +190,7 @@ void StartUserGame() {
   gGameMode = kGameModeUser;
   TheEventLog().Clear();
   gStartNightState = IsDaytime() ? 0 : 1;
+  SetDayNight(gStartNightState);
   RestartPlayTime();
 }
 
@@ -200,6 +203,7 @@ bool AdvanceCareer(int32_t n) {
   gCareer.nextChoices = CareerCityAt(gCareer.current).next;
   gCareer.current = n;
   gStartNightState = NightStateOfDayFlag(CareerCityAt(n).city.dayFlag);
+  SetDayNight(gStartNightState);
   RestartPlayTime();
   SetPoints(0);
   return true;

@@ -9,6 +9,7 @@
 #include "Drovane/DateTime.h"
 #include "Drovane/PrefsFile.h"
 #include "game/heli/CareerTable.h"
+#include "game/heli/ViewState.h"
 #include "game/heli/EventLog.h"
 #include "game/heli/GameBlocks.h"
 #include "game/heli/PlayTimer.h"
@@ -70,10 +71,14 @@ TEST_F(GameStateTest, ACareerCityOfTheDayAsksForDayAndOfTheNightForNight) {
   CareerCityAt(5).city.dayFlag = 0;
   StartCareer(5);
   EXPECT_EQ(StartNightState(), 1);
+  EXPECT_EQ(GetDayNight(), 1) << "the world's switch is asked for the night";
   StartCareer(4);
   EXPECT_EQ(StartNightState(), 0);
+  EXPECT_EQ(GetDayNight(), 0);
   ASSERT_TRUE(AdvanceCareer(5));
   EXPECT_EQ(StartNightState(), 1);
+  EXPECT_EQ(GetDayNight(), 1);
+  SetDayNight(0);
 }
 
 TEST_F(GameStateTest, WithNoGameTheAccessorsAddressTheCareerRecord) {
