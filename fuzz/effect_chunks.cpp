@@ -6,30 +6,18 @@
 #include <vector>
 
 #include "Drovane/RecordFile.h"
-#include "FuzzFolder.h"
+#include "FuzzCity.h"
 #include "game/world/CellMap.h"
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
-#include "game/world/CityStart.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/EffectChunks.h"
 #include "game/world/EffectsTick.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
-#include "support/CityBodies.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
 bool StartWorld() {
-  static CityBodies bodies;
-  auto city = std::make_unique<CityArrays>();
-  MakeBlankCity(*city, "Fuzz");
-  const std::string path = FuzzFolder() + "city.mv2";
-  if (!CityFileWrite(path, *city) || !CityStart(path) || !CreateDyobjArena()) return false;
+  if (!StartBlankFuzzCity() || !CreateDyobjArena()) return false;
   EffectsInit();
   ClearWorldChunkOwners();
   RegisterEffectChunkOwners();
@@ -53,9 +41,9 @@ int CheckPool(EffectPoolId id) {
     const EffectRecord& record = pool.records[slot];
     if (!(record.typeWord & kEffectInUse)) continue;
     ++live;
-    Check(InItsCell(record));
+    FuzzCheck(InItsCell(record));
   }
-  Check(live == pool.live);
+  FuzzCheck(live == pool.live);
   return live;
 }
 
@@ -63,13 +51,13 @@ int CheckPool(EffectPoolId id) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool started = StartWorld();
-  Check(started);
+  FuzzCheck(started);
   EffectsReset();
   const std::string path = WriteFuzzFile("world.sav", data, size);
   RecordFile file(path.c_str());
   if (file.OpenForRead() != 1) return 0;
   if (WorldLoad(&file) != 1) {
-    Check(CheckPool(kPoolTearGas) == 0 && CheckPool(kPoolDebris) == 0);
+    FuzzCheck(CheckPool(kPoolTearGas) == 0 && CheckPool(kPoolDebris) == 0);
     return 0;
   }
   CheckPool(kPoolTearGas);

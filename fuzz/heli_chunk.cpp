@@ -5,34 +5,21 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "Drovane/RecordFile.h"
-#include "FuzzFolder.h"
+#include "FuzzCity.h"
 #include "game/heli/HeliChunk.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/CellMap.h"
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
-#include "game/world/CityStart.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"
-#include "support/CityBodies.h"
 
 namespace {
 
 std::array<dyobj, kHeliRecordCount> gBodies;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
 bool StartWorld() {
-  static CityBodies bodies;
-  auto city = std::make_unique<CityArrays>();
-  MakeBlankCity(*city, "Fuzz");
-  const std::string path = FuzzFolder() + "city.mv2";
-  if (!CityFileWrite(path, *city) || !CityStart(path)) return false;
+  if (!StartBlankFuzzCity()) return false;
   for (int32_t slot = 0; slot < kHeliRecordCount; ++slot) {
     gHeliRecs[slot].model = slot;
     gBodies[slot].flags = kDyobjDrawn | kDyobjHelicopter;
@@ -55,16 +42,16 @@ bool InItsCell(const HeliRec& heli) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool started = StartWorld();
-  Check(started);
+  FuzzCheck(started);
   const std::vector<uint8_t> before = EncodeHeliChunk();
   const std::string path = WriteFuzzFile("world.sav", data, size);
   RecordFile file(path.c_str());
   if (file.OpenForRead() != 1) return 0;
   if (WorldLoad(&file) != 1) {
-    Check(EncodeHeliChunk() == before);
+    FuzzCheck(EncodeHeliChunk() == before);
     return 0;
   }
-  Check(gCurrentHeli >= &gHeliRecs[0] && gCurrentHeli < &gHeliRecs[kHeliRecordCount - 1]);
-  for (int32_t slot = 0; slot < kHeliRecordCount - 1; ++slot) Check(InItsCell(gHeliRecs[slot]));
+  FuzzCheck(gCurrentHeli >= &gHeliRecs[0] && gCurrentHeli < &gHeliRecs[kHeliRecordCount - 1]);
+  for (int32_t slot = 0; slot < kHeliRecordCount - 1; ++slot) FuzzCheck(InItsCell(gHeliRecs[slot]));
   return 0;
 }
