@@ -75,12 +75,21 @@ SavedFire DecodeFire(const std::vector<uint8_t>& bytes) {
   return fire;
 }
 
+// Timers count down or up by a frame's step each tick; this bound keeps that from overflowing.
+bool WithinTimerRange(int32_t timer) {
+  constexpr int32_t kTimerBound = 1 << 30;
+  return timer > -kTimerBound && timer < kTimerBound;
+}
+
 bool CheckFlame(const SavedFire& fire, const cell_info& cell, std::string& error) {
   const uint32_t sides = fire.flags & kFireSides;
   if (fire.flags != (sides | kFireLive) || std::popcount(sides) != 1) return (error = "a flame's flags are wrong"), false;
   if (fire.strength <= 0) return (error = "a flame has no strength"), false;
   if (fire.floorsLeft < 0 || fire.floorsLeft >= cell.size) return (error = "a flame has more floors than its building"), false;
   if (fire.stepHeight < 0) return (error = "a flame climbs downward"), false;
+  if (fire.stepHeight > int64_t{kFlameHeightReach} * kFixedOne) return (error = "a flame climbs too far at once"), false;
+  if (!WithinTimerRange(fire.burnTimer) || !WithinTimerRange(fire.smokeTimer) || !WithinTimerRange(fire.spreadClock))
+    return (error = "a flame's timers are out of range"), false;
   const int32_t reach = kFlameReach * kFixedOne;
   if (std::abs(int64_t{fire.relative.x}) > reach || std::abs(int64_t{fire.relative.z}) > reach ||
       std::abs(int64_t{fire.relative.y}) > int64_t{kFlameHeightReach} * kFixedOne)
