@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
-#include "game/world/CityStart.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityFile.h"
+#include "game/city/CityStart.h"
+#include "game/city/TileCatalogue.h"
 #include "platform/Process.h"
 #include "support/CityBodies.h"
 

@@ -10,7 +10,7 @@
 #include "Drovane/Arena.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
-#include "game/world/CityFile.h"
+#include "game/city/CityFile.h"
 
 namespace {
 

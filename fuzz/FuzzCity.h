@@ -4,9 +4,9 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
-#include "game/world/CityStart.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityFile.h"
+#include "game/city/CityStart.h"
 #include "support/CityBodies.h"
 
 // Stops the run when a target finds the world in a state a load may never leave it in.

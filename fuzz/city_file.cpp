@@ -8,12 +8,12 @@
 
 #include "Drovane/Arena.h"
 #include "FuzzFolder.h"
-#include "game/world/BuildOMAP.h"
-#include "game/world/CellMap.h"
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
-#include "game/world/GroundHeight.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/BuildOMAP.h"
+#include "game/city/CellMap.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityFile.h"
+#include "game/city/GroundHeight.h"
+#include "game/city/TerrainMaps.h"
 #include "support/CityBodies.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "Drovane/RecordFile.h"
 #include "FuzzCity.h"
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "game/world/DyobjArena.h"
-#include "game/world/EffectChunks.h"
-#include "game/world/EffectsTick.h"
+#include "game/effects/EffectChunks.h"
+#include "game/effects/EffectsTick.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
 

@@ -6,7 +6,7 @@
 
 #include "Drovane/RecordFile.h"
 #include "FuzzFolder.h"
-#include "game/heli/EventLog.h"
+#include "game/career/EventLog.h"
 
 namespace {
 

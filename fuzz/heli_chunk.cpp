@@ -10,7 +10,7 @@
 #include "FuzzCity.h"
 #include "game/heli/HeliChunk.h"
 #include "game/heli/HeliRec.h"
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"
 

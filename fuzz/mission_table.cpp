@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/heli/MissionChunk.h"
-#include "game/heli/Missions.h"
+#include "game/missions/MissionChunk.h"
+#include "game/missions/Missions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "cityview/CityCamera.h"
 #include "cityview/CityViewOptions.h"
 #include "cityview/PictureFile.h"
-#include "game/world/CityStart.h"
+#include "game/city/CityStart.h"
 #include "game/world/DrawVisibleCells.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "game/world/ViewDepth.h"

@@ -11,7 +11,7 @@
 #include "game/traffic/DispatchPath.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
-#include "game/world/CityFile.h"
+#include "game/city/CityFile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "game/heli/Camera.h"
-#include "game/heli/ViewState.h"
+#include "game/camera/Camera.h"
+#include "game/camera/ViewState.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "shell/GameApp.h"
 

@@ -11,7 +11,7 @@
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "game/GameSwitches.h"
 #include "game/KeyBindingFile.h"
-#include "game/heli/Missions.h"
+#include "game/missions/Missions.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"

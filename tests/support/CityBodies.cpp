@@ -1,6 +1,6 @@
 #include "support/CityBodies.h"
 
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 #include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/bodies/FacePlane.h"
 

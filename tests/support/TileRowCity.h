@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 // Small hand-made cities for the traffic tests, fuzz seeds and benchmarks: rows of tile
 // codes become the 128 x 128 city arrays. Each row is one line of tiles from west to east,

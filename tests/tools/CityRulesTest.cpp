@@ -8,8 +8,8 @@
 
 #include "citygen/CityGenerator.h"
 #include "citygen/CityRules.h"
-#include "game/world/CityArrays.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityArrays.h"
+#include "game/city/TileCatalogue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dataset/GroundTiles.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 #include "pel3d/bodies/ColourRamps.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "citygen/CityNetwork.h"
 #include "citygen/CityPlan.h"
 #include "citygen/CityTerrain.h"
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 namespace {
 

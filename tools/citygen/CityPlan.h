@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "citygen/CityRecipe.h"
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 // The working map of the city generator, tile by tile, before it becomes tile ids: the
 // ground, the links of the road and rail networks, and the pieces placed whole.

@@ -5,8 +5,8 @@
 #include <deque>
 #include <set>
 
-#include "game/world/CityArrays.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityArrays.h"
+#include "game/city/TileCatalogue.h"
 
 namespace {
 

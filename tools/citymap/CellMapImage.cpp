@@ -4,10 +4,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "game/world/BuildOMAP.h"
-#include "game/world/CellMap.h"
-#include "game/world/CitySites.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/BuildOMAP.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/TerrainMaps.h"
 
 namespace {
 

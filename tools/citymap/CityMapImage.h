@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 // A city's tile map as a picture: each tile a square of 4 x 4 pixels in the data set's
 // palette, x to the right and y downward, coloured by what stands on it.

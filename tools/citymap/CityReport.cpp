@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/world/CityMiscWords.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityMiscWords.h"
+#include "game/city/TileCatalogue.h"
 
 namespace {
 

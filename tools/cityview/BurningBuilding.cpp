@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/traffic/SpiralSearch.h"
-#include "game/world/CellMap.h"
-#include "game/world/FireIgnition.h"
-#include "game/world/FireTable.h"
+#include "game/city/CellMap.h"
+#include "game/fire/FireIgnition.h"
+#include "game/fire/FireTable.h"
 
 namespace {
 

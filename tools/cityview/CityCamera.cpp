@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/world/CellMap.h"
-#include "game/world/CitySites.h"
-#include "game/world/GroundHeight.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/GroundHeight.h"
 #include "game/world/ViewerCell.h"
 #include "pel3d/math/View.h"
 

@@ -6,8 +6,8 @@
 #include "citygen/CityGenerator.h"
 #include "citygen/CityRules.h"
 #include "dataset/GroundTiles.h"
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityFile.h"
 #include "platform/Process.h"
 
 namespace {

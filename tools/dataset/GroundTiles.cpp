@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "enginefiles/BitmapFileWriter.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 #include "platform/Process.h"
 
 namespace {

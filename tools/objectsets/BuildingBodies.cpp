@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/world/TileCatalogue.h"
+#include "game/city/TileCatalogue.h"
 #include "objectsets/BodyShape.h"
 #include "objectsets/CityTextures.h"
 #include "objectsets/FacadeTiles.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "enginefiles/BodyWriter.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 
 // The raised pieces: bridges and their ends, highway pieces and ramps, rail slopes and rail
 // bridges. Each is a deck whose top (type 17) is the ground tile of its exits, with

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "enginefiles/ResourceFileWriter.h"
-#include "game/world/CityTileBodies.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityTileBodies.h"
+#include "game/city/TileCatalogue.h"
 #include "imagefiles/GamePalette.h"
 #include "objectsets/BuildingBodies.h"
 #include "objectsets/DeckBodies.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/world/TileCatalogue.h"
+#include "game/city/TileCatalogue.h"
 #include "objectsets/BodyShape.h"
 #include "objectsets/ObjectSetIds.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/heli/GameState.h"
+#include "game/career/GameState.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/heli/ParkedHelis.h"
-#include "game/world/CitySites.h"
+#include "game/city/CitySites.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

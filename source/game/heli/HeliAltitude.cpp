@@ -11,9 +11,9 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliTouchdown.h"
 #include "game/heli/HeliTweaks.h"
-#include "game/world/CellRecords.h"
-#include "game/world/GroundHeight.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/CellRecords.h"
+#include "game/city/GroundHeight.h"
+#include "game/city/TerrainMaps.h"
 #include "game/world/WorldFrameTime.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliTweaks.h"
-#include "game/world/CellRecords.h"
-#include "game/world/HitDispatch.h"
+#include "game/city/CellRecords.h"
+#include "game/effects/HitDispatch.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
-#include "game/world/CellMap.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
 
 void FlashAt(const HeliRec& heli, const Vec3& position, int32_t kind) {
   const Vec3 centre = CellCentre(heli.cellX, heli.cellY);

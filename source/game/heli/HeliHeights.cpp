@@ -4,9 +4,9 @@
 #include <array>
 
 #include "game/heli/HeliRec.h"
-#include "game/world/CellMap.h"
-#include "game/world/CellRecords.h"
-#include "game/world/GroundHeight.h"
+#include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
+#include "game/city/GroundHeight.h"
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyHeightProbe.h"
 #include "pel3d/math/VectorMath.h"

@@ -4,7 +4,7 @@
 #include "Drovane/KeyboardState.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellRecords.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/VectorMath.h"

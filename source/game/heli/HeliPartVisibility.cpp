@@ -4,7 +4,7 @@
 
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliRec.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellRecords.h"
 
 namespace {
 

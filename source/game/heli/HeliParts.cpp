@@ -8,7 +8,7 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliReset.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellRecords.h"
 #include "game/world/DyobjArena.h"
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyMeshCopy.h"

@@ -2,7 +2,7 @@
 
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellRecords.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/math/Trigonometry.h"

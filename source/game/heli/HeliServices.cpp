@@ -1,8 +1,8 @@
 #include "game/heli/HeliServices.h"
 
-#include "game/world/Effects.h"
-#include "game/world/PointInFire.h"
-#include "game/world/Puffs.h"
+#include "game/effects/Effects.h"
+#include "game/fire/PointInFire.h"
+#include "game/effects/Puffs.h"
 #include "sound/SoundEffects.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/heli/HeliTick.h"
 
-#include "game/heli/Camera.h"
-#include "game/heli/GameState.h"
+#include "game/camera/Camera.h"
+#include "game/career/GameState.h"
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliBuffet.h"
@@ -18,8 +18,8 @@
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliToolLaunch.h"
 #include "game/heli/HeliWreck.h"
-#include "game/world/CellMap.h"
-#include "game/world/Effects.h"
+#include "game/city/CellMap.h"
+#include "game/effects/Effects.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/bodies/BodyAccessors.h"
 

@@ -5,8 +5,8 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliTweaks.h"
-#include "game/world/CellRecords.h"
-#include "game/world/Effects.h"
+#include "game/city/CellRecords.h"
+#include "game/effects/Effects.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliTweaks.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellRecords.h"
 
 namespace {
 

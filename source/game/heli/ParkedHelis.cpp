@@ -5,8 +5,8 @@
 
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliTick.h"
-#include "game/world/CellMap.h"
-#include "game/world/CellRecords.h"
+#include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/traffic/P3Road.h"
 
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 // One vertex waiting in a route search, with the way it was reached.
 struct PathEntry {

@@ -3,7 +3,7 @@
 
 #include "game/traffic/RoadGoal.h"
 #include "game/traffic/RoadGraphRecords.h"
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 // The city's roads as a graph: the junction tiles are its vertices, the road stretches
 // between them its edges, each with a travel time and the runs of tiles it passes. Built

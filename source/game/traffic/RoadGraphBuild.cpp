@@ -5,7 +5,7 @@
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadWalk.h"
 #include "game/traffic/TrafficAssert.h"
-#include "game/world/CityStart.h"
+#include "game/city/CityStart.h"
 
 namespace {
 

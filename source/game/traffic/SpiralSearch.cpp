@@ -1,7 +1,7 @@
 #include "game/traffic/SpiralSearch.h"
 
 #include "game/traffic/RoadDirections.h"
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 void SpiralSearch::Start(int radius) {
   mSteps = 0;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/world/CellMap.h"
-#include "game/world/SpareCellRecords.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/CellMap.h"
+#include "game/city/SpareCellRecords.h"
+#include "game/city/TerrainMaps.h"
 #include "game/world/ViewLists.h"
 #include "game/world/VisibleCells.h"
 #include "pel3d/bodies/BodyAccessors.h"

@@ -2,9 +2,9 @@
 
 #include "Drovane/Arena.h"
 #include "game/heli/HeliParts.h"
-#include "game/world/EffectPools.h"
-#include "game/world/FireTable.h"
-#include "game/world/Puffs.h"
+#include "game/effects/EffectPools.h"
+#include "game/fire/FireTable.h"
+#include "game/effects/Puffs.h"
 
 int DyobjArena = -1;
 

@@ -1,8 +1,8 @@
 #include "game/world/PrepareObjectSets.h"
 
 #include "game/heli/HeliStub.h"
-#include "game/world/CityTileBodies.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityTileBodies.h"
+#include "game/city/TileCatalogue.h"
 #include "game/world/WorldFaceRoutines.h"
 #include "game/world/WorldResources.h"
 #include "pel3d/bodies/BodyAccessors.h"

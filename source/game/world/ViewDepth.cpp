@@ -4,7 +4,7 @@
 
 #include "Drovane/DebugLog.h"
 #include "game/GameSwitches.h"
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "game/world/WorldResources.h"
 #include "pel3d/draw/TerrainGrid.h"
 

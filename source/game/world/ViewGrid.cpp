@@ -1,7 +1,7 @@
 #include "game/world/ViewGrid.h"
 
-#include "game/world/CellMap.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/CellMap.h"
+#include "game/city/TerrainMaps.h"
 #include "pel3d/draw/TerrainGrid.h"
 
 namespace {

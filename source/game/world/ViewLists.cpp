@@ -1,7 +1,7 @@
 #include "game/world/ViewLists.h"
 
 #include "game/WorldAssert.h"
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "game/world/VisibleCells.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/View.h"

@@ -1,8 +1,8 @@
 #include "game/world/WorldShutdown.h"
 
-#include "game/world/CityStart.h"
+#include "game/city/CityStart.h"
 #include "game/world/DyobjArena.h"
-#include "game/world/EffectPools.h"
+#include "game/effects/EffectPools.h"
 #include "game/world/WorldStage.h"
 
 void WorldShutdown() {

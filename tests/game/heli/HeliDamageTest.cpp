@@ -6,7 +6,7 @@
 #include "game/heli/HeliCrash.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliWreck.h"
-#include "game/world/HitDispatch.h"
+#include "game/effects/HitDispatch.h"
 
 namespace {
 

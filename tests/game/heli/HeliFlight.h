@@ -11,8 +11,8 @@
 #include "Drovane/GameRandom.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
-#include "game/world/CellRecords.h"
-#include "game/world/Effects.h"
+#include "game/city/CellRecords.h"
+#include "game/effects/Effects.h"
 #include "pel3d/bodies/Body.h"
 
 // Held commands and joystick amounts a test sets.

@@ -3,7 +3,7 @@
 #include "../world/StartedCity.h"
 #include "game/heli/HeliHeights.h"
 #include "game/heli/HeliRec.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "HeliFlight.h"
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "game/world/StartedCity.h"
 
 // A helicopter over the blank city's level ground (32.0 high) at the centre of cell (10, 10).

@@ -8,7 +8,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliReset.h"
 #include "game/world/WorldGlobals.h"
-#include "game/world/CellMap.h"
+#include "game/city/CellMap.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldInit.h"
 #include "imagefiles/GamePalette.h"

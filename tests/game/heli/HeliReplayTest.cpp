@@ -7,7 +7,7 @@
 #include "game/heli/HeliBuffetHistory.h"
 #include "game/heli/HeliCollision.h"
 #include "game/heli/HeliTick.h"
-#include "game/world/GroundHeight.h"
+#include "game/city/GroundHeight.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 

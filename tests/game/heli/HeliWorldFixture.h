@@ -1,13 +1,13 @@
 #pragma once
 #include <array>
 
-#include "game/heli/GameState.h"
+#include "game/career/GameState.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliReset.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/ParkedHelis.h"
-#include "game/world/CellRecords.h"
-#include "game/world/CitySites.h"
+#include "game/city/CellRecords.h"
+#include "game/city/CitySites.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/StartedCity.h"
 

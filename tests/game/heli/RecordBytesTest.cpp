@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "game/heli/CityRecord.h"
-#include "game/heli/GameRecord.h"
+#include "game/career/CityRecord.h"
+#include "game/career/GameRecord.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadGraphFixture.h"
 #include "game/traffic/RoadPathSearch.h"
-#include "game/world/CityFile.h"
+#include "game/city/CityFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/RoadGraph.h"
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 #include "game/traffic/RoadGraphFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/ByteRunCoding.h"
+#include "game/city/ByteRunCoding.h"
 
 // Hand-made city files for the tests: chunks put together byte by byte.
 namespace city_bytes {

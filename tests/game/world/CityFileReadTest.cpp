@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityFile.h"
 #include "support/TempFolder.h"
 #include "game/world/CityFileBytes.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <memory>
 
-#include "game/world/CityArrays.h"
-#include "game/world/CityChunks.h"
-#include "game/world/CityFile.h"
-#include "game/world/CityMiscWords.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityChunks.h"
+#include "game/city/CityFile.h"
+#include "game/city/CityMiscWords.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "citymap/CellMapImage.h"
 #include "citymap/CityMapImage.h"
 #include "citymap/CityReport.h"
-#include "game/world/CityFile.h"
+#include "game/city/CityFile.h"
 #include "imagefiles/GamePalette.h"
 #include "imagefiles/PngFile.h"
 #include "support/ImageCheck.h"

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "ViewedCity.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 #include "game/world/DrawVisibleCells.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/TerrainMaps.h"
 #include "game/world/VisibleCells.h"
 #include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/bodies/TextureColourTable.h"

@@ -4,7 +4,7 @@
 
 #include "WorldBitmaps.h"
 #include "game/heli/HeliStub.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/WorldFaceRoutines.h"
 #include "pel3d/bodies/Body.h"

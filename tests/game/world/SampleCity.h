@@ -1,5 +1,5 @@
 #pragma once
-#include "game/world/CityArrays.h"
+#include "game/city/CityArrays.h"
 
 // A whole 128 x 128 city for the map tests: a sea along the east, a river across it,
 // a grid of streets with bridges, a railway with a slope and a bridge, a highway, and

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/WorldAssert.h"
-#include "game/world/CellMap.h"
-#include "game/world/CityArrays.h"
-#include "game/world/CityFile.h"
-#include "game/world/CityStart.h"
+#include "game/city/CellMap.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityFile.h"
+#include "game/city/CityStart.h"
 #include "platform/MessageBox.h"
 #include "support/CityBodies.h"
 #include "support/TempFolder.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "StartedCity.h"
-#include "game/world/CityTileBodies.h"
-#include "game/world/GroundHeight.h"
-#include "game/world/TerrainMaps.h"
+#include "game/city/CityTileBodies.h"
+#include "game/city/GroundHeight.h"
+#include "game/city/TerrainMaps.h"
 
 namespace {
 

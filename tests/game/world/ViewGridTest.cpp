@@ -2,7 +2,7 @@
 
 #include "StartedCity.h"
 #include "game/GameSwitches.h"
-#include "game/world/GroundHeight.h"
+#include "game/city/GroundHeight.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/ViewerCell.h"

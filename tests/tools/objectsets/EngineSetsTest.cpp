@@ -7,7 +7,7 @@
 #include "bodysheet/BodySheet.h"
 #include "bodysheet/EngineSets.h"
 #include "enginefiles/ShadeTable.h"
-#include "game/world/CityTileBodies.h"
+#include "game/city/CityTileBodies.h"
 #include "imagefiles/GamePalette.h"
 #include "objectsets/EffectBodies.h"
 #include "objectsets/EngineBitmaps.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "enginefiles/BodyCheck.h"
-#include "game/world/CityTileBodies.h"
-#include "game/world/TileCatalogue.h"
+#include "game/city/CityTileBodies.h"
+#include "game/city/TileCatalogue.h"
 #include "objectsets/DeckBodies.h"
 #include "objectsets/EffectBodies.h"
 #include "objectsets/ObjectSetIds.h"

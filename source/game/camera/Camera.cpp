@@ -1,0 +1,212 @@
+#include "game/camera/Camera.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Drovane/CommandQueries.h"
+#include "game/GameSwitches.h"
+#include "game/camera/CameraParms.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/Orientation.h"
+#include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
+#include "game/city/CitySites.h"
+#include "game/city/GroundHeight.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/math/Trigonometry.h"
+#include "pel3d/math/VectorMath.h"
+#include "pel3d/math/View.h"
+#include "pel3d/math/Wrap32.h"
+#include "sound/SoundListener.h"
+
+namespace {
+
+// The player's camera commands, held.
+constexpr int32_t kCommandCameraIn = 27;
+constexpr int32_t kCommandCameraOut = 28;
+constexpr int32_t kCommandCameraUp = 29;
+constexpr int32_t kCommandCameraDown = 30;
+constexpr int32_t kCommandTiltUp = 31;
+constexpr int32_t kCommandTiltDown = 32;
+
+constexpr Fixedpoint kMinDistance = 10 * kFixedOne;
+constexpr Fixedpoint kMaxDistance = 300 * kFixedOne;
+constexpr Fixedpoint kMinHeight = -20 * kFixedOne;
+constexpr Fixedpoint kMaxHeight = 200 * kFixedOne;
+constexpr Fixedpoint kMaxTilt = 450 * kFixedOne;
+// The tour starts the camera away from the helicopter, so the first frames fly toward it.
+constexpr Fixedpoint kTourOffsetX = -1600 * kFixedOne;
+constexpr Fixedpoint kTourOffsetZ = 1900 * kFixedOne;
+// Where the player's person stands in the start site's cell.
+constexpr Fixedpoint kPersonOffset = 20 * kFixedOne;
+
+struct CameraTarget {
+  Vec3 eye;
+  Vec3 look;  // the point the camera turns to, unless it rides in the cockpit
+  bool cockpit = false;
+  Fixedpoint heading = 0;  // the cockpit's turn
+  Fixedpoint bank = 0;
+};
+
+struct CameraState {
+  std::array<CameraViewSettings, 4> settings{};
+  CameraTarget target;
+  Vec3 eye;
+  Matrix orientation{};
+  Matrix view{};
+};
+
+CameraState gCamera;
+
+bool ValidMode(int32_t mode) { return mode >= kCameraChase && mode <= CMODE_PERSON; }
+
+CameraViewSettings& CurrentSettings() { return gCamera.settings[ValidMode(gCameraMode) ? gCameraMode : 0]; }
+
+Vec3 Offset(const Vec3& point, Fixedpoint x, Fixedpoint y, Fixedpoint z) {
+  return {wrap32::Add(point.x, x), wrap32::Add(point.y, y), wrap32::Add(point.z, z)};
+}
+
+// The point distance behind, along the horizontal heading, and height above the followed one.
+Vec3 BehindPoint(const Vec3& followed, Fixedpoint sine, Fixedpoint cosine, const CameraViewSettings& view) {
+  return Offset(followed, -FixMul(sine, view.distance), view.height, -FixMul(cosine, view.distance));
+}
+
+Fixedpoint Held(int32_t more, int32_t less, Fixedpoint rate, Fixedpoint dt) {
+  Fixedpoint change = 0;
+  if (IsCommandActive(more)) change += FixMul(rate, dt);
+  if (IsCommandActive(less)) change -= FixMul(rate, dt);
+  return change;
+}
+
+void ReadHeldAdjustments() {
+  CameraViewSettings& view = CurrentSettings();
+  const Fixedpoint dt = FrameStep;
+  const CameraParms& parms = gCameraParms;
+  view.distance =
+      std::clamp(view.distance + Held(kCommandCameraOut, kCommandCameraIn, parms.moveRate, dt), kMinDistance, kMaxDistance);
+  view.height =
+      std::clamp(view.height + Held(kCommandCameraUp, kCommandCameraDown, parms.moveRate, dt), kMinHeight, kMaxHeight);
+  view.tilt = std::clamp(view.tilt + Held(kCommandTiltDown, kCommandTiltUp, parms.tiltRate, dt), -kMaxTilt, kMaxTilt);
+}
+
+void CloseOnTarget() {
+  const CameraTarget& target = gCamera.target;
+  if (target.cockpit) {
+    gCamera.eye = target.eye;
+    return;
+  }
+  const Fixedpoint share = std::min<Fixedpoint>(kFixedOne, FixMul(gCameraParms.followRate, FrameStep));
+  for (int axis = 0; axis < 3; ++axis)
+    gCamera.eye[axis] = wrap32::Add(gCamera.eye[axis], FixMul(wrap32::Sub(target.eye[axis], gCamera.eye[axis]), share));
+}
+
+// The camera's turn toward its target's look point (or with the cockpit), tilted as the
+// player set it.
+void TurnCamera() {
+  const CameraTarget& target = gCamera.target;
+  const Fixedpoint tilt = CurrentSettings().tilt;
+  if (target.cockpit) {
+    AnglesToMatrix(gCamera.orientation, target.heading, tilt, target.bank);
+    return;
+  }
+  const Vec3 along{wrap32::Sub(target.look.x, gCamera.eye.x), wrap32::Sub(target.look.y, gCamera.eye.y),
+                   wrap32::Sub(target.look.z, gCamera.eye.z)};
+  const Fixedpoint level = VecLength({along.x, 0, along.z});
+  const Fixedpoint heading = Atan2Angle(along.x, along.z);
+  const Fixedpoint pitch = WrapAngle(Atan2Angle(wrap32::Neg(along.y), level));
+  AnglesToMatrix(gCamera.orientation, heading, wrap32::Add(pitch, tilt), 0);
+}
+
+void HandOver() {
+  ViewMatrixOf(gCamera.view, gCamera.orientation, gCamera.eye);
+  SetCamera(gCamera.eye, gCamera.view);
+  SetCameraPosition(gCamera.eye);
+  SetCameraOrientation(gCamera.view);
+  SetFrameCameraPosition(gCamera.eye);
+  ViewerCell = {CellXOfPoint(gCamera.eye.x), CellYOfPoint(gCamera.eye.z)};
+}
+
+Vec3 StartSitePersonPoint() {
+  const TileSite start = gCitySites.start;
+  Vec3 point{(start.x * 64 - 8192) * kFixedOne + kPersonOffset, 0, (8192 - start.y * 64) * kFixedOne - kPersonOffset};
+  point.y = GroundHeight(point.x, point.z);
+  return point;
+}
+
+}  // namespace
+
+void ChaseCameraPoint(const HeliRec& heli) {
+  const dyobj* body = HeliBody(heli);
+  if (body == nullptr) return;
+  CameraTarget& target = gCamera.target;
+  if (gCameraMode == kCameraCockpit) {
+    target = {Offset(body->position, 0, gCameraParms.cockpitEyeHeight, 0), body->position, true, heli.headingAngle,
+              heli.bankRate};
+    return;
+  }
+  Fixedpoint sine = 0;
+  Fixedpoint cosine = 0;
+  SinCos(heli.headingAngle, sine, cosine);
+  target = {BehindPoint(body->position, sine, cosine, CurrentSettings()), body->position, false, 0, 0};
+}
+
+void PersonCameraPoint(const Vec3& position, Fixedpoint headingAngle) {
+  Fixedpoint sine = 0;
+  Fixedpoint cosine = 0;
+  SinCos(headingAngle, sine, cosine);
+  gCamera.target = {BehindPoint(position, sine, cosine, gCamera.settings[CMODE_PERSON]), position, false, 0, 0};
+}
+
+void UpdateView() {
+  ReadHeldAdjustments();
+  CloseOnTarget();
+  TurnCamera();
+  HandOver();
+}
+
+void CameraReset() {
+  const CameraParms& p = gCameraParms;
+  gCamera.settings[kCameraChase] = {p.chaseDistance, p.chaseHeight, 0};
+  gCamera.settings[kCameraCockpit] = {p.chaseDistance, p.cockpitEyeHeight, 0};
+  gCamera.settings[kCameraHighRear] = {p.highRearDistance, p.highRearHeight, 0};
+  gCamera.settings[CMODE_PERSON] = {p.personDistance, p.personHeight, 0};
+  PersonCameraPoint(StartSitePersonPoint(), 0);
+  gCamera.eye = gCamera.target.eye;
+  const dyobj* body = gCurrentHeli != nullptr ? HeliBody(*gCurrentHeli) : nullptr;
+  if (gGameSwitches.tourStart != 0 && body != nullptr) {
+    gCameraMode = kCameraChase;
+    gCamera.eye = Offset(body->position, kTourOffsetX, 0, kTourOffsetZ);
+    ChaseCameraPoint(*gCurrentHeli);
+  }
+  TurnCamera();
+  HandOver();
+}
+
+void SwapChaseViews() {
+  if (gCameraMode == kCameraChase) gCameraMode = kCameraHighRear;
+  else if (gCameraMode == kCameraHighRear) gCameraMode = kCameraChase;
+}
+
+void SwapCockpitView() {
+  if (gCameraMode == CMODE_PERSON) return;
+  gCameraMode = gCameraMode == kCameraCockpit ? kCameraChase : kCameraCockpit;
+}
+
+ViewerInfo ViewerPosition() {
+  ViewerInfo viewer;
+  viewer.tile = ViewerCell;
+  viewer.position = gCamera.eye;
+  Vec3 forward{gCamera.orientation[2], 0, gCamera.orientation[10]};
+  if (VecNormalize(forward) != 0) {
+    viewer.viewX = forward.x;
+    viewer.viewZ = forward.z;
+  }
+  return viewer;
+}
+
+const CameraViewSettings& CameraSettings(int32_t mode) { return gCamera.settings[ValidMode(mode) ? mode : 0]; }
+
+const Vec3& CameraEye() { return gCamera.eye; }
+
+const Matrix& CameraEyeOrientation() { return gCamera.orientation; }

@@ -1,0 +1,59 @@
+#include "game/missions/MissionBonus.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "game/missions/MissionTable.h"
+#include "game/missions/MissionTypes.h"
+
+namespace {
+
+MissionRec Mission(uint32_t typeBits, const std::vector<std::pair<uint32_t, int32_t>>& counts, double seconds = 0) {
+  MissionRec mission;
+  mission.typeBits = typeBits;
+  mission.elapsed = static_cast<Fixedpoint>(seconds * kFixedOne);
+  for (auto [kind, count] : counts) *MissionCounter(mission, kind) = count;
+  return mission;
+}
+
+TEST(MissionBonusTest, EachTypeBitAddsItsTerms) {
+  struct Case {
+    const char* name;
+    MissionRec mission;
+    int32_t points;
+    int32_t money;
+  };
+  const Case cases[] = {
+      {"debris doused less left", Mission(kMissionDebris, {{9, 5}, {8, 2}}), 60, 120},
+      {"fire, a building saved", Mission(kMissionFire, {{6, 1}, {34, 40}, {35, 70}, {4, 1}, {5, 2}}), -60, -130},
+      {"fire, an even saved count drops the fire counters", Mission(kMissionFire, {{6, 2}, {34, 40}, {35, 70}, {5, 1}}),
+       0, 0},
+      {"medevac with a quarter of the pick-ups", Mission(kMissionMedevac, {{18, 3}, {23, 1}, {19, 5}}), 210, 420},
+      {"boat rescue", Mission(kMissionBoat | kMissionRescue, {{16, 4}, {23, 1}}), 180, 330},
+      {"transport", Mission(kMissionTransport, {{17, 2}, {19, 4}}), 105, 210},
+      {"riot within 180 s", Mission(kMissionRiot, {}, 180.0), 600, 1300},
+      {"riot 59 s late", Mission(kMissionRiot, {}, 239.0), 600, 1300},
+      {"riot one whole minute late", Mission(kMissionRiot, {}, 240.0), 550, 1200},
+      {"riot two and a half minutes late", Mission(kMissionRiot, {}, 330.0), 500, 1100},
+      {"burning car", Mission(kMissionBurningCar | kMissionDebris, {{26, 2}, {28, 1}}), 50, 80},
+      {"jam cleared under 60 s", Mission(kMissionTrafficJam, {}, 59.9), 30, 50},
+      {"jam cleared at 60 s", Mission(kMissionTrafficJam, {}, 60.0), 0, 0},
+      {"robber", Mission(kMissionRobber, {}), 400, 900},
+      {"arsonist", Mission(kMissionArsonist, {}), 400, 900},
+      {"mugger", Mission(kMissionMugger, {}), 400, 900},
+      {"burglar has no term of its own", Mission(kMissionBurglar, {}), 0, 0},
+      {"speeder", Mission(kMissionSpeeder, {}), 30, 100},
+      {"a fire with debris adds both", Mission(kMissionFire | kMissionDebris, {{5, 1}, {9, 1}}), 20, 40},
+      {"sums beyond 32 bits are held", Mission(kMissionFire, {{4, INT_MIN}, {5, 1}}), INT_MAX, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    MissionBonus bonus = ComputeMissionBonus(c.mission);
+    EXPECT_EQ(bonus.points, c.points) << c.name;
+    EXPECT_EQ(bonus.money, c.money) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "game/missions/MissionChunk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "Drovane/FourCharCode.h"
+#include "Drovane/RecordFile.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/WorldChunks.h"
+#include "platform/ByteOrder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr size_t kHeader = 56;
+constexpr size_t kFurtherCountAt = 48;
+// Field offsets inside a record.
+constexpr size_t kIdAt = 36, kPlaceXAt = 40, kDestYAt = 52, kFlagsAt = 76, kTypeAt = 80, kStateAt = 84;
+
+size_t RecordAt(int32_t slot) { return kHeader + static_cast<size_t>(slot) * kMissionRecordBytes; }
+
+void PutWord(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
+  platform::WriteLE32(&bytes[at], static_cast<uint32_t>(value));
+}
+
+MissionRec Mission(const char* name, int32_t id, uint32_t type, int32_t state, int32_t x, int32_t y) {
+  MissionRec m;
+  std::strncpy(m.name, name, sizeof m.name - 1);
+  m.id = id;
+  m.typeBits = type;
+  m.state = state;
+  m.flags = kMissionInUse;
+  m.placeX = x;
+  m.placeY = y;
+  m.destX = 255;
+  m.thirdY = 3;
+  m.elapsed = 12 * kFixedOne + 5;
+  m.count34 = 34;
+  m.count35 = 35;
+  for (int32_t i = 0; i < kMissionEventCounters; ++i) m.counters[i] = 100 + i;
+  return m;
+}
+
+// Three missions (a delayed jam before the running fire, a crash handed on), saved with
+// counts that do not match them.
+MissionTable SampleTable() {
+  MissionTable t;
+  for (int32_t i = 0; i < kMissionNameCounters; ++i) t.nameCounters[i] = i + 2;
+  t.activeCount = 9;
+  t.delayedCount = 9;
+  t.furtherCount = 5;
+  t.currentId = 3;
+  t.slots[0] = Mission("TRAFFIC JAM 1", 3, kMissionTrafficJam, kMissionDelayed, 1, 2);
+  t.slots[2] = Mission("FIRE 4", 5, kMissionFire | kMissionDebris, kMissionRunning, 127, 0);
+  t.slots[7] = Mission("PLANE CRASH 1", 1, kMissionPlaneCrash, kMissionHandedOn, 40, 80);
+  // A free slot's words are not looked at.
+  std::memset(t.slots[9].name, 'x', sizeof t.slots[9].name);
+  t.slots[9].state = 77;
+  return t;
+}
+
+void ExpectSameTables(const MissionTable& a, const MissionTable& b) {
+  EXPECT_EQ(EncodeMissionTable(a), EncodeMissionTable(b));
+}
+
+TEST(MissionChunkTest, TheTableRoundTripsFieldByField) {
+  MissionTable saved = SampleTable();
+  std::vector<uint8_t> bytes = EncodeMissionTable(saved);
+  ASSERT_EQ(bytes.size(), 6416u);
+  EXPECT_EQ(platform::ReadLE32Signed(&bytes[kFurtherCountAt]), 5);
+  EXPECT_EQ(std::memcmp(&bytes[RecordAt(2)], "FIRE 4", 7), 0);
+  EXPECT_EQ(platform::ReadLE32(&bytes[RecordAt(2) + kTypeAt]), kMissionFire | kMissionDebris);
+  EXPECT_EQ(platform::ReadLE32Signed(&bytes[RecordAt(2) + 64]), 12 * kFixedOne + 5) << "times as raw words";
+  MissionTable loaded;
+  ASSERT_TRUE(DecodeMissionTable(bytes.data(), bytes.size(), loaded));
+  EXPECT_EQ(loaded.activeCount, 1) << "slots in state 0";
+  EXPECT_EQ(loaded.delayedCount, 2) << "slots in states 2 and 4";
+  saved.activeCount = 1;
+  saved.delayedCount = 2;
+  ExpectSameTables(loaded, saved);
+}
+
+TEST(MissionChunkTest, ADamagedChunkLeavesTheTableAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> damage;
+  };
+  const Case cases[] = {
+      {"one byte short", [](auto& b) { b.pop_back(); }},
+      {"one byte long", [](auto& b) { b.push_back(0); }},
+      {"a name without its zero", [](auto& b) { std::memset(&b[RecordAt(2)], 'A', kMissionNameBytes); }},
+      {"state 1", [](auto& b) { PutWord(b, RecordAt(2) + kStateAt, 1); }},
+      {"state 6", [](auto& b) { PutWord(b, RecordAt(0) + kStateAt, 6); }},
+      {"an unknown type bit", [](auto& b) { PutWord(b, RecordAt(2) + kTypeAt, 0x40001); }},
+      {"only the bits events add", [](auto& b) { PutWord(b, RecordAt(2) + kTypeAt, kMissionDebris); }},
+      {"no type", [](auto& b) { PutWord(b, RecordAt(2) + kTypeAt, 0); }},
+      {"a place beyond 255", [](auto& b) { PutWord(b, RecordAt(7) + kPlaceXAt, 256); }},
+      {"a destination below 0", [](auto& b) { PutWord(b, RecordAt(7) + kDestYAt, -1); }},
+      {"id 0", [](auto& b) { PutWord(b, RecordAt(7) + kIdAt, 0); }},
+      {"an id beyond the further count", [](auto& b) { PutWord(b, RecordAt(7) + kIdAt, 6); }},
+      {"an id used twice", [](auto& b) { PutWord(b, RecordAt(7) + kIdAt, 5); }},
+      {"a negative further count", [](auto& b) { PutWord(b, kFurtherCountAt, -1); }},
+      {"a further count with no id left", [](auto& b) { PutWord(b, kFurtherCountAt, INT32_MAX); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = EncodeMissionTable(SampleTable());
+    c.damage(bytes);
+    MissionTable table;
+    table.furtherCount = 42;
+    EXPECT_FALSE(DecodeMissionTable(bytes.data(), bytes.size(), table)) << c.name;
+    EXPECT_EQ(table.furtherCount, 42) << c.name;
+    EXPECT_FALSE(table.slots[2].InUse()) << c.name;
+  }
+}
+
+TEST(MissionChunkTest, AFreeSlotMayHoldAnything) {
+  std::vector<uint8_t> bytes = EncodeMissionTable(SampleTable());
+  PutWord(bytes, RecordAt(9) + kIdAt, -7);
+  PutWord(bytes, RecordAt(9) + kFlagsAt, 0x10);
+  MissionTable table;
+  EXPECT_TRUE(DecodeMissionTable(bytes.data(), bytes.size(), table));
+}
+
+class MissionSaveTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ClearWorldChunkOwners();
+    RegisterMissionChunkOwner();
+    MissionReset();
+  }
+  void TearDown() override {
+    ClearWorldChunkOwners();
+    MissionReset();
+  }
+
+  std::string Path() const { return folder.Game("world.sav"); }
+  void WriteFile(const std::vector<uint8_t>* missions) {
+    RecordFile file(Path().c_str());
+    ASSERT_EQ(file.OpenForWrite(FourCC("TEST"), FourCC("SAVE"), 1), 1);
+    if (missions) {
+      ASSERT_EQ(file.WriteChunk(FourCC("MSSN"), missions->data(), missions->size()), 1);
+    } else {
+      ASSERT_EQ(WorldSave(file), 1);
+    }
+    ASSERT_EQ(file.Close(), 1);
+  }
+  int32_t Load() {
+    RecordFile file(Path().c_str());
+    EXPECT_EQ(file.OpenForRead(), 1);
+    return WorldLoad(&file);
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(MissionSaveTest, ASavedGameBringsTheTableBackAndSelectsTheFirstRunningMission) {
+  GetMissionTable() = SampleTable();
+  WriteFile(nullptr);
+  MissionReset();
+  ASSERT_EQ(Load(), 1);
+  MissionTable expected = SampleTable();
+  expected.activeCount = 1;
+  expected.delayedCount = 2;
+  expected.currentId = 5;
+  ExpectSameTables(GetMissionTable(), expected);
+  ASSERT_NE(GetCurrentMission(), nullptr);
+  EXPECT_STREQ(GetCurrentMission()->name, "FIRE 4");
+}
+
+TEST_F(MissionSaveTest, ADamagedOrMissingChunkChangesNothing) {
+  std::vector<uint8_t> damaged = EncodeMissionTable(SampleTable());
+  PutWord(damaged, RecordAt(2) + kStateAt, 3);
+  std::vector<uint8_t> shortChunk(100, 0);
+  for (const std::vector<uint8_t>* chunk : {&damaged, &shortChunk}) {
+    WriteFile(chunk);
+    MissionReset();
+    GetMissionTable().furtherCount = 17;
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(GetMissionTable().furtherCount, 17);
+  }
+  RecordFile empty(Path().c_str());
+  ASSERT_EQ(empty.OpenForWrite(FourCC("TEST"), FourCC("SAVE"), 1), 1);
+  ASSERT_EQ(empty.Close(), 1);
+  EXPECT_EQ(Load(), 0);
+  EXPECT_EQ(GetMissionTable().furtherCount, 17);
+}
+
+}  // namespace
