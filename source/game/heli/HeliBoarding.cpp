@@ -61,6 +61,7 @@ void HandPlayerControls() {
 void HeliBoard(HeliRec& heli) {
   UnparkHeli(heli);
   gCurrentHeli = &heli;
+  if (gGameSwitches.autopilot) gAutopilotHeli = &heli;  // the autopilot flies what the player boards
   heli.flags |= kHeliPlayerControl;
   ShowWreckParts(heli, true);
   heli.occupiedWord = 1;

@@ -2,6 +2,7 @@
 
 #include "Drovane/CommandQueries.h"
 #include "Drovane/GameRandom.h"
+#include "game/heli/Autopilot.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
@@ -105,13 +106,15 @@ void VerticalControl(HeliRec& heli) {
 int32_t HeliControls(HeliRec& heli) {
   const HeliModel* model = FindHeliModel(heli.model);
   if (model == nullptr) return 1;
+  const bool autopilot = &heli == gAutopilotHeli;
+  if (autopilot) AutopilotTick(heli);
   if (heli.state == kHeliCrashing || heli.state == kHeliWrecked) {
     heli.winchCommand = kWinchNone;
     heli.releaseWater = 0;
     heli.toolAction = kHeliToolNone;
   }
   if (TakeLeaveRequest()) return 0;  // the player steps out
-  if (heli.controlLossTimer > 0) return 1;
+  if (heli.controlLossTimer > 0 || autopilot) return 1;
   const Fixedpoint dt = FrameStep;
   ForwardControl(heli, *model, dt);
   TurnControl(heli, *model, dt);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/heli/Autopilot.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliRec.h"
@@ -32,5 +33,6 @@ void HeliWorldReset() {
   }
   gCurrentHeli = &gHeliRecs[0];
   gAutopilotHeli = nullptr;
+  AutopilotReset();
   if (gCameraMode != CMODE_PERSON) gCurrentHeli->flags = kHeliPlayerControl;
 }

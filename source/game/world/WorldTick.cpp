@@ -16,6 +16,8 @@ void WorldTick() {
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
   MissionTick();
   FireTick();
+  // The autopilot's helicopter, unless it is the player's, which the first step ticked.
+  if (gAutopilotHeli && gAutopilotHeli != gCurrentHeli) HeliTick(*gAutopilotHeli);
   TickParkedHelis();
   EffectsTick();
   // The smoke puffs and flashes, after the effects and the people that leave them.
