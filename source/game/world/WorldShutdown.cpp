@@ -7,6 +7,7 @@
 
 void WorldShutdown() {
   if (WorldReady == 0) return;
+  // The effects leave their cells while the cells still exist; the arena's end finds none.
   EffectsShutdown();
   CityStop();
   DestroyDyobjArena();
