@@ -7,6 +7,7 @@
 #include "sound/SoundEffectVolumeListener.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundFixture.h"
+#include "sound/SoundListener.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ protected:
 };
 
 TEST_F(GameAppSoundTest, LeavingFlightStopsTheEffectsAndOtherModesDoNot) {
-  ASSERT_EQ(PlaySoundEffectAt(kEffect, {}, kEffectLoop), 1);
+  // At the listener, wherever an earlier flight left the camera.
+  ASSERT_EQ(PlaySoundEffectAt(kEffect, FrameCameraPosition(), kEffectLoop), 1);
   app->mModeStack.push_back(kModeQuit);
   EXPECT_EQ(app->LeaveMode(kModeQuit), 1);
   EXPECT_EQ(IsSoundEffectPlaying(kEffect), 1);
