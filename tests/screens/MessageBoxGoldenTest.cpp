@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 #include <string>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/ScreenFixture.h"
 #include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "Drovane/toolkit/WindowManager.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Clock.h"
-#include "platform/Process.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
+#include "DataSetScreenFixture.h"
 #include "support/ImageCheck.h"
-#include "support/TempFolder.h"
 
 using platform::Rect;
 
@@ -23,44 +17,9 @@ namespace {
 
 // The default look's box from the generated data set, composed through the root into the
 // screen buffer.
-class MessageBoxGoldenTest : public ScreenFixture {
+class MessageBoxGoldenTest : public DataSetScreenFixture {
 protected:
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    platform::SetClockSource(&clock);
-    mRootA = gDataPaths.RootA();
-    mRootB = gDataPaths.RootB();
-    gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
-    GraphicWindow::defaultTransparentIndex = 254;
-    for (size_t i = 0; i < 256; ++i) {
-      const platform::Rgb& c = GamePalette()[i];
-      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
-    }
-    MakeScreen(1, colours.data());
-  }
-  void TearDown() override {
-    GraphicWindow::defaultTransparentIndex = -1;
-    gDataPaths.SetRoots(mRootA, mRootB);
-    platform::SetClockSource(nullptr);
-    ScreenFixture::TearDown();
-  }
-
-  // Where a rectangle of the box lies on the screen.
-  static Rect OnScreen(GraphicWindow& box, const Rect& r) {
-    int32_t x = 0, y = 0;
-    box.GetRootWindow(&x, &y);
-    return {x + r.left, y + r.top, x + r.right, y + r.bottom};
-  }
-
-  platform::ManualClock clock;
-  TempFolder folder;
-  WindowManager manager;
   ScopedStringTable strings{{{20, "OK"}, {21, "Cancel"}}};
-  std::array<uint32_t, 256> colours{};
-
-private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 TEST_F(MessageBoxGoldenTest, TheDefaultBoxWithItsTextTwoButtonsAndFirstStripFrame) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,4 +47,12 @@ testing::AssertionResult MatchesGoldenImage(Image& image, const GamePaletteColou
 inline FrameView FrameRegion(const FrameView& frame, const platform::Rect& region) {
   return {frame.bits + static_cast<ptrdiff_t>(region.top) * frame.stride + region.left, region.Width(),
           region.Height(), frame.stride};
+}
+
+// The palette's colours as 0x00RRGGBB words, as a screen made for tests takes them.
+inline std::array<uint32_t, 256> PaletteWords(const GamePaletteColours& palette) {
+  std::array<uint32_t, 256> words{};
+  for (size_t i = 0; i < words.size(); ++i)
+    words[i] = static_cast<uint32_t>(palette[i].red) << 16 | static_cast<uint32_t>(palette[i].green) << 8 | palette[i].blue;
+  return words;
 }

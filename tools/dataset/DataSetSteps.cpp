@@ -7,6 +7,7 @@
 #include "dataset/MessageBoxImageSteps.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "dataset/ObjectSetSteps.h"
+#include "dataset/OptionWindowImageSteps.h"
 #include "dataset/RadioSteps.h"
 #include "dataset/ScrollImageSteps.h"
 #include "dataset/SkyImageSteps.h"
@@ -32,6 +33,7 @@ std::vector<DataSetStep> AllSteps() {
   AddObjectSetSteps(steps);
   AddCitySteps(steps);
   AddMessageBoxImageSteps(steps);
+  AddOptionWindowImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);

@@ -12,6 +12,7 @@
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/ControlImages.h"
 #include "imagefiles/GamePalette.h"
+#include "support/ImageCheck.h"
 #include "support/TempFolder.h"
 
 // The screen buffer in the game's palette with a window manager, the bitmap folder in a
@@ -25,10 +26,7 @@ protected:
     mRootB = gDataPaths.RootB();
     gDataPaths.SetRoots(folder.Game("data"), folder.Game("none"));
     GraphicWindow::defaultTransparentIndex = 254;
-    for (size_t i = 0; i < 256; ++i) {
-      const platform::Rgb& c = GamePalette()[i];
-      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
-    }
+    colours = PaletteWords(GamePalette());
     MakeScreen(1, colours.data());
   }
   void TearDown() override {
