@@ -13,6 +13,7 @@ enum GameCommandId : int32_t {
   kCommandPanelDisplay = 50,
   kCommandSkyDisplay = 51,
   kCommandEquipmentDisplay = 52,
+  kCommandShowKeyboardList = 53,
   kCommandToggleFullScreen = 55,
   kCommandPaletteView = 201,
   kCommandScreenshot = 202,

@@ -278,6 +278,8 @@ public:
   int32_t mLeaveCity = 0;
   // Menus open over flight; the game is paused while it is above 0.
   int32_t mPauseCount = 0;
+  // The keyboard listing raised the pause count when it opened.
+  bool mKeyboardListPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
@@ -346,6 +348,10 @@ private:
   // Closes every child of the root; the holders forget their windows first.
   void CloseRootChildren();
   void RegisterFlightCommands();
+  // The keyboard listing over flight (command 53), paused while it is open; its OK report
+  // lowers the pause count again.
+  void OpenKeyboardList();
+  void CloseKeyboardList();
   // The rows of the application's own commands in the command table.
   void AddDebugCommandRows();
   // The world's key commands: camera views, view depth, textures, day and night.

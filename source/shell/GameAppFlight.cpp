@@ -159,4 +159,5 @@ void CGameApp::RegisterFlightCommands() {
   mCommandTable.SetRow(kCommandSkyDisplay, [this] { mOptionWords[2] = mOptionWords[2] ? 0 : 1; });
   mCommandTable.SetRow(kCommandEquipmentDisplay, [this] { mCockpitScreen.mEquipmentDisplay ^= 1; });
   mCommandTable.SetRow(kCommandStatistics, [this] { mStatisticsOn ^= 1; });
+  mCommandTable.SetRow(kCommandShowKeyboardList, [this] { OpenKeyboardList(); });
 }

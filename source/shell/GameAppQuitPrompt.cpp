@@ -4,6 +4,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/GameApp.h"
 
@@ -39,6 +40,10 @@ void CGameApp::ShowQuitPrompt() {
 }
 
 int32_t CGameApp::OnWindowCommand(GraphicWindow*, int32_t windowId, int32_t code, intptr_t) {
+  if (windowId == KeyboardListWindow::kWindowId) {
+    CloseKeyboardList();
+    return 1;
+  }
   if (!IsBox(windowId)) return 0;
   OnMessageBoxClosed();
   switch (windowId) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Drovane/ProgramEntry.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/EventLog.h"
 #include "game/career/PlayTimer.h"
 #include "game/city/CellMap.h"
@@ -30,6 +32,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
@@ -527,6 +530,27 @@ TEST_F(GameAppFlightTest, TheFirstFlightFrameOverTheGeneratedCity) {
   Frame();
   EXPECT_EQ(app->mRenderMode, kViewModeFullSize);
   EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "flight_first_frame"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, F10ListsTheFlightKeysPausedUntilOk) {
+  Prepare();
+  EnterFlight();
+  app->ExecuteCommand(kCommandShowKeyboardList);
+  app->ExecuteCommand(kCommandShowKeyboardList);  // one listing at a time
+  EXPECT_EQ(app->mPauseCount, 1);
+  auto* listing = dynamic_cast<KeyboardListWindow*>(app->mpRootWindow->FindChild(KeyboardListWindow::kWindowId));
+  ASSERT_NE(listing, nullptr);
+  std::set<int32_t> commands;
+  for (const KeyBinding& binding : app->mCockpitScreen.mCommandMap.Bindings())
+    if (binding.command >= 1 && binding.command <= 57) commands.insert(binding.command);
+  EXPECT_EQ(listing->CommandColumn()->GetCount(), static_cast<int32_t>(commands.size()));
+  listing->DoCommand(listing->FindChild(1), 1, kControlChanged, 0);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_FALSE(GraphicWindow::IsValidWindow(listing));
 }
 
 }  // namespace
