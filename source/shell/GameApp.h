@@ -18,6 +18,7 @@
 #include "shell/MenuScreenHolders.h"
 
 class CBackBuffer;
+class CitySettingsWindow;
 class ContainerWindow;
 class MessageBoxWindow;
 class GameCommander;
@@ -280,6 +281,7 @@ public:
   int32_t mPauseCount = 0;
   // The keyboard listing raised the pause count when it opened.
   bool mKeyboardListPaused = false;
+  bool mCitySettingsPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
@@ -300,6 +302,14 @@ public:
   int32_t mLastDrawPolygons = 0;
   // The day flag of the hangar screen's window; null while there is no hangar window.
   const int32_t* mpHangarDayFlag = nullptr;
+
+  // The keyboard listing over flight (command 53), paused while it is open; its OK report
+  // lowers the pause count again.
+  void OpenKeyboardList();
+  void CloseKeyboardList();
+  // The city settings (window 2008) over the root, paused while open; OK stores its values.
+  void OpenCitySettings();
+  void CloseCitySettings(CitySettingsWindow& window, int32_t code);
 
 private:
   void ChooseDisplayConfiguration();
@@ -348,10 +358,8 @@ private:
   // Closes every child of the root; the holders forget their windows first.
   void CloseRootChildren();
   void RegisterFlightCommands();
-  // The keyboard listing over flight (command 53), paused while it is open; its OK report
-  // lowers the pause count again.
-  void OpenKeyboardList();
-  void CloseKeyboardList();
+  // Lowers the pause count when the flag says its opener raised it, and clears the flag.
+  void LowerPauseCountFor(bool& raised);
   // The rows of the application's own commands in the command table.
   void AddDebugCommandRows();
   // The world's key commands: camera views, view depth, textures, day and night.

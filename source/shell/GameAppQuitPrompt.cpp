@@ -4,6 +4,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "screens/CitySettingsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/GameApp.h"
@@ -39,9 +40,13 @@ void CGameApp::ShowQuitPrompt() {
   ShowStringMessage(kQuitPromptBox, kQuitQuestionString, kYesNo);
 }
 
-int32_t CGameApp::OnWindowCommand(GraphicWindow*, int32_t windowId, int32_t code, intptr_t) {
+int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t) {
   if (windowId == KeyboardListWindow::kWindowId) {
     CloseKeyboardList();
+    return 1;
+  }
+  if (auto* citySettings = dynamic_cast<CitySettingsWindow*>(sender); citySettings && windowId == CitySettingsWindow::kWindowId) {
+    CloseCitySettings(*citySettings, code);
     return 1;
   }
   if (!IsBox(windowId)) return 0;

@@ -16,6 +16,7 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/EventLog.h"
+#include "game/career/GameState.h"
 #include "game/career/PlayTimer.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
@@ -32,6 +33,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "screens/CitySettingsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/CommandTable.h"
@@ -551,6 +553,42 @@ TEST_F(GameAppFlightTest, F10ListsTheFlightKeysPausedUntilOk) {
   listing->DoCommand(listing->FindChild(1), 1, kControlChanged, 0);
   EXPECT_EQ(app->mPauseCount, 0);
   EXPECT_FALSE(GraphicWindow::IsValidWindow(listing));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, CitySettingsOkStoresTheValuesAndCancelChangesNothing) {
+  Prepare();
+  EnterFlight();
+  CityRecord before = GetCityRecord();
+  before.difficulty = 7;
+  before.dayFlag = 1;
+  SetCityRecord(before);
+  for (const int32_t report : {1002, 1001}) {
+    app->OpenCitySettings();
+    EXPECT_EQ(app->mPauseCount, 1);
+    auto* window = dynamic_cast<CitySettingsWindow*>(app->mpRootWindow->FindChild(CitySettingsWindow::kWindowId));
+    ASSERT_NE(window, nullptr);
+    const CitySettingsWindow::Values zeroWeights{7, 0, 0, 0, 0, 0, 0, 0};
+    window->SetValues(zeroWeights.data());
+    app->DoCommand(window, CitySettingsWindow::kWindowId, report, 0);
+    EXPECT_EQ(app->mPauseCount, 0);
+    EXPECT_EQ(app->mpRootWindow->FindChild(CitySettingsWindow::kWindowId), nullptr);
+    if (report == 1002) {
+      EXPECT_EQ(GetCityRecord().difficulty, 7);
+      EXPECT_EQ(app->mPrefs.GetSize(kUserCityPrefsId), 0u);
+    }
+  }
+  const CityRecord& after = GetCityRecord();
+  EXPECT_EQ(after.difficulty, 3);
+  EXPECT_EQ(after.weights, (std::array<int32_t, 7>{}));
+  EXPECT_EQ(after.dayFlag, 1);
+  ASSERT_EQ(app->mPrefs.GetSize(kUserCityPrefsId), kCityRecordBytes);
+  const CityRecord stored = ReadCityRecord(static_cast<const uint8_t*>(app->mPrefs.GetData(kUserCityPrefsId)));
+  EXPECT_EQ(stored.difficulty, 3);
+  EXPECT_EQ(stored.dayFlag, 1);
 }
 
 }  // namespace

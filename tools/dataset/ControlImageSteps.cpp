@@ -38,3 +38,9 @@ void AddControlImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back({"bmp/check.bmp", "(drawn in code)", WriteCheck});
   steps.push_back({"bmp/radio.bmp", "(drawn in code)", WriteRadio});
 }
+
+DataSetStep DrawnImageStep(const char* file, ControlImage (*draw)()) {
+  return {file, "(drawn in code)", [draw](const std::string&, const std::string& outputPath, std::string& error) {
+            return WriteControlImage(draw(), outputPath, error);
+          }};
+}

@@ -11,3 +11,6 @@ void AddControlImageSteps(std::vector<DataSetStep>& steps);
 
 // Writes the image as a bitmap file in the game's palette; false with the failure in error.
 bool WriteControlImage(const ControlImage& image, const std::string& outputPath, std::string& error);
+
+// A step writing one image drawn in code by the function.
+DataSetStep DrawnImageStep(const char* file, ControlImage (*draw)());

@@ -4,5 +4,7 @@
 #include "dataset/DataSetStep.h"
 
 // The option windows' pictures in bmp/: "menu4.bmp" (510 x 410), the keyboard listing's
-// panel with the sunk well of its two columns under their headings.
+// panel with the sunk well of its two columns under their headings; "cityset.bmp" (590 x
+// 420), the city settings with a well under each of its eight sliders, and their thumb
+// "slidcity.bmp" (26 x 12).
 void AddOptionWindowImageSteps(std::vector<DataSetStep>& steps);

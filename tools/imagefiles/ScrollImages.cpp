@@ -19,6 +19,8 @@ constexpr int32_t kTrackBreadth = 32;
 // The slot leaves the slider's end margin free at each end.
 constexpr int32_t kSlotInset = 8;
 constexpr int32_t kSlotBreadth = 6;
+constexpr int32_t kCityThumbLength = 12;
+constexpr int32_t kCityThumbBreadth = 26;
 
 uint8_t& Pixel(ControlImage& image, int32_t x, int32_t y) {
   return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
@@ -108,3 +110,5 @@ ControlImage SliderTrackImage(bool vertical) {
   Paste(track, slot, kSlotInset, (kTrackBreadth - kSlotBreadth) / 2);
   return vertical ? Transposed(track) : track;
 }
+
+ControlImage CitySliderThumbImage() { return Transposed(GrippedThumb(kCityThumbLength, kCityThumbBreadth)); }

@@ -10,3 +10,5 @@ ControlImage SliderThumbImage(bool vertical);
 // A slider's track: an opaque panel with a sunken slot along its middle, 192 x 32 across,
 // 32 x 192 upright. Opaque, so a redrawn track covers the thumb's old place.
 ControlImage SliderTrackImage(bool vertical);
+// The city settings' slider thumb: 26 x 12, its grip across an upright track.
+ControlImage CitySliderThumbImage();
