@@ -26,6 +26,66 @@ constexpr int32_t kTrackWidth = 32;
 constexpr int32_t kTrackHeight = 192;
 constexpr uint8_t kWellFill = kBlueRamp + 1;
 
+// The sound options: wells under the effect slider's track (192 x 32 across), the radio
+// volume's (32 x 192 upright) and the station dial (46 x 188).
+constexpr int32_t kSoundWidth = 460;
+constexpr int32_t kSoundHeight = 395;
+constexpr PixelRect kEffectWell{120, 334, 312, 366};
+constexpr PixelRect kRadioVolumeWell{350, 78, 382, 270};
+constexpr PixelRect kStationWell{393, 91, 439, 279};
+constexpr int32_t kDialWidth = 46;
+constexpr int32_t kDialHeight = 188;
+constexpr int32_t kDialTickPitch = 16;
+constexpr int32_t kNeedleHeight = 10;
+constexpr uint8_t kDialFace = 33;  // near black
+constexpr uint8_t kDialTick = 255;  // white
+constexpr uint8_t kNeedle = 102;  // red
+constexpr uint8_t kNeedleFrame = 7;  // silver
+
+uint8_t& At(ControlImage& image, int32_t x, int32_t y) {
+  return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+}
+
+// The radio's speaker: a grille of dark bars in a well left of the radio's controls.
+constexpr PixelRect kSpeaker{40, 60, 320, 230};
+constexpr int32_t kGrillePitch = 6;
+constexpr uint8_t kGrilleBar = kBlueRamp;
+
+ControlImage SoundOptionsImage() {
+  ControlImage image = DrawBoxImage(kSoundWidth, kSoundHeight, kCorner, kBody,
+                                    {{kEffectWell, kWellFill}, {kRadioVolumeWell, kWellFill}, {kStationWell, kWellFill},
+                                     {kSpeaker, kWellFill}});
+  for (int32_t y = kSpeaker.top + kGrillePitch / 2; y < kSpeaker.bottom - 2; y += kGrillePitch)
+    for (int32_t row = y; row < y + 2; ++row)
+      for (int32_t x = kSpeaker.left + 8; x < kSpeaker.right - 8; ++x) At(image, x, row) = kGrilleBar;
+  return image;
+}
+
+// The station slider's track: a dark tuning dial with a tick every 16 rows, long ones
+// every fourth, down both sides.
+ControlImage StationDialImage() {
+  ControlImage dial{kDialWidth, kDialHeight, std::vector<uint8_t>(static_cast<size_t>(kDialWidth) * kDialHeight, kDialFace)};
+  for (int32_t y = kDialTickPitch / 2; y < kDialHeight; y += kDialTickPitch) {
+    const int32_t length = (y / kDialTickPitch) % 4 == 0 ? 12 : 6;
+    for (int32_t x = 0; x < length; ++x) {
+      At(dial, 2 + x, y) = kDialTick;
+      At(dial, kDialWidth - 3 - x, y) = kDialTick;
+    }
+  }
+  return dial;
+}
+
+// The station slider's thumb: a red needle across the dial in a silver frame.
+ControlImage StationNeedleImage() {
+  ControlImage needle{kDialWidth, kNeedleHeight,
+                      std::vector<uint8_t>(static_cast<size_t>(kDialWidth) * kNeedleHeight, kControlTransparentIndex)};
+  for (int32_t x = 0; x < kDialWidth; ++x) {
+    At(needle, x, 0) = At(needle, x, kNeedleHeight - 1) = kNeedleFrame;
+    for (int32_t y = kNeedleHeight / 2 - 1; y <= kNeedleHeight / 2; ++y) At(needle, x, y) = kNeedle;
+  }
+  return needle;
+}
+
 ControlImage ListingImage() {
   return DrawBoxImage(kListingWidth, kListingHeight, kCorner, kBody, {{kColumnsWell, kListFill}});
 }
@@ -42,4 +102,7 @@ void AddOptionWindowImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back(DrawnImageStep("bmp/menu4.bmp", ListingImage));
   steps.push_back(DrawnImageStep("bmp/cityset.bmp", CitySettingsImage));
   steps.push_back(DrawnImageStep("bmp/slidcity.bmp", CitySliderThumbImage));
+  steps.push_back(DrawnImageStep("bmp/sound.bmp", SoundOptionsImage));
+  steps.push_back(DrawnImageStep("bmp/radiotv.bmp", StationDialImage));
+  steps.push_back(DrawnImageStep("bmp/station.bmp", StationNeedleImage));
 }

@@ -6,5 +6,6 @@
 // The option windows' pictures in bmp/: "menu4.bmp" (510 x 410), the keyboard listing's
 // panel with the sunk well of its two columns under their headings; "cityset.bmp" (590 x
 // 420), the city settings with a well under each of its eight sliders, and their thumb
-// "slidcity.bmp" (26 x 12).
+// "slidcity.bmp" (26 x 12); "sound.bmp" (460 x 395), the sound options, with the station
+// slider's dial "radiotv.bmp" (46 x 188) and needle "station.bmp" (46 x 10).
 void AddOptionWindowImageSteps(std::vector<DataSetStep>& steps);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DataSetScreenFixture.h"
+#include "Drovane/StringTableFixture.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "screens/SoundOptionsWindow.h"
+
+using platform::Rect;
+
+namespace {
+
+class SoundOptionsGoldenTest : public DataSetScreenFixture {
+protected:
+  ScopedStringTable strings{{{130, "Game Volume"}, {137, "DJ"}, {138, "Commercials"}, {140, "Vol."}, {141, "OK"},
+                             {142, "Cancel"}}};
+};
+
+TEST_F(SoundOptionsGoldenTest, TheEffectsAndTheRadioAsSet) {
+  auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
+  manager.SetRootWindow(root.get());
+  auto* window = new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, root.get(), nullptr, 1);
+  window->Initialize();
+  window->CenterInRect(*root);
+  const int32_t effects = 8000;
+  window->SetEffectVolume(&effects);
+  RadioState radio{};
+  radio.volume = 6000;
+  radio.stationIndex = 2;
+  radio.djSetting = 0;
+  window->SetRadioSettings(&radio, 5);
+  ASSERT_EQ(window->Width(), 460);
+  ASSERT_EQ(window->Height(), 395);
+  manager.DrawWindows();
+
+  struct TextRow {
+    const char* name;
+    Rect area;
+    uint32_t checksum;
+  };
+  const TextRow rows[] = {
+      {"switch_labels", {113, 287, 382, 301}, 0x20CF265F},
+      {"game_volume", {150, 368, 280, 382}, 0xE83EFC09},
+      {"buttons", {334, 331, 414, 391}, 0x2889FC1D},
+  };
+  std::vector<Rect> leftOut;
+  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*window, row.area));
+  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "sound_options", leftOut));
+  ASSERT_GT(screen->Lock(), 0);
+  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
+                                    std::string("sound_options_") + rows[i].name, rows[i].checksum));
+  screen->Unlock();
+  manager.SetRootWindow(nullptr);
+}
+
+}  // namespace
