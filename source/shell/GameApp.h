@@ -19,6 +19,7 @@
 
 class CBackBuffer;
 class CitySettingsWindow;
+class SoundOptionsWindow;
 class ContainerWindow;
 class MessageBoxWindow;
 class GameCommander;
@@ -86,6 +87,8 @@ public:
   // The master effect volume from the volume record of the preferences (all four volumes
   // 10000 when there is no record of 16 bytes), clamped to 0..10000.
   virtual void LoadEffectVolume();
+  // The master effect volume the preferences hold, as LoadEffectVolume reads it.
+  int32_t StoredEffectVolume() const;
   // Stores the volume record with the master effect volume `volume` (clamped) and the other
   // three as they were; the effects follow through their preferences listener.
   virtual void SetEffectVolume(int32_t volume);
@@ -282,6 +285,7 @@ public:
   // The keyboard listing raised the pause count when it opened.
   bool mKeyboardListPaused = false;
   bool mCitySettingsPaused = false;
+  bool mSoundOptionsPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
@@ -310,6 +314,10 @@ public:
   // The city settings (window 2008) over the root, paused while open; OK stores its values.
   void OpenCitySettings();
   void CloseCitySettings(CitySettingsWindow& window, int32_t code);
+  // The sound options (window 2006), paused only in flight; OK applies the volumes and the
+  // radio's record.
+  void OpenSoundOptions();
+  void CloseSoundOptions(SoundOptionsWindow& window, int32_t code);
 
 private:
   void ChooseDisplayConfiguration();

@@ -6,6 +6,10 @@
 #include "game/career/GameState.h"
 #include "screens/CitySettingsWindow.h"
 #include "screens/KeyboardListWindow.h"
+#include "screens/MusicSwitches.h"
+#include "screens/SoundOptionsWindow.h"
+#include "sound/Radio.h"
+#include "sound/SoundEffects.h"
 #include "shell/GameApp.h"
 
 namespace {
@@ -56,6 +60,38 @@ void CGameApp::CloseCitySettings(CitySettingsWindow& window, int32_t code) {
   }
   window.Close();
   LowerPauseCountFor(mCitySettingsPaused);
+}
+
+// The game pauses under the sound options only in flight.
+void CGameApp::OpenSoundOptions() {
+  if (!mpRootWindow || mpRootWindow->FindChild(SoundOptionsWindow::kWindowId)) return;
+  mSoundOptionsPaused = CurrentMode() == kModeFlight;
+  if (mSoundOptionsPaused) ++mPauseCount;
+  auto* window = new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, mpRootWindow, this, 1);
+  window->Initialize();
+  window->CenterInRect(*mpRootWindow);
+  const int32_t effects = StoredEffectVolume();
+  window->SetEffectVolume(&effects);
+  RadioState radio;
+  gRadio.GetState(radio);
+  window->SetRadioSettings(&radio, gRadio.GetStationCount());
+}
+
+// OK sets the effects' volume, hands the radio its record and switches the music by it.
+void CGameApp::CloseSoundOptions(SoundOptionsWindow& window, int32_t code) {
+  if (code == kOkReport) {
+    SetEffectVolume(window.GetEffectVolume(nullptr));
+    RadioState radio;
+    gRadio.GetState(radio);
+    window.GetRadioSettings(&radio);
+    gRadio.SetState(radio);
+    if (radio.enabled)
+      MusicOn();
+    else
+      MusicOff();
+  }
+  window.Close();
+  LowerPauseCountFor(mSoundOptionsPaused);
 }
 
 void CGameApp::LowerPauseCountFor(bool& raised) {

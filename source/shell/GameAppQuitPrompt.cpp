@@ -7,6 +7,7 @@
 #include "screens/CitySettingsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxButtons.h"
+#include "screens/SoundOptionsWindow.h"
 #include "shell/GameApp.h"
 
 namespace {
@@ -47,6 +48,10 @@ int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32
   }
   if (auto* citySettings = dynamic_cast<CitySettingsWindow*>(sender); citySettings && windowId == CitySettingsWindow::kWindowId) {
     CloseCitySettings(*citySettings, code);
+    return 1;
+  }
+  if (auto* sound = dynamic_cast<SoundOptionsWindow*>(sender); sound && windowId == SoundOptionsWindow::kWindowId) {
+    CloseSoundOptions(*sound, code);
     return 1;
   }
   if (!IsBox(windowId)) return 0;

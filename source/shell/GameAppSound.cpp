@@ -58,7 +58,9 @@ void CGameApp::StopSoundQueues() {
   gSoundQueues[1].Stop(1);
 }
 
-void CGameApp::LoadEffectVolume() { SetMasterEffectVolume(ReadVolumeRecord(mPrefs)[0]); }
+void CGameApp::LoadEffectVolume() { SetMasterEffectVolume(StoredEffectVolume()); }
+
+int32_t CGameApp::StoredEffectVolume() const { return ReadVolumeRecord(mPrefs)[0]; }
 
 void CGameApp::SetEffectVolume(int32_t volume) {
   VolumeRecord volumes = ReadVolumeRecord(mPrefs);

@@ -14,6 +14,7 @@
 #include "Drovane/ProgramEntry.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -36,6 +37,8 @@
 #include "screens/CitySettingsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxWindow.h"
+#include "screens/SoundOptionsWindow.h"
+#include "sound/Radio.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
 #include "imagefiles/GamePalette.h"
@@ -589,6 +592,43 @@ TEST_F(GameAppFlightTest, CitySettingsOkStoresTheValuesAndCancelChangesNothing) 
   const CityRecord stored = ReadCityRecord(static_cast<const uint8_t*>(app->mPrefs.GetData(kUserCityPrefsId)));
   EXPECT_EQ(stored.difficulty, 3);
   EXPECT_EQ(stored.dayFlag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, SoundOptionsOkAppliesTheVolumesAndStopsTheRadioAtTheBottom) {
+  Prepare();
+  EnterFlight();
+  app->SetEffectVolume(8000);
+  gRadio.SetPlaying(1);
+  app->OpenSoundOptions();
+  EXPECT_EQ(app->mPauseCount, 1);
+  auto* window = dynamic_cast<SoundOptionsWindow*>(app->mpRootWindow->FindChild(SoundOptionsWindow::kWindowId));
+  ASSERT_NE(window, nullptr);
+  dynamic_cast<SliderWindow&>(*window->FindChild(11)).SetValue(599);
+  app->DoCommand(window, SoundOptionsWindow::kWindowId, 1001, 0);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->mpRootWindow->FindChild(SoundOptionsWindow::kWindowId), nullptr);
+  EXPECT_EQ(app->StoredEffectVolume(), 7999);
+  RadioState radio;
+  gRadio.GetState(radio);
+  EXPECT_EQ(radio.enabled, 0);
+  EXPECT_EQ(gRadio.mPlaying, 0);
+}
+
+TEST_F(GameAppFlightTest, SoundOptionsOutsideFlightLeaveThePauseCountAlone) {
+  Prepare();
+  app->EnterMode(kModeMainMenu);
+  app->SetEffectVolume(6000);
+  app->OpenSoundOptions();
+  EXPECT_EQ(app->mPauseCount, 0);
+  auto* window = dynamic_cast<SoundOptionsWindow*>(app->mpRootWindow->FindChild(SoundOptionsWindow::kWindowId));
+  ASSERT_NE(window, nullptr);
+  app->DoCommand(window, SoundOptionsWindow::kWindowId, 1002, 0);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->StoredEffectVolume(), 6000);
 }
 
 }  // namespace
