@@ -41,10 +41,11 @@ void OkCancelDialog::AddButton(int32_t left, int32_t top, int32_t id, uint32_t c
   button->Initialize();
 }
 
-void OkCancelDialog::AddLabel(const platform::Rect& rect, uint32_t textString, int32_t fontHeight) {
+void OkCancelDialog::AddLabel(const platform::Rect& rect, uint32_t textString, int32_t fontHeight,
+                              uint32_t textOptions) {
   auto* label = new TextWindow(rect, 0, static_cast<int32_t>(textString), this, this, 1);
   label->SetFontAttributes(fontHeight, 0, 0);
-  label->SetTextOptions(kTextCenter);
+  label->SetTextOptions(textOptions);
   label->SetTextColor(&kLabelColour);
 }
 

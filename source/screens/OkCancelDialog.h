@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Drovane/BackBuffer.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class SliderWindow;
@@ -24,8 +25,9 @@ public:
 protected:
   // A sounding push button on "button.bmp" in the controls' caption colours.
   void AddButton(int32_t left, int32_t top, int32_t id, uint32_t captionString);
-  // A label centred in its rectangle, in the option windows' gold.
-  void AddLabel(const platform::Rect& rect, uint32_t textString, int32_t fontHeight);
+  // A label in its rectangle (centred unless the text options say otherwise), in the
+  // option windows' gold.
+  void AddLabel(const platform::Rect& rect, uint32_t textString, int32_t fontHeight, uint32_t textOptions = kTextCenter);
   // A slider over the range, upright or across, with the option sliders' end margin; null
   // thumb or track files take the slider's defaults.
   SliderWindow* AddSlider(const platform::Rect& rect, int32_t id, int32_t vertical, const char* thumb, const char* track,

@@ -39,8 +39,8 @@ void AddControlImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back({"bmp/radio.bmp", "(drawn in code)", WriteRadio});
 }
 
-DataSetStep DrawnImageStep(const char* file, ControlImage (*draw)()) {
-  return {file, "(drawn in code)", [draw](const std::string&, const std::string& outputPath, std::string& error) {
+DataSetStep DrawnImageStep(const std::string& file, std::function<ControlImage()> draw) {
+  return {file, "(drawn in code)", [draw = std::move(draw)](const std::string&, const std::string& outputPath, std::string& error) {
             return WriteControlImage(draw(), outputPath, error);
           }};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,4 +14,4 @@ void AddControlImageSteps(std::vector<DataSetStep>& steps);
 bool WriteControlImage(const ControlImage& image, const std::string& outputPath, std::string& error);
 
 // A step writing one image drawn in code by the function.
-DataSetStep DrawnImageStep(const char* file, ControlImage (*draw)());
+DataSetStep DrawnImageStep(const std::string& file, std::function<ControlImage()> draw);

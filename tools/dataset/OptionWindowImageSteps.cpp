@@ -1,6 +1,7 @@
 #include "dataset/OptionWindowImageSteps.h"
 
 #include "dataset/ControlImageSteps.h"
+#include "dataset/GraphicsPreviewImages.h"
 #include "imagefiles/MessageBoxImages.h"
 #include "imagefiles/ScrollImages.h"
 
@@ -86,6 +87,29 @@ ControlImage StationNeedleImage() {
   return needle;
 }
 
+// The graphics options: the preview's well (sky, ground and building), the fog slider's
+// track (192 x 32 across) and a well under the three boxes and the three policies.
+constexpr int32_t kRenderWidth = 540;
+constexpr int32_t kRenderHeight = 390;
+constexpr PixelRect kPreviewWell{331, 56, 531, 180};
+constexpr PixelRect kFogWell{72, 213, 264, 245};
+
+ControlImage GraphicsOptionsImage() {
+  return DrawBoxImage(kRenderWidth, kRenderHeight, kCorner, kBody, {{kPreviewWell, kWellFill}, {kFogWell, kWellFill}});
+}
+
+void AddGraphicsPreviewSteps(std::vector<DataSetStep>& steps) {
+  steps.push_back(DrawnImageStep("bmp/skycool.bmp", [] { return PreviewSkyImage(true); }));
+  steps.push_back(DrawnImageStep("bmp/skygray.bmp", [] { return PreviewSkyImage(false); }));
+  for (const bool high : {true, false}) {
+    for (const bool textured : {true, false}) {
+      const std::string name = std::string(high ? "hi" : "lo") + (textured ? "tx" : "no") + ".bmp";
+      steps.push_back(DrawnImageStep("bmp/grnd" + name, [=] { return PreviewGroundImage(high, textured); }));
+      steps.push_back(DrawnImageStep("bmp/bldg" + name, [=] { return PreviewBuildingImage(high, textured); }));
+    }
+  }
+}
+
 ControlImage ListingImage() {
   return DrawBoxImage(kListingWidth, kListingHeight, kCorner, kBody, {{kColumnsWell, kListFill}});
 }
@@ -105,4 +129,7 @@ void AddOptionWindowImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back(DrawnImageStep("bmp/sound.bmp", SoundOptionsImage));
   steps.push_back(DrawnImageStep("bmp/radiotv.bmp", StationDialImage));
   steps.push_back(DrawnImageStep("bmp/station.bmp", StationNeedleImage));
+  steps.push_back(DrawnImageStep("bmp/render.bmp", GraphicsOptionsImage));
+  steps.push_back(DrawnImageStep("bmp/rendscrl.bmp", [] { return SliderThumbImage(false); }));
+  AddGraphicsPreviewSteps(steps);
 }

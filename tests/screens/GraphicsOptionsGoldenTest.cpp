@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DataSetScreenFixture.h"
+#include "Drovane/StringTableFixture.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "screens/GraphicsOptionsWindow.h"
+
+using platform::Rect;
+
+namespace {
+
+class GraphicsOptionsGoldenTest : public DataSetScreenFixture {
+protected:
+  ScopedStringTable strings{{{71, "Building textures"}, {72, "Ground textures"}, {73, "Sky and clouds"},
+                             {75, "Always low resolution"}, {76, "Low/High"}, {77, "Always high resolution"},
+                             {78, "Near"}, {79, "Far"}, {80, "Fog Closeness"}, {81, "OK"}, {82, "Cancel"}}};
+};
+
+TEST_F(GraphicsOptionsGoldenTest, ThePreviewFollowsTheSettings) {
+  auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
+  manager.SetRootWindow(root.get());
+  auto* window = new GraphicsOptionsWindow({0, 0, 1, 1}, GraphicsOptionsWindow::kWindowId, root.get(), nullptr, 1);
+  window->Initialize();
+  window->CenterInRect(*root);
+  window->SetSettings({1, 0, 1, 1, 60});
+  ASSERT_EQ(window->Width(), 540);
+  ASSERT_EQ(window->Height(), 390);
+  manager.DrawWindows();
+
+  struct TextRow {
+    const char* name;
+    Rect area;
+    uint32_t checksum;
+  };
+  const TextRow rows[] = {
+      {"boxes", {138, 70, 276, 176}, 0x5354411C},
+      {"policies", {74, 293, 252, 372}, 0xA59F3D57},
+      {"fog", {76, 245, 288, 261}, 0x7F17C5C5},
+      {"buttons", {328, 318, 512, 350}, 0x937FA489},
+  };
+  std::vector<Rect> leftOut;
+  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*window, row.area));
+  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "graphics_options", leftOut));
+  ASSERT_GT(screen->Lock(), 0);
+  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
+                                    std::string("graphics_options_") + rows[i].name, rows[i].checksum));
+  screen->Unlock();
+  manager.SetRootWindow(nullptr);
+}
+
+}  // namespace
