@@ -20,6 +20,7 @@
 class CBackBuffer;
 class CitySettingsWindow;
 class SoundOptionsWindow;
+class GraphicsOptionsWindow;
 class ContainerWindow;
 class MessageBoxWindow;
 class GameCommander;
@@ -286,6 +287,7 @@ public:
   bool mKeyboardListPaused = false;
   bool mCitySettingsPaused = false;
   bool mSoundOptionsPaused = false;
+  bool mGraphicsOptionsPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
@@ -318,6 +320,10 @@ public:
   // radio's record.
   void OpenSoundOptions();
   void CloseSoundOptions(SoundOptionsWindow& window, int32_t code);
+  // The graphics options (window 2005), paused only in flight; OK applies the option
+  // words, the engine's texture switches and the view depth.
+  void OpenGraphicsOptions();
+  void CloseGraphicsOptions(GraphicsOptionsWindow& window, int32_t code);
 
 private:
   void ChooseDisplayConfiguration();
@@ -366,6 +372,9 @@ private:
   // Closes every child of the root; the holders forget their windows first.
   void CloseRootChildren();
   void RegisterFlightCommands();
+  // The report of an option window (the listing, city, sound or graphics) closes it as its
+  // closer says; false for any other window.
+  bool CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code);
   // Lowers the pause count when the flag says its opener raised it, and clears the flag.
   void LowerPauseCountFor(bool& raised);
   // The rows of the application's own commands in the command table.

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "game/camera/ViewState.h"
 #include "game/career/GameState.h"
+#include "pel3d/draw/DrawSettings.h"
 #include "screens/CitySettingsWindow.h"
+#include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MusicSwitches.h"
 #include "screens/SoundOptionsWindow.h"
@@ -62,6 +65,37 @@ void CGameApp::CloseCitySettings(CitySettingsWindow& window, int32_t code) {
   LowerPauseCountFor(mCitySettingsPaused);
 }
 
+// The game pauses under the graphics options only in flight; the fog is the view depth
+// as a percentage.
+void CGameApp::OpenGraphicsOptions() {
+  if (!mpRootWindow || mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId)) return;
+  mGraphicsOptionsPaused = CurrentMode() == kModeFlight;
+  if (mGraphicsOptionsPaused) ++mPauseCount;
+  auto* window = new GraphicsOptionsWindow({0, 0, 1, 1}, GraphicsOptionsWindow::kWindowId, mpRootWindow, this, 1);
+  window->Initialize();
+  window->CenterInRect(*mpRootWindow);
+  window->SetSettings({mOptionWords[0], mOptionWords[1], mOptionWords[2], mOptionWords[3],
+                       ViewGridSizeToPercent(GetViewGridSize())});
+}
+
+// OK stores the four option words, hands the engine its texture switches and sets the
+// view depth from the fog.
+void CGameApp::CloseGraphicsOptions(GraphicsOptionsWindow& window, int32_t code) {
+  if (code == kOkReport) {
+    GraphicsSettings settings;
+    window.GetSettings(settings);
+    mOptionWords[0] = settings.buildingTextures;
+    mOptionWords[1] = settings.groundTextures;
+    mOptionWords[2] = settings.skyAndClouds;
+    mOptionWords[3] = settings.resolutionPolicy;
+    SetObjectTextures(mOptionWords[0]);
+    SetTerrainTextures(mOptionWords[1]);
+    SetViewDepthPercent(settings.fogCloseness);
+  }
+  window.Close();
+  LowerPauseCountFor(mGraphicsOptionsPaused);
+}
+
 // The game pauses under the sound options only in flight.
 void CGameApp::OpenSoundOptions() {
   if (!mpRootWindow || mpRootWindow->FindChild(SoundOptionsWindow::kWindowId)) return;
@@ -92,6 +126,25 @@ void CGameApp::CloseSoundOptions(SoundOptionsWindow& window, int32_t code) {
   }
   window.Close();
   LowerPauseCountFor(mSoundOptionsPaused);
+}
+
+bool CGameApp::CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code) {
+  if (windowId == KeyboardListWindow::kWindowId) {
+    CloseKeyboardList();
+    return true;
+  }
+  if (auto* city = dynamic_cast<CitySettingsWindow*>(sender); city && windowId == CitySettingsWindow::kWindowId) {
+    CloseCitySettings(*city, code);
+    return true;
+  }
+  if (auto* sound = dynamic_cast<SoundOptionsWindow*>(sender); sound && windowId == SoundOptionsWindow::kWindowId) {
+    CloseSoundOptions(*sound, code);
+    return true;
+  }
+  auto* graphics = dynamic_cast<GraphicsOptionsWindow*>(sender);
+  if (!graphics || windowId != GraphicsOptionsWindow::kWindowId) return false;
+  CloseGraphicsOptions(*graphics, code);
+  return true;
 }
 
 void CGameApp::LowerPauseCountFor(bool& raised) {

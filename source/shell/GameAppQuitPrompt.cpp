@@ -4,10 +4,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
-#include "screens/CitySettingsWindow.h"
-#include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxButtons.h"
-#include "screens/SoundOptionsWindow.h"
 #include "shell/GameApp.h"
 
 namespace {
@@ -42,18 +39,7 @@ void CGameApp::ShowQuitPrompt() {
 }
 
 int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t) {
-  if (windowId == KeyboardListWindow::kWindowId) {
-    CloseKeyboardList();
-    return 1;
-  }
-  if (auto* citySettings = dynamic_cast<CitySettingsWindow*>(sender); citySettings && windowId == CitySettingsWindow::kWindowId) {
-    CloseCitySettings(*citySettings, code);
-    return 1;
-  }
-  if (auto* sound = dynamic_cast<SoundOptionsWindow*>(sender); sound && windowId == SoundOptionsWindow::kWindowId) {
-    CloseSoundOptions(*sound, code);
-    return 1;
-  }
+  if (CloseOptionWindow(sender, windowId, code)) return 1;
   if (!IsBox(windowId)) return 0;
   OnMessageBoxClosed();
   switch (windowId) {

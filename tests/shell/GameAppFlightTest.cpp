@@ -16,6 +16,7 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
+#include "game/camera/ViewState.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/career/PlayTimer.h"
@@ -28,6 +29,7 @@
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldStage.h"
+#include "pel3d/draw/DrawSettings.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
@@ -35,6 +37,7 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "screens/CitySettingsWindow.h"
+#include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MessageBoxWindow.h"
 #include "screens/SoundOptionsWindow.h"
@@ -629,6 +632,38 @@ TEST_F(GameAppFlightTest, SoundOptionsOutsideFlightLeaveThePauseCountAlone) {
   app->DoCommand(window, SoundOptionsWindow::kWindowId, 1002, 0);
   EXPECT_EQ(app->mPauseCount, 0);
   EXPECT_EQ(app->StoredEffectVolume(), 6000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, GraphicsOptionsOkAppliesTheWordsTexturesAndViewDepth) {
+  Prepare();
+  EnterFlight();
+  app->mOptionWords = {1, 1, 1, 1};
+  app->OpenGraphicsOptions();
+  EXPECT_EQ(app->mPauseCount, 1);
+  auto* window = dynamic_cast<GraphicsOptionsWindow*>(app->mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId));
+  ASSERT_NE(window, nullptr);
+  GraphicsSettings shown;
+  window->GetSettings(shown);
+  EXPECT_EQ(shown.fogCloseness, ViewGridSizeToPercent(GetViewGridSize()));
+  window->SetSettings({0, 1, 0, 2, 0});
+  app->DoCommand(window, GraphicsOptionsWindow::kWindowId, 1001, 0);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
+  EXPECT_EQ(gDrawSettings.objectTextures, 0);
+  EXPECT_EQ(gDrawSettings.terrainTextures, 1);
+  EXPECT_EQ(ViewGridSizeToPercent(GetViewGridSize()), 0);
+  // Cancel changes nothing.
+  app->OpenGraphicsOptions();
+  window = dynamic_cast<GraphicsOptionsWindow*>(app->mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId));
+  ASSERT_NE(window, nullptr);
+  window->SetSettings({1, 0, 1, 0, 100});
+  app->DoCommand(window, GraphicsOptionsWindow::kWindowId, 1002, 0);
+  EXPECT_EQ(app->mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
+  EXPECT_EQ(app->mPauseCount, 0);
 }
 
 }  // namespace
