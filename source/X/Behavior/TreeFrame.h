@@ -14,7 +14,7 @@ struct TreeFrame {
   uint16_t treeId = 0;
   uint16_t node = 0;
   dyobj* stackObject = nullptr;
-  uint8_t params[8] = {};
+  alignas(int16_t) uint8_t params[8] = {};
   TreeSource* source = nullptr;
 
   int16_t Local(int32_t index) const {
