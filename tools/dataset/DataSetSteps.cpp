@@ -15,6 +15,7 @@
 #include "dataset/StringTableStep.h"
 #include "dataset/TuningFileStep.h"
 #include "peoplefiles/FigureCompiler.h"
+#include "peoplefiles/TreeCompiler.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ std::vector<DataSetStep> AllSteps() {
   AddMessageBoxImageSteps(steps);
   AddOptionWindowImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
+  steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
   return steps;
