@@ -1,6 +1,7 @@
 #include "X/Objects/BodyTypes.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -17,5 +18,5 @@ constexpr std::array<BodyTypeRow, kBodyTypeCount> kBodyTypes{{
 
 const BodyTypeRow* BodyTypeOf(int32_t type) {
   if (type < 0 || type >= kBodyTypeCount) return nullptr;
-  return &kBodyTypes[static_cast<size_t>(type)];
+  return &kBodyTypes[static_cast<std::size_t>(type)];
 }

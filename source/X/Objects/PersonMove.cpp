@@ -82,7 +82,7 @@ int32_t PlaceResult(PersonRecord& person, int32_t cellX, int32_t cellY, uint32_t
   if (mode & kMoveClassBound) {
     const int32_t body = person.Attr(kAttrBodyType);
     const bool fits = ClassAllowedForBody(body, target) &&
-                      (cellX == person.cellX && cellY == person.cellY ||
+                      ((cellX == person.cellX && cellY == person.cellY) ||
                        PeopleInCell(CellOfTile(cellX, cellY)) < ClassCapacity(target));
     if (!fits && ClassAllowedForBody(body, person.locationClass)) return kMoveClassRefused;
   } else if (roadOnly && target != kRoadClass) {
@@ -156,7 +156,7 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
 MoveOutcome PersonStep(PersonRecord& person, uint32_t mode, const DrawObject* stackObject) {
   MoveOutcome outcome;
   for (int32_t tries = 0; tries < kStepTries; ++tries) {
-    const PersonDirection step = kPersonSteps[static_cast<size_t>(WalkDirectionOfFacing(person.Attr(kAttrFacing)))];
+    const PersonDirection step = kPersonSteps[static_cast<std::size_t>(WalkDirectionOfFacing(person.Attr(kAttrFacing)))];
     const int32_t pace = person.Attr(kAttrPace);
     outcome = PersonMove(person, {step.x * pace, 0, step.z * pace}, mode, stackObject);
     const int32_t r = outcome.result;

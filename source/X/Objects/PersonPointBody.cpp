@@ -1,6 +1,7 @@
 #include "X/Objects/PersonPointBody.h"
 
 #include <array>
+#include <cstddef>
 
 #include "X/Objects/PersonRecord.h"
 #include "X/Y/XAssert.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr size_t kPoolBodies = 100;
+constexpr std::size_t kPoolBodies = 100;
 
 // Slots 0-99 for the pool's ids, the last for the player's person.
 std::array<Body*, kPoolBodies + 1> gPersonBodies{};

@@ -29,6 +29,8 @@ void LeavePersonList(PersonRecord& person) {
   }
 }
 
+PersonRecord* FirstPerson() { return gPersonList; }
+
 PersonRecord* FindPersonByObject(const DrawObject* object) {
   if (!object || !(object->flags & kDyobjPerson)) return nullptr;
   for (PersonRecord* person = gPersonList; person; person = person->nextPerson)

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/city/CellRecords.h"
@@ -63,8 +64,8 @@ struct PersonRecord {
   std::array<int16_t, kPersonAttributeCount> attributes{};
   PersonRecord* nextPerson = nullptr;  // the list of all persons
 
-  int16_t Attr(int32_t number) const { return attributes[static_cast<size_t>(number)]; }
-  void SetAttr(int32_t number, int32_t value) { attributes[static_cast<size_t>(number)] = static_cast<int16_t>(value); }
+  int16_t Attr(int32_t number) const { return attributes[static_cast<std::size_t>(number)]; }
+  void SetAttr(int32_t number, int32_t value) { attributes[static_cast<std::size_t>(number)] = static_cast<int16_t>(value); }
   bool IsAvatar() const { return id == kAvatarId; }
   bool IsAwake() const { return Attr(kAttrAwake) != 0; }
   bool IsVisible() const { return Attr(kAttrVisible) != 0; }
@@ -74,6 +75,7 @@ struct PersonRecord {
 // at destruction.
 void JoinPersonList(PersonRecord& person);
 void LeavePersonList(PersonRecord& person);
+PersonRecord* FirstPerson();
 // The person whose engine object it is; null for any other object.
 PersonRecord* FindPersonByObject(const DrawObject* object);
 

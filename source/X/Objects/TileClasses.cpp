@@ -1,6 +1,7 @@
 #include "X/Objects/TileClasses.h"
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "X/Objects/BodyTypes.h"
@@ -27,7 +28,7 @@ constexpr IdRange kClassRanges[] = {
 std::array<int8_t, 256> BuildClassTable() {
   std::array<int8_t, 256> table{};
   for (const IdRange& range : kClassRanges)
-    for (int id = range.first; id <= range.last; ++id) table[static_cast<size_t>(id)] = range.tileClass;
+    for (int id = range.first; id <= range.last; ++id) table[static_cast<std::size_t>(id)] = range.tileClass;
   return table;
 }
 
@@ -46,7 +47,7 @@ bool InList(int32_t tileClass, std::initializer_list<int32_t> classes) {
 
 int32_t TileClassOfObject(int32_t tileObjectId) {
   if (tileObjectId < 0 || tileObjectId > 255) return 0;
-  return kClassOfObject[static_cast<size_t>(tileObjectId)];
+  return kClassOfObject[static_cast<std::size_t>(tileObjectId)];
 }
 
 bool ClassNeedsNoRoad(int32_t tileClass) { return InList(tileClass, {2, 3, 4, 5, 7}); }

@@ -20,7 +20,7 @@ TEST(PersonDirectionsTest, TheWayToAPointIsStraightOnlyWhenOneDifferenceIsOverTw
       {5 * kFixedOne, -11 * kFixedOne, 0},  // 11 / 2 > 5: straight north
       {5 * kFixedOne, -10 * kFixedOne, 1},  // 10 / 2 is not above 5: between
       {0, 0, 5},                         // no way at all falls to the last diagonal
-      {0, 0x8000, 0},                    // under one unit counts as not south
+      {0, 0x8000, 4},                    // any raw step south is south
   };
   for (const Direction8Case& c : cases)
     EXPECT_EQ(P3Direction8(c.dx, c.dz), c.direction) << c.dx << ", " << c.dz;

@@ -1,0 +1,134 @@
+#include "X/Objects/PersonMove.h"
+
+#include <gtest/gtest.h>
+
+#include "X/Objects/PeopleWorld.h"
+#include "X/Objects/PersonDirections.h"
+
+namespace {
+
+class PersonMoveTest : public PeopleWorld {
+ protected:
+  void SetUp() override {
+    // Row 40: open ground (class 2), parks (140, class 10), a road (29, class 7), water.
+    Block(44, 40, 1, 140);
+    Block(45, 40, 1, 140);
+    Block(46, 40, 1, 29);
+    SetAltitude(48, 40, 0, 1);
+    SetAltitude(41, 40, 3);
+    // An island cell ringed by water.
+    for (int x = 60; x <= 62; ++x)
+      for (int y = 60; y <= 62; ++y)
+        if (x != 61 || y != 61) SetAltitude(x, y, 0, 1);
+    PeopleWorld::SetUp();
+  }
+  static Vec3 East(int units) { return {Units(units), 0, 0}; }
+};
+
+TEST_F(PersonMoveTest, AStepOverOpenGroundMovesTheObjectAndRelinksItInTheNewCell) {
+  StandingPerson walker(1, 42, 40);
+  const MoveOutcome outcome = PersonMove(walker.person, East(40), kMoveFree, nullptr);
+  EXPECT_EQ(outcome.result, kMoveDone);
+  EXPECT_EQ(walker.person.cellX, 43);
+  EXPECT_TRUE(Linked(walker.person.object, 43, 40));
+  EXPECT_FALSE(Linked(walker.person.object, 42, 40));
+  EXPECT_EQ(walker.person.object.position.x, CellMiddle(42, 40).x + Units(40));
+  EXPECT_EQ(PersonMove(walker.person, {}, kMoveFree, nullptr).result, kMoveStill);
+}
+
+TEST_F(PersonMoveTest, WhatStopsAMoveGivesItsResult) {
+  struct Case {
+    int fromX;
+    int units;
+    uint32_t mode;
+    int16_t roadOnly;
+    int32_t result;
+  } cases[] = {
+      {42, -40, kMoveFree, 0, kMoveClimbUp},           // cell 41 stands 96.0 higher
+      {47, 40, kMoveFree, 0, kMoveNotWalkable},        // water
+      {45, 40, kMoveClassBound, 0, kMoveClassRefused},  // a park walker kept off the road
+      {45, 40, kMoveFree, 0, kMoveDone},               // the same walker unbound
+      {46, 40, kMoveFree, 1, kMoveOffRoad},            // a road-only person leaving the road
+      {46, -40, kMoveFree, 1, kMoveOffRoad},
+  };
+  for (const Case& c : cases) {
+    StandingPerson walker(1, c.fromX, 40);
+    walker.person.SetAttr(kAttrRoadOnly, c.roadOnly);
+    EXPECT_EQ(PersonMove(walker.person, East(c.units), c.mode, nullptr).result, c.result) << c.fromX << " " << c.units;
+  }
+  StandingPerson edge(1, 127, 40);
+  EXPECT_EQ(PersonMove(edge.person, East(40), kMoveFree, nullptr).result, kMoveNotWalkable) << "past the city";
+  StandingPerson low(1, 41, 40);
+  EXPECT_EQ(PersonMove(low.person, East(40), kMoveFree, nullptr).result, kMoveClimbDown);
+}
+
+TEST_F(PersonMoveTest, EnteringAnotherClassIsReportedAndTaken) {
+  StandingPerson walker(1, 43, 40);
+  EXPECT_EQ(walker.person.locationClass, 2);
+  const MoveOutcome outcome = PersonMove(walker.person, East(40), kMoveClassBound, nullptr);
+  EXPECT_EQ(outcome.result, kMoveDone) << "an unallowed class may be left";
+  EXPECT_TRUE(outcome.classChanged);
+  EXPECT_EQ(outcome.newClass, 10);
+  EXPECT_EQ(walker.person.locationClass, 10);
+}
+
+TEST_F(PersonMoveTest, AFullCellRefusesAClassBoundPerson) {
+  StandingPerson a(2, 45, 40), b(3, 45, 40, East(10)), c(4, 45, 40, East(-10)), d(5, 45, 40, {0, 0, Units(10)});
+  StandingPerson walker(1, 44, 40);
+  EXPECT_EQ(PersonMove(walker.person, East(40), kMoveClassBound, nullptr).result, kMoveClassRefused);
+  UnlinkPerson(d.person);
+  EXPECT_EQ(PersonMove(walker.person, East(40), kMoveClassBound, nullptr).result, kMoveDone);
+}
+
+TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
+  StandingPerson walker(1, 42, 40);
+  StandingPerson other(2, 42, 40, East(6));
+  MoveOutcome outcome = PersonMove(walker.person, East(2), kMoveFree, nullptr);
+  EXPECT_EQ(outcome.result, kMoveMetPerson);
+  EXPECT_EQ(outcome.met, &other.person.object);
+  EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, &other.person.object).result, kMoveReachedStackObject);
+  UnlinkPerson(other.person);
+  dyobj car;
+  car.flags = kDyobjDrawn | kDyobjAuto;
+  car.radius = Units(3);
+  car.position = {walker.person.object.position.x + Units(7), 0, walker.person.object.position.z};
+  ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), car));
+  EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, kMoveMetObject);
+  EXPECT_EQ(PersonMove(walker.person, {0, 0, Units(7)}, kMoveFree, nullptr).result, kMoveDone) << "beside it";
+  UnlinkFromCell(CellOfTile(42, 40), car);
+}
+
+TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {
+  StandingPerson rider(1, 42, 40);
+  dyobj boat;
+  boat.position = rider.person.object.position;
+  boat.radius = Units(10);
+  rider.person.master = &boat;
+  EXPECT_EQ(PersonMove(rider.person, East(12), kMoveFree, nullptr).result, kMoveOffMaster);
+  EXPECT_EQ(PersonMove(rider.person, {Units(5), Units(1), 0}, kMoveFollowMaster, nullptr).result, kMoveDone);
+  EXPECT_EQ(rider.person.object.position.x, boat.position.x + Units(5));
+  rider.person.master = nullptr;
+}
+
+TEST_F(PersonMoveTest, ABlockedMissionPersonTurnsAnEighthEachTryNineAtMost) {
+  struct Case {
+    int16_t mission;
+    int16_t facingAfter;
+  } cases[] = {{1, 1}, {0, 0}};  // nine turns from 0 end on 1; an ambient person tries once
+  for (const Case& c : cases) {
+    StandingPerson walker(1, 61, 61);
+    walker.person.SetAttr(kAttrMission, c.mission);
+    walker.person.SetAttr(kAttrPace, 480);  // every step lands in the water around
+    walker.person.SetAttr(kAttrFacing, 0);
+    EXPECT_EQ(PersonStep(walker.person, kMoveFree, nullptr).result, kMoveNotWalkable);
+    EXPECT_EQ(walker.person.Attr(kAttrFacing), c.facingAfter);
+  }
+  StandingPerson free(1, 42, 40);
+  free.person.SetAttr(kAttrMission, 1);
+  free.person.SetAttr(kAttrFacing, 0);  // walks east
+  const Fixedpoint x = free.person.object.position.x;
+  EXPECT_EQ(PersonStep(free.person, kMoveFree, nullptr).result, kMoveDone);
+  EXPECT_EQ(free.person.object.position.x, x + kPersonSteps[2].x * 4);
+}
+
+}  // namespace
