@@ -1,0 +1,27 @@
+#include "X/Behavior/PeopleBehaviors.h"
+
+#include "Drovane/ErrorReport.h"
+#include "X/Y/XAssert.h"
+
+PeopleBehaviors::~PeopleBehaviors() { Close(); }
+
+bool PeopleBehaviors::Open(const char* path) {
+  Close();
+  if (!path || !*path) {
+    X_ASSERT("must initialize objects with a file name");
+    return false;
+  }
+  if (mFile.Open(path) != 0) {
+    X_ASSERT("could not open global behaviors file");
+    ShowProgramError();
+    return false;
+  }
+  // The one file serves both tables; the second request returns the table the first built.
+  mManager = std::make_unique<BehaviorManager>(&mPrimitives, &mFile, &mFile);
+  return true;
+}
+
+void PeopleBehaviors::Close() {
+  mManager.reset();
+  if (mFile.IsOpen()) mFile.Close();
+}
