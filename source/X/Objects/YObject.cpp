@@ -7,6 +7,7 @@
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PersonMove.h"
 #include "X/Objects/PersonPointBody.h"
+#include "X/Objects/PersonPrimitives.h"
 #include "X/Objects/PersonSound.h"
 #include "X/Body/bPrivAnim.h"
 #include "X/Y/PeopleRandom.h"
@@ -19,7 +20,13 @@ constexpr int16_t kSleepClimbLimit = 6;
 constexpr uint16_t kRandomFacings = 8;
 constexpr Fixedpoint kPersonRadius = 5 * kFixedOne / 2;
 
-PrimitiveTable gPersonPrimitives;
+// The tree machinery's primitives and the person's own, registered at first use.
+PrimitiveTable MakePersonPrimitives() {
+  PrimitiveTable table;
+  RegisterTreePrimitives(table);
+  RegisterPersonPrimitives(table);
+  return table;
+}
 
 }  // namespace
 
@@ -121,7 +128,10 @@ YObject* YObject::FromObject(const DrawObject* object) {
   return static_cast<YObject*>(FindPersonByObject(object));
 }
 
-PrimitiveTable& YObject::Primitives() { return gPersonPrimitives; }
+PrimitiveTable& YObject::Primitives() {
+  static PrimitiveTable table = MakePersonPrimitives();
+  return table;
+}
 
 const char* PersonErrorText(int32_t code) {
   switch (code) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Drovane/Arena.h"
 #include "X/Objects/PersonRecord.h"
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"
@@ -13,6 +14,8 @@ class PeopleWorld : public HeliWorld {
  protected:
   void SetUp() override {
     HeliWorld::SetUp();
+    // The people's engine objects are made in the general arena.
+    if (gGeneralArena < 0) CreateApplicationArenas();
     SetXAssertHandler([this](const XAssertReport& report) {
       xasserts.push_back(report.message);
       return platform::IDIGNORE;

@@ -15,7 +15,8 @@ class PersonMoveTest : public PeopleWorld {
     Block(45, 40, 1, 140);
     Block(46, 40, 1, 29);
     SetAltitude(48, 40, 0, 1);
-    SetAltitude(41, 40, 3);
+    // A hill west of cell 33; the parks' bodies stand 24.0 high.
+    for (int x = 28; x <= 31; ++x) SetAltitude(x, 40, 3);
     // An island cell ringed by water.
     for (int x = 60; x <= 62; ++x)
       for (int y = 60; y <= 62; ++y)
@@ -42,28 +43,32 @@ TEST_F(PersonMoveTest, WhatStopsAMoveGivesItsResult) {
     int units;
     uint32_t mode;
     int16_t roadOnly;
+    int16_t climb;
     int32_t result;
   } cases[] = {
-      {42, -40, kMoveFree, 0, kMoveClimbUp},           // cell 41 stands 96.0 higher
-      {47, 40, kMoveFree, 0, kMoveNotWalkable},        // water
-      {45, 40, kMoveClassBound, 0, kMoveClassRefused},  // a park walker kept off the road
-      {45, 40, kMoveFree, 0, kMoveDone},               // the same walker unbound
-      {46, 40, kMoveFree, 1, kMoveOffRoad},            // a road-only person leaving the road
-      {46, -40, kMoveFree, 1, kMoveOffRoad},
+      {33, -40, kMoveFree, 0, 6, kMoveClimbUp},             // the hill's slope
+      {32, 40, kMoveFree, 0, 6, kMoveClimbDown},
+      {43, 40, kMoveFree, 0, 6, kMoveClimbUp},              // onto a park's body
+      {43, 40, kMoveFree, 0, 30, kMoveDone},                // a better climber
+      {47, 40, kMoveFree, 0, 6, kMoveNotWalkable},          // water
+      {45, 40, kMoveClassBound, 0, 30, kMoveClassRefused},  // a park walker kept off the road
+      {45, 40, kMoveFree, 0, 30, kMoveDone},                // the same walker unbound
+      {46, 40, kMoveFree, 1, 30, kMoveOffRoad},             // a road-only person leaving the road
+      {46, -40, kMoveFree, 1, 30, kMoveOffRoad},
   };
   for (const Case& c : cases) {
     StandingPerson walker(1, c.fromX, 40);
     walker.person.SetAttr(kAttrRoadOnly, c.roadOnly);
+    walker.person.SetAttr(kAttrClimbLimit, c.climb);
     EXPECT_EQ(PersonMove(walker.person, East(c.units), c.mode, nullptr).result, c.result) << c.fromX << " " << c.units;
   }
   StandingPerson edge(1, 127, 40);
   EXPECT_EQ(PersonMove(edge.person, East(40), kMoveFree, nullptr).result, kMoveNotWalkable) << "past the city";
-  StandingPerson low(1, 41, 40);
-  EXPECT_EQ(PersonMove(low.person, East(40), kMoveFree, nullptr).result, kMoveClimbDown);
 }
 
 TEST_F(PersonMoveTest, EnteringAnotherClassIsReportedAndTaken) {
   StandingPerson walker(1, 43, 40);
+  walker.person.SetAttr(kAttrClimbLimit, 30);
   EXPECT_EQ(walker.person.locationClass, 2);
   const MoveOutcome outcome = PersonMove(walker.person, East(40), kMoveClassBound, nullptr);
   EXPECT_EQ(outcome.result, kMoveDone) << "an unallowed class may be left";
@@ -75,6 +80,7 @@ TEST_F(PersonMoveTest, EnteringAnotherClassIsReportedAndTaken) {
 TEST_F(PersonMoveTest, AFullCellRefusesAClassBoundPerson) {
   StandingPerson a(2, 45, 40), b(3, 45, 40, East(10)), c(4, 45, 40, East(-10)), d(5, 45, 40, {0, 0, Units(10)});
   StandingPerson walker(1, 44, 40);
+  walker.person.SetAttr(kAttrClimbLimit, 30);
   EXPECT_EQ(PersonMove(walker.person, East(40), kMoveClassBound, nullptr).result, kMoveClassRefused);
   UnlinkPerson(d.person);
   EXPECT_EQ(PersonMove(walker.person, East(40), kMoveClassBound, nullptr).result, kMoveDone);
@@ -99,7 +105,7 @@ TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
 }
 
 TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {
-  StandingPerson rider(1, 42, 40);
+  StandingPerson rider(1, 37, 40);
   dyobj boat;
   boat.position = rider.person.object.position;
   boat.radius = Units(10);
@@ -118,12 +124,12 @@ TEST_F(PersonMoveTest, ABlockedMissionPersonTurnsAnEighthEachTryNineAtMost) {
   for (const Case& c : cases) {
     StandingPerson walker(1, 61, 61);
     walker.person.SetAttr(kAttrMission, c.mission);
-    walker.person.SetAttr(kAttrPace, 480);  // every step lands in the water around
+    walker.person.SetAttr(kAttrPace, 600);  // every step lands in the water around
     walker.person.SetAttr(kAttrFacing, 0);
     EXPECT_EQ(PersonStep(walker.person, kMoveFree, nullptr).result, kMoveNotWalkable);
     EXPECT_EQ(walker.person.Attr(kAttrFacing), c.facingAfter);
   }
-  StandingPerson free(1, 42, 40);
+  StandingPerson free(1, 37, 40);
   free.person.SetAttr(kAttrMission, 1);
   free.person.SetAttr(kAttrFacing, 0);  // walks east
   const Fixedpoint x = free.person.object.position.x;
