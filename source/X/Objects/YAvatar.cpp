@@ -200,7 +200,7 @@ void YAvatar::PickUp(YObject& other) {
   LinkPerson(other);
   other.master = &object;
   other.lastMasterPosition = object.position;
-  if (!other.Top() || other.Top()->treeId != kTotedTree) other.push(nullptr, nullptr, kTotedTree);
+  if (!other.Top() || other.Top()->treeId != kTotedTree) other.push(other.TreeSourceOf(), nullptr, kTotedTree);
   SetPersonAnimation(*this, FourCharCode("Tote"));
   SetAttr(kAttrHandsFree, 0);
 }

@@ -6,7 +6,11 @@
 
 #include "Drovane/CommandQueries.h"
 #include "X/Objects/PeopleWorld.h"
+#include "X/Objects/PersonMaster.h"
 #include "X/Objects/PersonSound.h"
+#include "X/Objects/MissionKinds.h"
+#include "X/Objects/PersonMission.h"
+#include "game/missions/MissionServices.h"
 #include "game/world/WorldFrameTime.h"
 
 namespace {
@@ -77,6 +81,15 @@ TEST_F(AvatarControlsTest, RunningCapsAtFourHundredAndTheHeadingWraps) {
   EXPECT_NEAR(motion.heading, 3460 * kFixedOne, kFixedOne / 10);
 }
 
+class EventRecorder : public MissionServices {
+ public:
+  void Report(const WorldEvent& event) override { events.push_back(event); }
+  int32_t StartMissionAt(uint32_t, int32_t, int32_t) override { return -1; }
+  uint32_t MissionTypeBits(int32_t) override { return 0; }
+  void TakeTeargasRound() override {}
+  std::vector<WorldEvent> events;
+};
+
 class AvatarWorldTest : public PeopleWorld {
  protected:
   void SetUp() override {
@@ -84,6 +97,16 @@ class AvatarWorldTest : public PeopleWorld {
     FreeAllSoundChannels();
     SetCommandStateSource(&commands);
     FrameStep = kTenth;
+  }
+  // The player's person awake and on foot at the place, facing the heading.
+  YAvatar& OnFoot(const Vec3& place, Fixedpoint heading) {
+    YAvatar* avatar = CreateAvatar(nullptr);
+    avatar->gotosleep();
+    SetCellToLocation(*avatar, place, 255, 255);
+    avatar->wake();
+    gCameraMode = CMODE_PERSON;
+    avatar->Appear(place, heading);
+    return *avatar;
   }
   void TearDown() override {
     DestroyAvatar();
@@ -125,6 +148,78 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterBoardsItAndSteppingOut
     commands.held.clear();
     DestroyAvatar();
   }
+}
+
+TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStepAnyWayMoves) {
+  for (Fixedpoint heading : {0, 900 * kFixedOne, 1800 * kFixedOne, 2700 * kFixedOne}) {
+    StartHelicopters(1);
+    HeliRec& heli = gHeliRecs[0];
+    YAvatar& avatar = OnFoot(HeliBody(heli)->position, 0);
+    SetMasterObject(avatar, HeliBody(heli));
+    avatar.SetAttr(kAttrVisible, 0);
+    gCameraMode = kCameraChase;
+    heli.heading = {0, 0, kFixedOne};  // along +z: its right lies along +x
+    PlayerLeftHeli(heli);
+    const Vec3 body = HeliBody(heli)->position;
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
+    EXPECT_EQ(avatar.master, nullptr);
+    EXPECT_EQ(avatar.object.position.x, body.x + 8 * kFixedOne);
+    EXPECT_EQ(avatar.object.position.z, body.z);
+    const Vec3 stood = avatar.object.position;
+    avatar.Motion().heading = heading;
+    commands.held[kForward] = 1;
+    avatar.Step();
+    EXPECT_EQ(avatar.LastMoveResult(), kMoveDone) << heading;
+    EXPECT_NE(avatar.object.position, stood) << heading;
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
+TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
+  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 0);
+  commands.held[kForward] = 1;
+  avatar.Step();
+  const int16_t ahead = avatar.Attr(kAttrFacing);
+  commands.held.clear();
+  commands.held[kBackward] = 1;
+  for (int i = 0; i < 3; ++i) avatar.Step();
+  ASSERT_LT(avatar.Motion().speed, 0);
+  EXPECT_EQ(avatar.Attr(kAttrFacing), (ahead + 4) & 7);
+}
+
+TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParkedHelicopter) {
+  EventRecorder recorder;
+  InstallMissionServices(&recorder);
+  StartHelicopters(0);
+  HeliRec& heli = gHeliRecs[5];
+  heli.cabin.Reset(4);
+  ASSERT_TRUE(HeliPlace(heli, 45, 40));
+  YObject waiting(0, nullptr, {}, 20);
+  waiting.gotosleep();
+  SetMissionType(waiting, kTransportKind);
+  SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
+  waiting.wake();
+  waiting.missionId = 31;
+  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
+  commands.held[kForward] = 1;
+  for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
+  ASSERT_EQ(waiting.master, &avatar.object) << "picked up on meeting";
+  EXPECT_EQ(waiting.Top()->treeId, kTotedTree);
+  EXPECT_EQ(waiting.Depth(), 2) << "on top of its root tree";
+  EXPECT_EQ(avatar.Attr(kAttrHandsFree), 0);
+  EXPECT_EQ(avatar.Toted(), &waiting);
+  for (int i = 0; i < 400 && waiting.master == &avatar.object; ++i) avatar.Step();
+  EXPECT_EQ(waiting.master, HeliBody(heli)) << "put aboard";
+  EXPECT_EQ(heli.cabin.FindSeat(20), 0);
+  EXPECT_EQ(waiting.Attr(kAttrVisible), 0);
+  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_EQ(recorder.events[0].kind, 19u) << "update 8";
+  EXPECT_EQ(recorder.events[0].missionId, 31);
+  EXPECT_EQ(avatar.Attr(kAttrVisible), 1) << "the player stays on foot this step";
+  InstallMissionServices(nullptr);
+  waiting.master = nullptr;
+  waiting.gotosleep();
 }
 
 }  // namespace
