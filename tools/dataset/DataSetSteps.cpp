@@ -14,6 +14,7 @@
 #include "dataset/StringTableStep.h"
 #include "dataset/TuningFileStep.h"
 #include "peoplefiles/FigureCompiler.h"
+#include "peoplefiles/TreeCompiler.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::vector<DataSetStep> AllSteps() {
   AddCitySteps(steps);
   AddMessageBoxImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
+  steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
   return steps;
