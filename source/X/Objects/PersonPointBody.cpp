@@ -34,7 +34,9 @@ Body* PersonPointBody(uint16_t personId) {
       X_ASSERT("no created vr point");
       return nullptr;
     }
+    // Both words carry the id: the draw hands the routine one or the other by its settings.
     (*slot)->faces->colour = ((*slot)->faces->colour & 0xFFFF0000u) | personId;
+    (*slot)->faces->textureId = personId;
   }
   return *slot;
 }
