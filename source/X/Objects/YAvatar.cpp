@@ -7,6 +7,7 @@
 #include "X/Objects/MissionKinds.h"
 #include "X/Objects/PersonAnimation.h"
 #include "X/Objects/PersonBodyChoice.h"
+#include "X/Objects/PersonDraw.h"
 #include "X/Objects/PersonMaster.h"
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PersonSound.h"
@@ -19,6 +20,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
+#include "pel3d/draw/RasterRoutines.h"
 #include "pel3d/math/Trigonometry.h"
 #include "sound/SoundEffects.h"
 
@@ -70,6 +72,21 @@ YObject* YAvatar::Toted() const {
   return nullptr;
 }
 
+void YAvatar::WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) {
+  if (IsAwake()) {
+    X_ASSERT("can't start already awake avatar--use P3PersonUserAppear instead");
+    return;
+  }
+  master = nullptr;
+  if (linked) UnlinkPerson(*this);
+  const Vec3 centre = CellCentre(cellX, cellY);
+  SetCellToLocation(*this, {centre.x + offsetX, 0, centre.z + offsetZ}, cellX, cellY);
+  wake();
+  SetAttr(kAttrVisible, 0);
+  dyobj* heli = gCurrentHeli ? HeliBody(*gCurrentHeli) : nullptr;
+  SetMasterObject(*this, heli);
+}
+
 void YAvatar::Appear(const Vec3& place, Fixedpoint heading) {
   if (!IsAwake()) {
     X_ASSERT("calling P3PersonUserAppear on sleeping avatar!");
@@ -116,7 +133,6 @@ void YAvatar::ChooseGait(bool running) {
   if (Attr(kAttrBodyType) == type && body) return;
   ChooseBody(*this, type);
   GiveDefaultFace(*this);
-  PersonPlaySound(*this, -1, false);
   if (Attr(kAttrSoundChannel) >= 0) StopSoundEffect(kFirstPersonEffect + Attr(kAttrSoundChannel));
   SetAttr(kAttrSoundCode, -1);
 }
@@ -208,11 +224,13 @@ void YAvatar::PickUp(YObject& other) {
 YAvatar* CreateAvatar(TreeSource* source) {
   gAvatar = std::make_unique<YAvatar>(source);
   InstallPlayerOnFoot(gAvatar.get());
+  BindPersonDrawFace();
   return gAvatar.get();
 }
 
 void DestroyAvatar() {
   if (InstalledPlayerOnFoot() == gAvatar.get()) InstallPlayerOnFoot(nullptr);
+  BindRasterRoutine(RasterId::kPersonDrawFace, nullptr);
   gAvatar.reset();
 }
 

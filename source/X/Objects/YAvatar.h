@@ -17,6 +17,9 @@ public:
   explicit YAvatar(TreeSource* source);
 
   void gotosleep() override;
+  // Wakes the sleeping person riding, unseen, in the player's helicopter, placed at the
+  // cell's centre plus the offsets (the world reset, after the camera's).
+  void WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ);
   // One frame on foot (visible) or riding the player's helicopter (invisible).
   void Step() override;
   // Stands the person at the place (its cell from the place), seen, facing the heading.

@@ -102,8 +102,7 @@ class AvatarWorldTest : public PeopleWorld {
   YAvatar& OnFoot(const Vec3& place, Fixedpoint heading) {
     YAvatar* avatar = CreateAvatar(nullptr);
     avatar->gotosleep();
-    SetCellToLocation(*avatar, place, 255, 255);
-    avatar->wake();
+    avatar->WakeInHeli(CellXOfPoint(place.x), CellYOfPoint(place.z), 0, 0);
     gCameraMode = CMODE_PERSON;
     avatar->Appear(place, heading);
     return *avatar;
@@ -117,34 +116,29 @@ class AvatarWorldTest : public PeopleWorld {
   HeldCommands commands;
 };
 
-TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterBoardsItAndSteppingOutStandsEightToItsRight) {
-  StartHelicopters(0);
-  for (int32_t model : {0, 5}) {
-    if (model == 5) ParkHeliWhereItStands(gHeliRecs[5]), gHeliRecs[5].occupiedWord = 0;
+TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
+  for (int32_t model = 0; model < 9; ++model) {
+    ClearParkedHelis();
     HeliRec& heli = gHeliRecs[model];
-    if (model == 5) {
-      HeliPlace(heli, 20, 20);
-    }
-    YAvatar* avatar = CreateAvatar(nullptr);
-    avatar->gotosleep();
-    SetCellToLocation(*avatar, heli.parts[kHeliPartBody]->position, 255, 255);
-    avatar->wake();
-    gCameraMode = CMODE_PERSON;
-    const Vec3 at = heli.parts[kHeliPartBody]->position;
+    heli.occupiedWord = 0;
+    ASSERT_TRUE(HeliPlace(heli, 50 + 3 * model, 50)) << model;
+    const Vec3 at = HeliBody(heli)->position;
     // 30.0 south of it, heading north (the way of heading 1800.0).
-    avatar->Appear({at.x, 0, at.z + 30 * kFixedOne}, 1800 * kFixedOne);
-    EXPECT_EQ(avatar->Attr(kAttrVisible), 1);
-    EXPECT_NE(avatar->face, -1) << "the player's person has a face";
+    YAvatar& avatar = OnFoot({at.x, 0, at.z + 30 * kFixedOne}, 1800 * kFixedOne);
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
+    EXPECT_NE(avatar.face, -1) << "the player's person has a face";
     commands.held[kForward] = 1;
     int steps = 0;
     while (gCameraMode == CMODE_PERSON && steps < 200) {
-      avatar->Step();
+      avatar.Step();
       ++steps;
     }
     EXPECT_LT(steps, 200) << model;
     EXPECT_EQ(gCurrentHeli, &heli) << model;
     EXPECT_EQ(gCameraMode, kCameraChase);
-    EXPECT_EQ(avatar->Attr(kAttrVisible), 0);
+    EXPECT_FALSE(IsHeliParked(heli));
+    EXPECT_EQ(avatar.master, HeliBody(heli));
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 0);
     commands.held.clear();
     DestroyAvatar();
   }
@@ -154,9 +148,14 @@ TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStep
   for (Fixedpoint heading : {0, 900 * kFixedOne, 1800 * kFixedOne, 2700 * kFixedOne}) {
     StartHelicopters(1);
     HeliRec& heli = gHeliRecs[0];
-    YAvatar& avatar = OnFoot(HeliBody(heli)->position, 0);
-    SetMasterObject(avatar, HeliBody(heli));
-    avatar.SetAttr(kAttrVisible, 0);
+    YAvatar* made = CreateAvatar(nullptr);
+    YAvatar& avatar = *made;
+    avatar.gotosleep();
+    avatar.WakeInHeli(heli.cellX, heli.cellY, 0, 0);
+    EXPECT_EQ(avatar.master, HeliBody(heli)) << "it rides in the helicopter";
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 0);
+    avatar.WakeInHeli(heli.cellX, heli.cellY, 0, 0);
+    EXPECT_TRUE(XAsserted("can't start already awake avatar--use P3PersonUserAppear instead"));
     gCameraMode = kCameraChase;
     heli.heading = {0, 0, kFixedOne};  // along +z: its right lies along +x
     PlayerLeftHeli(heli);
