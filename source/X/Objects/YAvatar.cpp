@@ -87,6 +87,11 @@ void YAvatar::WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixed
   SetMasterObject(*this, heli);
 }
 
+void YAvatar::AppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ, Fixedpoint heading) {
+  const Vec3 centre = CellCentre(cellX, cellY);
+  Appear({centre.x + offsetX, 0, centre.z + offsetZ}, heading);
+}
+
 void YAvatar::Appear(const Vec3& place, Fixedpoint heading) {
   if (!IsAwake()) {
     X_ASSERT("calling P3PersonUserAppear on sleeping avatar!");

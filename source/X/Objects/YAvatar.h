@@ -22,6 +22,8 @@ public:
   void WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ);
   // One frame on foot (visible) or riding the player's helicopter (invisible).
   void Step() override;
+  // Stands the person in the cell: its centre plus the offsets, on the ground.
+  void AppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ, Fixedpoint heading);
   // Stands the person at the place (its cell from the place), seen, facing the heading.
   void Appear(const Vec3& place, Fixedpoint heading) override;
 

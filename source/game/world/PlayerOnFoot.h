@@ -7,7 +7,8 @@
 class PlayerOnFoot {
 public:
   virtual ~PlayerOnFoot() = default;
-  // One world step of the person on foot, driven by the player's commands.
+  // One world step of the person: on foot driven by the player's commands, else riding
+  // along in the helicopter.
   virtual void Step() = 0;
   // The player stepped out of the helicopter: the person appears at the place, facing the
   // heading (tenths of a degree).

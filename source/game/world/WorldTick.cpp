@@ -15,8 +15,8 @@ void WorldTick() {
   AdvanceWorldClock();
   // The player's helicopter flies unless the player is on foot.
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
-  // On foot the player's person walks in its place.
-  if (gCameraMode == CMODE_PERSON && InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Step();
+  // The player's person walks in the helicopter's place, or rides along in it.
+  if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Step();
   MissionTick();
   FireTick();
   TickParkedHelis();

@@ -6,6 +6,7 @@
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/YObject.h"
 #include "X/Y/PeopleRandom.h"
+#include "peoplefiles/PeopleFileWriter.h"
 #include "peoplefiles/TreeCompiler.h"
 
 namespace {
@@ -49,6 +50,32 @@ TEST_F(AmbientStrollTest, AnAmbientPersonStrollsAtAPaceOfThreeToSixAndNeverRetur
   EXPECT_TRUE(person.linked);
   EXPECT_FALSE(XAsserted("primproc not defined for a primitive"));
   person.gotosleep();
+}
+
+// A root tree that returns at once: the run empties the stack, and the person starts over
+// on its root tree at its next tick instead of reading below its stack.
+TEST_F(AmbientStrollTest, APersonWhoseRootTreeReturnsStartsOverOnItAtItsNextTick) {
+  std::vector<CompiledTree> trees;
+  std::string error;
+  ASSERT_TRUE(CompileTrees({{"quick.tree", "tree 600 Quick\nrandom 0 0 7 4 always true\n"}}, trees, error)) << error;
+  PeopleFileWriter writer;
+  AddTrees(trees, writer);
+  ASSERT_TRUE(writer.Save(folder.Game("Quick.df")));
+  PeopleBehaviors quick;
+  ASSERT_TRUE(quick.Open(folder.Game("Quick.df").c_str()));
+  {
+    YObject person(0, quick.Manager(), {}, 31);
+    person.gotosleep();
+    SetCellToLocation(person, CellMiddle(60, 30), 60, 30);
+    person.wake();
+    person.simanim();
+    EXPECT_TRUE(person.Empty()) << "the root returned";
+    EXPECT_EQ(person.primitiveCalls(), 1u);
+    person.simanim();
+    EXPECT_EQ(person.primitiveCalls(), 2u) << "started over on tree 600";
+    person.gotosleep();
+  }
+  quick.Close();
 }
 
 }  // namespace

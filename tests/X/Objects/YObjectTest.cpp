@@ -203,6 +203,14 @@ TEST_F(YObjectTest, SoundFilesAndFootstepPitchesByBodyType) {
   for (const Case& c : cases) EXPECT_STREQ(PersonSoundFile(c.code, c.body), c.file) << c.code << " " << c.body;
   EXPECT_EQ(PersonSoundFile(0, 5), nullptr);
   EXPECT_EQ(PersonSoundFile(19, 5), nullptr);
+  const std::pair<int32_t, int32_t> pitches[] = {{0, 150}, {1, -150}, {4, 210}, {11, 270}, {15, -270}, {17, -300}};
+  for (auto [body, pitch] : pitches) {
+    YObject person(0, nullptr, {}, 15);
+    ChooseBody(person, body);
+    EXPECT_EQ(person.Attr(kAttrPitchDelta), pitch) << body;
+    EXPECT_EQ(person.Attr(kAttrBodyType), body);
+  }
+  EXPECT_TRUE(XAsserted("couldn't get a body")) << "no figures are loaded here";
   EXPECT_EQ(FootstepShift(5), 0) << "pace 5 plays at the file's own 11000 Hz";
   EXPECT_EQ(FootstepShift(3), -1000);
   EXPECT_EQ(FootstepShift(6), 500);
