@@ -35,7 +35,7 @@ public:
   // Restarts the tree on the root tree of attribute 29.
   void restartTree();
   // Plays the sound code for the person (see PersonPlaySound).
-  void playsound(int32_t code, bool force) ;
+  void playsound(int32_t code, bool force);
   // Follows the master by its displacement since the last follow.
   void followMaster();
 

@@ -4,6 +4,8 @@
 
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonDirections.h"
+#include "X/Objects/PersonGroundHeight.h"
+#include "game/city/GroundHeight.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ TEST_F(PersonMoveTest, AStepOverOpenGroundMovesTheObjectAndRelinksItInTheNewCell
   EXPECT_FALSE(Linked(walker.person.object, 42, 40));
   EXPECT_EQ(walker.person.object.position.x, CellMiddle(42, 40).x + Units(40));
   EXPECT_EQ(PersonMove(walker.person, {}, kMoveFree, nullptr).result, kMoveStill);
+}
+
+TEST_F(PersonMoveTest, PeopleStandOnTheHigherOfTheGroundAndTheCellsStaticObjects) {
+  const Vec3 open = CellMiddle(43, 40);
+  const Vec3 park = CellMiddle(44, 40);
+  EXPECT_EQ(P3PersonGroundHeight(open.x, open.z), GroundHeight(open.x, open.z));
+  EXPECT_EQ(P3PersonGroundHeight(park.x, park.z), GroundHeight(park.x, park.z) + Units(24)) << "the park's body";
 }
 
 TEST_F(PersonMoveTest, WhatStopsAMoveGivesItsResult) {
