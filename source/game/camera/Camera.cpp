@@ -55,6 +55,9 @@ struct CameraState {
   Vec3 eye;
   Matrix orientation{};
   Matrix view{};
+  // The angles the orientation was built from, tenths of a degree.
+  Fixedpoint heading = 0;
+  Fixedpoint pitch = 0;
 };
 
 CameraState gCamera;
@@ -108,6 +111,8 @@ void TurnCamera() {
   const Fixedpoint tilt = CurrentSettings().tilt;
   if (target.cockpit) {
     AnglesToMatrix(gCamera.orientation, target.heading, tilt, target.bank);
+    gCamera.heading = target.heading;
+    gCamera.pitch = tilt;
     return;
   }
   const Vec3 along{wrap32::Sub(target.look.x, gCamera.eye.x), wrap32::Sub(target.look.y, gCamera.eye.y),
@@ -116,6 +121,8 @@ void TurnCamera() {
   const Fixedpoint heading = Atan2Angle(along.x, along.z);
   const Fixedpoint pitch = WrapAngle(Atan2Angle(wrap32::Neg(along.y), level));
   AnglesToMatrix(gCamera.orientation, heading, wrap32::Add(pitch, tilt), 0);
+  gCamera.heading = heading;
+  gCamera.pitch = wrap32::Add(pitch, tilt);
 }
 
 void HandOver() {
@@ -208,5 +215,9 @@ ViewerInfo ViewerPosition() {
 const CameraViewSettings& CameraSettings(int32_t mode) { return gCamera.settings[ValidMode(mode) ? mode : 0]; }
 
 const Vec3& CameraEye() { return gCamera.eye; }
+
+Fixedpoint CameraHeading() { return gCamera.heading; }
+
+Fixedpoint CameraPitch() { return gCamera.pitch; }
 
 const Matrix& CameraEyeOrientation() { return gCamera.orientation; }

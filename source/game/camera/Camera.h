@@ -49,3 +49,7 @@ ViewerInfo ViewerPosition();
 const CameraViewSettings& CameraSettings(int32_t mode);
 const Vec3& CameraEye();
 const Matrix& CameraEyeOrientation();
+// The camera's heading and pitch (tenths of a degree) as the last update turned it; the
+// people's figures are turned and tilted by them.
+Fixedpoint CameraHeading();
+Fixedpoint CameraPitch();

@@ -10,6 +10,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/city/CellRecords.h"
 #include "game/city/CitySites.h"
+#include "game/world/PlayerOnFoot.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/Wrap32.h"
 
@@ -84,6 +85,8 @@ bool TakeLeaveRequest() {
 void PlayerLeftHeli(HeliRec& heli) {
   const dyobj* body = HeliBody(heli);
   ParkHeliWhereItStands(heli);
+  // Left empty: the person on foot may board it again.
+  heli.occupiedWord = 0;
   gCameraMode = CMODE_PERSON;
   if (body == nullptr) return;
   // The right of a helicopter heading h is the heading turned a quarter clockwise.
@@ -91,4 +94,5 @@ void PlayerLeftHeli(HeliRec& heli) {
   const Vec3 person{body->position.x + FixMul(right.x, kPersonBeside), body->position.y,
                     body->position.z + FixMul(right.z, kPersonBeside)};
   PersonCameraPoint(person, heli.headingAngle);
+  if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Appear(person, heli.headingAngle);
 }

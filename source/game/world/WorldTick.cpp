@@ -6,6 +6,7 @@
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
 #include "game/effects/Puffs.h"
+#include "game/world/PlayerOnFoot.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
@@ -14,6 +15,8 @@ void WorldTick() {
   AdvanceWorldClock();
   // The player's helicopter flies unless the player is on foot.
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
+  // The player's person walks in the helicopter's place, or rides along in it.
+  if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Step();
   MissionTick();
   FireTick();
   // The autopilot's helicopter, unless it is the player's, which the first step ticked.

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+struct DrawBlock;
+class YObject;
+
+// Drawing people: the engine's routine for person faces (type 22) finds the person by the id
+// the face carries and draws its figure at the face's screen point.
+
+// The detail mask of a figure at the depth (whole units): 4 far, 2 middle, 1 near, -1 when
+// too near or too far to draw.
+int32_t FigureDetailMask(int32_t depth);
+
+// Draws the person's body at the block's first screen vertex (YObject::drawbody): scaled by
+// 35.0 / depth (twice that at full resolution), turned by the camera's heading and its own
+// facing, tilted by the camera's pitch; attribute 11 records the detail mask used.
+void DrawPersonBody(YObject& person, const DrawBlock& block);
+
+// The routine of face type 22: the low 16 bits of the face's colour name the person (32000
+// the player's own); an unknown id is reported and draws nothing.
+void P3PersonDrawFace(const DrawBlock& block);
+// Binds it to the frame draw.
+void BindPersonDrawFace();

@@ -1,0 +1,168 @@
+#include "X/Objects/PersonMove.h"
+
+#include <cstdlib>
+
+#include "Drovane/KeyboardState.h"
+#include "X/Objects/PersonDirections.h"
+#include "X/Objects/PersonGroundHeight.h"
+#include "X/Objects/TileClasses.h"
+#include "X/Y/XAssert.h"
+#include "game/city/CellMap.h"
+#include "game/city/TerrainMaps.h"
+#include "game/city/TileObjects.h"
+#include "game/heli/CheatFlags.h"
+#include "pel3d/bodies/BodyHeightProbe.h"
+
+namespace {
+
+constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
+constexpr Fixedpoint kSurfaceProbeRadius = 512;
+constexpr int32_t kCityCells = 128;
+constexpr int32_t kFastClimbScale = 20;
+constexpr uint32_t kRunModifier = 1;
+constexpr int32_t kStepTries = 9;
+constexpr uint32_t kNeverMet = kDyobjNotHit | kDyobjPuff;
+
+Fixedpoint Distance(Fixedpoint a, Fixedpoint b) { return static_cast<Fixedpoint>(std::llabs(int64_t{a} - b)); }
+
+// The height the person would stand at over the point: on its master's surface while it
+// rides one, else on the ground.
+Fixedpoint StandingHeight(const PersonRecord& person, const Vec3& point) {
+  const dyobj* master = person.master;
+  if (!master || !master->body) return P3PersonGroundHeight(point.x, point.z) + kStandHeight;
+  const Vec3 local{point.x - master->position.x, point.y - master->position.y, point.z - master->position.z};
+  return master->position.y + ProbeBodyHeight(master->body, master->orientation, local, kSurfaceProbeRadius) +
+         kStandHeight;
+}
+
+int32_t ClimbLimit(const PersonRecord& person) {
+  const int32_t limit = person.Attr(kAttrClimbLimit);
+  const bool fastClimb = person.IsAvatar() && CheatOn(kCheatFastClimb) && IsModifierDown(kRunModifier);
+  return fastClimb ? limit * kFastClimbScale : limit;
+}
+
+// Whether the object stands in the way: it is not the person, what it rides or what rides
+// it, and its square reaches the person's on both axes.
+bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& target) {
+  if (&object == &person.object || &object == person.master || (object.flags & kNeverMet)) return false;
+  // The player on foot walks up to helicopters to board them.
+  if (person.IsAvatar() && (object.flags & kDyobjHelicopter)) return false;
+  const PersonRecord* other = FindPersonByObject(&object);
+  if (other && other->master == &person.object) return false;
+  const Fixedpoint reach = person.object.radius + static_cast<const dyobj&>(object).radius;
+  return Distance(object.position.x, target.x) <= reach && Distance(object.position.z, target.z) <= reach;
+}
+
+DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, const Vec3& target) {
+  for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst)
+    if (Blocks(person, *object, target)) return object;
+  return nullptr;
+}
+
+bool InsideMaster(const dyobj& master, const Vec3& point) {
+  return Distance(point.x, master.position.x) <= master.radius && Distance(point.z, master.position.z) <= master.radius;
+}
+
+int32_t ClassOfCell(int32_t x, int32_t y) { return TileClassOfObject(tileObjID(x, y)); }
+
+// The checks of the place the target lies in, for a person on its own feet.
+int32_t PlaceResult(PersonRecord& person, int32_t cellX, int32_t cellY, uint32_t mode, MoveOutcome& outcome) {
+  const int32_t target = ClassOfCell(cellX, cellY);
+  if (person.locationClass != ClassOfCell(person.cellX, person.cellY)) {
+    X_ASSERT(person.Attr(kAttrAmbient) ? "loctype isn't fcurloctype in ambient trymove"
+                                       : "loctype isn't fcurloctype in mission trymove");
+  }
+  if (target != person.locationClass) {
+    outcome.classChanged = true;
+    outcome.newClass = target;
+  }
+  if (!IsWalkableCell(cellX, cellY)) return kMoveNotWalkable;
+  const bool roadOnly = person.Attr(kAttrRoadOnly) != 0;
+  if ((mode & kMoveClassBound) && roadOnly) X_ASSERT("trying to move only neutrally AND only on road");
+  if (mode & kMoveClassBound) {
+    const int32_t body = person.Attr(kAttrBodyType);
+    const bool fits = ClassAllowedForBody(body, target) &&
+                      ((cellX == person.cellX && cellY == person.cellY) ||
+                       PeopleInCell(CellOfTile(cellX, cellY)) < ClassCapacity(target));
+    if (!fits && ClassAllowedForBody(body, person.locationClass)) return kMoveClassRefused;
+  } else if (roadOnly && target != kRoadClass) {
+    if (person.locationClass != kRoadClass) X_ASSERT("while moving only on road, current loc type isn't one");
+    return kMoveOffRoad;
+  }
+  return kMoveDone;
+}
+
+void TakePlace(PersonRecord& person, const Vec3& target, int32_t cellX, int32_t cellY) {
+  const bool relink = person.linked && (cellX != person.cellX || cellY != person.cellY);
+  if (relink) UnlinkPerson(person);
+  person.cellX = static_cast<uint8_t>(cellX);
+  person.cellY = static_cast<uint8_t>(cellY);
+  person.locationClass = ClassOfCell(cellX, cellY);
+  if (relink) LinkPerson(person);
+  person.object.position = target;
+}
+
+}  // namespace
+
+bool IsWalkableCell(int32_t cellX, int32_t cellY) {
+  if (cellX < 0 || cellX >= kCityCells || cellY < 0 || cellY >= kCityCells) return false;
+  const uint8_t kind = TerrainKind(cellX, cellY);
+  return kind < kKindWaterFirst || kind > kKindWaterLast;
+}
+
+MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, const DrawObject* stackObject) {
+  MoveOutcome outcome;
+  const bool following = (mode & kMoveFollowMaster) != 0;
+  if (offset.x == 0 && offset.z == 0 && (!following || offset.y == 0)) {
+    outcome.result = kMoveStill;
+    return outcome;
+  }
+  const Vec3& from = person.object.position;
+  Vec3 target{from.x + offset.x, from.y + (following ? offset.y : 0), from.z + offset.z};
+  const int32_t cellX = CellXOfPoint(target.x);
+  const int32_t cellY = CellYOfPoint(target.z);
+  if (!following) {
+    target.y = StandingHeight(person, target);
+    const int64_t climb = (int64_t{target.y} - from.y) / kFixedOne;
+    if (std::llabs(climb) > ClimbLimit(person)) {
+      outcome.result = climb > 0 ? kMoveClimbUp : kMoveClimbDown;
+      return outcome;
+    }
+    outcome.met = FindBlocking(person, CellOfTile(cellX, cellY), target);
+    if (outcome.met && outcome.met == stackObject) {
+      outcome.result = kMoveReachedStackObject;
+      return outcome;
+    }
+  }
+  if (person.master && !following) {
+    if (!InsideMaster(*person.master, from)) X_ASSERT("current loc isn't within bounding rect of master object!");
+    if (!InsideMaster(*person.master, target)) {
+      outcome.result = kMoveOffMaster;
+      return outcome;
+    }
+  }
+  if (outcome.met) {
+    outcome.result = FindPersonByObject(outcome.met) ? kMoveMetPerson : kMoveMetObject;
+    return outcome;
+  }
+  if (!following && !person.master) {
+    outcome.result = PlaceResult(person, cellX, cellY, mode, outcome);
+    if (outcome.result != kMoveDone) return outcome;
+  }
+  TakePlace(person, target, cellX, cellY);
+  return outcome;
+}
+
+MoveOutcome PersonStep(PersonRecord& person, uint32_t mode, const DrawObject* stackObject) {
+  MoveOutcome outcome;
+  for (int32_t tries = 0; tries < kStepTries; ++tries) {
+    const PersonDirection step = kPersonSteps[static_cast<std::size_t>(WalkDirectionOfFacing(person.Attr(kAttrFacing)))];
+    const int32_t pace = person.Attr(kAttrPace);
+    outcome = PersonMove(person, {step.x * pace, 0, step.z * pace}, mode, stackObject);
+    const int32_t r = outcome.result;
+    if (r == kMoveDone || r == kMoveStill || r == 8 || r == kMoveReachedStackObject) break;
+    if (!person.Attr(kAttrMission)) break;
+    person.SetAttr(kAttrFacing, (person.Attr(kAttrFacing) + 1) & 7);
+  }
+  return outcome;
+}

@@ -1,0 +1,242 @@
+#include "X/Objects/YAvatar.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "X/Objects/MissionKinds.h"
+#include "X/Objects/PersonAnimation.h"
+#include "X/Objects/PersonBodyChoice.h"
+#include "X/Objects/PersonDraw.h"
+#include "X/Objects/PersonMaster.h"
+#include "X/Objects/PersonMission.h"
+#include "X/Objects/PersonSound.h"
+#include "X/Objects/BodyTypes.h"
+#include "X/Y/XAssert.h"
+#include "game/camera/Camera.h"
+#include "game/city/CellMap.h"
+#include "game/heli/HeliBoarding.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/ParkedHelis.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/draw/RasterRoutines.h"
+#include "pel3d/math/Trigonometry.h"
+#include "sound/SoundEffects.h"
+
+namespace {
+
+constexpr int32_t kTotingCheckFrames = 11;
+constexpr Fixedpoint kStillSpeed = kFixedOne;
+constexpr Fixedpoint kWalkSpeed = 13 * kFixedOne;
+constexpr int32_t kBoardSound = 12;
+constexpr int32_t kBoardUpdate = 8;
+constexpr int32_t kPoolChannels = 12;
+
+std::unique_ptr<YAvatar> gAvatar;
+
+Fixedpoint Distance(Fixedpoint a, Fixedpoint b) { return static_cast<Fixedpoint>(std::llabs(int64_t{a} - b)); }
+
+int32_t SpeedClass(Fixedpoint speed) {
+  const Fixedpoint size = speed < 0 ? -speed : speed;
+  if (size < kStillSpeed) return 0;
+  return size < kWalkSpeed ? 4 : 8;
+}
+
+// The direction from the camera to the point in tenths of a degree, 0 to 3600.
+int32_t AngleFromCamera(const Vec3& point) {
+  const Vec3& eye = CameraEye();
+  const double dx = static_cast<double>(point.x) - eye.x;
+  const double dz = static_cast<double>(point.z) - eye.z;
+  int32_t angle = static_cast<int32_t>(std::atan2(dx, dz) * 1800.0 / 3.14159265358979);
+  if (angle < 0) angle += 3600;
+  return angle;
+}
+
+void StopPoolSounds() {
+  for (int32_t channel = 0; channel < kPoolChannels; ++channel) StopSoundEffect(kFirstPersonEffect + channel);
+}
+
+}  // namespace
+
+YAvatar::YAvatar(TreeSource* source) : YObject(0, source, {}, kAvatarId) {}
+
+void YAvatar::gotosleep() {
+  body = nullptr;
+  YObject::gotosleep();
+}
+
+YObject* YAvatar::Toted() const {
+  for (PersonRecord* person = FirstPerson(); person; person = person->nextPerson)
+    if (person->master == &object) return static_cast<YObject*>(person);
+  return nullptr;
+}
+
+void YAvatar::WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) {
+  if (IsAwake()) {
+    X_ASSERT("can't start already awake avatar--use P3PersonUserAppear instead");
+    return;
+  }
+  master = nullptr;
+  if (linked) UnlinkPerson(*this);
+  const Vec3 centre = CellCentre(cellX, cellY);
+  SetCellToLocation(*this, {centre.x + offsetX, 0, centre.z + offsetZ}, cellX, cellY);
+  wake();
+  SetAttr(kAttrVisible, 0);
+  dyobj* heli = gCurrentHeli ? HeliBody(*gCurrentHeli) : nullptr;
+  SetMasterObject(*this, heli);
+}
+
+void YAvatar::AppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ, Fixedpoint heading) {
+  const Vec3 centre = CellCentre(cellX, cellY);
+  Appear({centre.x + offsetX, 0, centre.z + offsetZ}, heading);
+}
+
+void YAvatar::Appear(const Vec3& place, Fixedpoint heading) {
+  if (!IsAwake()) {
+    X_ASSERT("calling P3PersonUserAppear on sleeping avatar!");
+    return;
+  }
+  SetMasterObject(*this, nullptr);
+  if (linked) UnlinkPerson(*this);
+  SetCellToLocation(*this, place, 255, 255);
+  LinkPerson(*this);
+  if (Attr(kAttrSoundChannel) < 0) SetSoundChannel(*this, TakeOwnChannel());
+  mMotion = AvatarMotion{};
+  mMotion.heading = heading;
+  SetAttr(kAttrVisible, 1);
+  GiveDefaultFace(*this);
+  UpdateFacing();
+}
+
+void YAvatar::Step() {
+  if (IsVisible()) {
+    if (gCameraMode != CMODE_PERSON) X_ASSERT("person is visible yet camera mode isn't CMODE_PERSON?");
+    StepOnFoot();
+    return;
+  }
+  if (gCameraMode == CMODE_PERSON) X_ASSERT("person invisible yet camera mode is CMODE_PERSON?");
+  followMaster();
+}
+
+void YAvatar::StepOnFoot() {
+  const bool running = AvatarRuns();
+  ChooseGait(running);
+  AvatarControlStep(mMotion, running, FrameStep);
+  const MoveOutcome outcome = Walk();
+  mLastMove = outcome.result;
+  CheckToting();
+  if (TryBoarding()) return;
+  if (outcome.result == kMoveMetPerson)
+    if (YObject* other = YObject::FromObject(outcome.met)) PickUp(*other);
+  PersonAnimationStep(*this, SpeedClass(mMotion.speed), outcome.result, outcome.met);
+  AdvanceAnimationFrame(*this);
+}
+
+void YAvatar::ChooseGait(bool running) {
+  const int32_t type = running ? kRunnerBodyType : kWalkerBodyType;
+  if (Attr(kAttrBodyType) == type && body) return;
+  ChooseBody(*this, type);
+  GiveDefaultFace(*this);
+  if (Attr(kAttrSoundChannel) >= 0) StopSoundEffect(kFirstPersonEffect + Attr(kAttrSoundChannel));
+  SetAttr(kAttrSoundCode, -1);
+}
+
+MoveOutcome YAvatar::Walk() {
+  Fixedpoint sine = 0;
+  Fixedpoint cosine = 0;
+  SinCos(mMotion.heading, sine, cosine);
+  MatrixIdentity(object.orientation);
+  MatrixRotateY(mMotion.heading, object.orientation);
+  const Fixedpoint way = FixMul(mMotion.speed, FrameStep);
+  const MoveOutcome outcome = PersonMove(*this, {FixMul(sine, way), 0, FixMul(cosine, way)}, kMoveFree, nullptr);
+  UpdateFacing();
+  PersonCameraPoint(object.position, mMotion.heading);
+  return outcome;
+}
+
+void YAvatar::UpdateFacing() {
+  const int32_t angle = AngleFromCamera(object.position);
+  int32_t facing = (2 - (angle + 225) / 450) & 7;
+  if (mMotion.speed < 0) facing = (facing + 4) & 7;
+  SetAttr(kAttrFacing, facing);
+}
+
+void YAvatar::CheckToting() {
+  mFrameCounter = (mFrameCounter + 1) % kTotingCheckFrames;
+  if (mFrameCounter != 0 || Attr(kAttrHandsFree) != 0) return;
+  if (!Toted()) SetAttr(kAttrHandsFree, 1);
+}
+
+bool YAvatar::TryBoarding() {
+  for (DrawObject* other = PersonCell(*this) ? PersonCell(*this)->firstObjects : nullptr; other;
+       other = other->nextFirst) {
+    if (!(other->flags & kDyobjHelicopter)) continue;
+    if (Distance(other->position.x, object.position.x) > kBoardingReach ||
+        Distance(other->position.z, object.position.z) > kBoardingReach)
+      continue;
+    HeliRec* heli = FindParkedHeli(static_cast<const dyobj*>(other));
+    if (!heli || heli->occupiedWord != 0) continue;
+    if (YObject* toted = Toted()) {
+      PutAboard(*toted, *heli);
+      continue;
+    }
+    BoardHeli(*heli);
+    return true;
+  }
+  return false;
+}
+
+void YAvatar::BoardHeli(HeliRec& heli) {
+  StopPoolSounds();
+  playsound(kBoardSound, false);
+  master = HeliBody(heli);
+  lastMasterPosition = master->position;
+  SetAttr(kAttrVisible, 0);
+  mMotion = AvatarMotion{};
+  HeliBoard(heli);
+}
+
+void YAvatar::PutAboard(YObject& toted, HeliRec& heli) {
+  if (toted.Attr(kAttrMissionKind) != kTransportKind) X_ASSERT("what are you doing toting strangers around?");
+  toted.master = nullptr;
+  if (!heli.cabin.AddPassenger(toted.face, 1, 512, toted.id)) {
+    X_ASSERT("whoops");
+    return;
+  }
+  toted.master = HeliBody(heli);
+  toted.lastMasterPosition = toted.master->position;
+  toted.SetAttr(kAttrVisible, 0);
+  UpdateMission(toted, kBoardUpdate, toted.missionId);
+  SetAttr(kAttrHandsFree, 1);
+}
+
+void YAvatar::PickUp(YObject& other) {
+  if (other.Attr(kAttrMissionKind) != kTransportKind || other.master) return;
+  if (other.linked) UnlinkPerson(other);
+  other.object.position = object.position;
+  other.cellX = cellX;
+  other.cellY = cellY;
+  other.locationClass = locationClass;
+  LinkPerson(other);
+  other.master = &object;
+  other.lastMasterPosition = object.position;
+  if (!other.Top() || other.Top()->treeId != kTotedTree) other.push(other.TreeSourceOf(), nullptr, kTotedTree);
+  SetPersonAnimation(*this, FourCharCode("Tote"));
+  SetAttr(kAttrHandsFree, 0);
+}
+
+YAvatar* CreateAvatar(TreeSource* source) {
+  gAvatar = std::make_unique<YAvatar>(source);
+  InstallPlayerOnFoot(gAvatar.get());
+  BindPersonDrawFace();
+  return gAvatar.get();
+}
+
+void DestroyAvatar() {
+  if (InstalledPlayerOnFoot() == gAvatar.get()) InstallPlayerOnFoot(nullptr);
+  BindRasterRoutine(RasterId::kPersonDrawFace, nullptr);
+  gAvatar.reset();
+}
+
+YAvatar* TheAvatar() { return gAvatar.get(); }

@@ -1,0 +1,55 @@
+#pragma once
+#include "X/Objects/AvatarControls.h"
+#include "X/Objects/PersonMove.h"
+#include "X/Objects/YObject.h"
+#include "game/world/PlayerOnFoot.h"
+
+struct HeliRec;
+
+// The player's own person on foot (id 32000): walked by the player's commands, not by a
+// tree; it boards a parked helicopter it walks up to, and picks up and carries a person who
+// waits to be taken along (mission kind 6).
+class YAvatar : public YObject, public PlayerOnFoot {
+public:
+  // Within this of a parked helicopter on x and z, the person boards it.
+  static constexpr Fixedpoint kBoardingReach = 4 * kFixedOne;
+
+  explicit YAvatar(TreeSource* source);
+
+  void gotosleep() override;
+  // Wakes the sleeping person riding, unseen, in the player's helicopter, placed at the
+  // cell's centre plus the offsets (the world reset, after the camera's).
+  void WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ);
+  // One frame on foot (visible) or riding the player's helicopter (invisible).
+  void Step() override;
+  // Stands the person in the cell: its centre plus the offsets, on the ground.
+  void AppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ, Fixedpoint heading);
+  // Stands the person at the place (its cell from the place), seen, facing the heading.
+  void Appear(const Vec3& place, Fixedpoint heading) override;
+
+  AvatarMotion& Motion() { return mMotion; }
+  int32_t LastMoveResult() const { return mLastMove; }
+  // The person carried, or null.
+  YObject* Toted() const;
+
+private:
+  void StepOnFoot();
+  void ChooseGait(bool running);
+  MoveOutcome Walk();
+  void UpdateFacing();
+  void CheckToting();
+  bool TryBoarding();
+  void BoardHeli(HeliRec& heli);
+  void PutAboard(YObject& toted, HeliRec& heli);
+  void PickUp(YObject& other);
+
+  AvatarMotion mMotion;
+  int32_t mLastMove = kMoveDone;
+  int32_t mFrameCounter = 0;
+};
+
+// The player's person while the people run; made and installed as the world's person on foot
+// by the people's start, given back at their end.
+YAvatar* CreateAvatar(TreeSource* source);
+void DestroyAvatar();
+YAvatar* TheAvatar();

@@ -1,0 +1,224 @@
+#include "X/Objects/YAvatar.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Drovane/CommandQueries.h"
+#include "X/Objects/PeopleWorld.h"
+#include "X/Objects/PersonMaster.h"
+#include "X/Objects/PersonSound.h"
+#include "X/Objects/MissionKinds.h"
+#include "X/Objects/PersonMission.h"
+#include "game/missions/MissionServices.h"
+#include "game/world/WorldFrameTime.h"
+
+namespace {
+
+// Held commands and joystick amounts set by the test.
+class HeldCommands : public CommandStateSource {
+ public:
+  uint8_t GetCommandState(int32_t id) const override { return held.count(id) ? held.at(id) : 0; }
+  int32_t GetCommandAmount(int32_t id) const override { return amounts.count(id) ? amounts.at(id) : 0; }
+  std::map<int32_t, uint8_t> held;
+  std::map<int32_t, int32_t> amounts;
+};
+
+constexpr int32_t kRotateLeft = 6, kRotateRight = 7, kForward = 8, kBackward = 9;
+constexpr Fixedpoint kTenth = kFixedOne / 10;
+
+class AvatarControlsTest : public testing::Test {
+ protected:
+  void SetUp() override { SetCommandStateSource(&commands); }
+  void TearDown() override { SetCommandStateSource(nullptr); }
+  HeldCommands commands;
+};
+
+TEST_F(AvatarControlsTest, KeysJoystickAndDecayDriveSpeedAndTurn) {
+  struct Case {
+    int32_t key;
+    int32_t axisCommand, axis;
+    AvatarMotion before;
+    Fixedpoint speed, turn;
+  } cases[] = {
+      {kForward, 0, 0, {}, kFixedOne, 0},                                   // 10.0 x 0.1
+      {kBackward, 0, 0, {}, -kFixedOne, 0},
+      {kRotateRight, 0, 0, {}, 0, 5 * kFixedOne},                           // 50.0 x 0.1
+      {kRotateLeft, 0, 0, {}, 0, -5 * kFixedOne},
+      {0, kForward, 2, {}, FixMul(-6 * kFixedOne, 2 * kTenth), 0},          // (-3 x 2 - 0) x 0.2
+      {0, kRotateRight, 3, {}, 0, 3 * kFixedOne},                           // the axis itself
+      {0, 0, 0, {10 * kFixedOne, 10 * kFixedOne, 0}, FixMul(10 * kFixedOne, kFixedOne - 4 * kTenth),
+       FixMul(10 * kFixedOne, kFixedOne - 4 * kTenth)},                      // decay
+      {kForward, 0, 0, {20 * kFixedOne, 0, 0}, 20 * kFixedOne, 0},           // walking cap
+      {kRotateRight, 0, 0, {0, 100 * kFixedOne, 0}, 0, 100 * kFixedOne},     // turning cap
+  };
+  for (const Case& c : cases) {
+    commands.held.clear();
+    commands.amounts.clear();
+    if (c.key) commands.held[c.key] = 1;
+    if (c.axisCommand) commands.amounts[c.axisCommand] = c.axis;
+    AvatarMotion motion = c.before;
+    AvatarControlStep(motion, false, kTenth);
+    EXPECT_NEAR(motion.speed, c.speed, 64) << c.key << " " << c.axisCommand;
+    EXPECT_NEAR(motion.turnRate, c.turn, 64) << c.key << " " << c.axisCommand;
+  }
+}
+
+TEST_F(AvatarControlsTest, RunningCapsAtFourHundredAndTheHeadingWraps) {
+  commands.held[kForward] = 1;
+  AvatarMotion motion{399 * kFixedOne, 0, 0};
+  AvatarControlStep(motion, true, kTenth);
+  EXPECT_EQ(motion.speed, kAvatarRunSpeed);
+  commands.held.clear();
+  commands.held[kRotateRight] = 1;
+  motion = {0, 100 * kFixedOne, 3590 * kFixedOne};
+  AvatarControlStep(motion, false, kTenth);
+  EXPECT_NEAR(motion.heading, 140 * kFixedOne, kFixedOne / 10) << "3590 + 100 x 0.1 x 15, wrapped";
+  commands.held.clear();
+  commands.held[kRotateLeft] = 1;
+  motion = {0, -100 * kFixedOne, 10 * kFixedOne};
+  AvatarControlStep(motion, false, kTenth);
+  EXPECT_NEAR(motion.heading, 3460 * kFixedOne, kFixedOne / 10);
+}
+
+class EventRecorder : public MissionServices {
+ public:
+  void Report(const WorldEvent& event) override { events.push_back(event); }
+  int32_t StartMissionAt(uint32_t, int32_t, int32_t) override { return -1; }
+  uint32_t MissionTypeBits(int32_t) override { return 0; }
+  void TakeTeargasRound() override {}
+  std::vector<WorldEvent> events;
+};
+
+class AvatarWorldTest : public PeopleWorld {
+ protected:
+  void SetUp() override {
+    PeopleWorld::SetUp();
+    FreeAllSoundChannels();
+    SetCommandStateSource(&commands);
+    FrameStep = kTenth;
+  }
+  // The player's person awake and on foot at the place, facing the heading.
+  YAvatar& OnFoot(const Vec3& place, Fixedpoint heading) {
+    YAvatar* avatar = CreateAvatar(nullptr);
+    avatar->gotosleep();
+    avatar->WakeInHeli(CellXOfPoint(place.x), CellYOfPoint(place.z), 0, 0);
+    gCameraMode = CMODE_PERSON;
+    avatar->Appear(place, heading);
+    return *avatar;
+  }
+  void TearDown() override {
+    DestroyAvatar();
+    SetCommandStateSource(nullptr);
+    FreeAllSoundChannels();
+    PeopleWorld::TearDown();
+  }
+  HeldCommands commands;
+};
+
+TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
+  for (int32_t model = 0; model < 9; ++model) {
+    ClearParkedHelis();
+    HeliRec& heli = gHeliRecs[model];
+    heli.occupiedWord = 0;
+    ASSERT_TRUE(HeliPlace(heli, 50 + 3 * model, 50)) << model;
+    const Vec3 at = HeliBody(heli)->position;
+    // 30.0 south of it, heading north (the way of heading 1800.0).
+    YAvatar& avatar = OnFoot({at.x, 0, at.z + 30 * kFixedOne}, 1800 * kFixedOne);
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
+    EXPECT_NE(avatar.face, -1) << "the player's person has a face";
+    commands.held[kForward] = 1;
+    int steps = 0;
+    while (gCameraMode == CMODE_PERSON && steps < 200) {
+      avatar.Step();
+      ++steps;
+    }
+    EXPECT_LT(steps, 200) << model;
+    EXPECT_EQ(gCurrentHeli, &heli) << model;
+    EXPECT_EQ(gCameraMode, kCameraChase);
+    EXPECT_FALSE(IsHeliParked(heli));
+    EXPECT_EQ(avatar.master, HeliBody(heli));
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 0);
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
+TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStepAnyWayMoves) {
+  for (Fixedpoint heading : {0, 900 * kFixedOne, 1800 * kFixedOne, 2700 * kFixedOne}) {
+    StartHelicopters(1);
+    HeliRec& heli = gHeliRecs[0];
+    YAvatar* made = CreateAvatar(nullptr);
+    YAvatar& avatar = *made;
+    avatar.gotosleep();
+    avatar.WakeInHeli(heli.cellX, heli.cellY, 0, 0);
+    EXPECT_EQ(avatar.master, HeliBody(heli)) << "it rides in the helicopter";
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 0);
+    avatar.WakeInHeli(heli.cellX, heli.cellY, 0, 0);
+    EXPECT_TRUE(XAsserted("can't start already awake avatar--use P3PersonUserAppear instead"));
+    gCameraMode = kCameraChase;
+    heli.heading = {0, 0, kFixedOne};  // along +z: its right lies along +x
+    PlayerLeftHeli(heli);
+    const Vec3 body = HeliBody(heli)->position;
+    EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
+    EXPECT_EQ(avatar.master, nullptr);
+    EXPECT_EQ(avatar.object.position.x, body.x + 8 * kFixedOne);
+    EXPECT_EQ(avatar.object.position.z, body.z);
+    const Vec3 stood = avatar.object.position;
+    avatar.Motion().heading = heading;
+    commands.held[kForward] = 1;
+    avatar.Step();
+    EXPECT_EQ(avatar.LastMoveResult(), kMoveDone) << heading;
+    EXPECT_NE(avatar.object.position, stood) << heading;
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
+TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
+  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 0);
+  commands.held[kForward] = 1;
+  avatar.Step();
+  const int16_t ahead = avatar.Attr(kAttrFacing);
+  commands.held.clear();
+  commands.held[kBackward] = 1;
+  for (int i = 0; i < 3; ++i) avatar.Step();
+  ASSERT_LT(avatar.Motion().speed, 0);
+  EXPECT_EQ(avatar.Attr(kAttrFacing), (ahead + 4) & 7);
+}
+
+TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParkedHelicopter) {
+  EventRecorder recorder;
+  InstallMissionServices(&recorder);
+  StartHelicopters(0);
+  HeliRec& heli = gHeliRecs[5];
+  heli.cabin.Reset(4);
+  ASSERT_TRUE(HeliPlace(heli, 45, 40));
+  YObject waiting(0, nullptr, {}, 20);
+  waiting.gotosleep();
+  SetMissionType(waiting, kTransportKind);
+  SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
+  waiting.wake();
+  waiting.missionId = 31;
+  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
+  commands.held[kForward] = 1;
+  for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
+  ASSERT_EQ(waiting.master, &avatar.object) << "picked up on meeting";
+  EXPECT_EQ(waiting.Top()->treeId, kTotedTree);
+  EXPECT_EQ(waiting.Depth(), 2) << "on top of its root tree";
+  EXPECT_EQ(avatar.Attr(kAttrHandsFree), 0);
+  EXPECT_EQ(avatar.Toted(), &waiting);
+  for (int i = 0; i < 400 && waiting.master == &avatar.object; ++i) avatar.Step();
+  EXPECT_EQ(waiting.master, HeliBody(heli)) << "put aboard";
+  EXPECT_EQ(heli.cabin.FindSeat(20), 0);
+  EXPECT_EQ(waiting.Attr(kAttrVisible), 0);
+  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_EQ(recorder.events[0].kind, 19u) << "update 8";
+  EXPECT_EQ(recorder.events[0].missionId, 31);
+  EXPECT_EQ(avatar.Attr(kAttrVisible), 1) << "the player stays on foot this step";
+  InstallMissionServices(nullptr);
+  waiting.master = nullptr;
+  waiting.gotosleep();
+}
+
+}  // namespace
