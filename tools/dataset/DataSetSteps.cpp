@@ -4,6 +4,7 @@
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
+#include "dataset/FileDialogImageStep.h"
 #include "dataset/MessageBoxImageSteps.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "dataset/ObjectSetSteps.h"
@@ -32,6 +33,7 @@ std::vector<DataSetStep> AllSteps() {
   AddObjectSetSteps(steps);
   AddCitySteps(steps);
   AddMessageBoxImageSteps(steps);
+  AddFileDialogImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
