@@ -199,8 +199,10 @@ void FileDialogWindow::ActOnLine(int32_t index) {
   } else if (line.folder) {
     EnterFolder(mFolder + line.name + "\\");
   } else if (mKind == Kind::kSave) {
-    mpNameField->SetText(line.name);
-    mpNameField->SetDirty(1, 1);
+    // Typed in, so the field keeps its caret and its length.
+    while (mpNameField->DeleteLastChar()) {
+    }
+    for (char c : line.name) mpNameField->OnChar(static_cast<uint8_t>(c));
   } else {
     Answer(mFolder + line.name);
   }

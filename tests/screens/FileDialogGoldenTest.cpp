@@ -84,11 +84,11 @@ TEST_F(FileDialogGoldenTest, TheSaveDialogWithItsListFieldAndButtons) {
     uint32_t checksum;
   };
   const TextRow rows[] = {
-      {"title", {20, 12, 420, 34}, 0},
-      {"list", {20, 66, 310, 266}, 0},
-      {"name", {20, 272, 310, 296}, 0},
-      {"filter", {20, 302, 310, 330}, 0},
-      {"buttons", {330, 66, 410, 140}, 0},
+      {"title", {20, 12, 420, 34}, 0x03CB369C},
+      {"list", {20, 66, 310, 266}, 0xA1665C98},
+      {"name", {20, 272, 310, 296}, 0xB363FBCE},
+      {"filter", {20, 302, 310, 330}, 0xA0132F9B},
+      {"buttons", {330, 66, 410, 140}, 0xDD2E31FE},
   };
   std::vector<Rect> leftOut;
   for (const TextRow& row : rows) leftOut.push_back(OnScreen(*dialog, row.area));

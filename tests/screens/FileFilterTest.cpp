@@ -12,7 +12,7 @@ TEST(FileFilterTest, SeparatorsBecomeZerosAndADoubleOneEndsTheList) {
       {"a?b??", std::string("a\0b\0\0", 5)},
       {"a?b??ignored", std::string("a\0b\0\0", 5)},
       {"no separator", "no separator"},
-      {"Cities?*.mv2?All?*.*??", std::string("Cities\0*.mv2\0All\0*.*\0\0", 23)},
+      {"Cities?*.mv2?All?*.*??", std::string("Cities\0*.mv2\0All\0*.*\0\0", 22)},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
