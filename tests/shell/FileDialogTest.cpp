@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "Drovane/MainWindow.h"
+#include "Drovane/PrefsFile.h"
 #include "Drovane/ProgramEntry.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"
+#include "game/career/CareerTable.h"
+#include "game/career/GameState.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
+#include "game/world/WorldChunks.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"
@@ -21,6 +27,7 @@
 #include "screens/FileFilter.h"
 #include "screens/SoundPushButton.h"
 #include "shell/GameApp.h"
+#include "shell/SaveFolder.h"
 #include "support/IsolatedFiles.h"
 
 using namespace platform;
@@ -241,6 +248,34 @@ TEST_F(FileDialogTest, AQuitMessageCancelsAndIsPostedAgain) {
   ASSERT_TRUE(PeekMessage(message));
   EXPECT_EQ(message.message, static_cast<uint32_t>(WM_QUIT));
   EXPECT_EQ(message.wParam, 3u);
+}
+
+// A name typed with an extension other than the game's own (letter case counts) keeps it:
+// the game and its city go into the save folder as that name plus ".hvu" and ".mv2".
+TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
+  auto city = std::make_unique<CityArrays>();
+  MakeBlankCity(*city, "Town");
+  gCityArrays = city.get();
+  ClearWorldChunkOwners();
+  InitCareerTable();
+  ResetGameState();
+  SetCityPath(Folder("town.mv2"));
+  StartUserGame();
+  std::string startFolder;
+  Then([&] {
+    startFolder = Dialog()->Folder();
+    Type(".HVU");
+    Key(VK_RETURN);
+  });
+  EXPECT_EQ(app->ChooseSaveFileName(), 0);
+  gCityArrays = nullptr;
+  const std::string saves = "xdg/halvorine/My Saved Cities/";
+  EXPECT_EQ(startFolder, files.folder.Game(saves));
+  EXPECT_TRUE(files.folder.Exists(saves + "town.HVU.hvu"));
+  EXPECT_TRUE(files.folder.Exists(saves + "town.HVU.mv2"));
+  EXPECT_EQ(GetSavedGamePath(), files.folder.Game(saves + "town.HVU.hvu"));
+  EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
+  ResetGameState();
 }
 
 }  // namespace
