@@ -1,5 +1,7 @@
 #include "screens/FileDialogWindow.h"
 
+#include <algorithm>
+
 #include "Drovane/DebugLog.h"
 #include "Drovane/LanguageStrings.h"
 #include "Drovane/PathHelpers.h"

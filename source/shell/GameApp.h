@@ -154,7 +154,7 @@ public:
   // Tears the topmost entry of the code down and removes it; 0 when it is not on the stack.
   virtual int32_t LeaveMode(int32_t mode);
   // Waits that long: the screens' frames and the paused game frame are paced by it.
-  virtual void Wait(uint32_t milliseconds);
+  void Wait(uint32_t milliseconds) override;
   // The player asked to quit (the close box, Alt+F4): before flight the game quits at once;
   // in flight and the screens after it box 2014 asks, unless a quit question is open.
   virtual void ShowQuitPrompt();
