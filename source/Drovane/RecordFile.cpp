@@ -78,6 +78,27 @@ int RecordFile::Close() {
   return BinaryFile::Close() && ok;
 }
 
+int RecordFile::Flush() {
+  if (!IsOpen() || mMode != kWriting) return 0;
+  if (!mFinished) FinishWrite();
+  if (!mWriteFailed && !platform::FlushFile(mHandle)) mWriteFailed = true;
+  return !mWriteFailed;
+}
+
+int RecordFile::Abandon() {
+  if (!IsOpen()) return 0;
+  if (mTemporaryName.empty()) {
+    BinaryFile::Close();
+    return 0;
+  }
+  platform::CloseFile(mHandle);
+  mHandle = -1;
+  const bool removed = platform::RemoveFile(mTemporaryName);
+  mTemporaryName.clear();
+  mMode = kNotOpened;
+  return removed;
+}
+
 int RecordFile::CommitNewFile() {
   int handle = mHandle;
   mHandle = -1;

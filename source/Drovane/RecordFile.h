@@ -47,6 +47,13 @@ public:
   // A file being written is finished first; 0 when any write, the finish, the close or the
   // replacement of the old file failed (the old file then stays as it was).
   int Close() override;
+  // A file being written is finished and its temporary sibling's bytes put on the disk,
+  // without replacing the file yet: Close then only renames, Abandon still can back out.
+  // 0 when any write or the finish failed.
+  virtual int Flush();
+  // Closes a file being written without replacing the old one: the temporary sibling is
+  // removed. A file opened for reading is just closed. 1 when a temporary was removed.
+  virtual int Abandon();
 
   virtual uint32_t GetChunkTag() const { return mChunkTag; }
   virtual int32_t GetChunkLength() const { return mChunkLength; }

@@ -15,6 +15,7 @@
 #include "shell/CockpitScreen.h"
 #include "shell/CommandMap.h"
 #include "shell/CommandTable.h"
+#include "shell/LoadSavedGame.h"
 #include "shell/MenuScreenHolders.h"
 
 class CBackBuffer;
@@ -158,7 +159,7 @@ public:
   // Tears the topmost entry of the code down and removes it; 0 when it is not on the stack.
   virtual int32_t LeaveMode(int32_t mode);
   // Waits that long: the screens' frames and the paused game frame are paced by it.
-  virtual void Wait(uint32_t milliseconds);
+  void Wait(uint32_t milliseconds) override;
   // The player asked to quit (the close box, Alt+F4): before flight the game quits at once;
   // in flight and the screens after it box 2014 asks, unless a quit question is open.
   virtual void ShowQuitPrompt();
@@ -216,6 +217,33 @@ public:
   virtual void DrawStatisticsOverlay();
 
   void SetCommandHeld(int32_t command, bool on) override;
+  // The root window; the windows drawn and the frame presented; the save folder.
+  GraphicWindow* DialogParent() override;
+  void DrawAndPresent() override;
+  std::string DefaultDialogFolder() override;
+
+  // Game files. A file failure's message in box 2009 with OK: string 350 + code (350 for
+  // a code outside 0..9).
+  virtual void ReportFileError(int32_t code);
+  // The file dialogs with the title and filter of their string ids in the current
+  // language; the path buffer proposes the start and takes the answer. 0, or 0x80000000
+  // when cancelled or a text is missing.
+  virtual uint32_t ShowOpenFileDialog(std::string& path, int32_t titleId, int32_t filterId,
+                                      const std::string& initialDirectory);
+  virtual uint32_t ShowSaveFileDialog(std::string& path, int32_t titleId, int32_t filterId,
+                                      const std::string& initialDirectory);
+  // Asks for a name in the save dialog (the last folder saved into, else the save folder;
+  // the city's name proposed) and saves there: the saved game with the game's extension and
+  // its city as ".mv2" beside it. The save's result, or 9 when cancelled.
+  virtual int32_t ChooseSaveFileName();
+  // Starts the game a classified file holds: a city (probed again) a user game on it, a
+  // saved game loaded. 0, or the file error (0x80000000 for another kind).
+  virtual uint32_t OpenGameFileByKind(const std::string& path, int32_t kind);
+  // The main menu's open: the dialog of the title and filter (a city's starts in the
+  // cities folder, a game's in the save folder, unless a file was opened before), the
+  // chosen folder remembered, the file classified and opened; a failure is reported. 0 when
+  // a game is ready to fly, 9 when cancelled, else the file error shown.
+  virtual int32_t OpenGameFromMenu(int32_t titleId, int32_t filterId);
 
   // The code on top of the mode stack; 0 when the stack is empty.
   int32_t CurrentMode() const;
@@ -292,10 +320,8 @@ public:
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
   uint32_t mPreviousTick = 0;
-  // A saved game to be read on the next entry into flight, and its path for the notice
-  // when it is damaged.
-  std::unique_ptr<RecordFile> mpOpenGameFile;
-  std::string mOpenGamePath;
+  // A loaded saved game whose log and world are read on the next entry into flight.
+  SavedWorldPending mSavedWorld;
   // The joysticks are compared with the last run's once per run, at the first flight.
   bool mJoysticksChecked = false;
   // The statistics overlay (command 203).
@@ -386,6 +412,9 @@ private:
   // The quit question's answer: a confirmed quit ends the game, asking about saving first in
   // flight and the screens after it.
   int32_t AnswerQuitPrompt(int32_t answer);
+  // The save question's answer: the game saved (box 2010 "Game saved!") or not, then the
+  // quit or the leaving goes on; a failed save is reported and the city is not left.
+  int32_t AnswerSavePrompt(int32_t answer);
   // After a notice box: the confirmed quit, else leaving the city.
   void ContinueAfterBox();
   // Screenshots see the 3D view's frame only while flight is the current mode.

@@ -20,6 +20,7 @@
 #include "game/world/WorldTick.h"
 #include "platform/Clock.h"
 #include "screens/MessageBoxButtons.h"
+#include "shell/FileErrors.h"
 #include "shell/FlightFrameStep.h"
 #include "shell/GameApp.h"
 #include "shell/WorldLoadingScreen.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int32_t kDamagedGameBox = 2009;
 constexpr int32_t kNoticeBox = 2010;
 constexpr int32_t kCityErrorBox = 2011;
 constexpr int32_t kJoysticksChangedString = 30;
@@ -89,20 +89,24 @@ bool CGameApp::StartFlightWorld() {
   return false;
 }
 
+// A saved world that turns out damaged stops the entry as a failed world start does: the
+// game there was before the open comes back, and box 2009 leads back to the main menu.
 bool CGameApp::LoadFlightWorld() {
-  if (!mpOpenGameFile) {
+  if (!mSavedWorld.IsPending()) {
     WorldLoad(nullptr);
     return true;
   }
-  std::unique_ptr<RecordFile> file = std::move(mpOpenGameFile);
-  const std::string path = std::move(mOpenGamePath);
-  mOpenGamePath.clear();
-  const bool loaded = TheEventLog().Load(*file) && WorldLoad(file.get()) == 1;
-  file->Close();
+  SavedWorldPending pending = std::move(mSavedWorld);
+  mSavedWorld = SavedWorldPending();
+  const bool loaded = TheEventLog().Load(*pending.file) && WorldLoad(pending.file.get()) == 1;
+  pending.file->Close();
   if (loaded) return true;
-  DebugPrintf("The saved game \"%s\" could not be read.\n", path.c_str());
+  DebugPrintf("The saved game \"%s\" could not be read.\n", pending.path.c_str());
+  RestoreGameStateSnapshot(pending.before);
   mCockpitScreen.mFlightState = kFlightFailedToStart;
-  ShowMessageBox(kDamagedGameBox, LocalizedString(kFileCorruptString) + "\n" + path, kBoxOk);
+  mLeaveCity = 1;
+  CloseRootChildren();
+  ReportFileError(kFileErrorBadData);
   return false;
 }
 

@@ -1,11 +1,14 @@
-// The window commands the application answers: the quit question, the notice boxes and
-// the boxes' count.
+// The window commands the application answers: the quit and save questions, the notice
+// boxes and the boxes' count.
 #include <vector>
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "screens/MessageBoxButtons.h"
+#include "game/career/GameState.h"
+#include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/SaveGameFile.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ enum BoxId : int32_t {
 };
 constexpr int32_t kQuitQuestionString = 3;
 constexpr int32_t kSaveQuestionString = 49;
+constexpr int32_t kGameSavedString = 48;
 constexpr uint32_t kYesNo = kBoxYes | kBoxNo;
 // A two-button question's affirmative answer.
 constexpr int32_t kAnswerYes = kBoxYes;
@@ -49,13 +53,12 @@ int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32
       LeaveMode(kModeFlight);
       EnterMode(kModeQuit);
       return 1;
-    // Saving the game first comes with the game files.
     case kUnrecoverableErrorBox:
+      if (code == kAnswerYes) ChooseSaveFileName();
       LeaveMode(CurrentMode());
       EnterMode(kModeQuit);
       return 1;
-    // Saving, and what follows the answer, come with the game files.
-    case kSavePromptBox: mQuitPromptOpen = 0; return 1;
+    case kSavePromptBox: return AnswerSavePrompt(code);
     case kQuitPromptBox: return AnswerQuitPrompt(code);
     default: return 1;
   }
@@ -77,16 +80,30 @@ int32_t CGameApp::AnswerQuitPrompt(int32_t answer) {
   return 1;
 }
 
+// A game saved before gets the same files again without a dialog; "Game saved!" then
+// waits for its OK before the quit or the leaving goes on, and a failure stays in the city.
+int32_t CGameApp::AnswerSavePrompt(int32_t answer) {
+  mQuitPromptOpen = 0;
+  if (answer != kAnswerYes) {
+    ContinueAfterBox();
+    return 1;
+  }
+  const int32_t result = IsGameFinished() ? SaveGameFile(GetSavedGamePath(), GetCityPath()) : ChooseSaveFileName();
+  if (result == kFileErrorNone) {
+    ShowStringMessage(kNoticeBox, kGameSavedString, kBoxOk);
+  } else if (result == kFileErrorCancelled) {
+    ContinueAfterBox();
+  } else {
+    mLeaveCity = 0;
+    ReportFileError(result);
+  }
+  return 1;
+}
+
 void CGameApp::ContinueAfterBox() {
   if (mQuitConfirmed) {
     DestroyScreens();
     EnterMode(kModeQuit);
-    return;
-  }
-  // A saved game that could not be read leaves no world to fly in: back to the main menu.
-  if (CurrentMode() == kModeFlight && mCockpitScreen.mFlightState == kFlightFailedToStart) {
-    LeaveMode(kModeFlight);
-    EnterMode(kModeMainMenu);
     return;
   }
   if (!mLeaveCity) return;

@@ -12,6 +12,7 @@
 #include "Drovane/DrovanePalette.h"
 #include "Drovane/MainWindow.h"
 #include "Drovane/ProgramEntry.h"
+#include "Drovane/RecordFile.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
@@ -19,6 +20,7 @@
 #include "game/camera/ViewState.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
+#include "game/career/GameStateSnapshot.h"
 #include "game/career/PlayTimer.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
@@ -664,6 +666,47 @@ TEST_F(GameAppFlightTest, GraphicsOptionsOkAppliesTheWordsTexturesAndViewDepth) 
   app->DoCommand(window, GraphicsOptionsWindow::kWindowId, 1002, 0);
   EXPECT_EQ(app->mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
   EXPECT_EQ(app->mPauseCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, ADamagedSavedWorldLeadsBackToTheMenuWithTheGameThereWas) {
+  Prepare();
+  ResetGameState();
+  SetCityPath("before.mv2");
+  TheEventLog().Clear();
+  TheEventLog().Add(MakeEventLogEntry(kEventLogText, "before the open"));
+  // A loaded saved game whose log chunk is damaged: its world is still pending.
+  const std::string path = files.folder.Game("damaged.hvu");
+  {
+    RecordFile file(path.c_str());
+    ASSERT_TRUE(file.OpenForWrite(FourCC("DVRT"), FourCC("RESU"), 256));
+    file.WriteChunk(FourCC("CLOG"), "bad", 3);
+    ASSERT_TRUE(file.Close());
+  }
+  app->mSavedWorld.before = TakeGameStateSnapshot();
+  app->mSavedWorld.file = std::make_unique<RecordFile>(path.c_str());
+  ASSERT_TRUE(app->mSavedWorld.file->OpenForRead());
+  app->mSavedWorld.path = path;
+  StartUserGame();
+  SetCityPath("opened.mv2");
+  EnterFlight();
+  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightFailedToStart);
+  EXPECT_EQ(app->mLeaveCity, 1);
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{2009});
+  EXPECT_EQ(BoxText(2009), "File Error: Saved game data is bad.");
+  EXPECT_FALSE(app->mSavedWorld.IsPending());
+  EXPECT_EQ(GetGameMode(), kGameModeNone);
+  EXPECT_EQ(GetCityPath(), "before.mv2");
+  ASSERT_EQ(TheEventLog().Entries().size(), 1u);
+  EXPECT_STREQ(TheEventLog().Entries()[0].text.data(), "before the open");
+  app->OnWindowCommand(nullptr, 2009, 1, 0);
+  EXPECT_EQ(app->CurrentMode(), kModeMainMenu);
+  EXPECT_EQ(app->mLeaveCity, 0);
+  TheEventLog().Clear();
+  ResetGameState();
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "screens/TextEntryField.h"
 #include "screens/TextEntryMessageBox.h"
 #include "shell/CommandTable.h"
+#include "game/career/CareerTable.h"
+#include "game/career/GameState.h"
+#include "game/city/CityStart.h"
 #include "shell/GameApp.h"
 #include "shell/GameCommander.h"
 #include "support/IsolatedFiles.h"
@@ -246,6 +249,31 @@ TEST_F(GameAppMessageBoxTest, TheClicksPlayTheDataSetsButtonSound) {
   const DigitalSound expected(path, 0);
   for (ControlClickSound* click : {&gPushButtonClick, &gRadioButtonClick, &gCheckBoxClick})
     EXPECT_TRUE(click->mSound == expected);
+}
+
+// Leaving the city, a game saved before is saved again at once; when that fails the failure
+// is shown, "Game saved!" is not, and the player stays in the city.
+TEST_F(GameAppMessageBoxTest, AFailedSaveAtTheSavePromptIsReportedAndTheCityKept) {
+  app->mModeStack.push_back(kModeFlight);
+  InitCareerTable();
+  ResetGameState();
+  StartUserGame();
+  SetGameFinished(1);
+  SetSavedGamePath(files.folder.Game("saved.hvu"));
+  SetCityPath(files.folder.Game("saved.mv2"));
+  app->mLeaveCity = 1;
+  CityArrays* const loaded = gCityArrays;
+  gCityArrays = nullptr;  // no city: the write fails
+  app->ShowStringMessage(kSavePrompt, 49, kBoxYes | kBoxNo);
+  Press(*Box(kSavePrompt), kBoxYes);
+  gCityArrays = loaded;
+  EXPECT_NE(Box(2009), nullptr);
+  EXPECT_EQ(Box(kNoticeBox), nullptr);
+  EXPECT_EQ(app->mLeaveCity, 0);
+  EXPECT_FALSE(files.folder.Exists("saved.hvu"));
+  Press(*Box(2009), kBoxOk);
+  EXPECT_EQ(app->CurrentMode(), kModeFlight);
+  ResetGameState();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
+#include "dataset/FileDialogImageStep.h"
 #include "dataset/MessageBoxImageSteps.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "dataset/ObjectSetSteps.h"
@@ -35,6 +36,7 @@ std::vector<DataSetStep> AllSteps() {
   AddCitySteps(steps);
   AddMessageBoxImageSteps(steps);
   AddOptionWindowImageSteps(steps);
+  AddFileDialogImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile});
   AddScrollImageSteps(steps);

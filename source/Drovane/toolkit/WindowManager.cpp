@@ -63,6 +63,35 @@ int32_t WindowManager::FlushDeletedWindows() {
 
 void WindowManager::ForgetWindow(const GraphicWindow* window) { std::erase(mDeleteQueue, window); }
 
+void WindowManager::BeginDeletionScope() { mScopes.push_back({mDispatchDepth, GraphicWindow::listValidWindows}); }
+
+void WindowManager::EndDeletionScope() {
+  if (mScopes.empty()) return;
+  FlushScopeDeletions();
+  mScopes.pop_back();
+  if (mDispatchDepth <= 0) FlushDeletedWindows();
+}
+
+bool WindowManager::IsOlderThanScope(const GraphicWindow* window) const {
+  const std::vector<GraphicWindow*>& older = mScopes.back().olderWindows;
+  return std::find(older.begin(), older.end(), window) != older.end();
+}
+
+// Deleting a window may queue others or take queued ones with it, so the walk starts over
+// after each deletion.
+void WindowManager::FlushScopeDeletions() {
+  if (gFlushDepth > 0 || mScopes.empty()) return;
+  ++gFlushDepth;
+  auto own = [this](const GraphicWindow* window) { return !IsOlderThanScope(window); };
+  for (auto found = std::find_if(mDeleteQueue.begin(), mDeleteQueue.end(), own); found != mDeleteQueue.end();
+       found = std::find_if(mDeleteQueue.begin(), mDeleteQueue.end(), own)) {
+    GraphicWindow* window = *found;
+    mDeleteQueue.erase(found);
+    DeleteWindowNow(window);
+  }
+  --gFlushDepth;
+}
+
 bool WindowManager::IsValidWindow(const GraphicWindow* window) const { return GraphicWindow::IsValidWindow(window); }
 
 bool WindowManager::IsQueuedForDeletion(const GraphicWindow* window) const {
@@ -77,7 +106,10 @@ int32_t WindowManager::BeginDispatch() { return ++mDispatchDepth; }
 int32_t WindowManager::EndDispatch() { return --mDispatchDepth; }
 
 void WindowManager::EndDispatchAndFlush() {
-  if (EndDispatch() > 0) return;
+  if (EndDispatch() > 0) {
+    if (!mScopes.empty() && mDispatchDepth == mScopes.back().depth) FlushScopeDeletions();
+    return;
+  }
   mDispatchDepth = 0;
   FlushDeletedWindows();
 }

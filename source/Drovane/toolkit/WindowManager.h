@@ -51,12 +51,27 @@ public:
   int32_t FlushDeletedWindows();
   // A window destroyed some other way leaves the queue.
   void ForgetWindow(const GraphicWindow* window);
+  // A modal loop's own deletion scope, opened inside whatever dispatch runs its caller:
+  // while it is open, a window made since it began (the dialog, its pop-ups and boxes)
+  // is deleted as soon as the dispatch that closed it ends, while older windows still wait
+  // for the outer dispatch. Ending the scope deletes its own windows that still wait.
+  void BeginDeletionScope();
+  void EndDeletionScope();
 
   int32_t mDispatchDepth = 0;
   GraphicWindow* mpRootWindow = nullptr;
   std::vector<GraphicWindow*> mDeleteQueue;
 
 private:
+  struct DeletionScope {
+    int32_t depth = 0;
+    std::vector<GraphicWindow*> olderWindows;
+  };
+  // Deletes the queued windows of the innermost scope.
+  void FlushScopeDeletions();
+  bool IsOlderThanScope(const GraphicWindow* window) const;
+
+  std::vector<DeletionScope> mScopes;
   int32_t DispatchKey(int32_t (GraphicWindow::*handler)(uint32_t, uint32_t), uint32_t key, uint32_t flags);
   int32_t DispatchMouse(int32_t kind, int32_t x, int32_t y, int32_t buttons);
   static int32_t CallMouseHandler(GraphicWindow* window, int32_t kind, int32_t x, int32_t y, int32_t buttons);

@@ -182,6 +182,32 @@ TEST_F(WindowManagerTest, DeletionsInsideNestedBracketsWaitForTheOutermost) {
   EXPECT_TRUE(manager.mDeleteQueue.empty());
 }
 
+// A modal loop run from inside a dispatch: its own windows go when their dispatch in the
+// loop ends, older ones still wait for the outer dispatch.
+TEST_F(WindowManagerTest, ADeletionScopeDeletesItsOwnWindowsAtTheEndOfTheirDispatch) {
+  LoggingWindow* older = Make({0, 0, 10, 10}, 1);
+  {
+    DispatchBracket outer;
+    manager.BeginDeletionScope();
+    LoggingWindow* dialog = Make({0, 0, 100, 100}, 2);
+    LoggingWindow* popup = Make({0, 0, 10, 10}, 3, dialog);
+    {
+      DispatchBracket inLoop;
+      manager.DeleteWindow(popup);
+      manager.DeleteWindow(older);
+    }
+    EXPECT_FALSE(GraphicWindow::IsValidWindow(popup));
+    EXPECT_TRUE(GraphicWindow::IsValidWindow(older));
+    manager.DeleteWindow(dialog);
+    EXPECT_TRUE(GraphicWindow::IsValidWindow(dialog)) << "closed outside a dispatch of the loop";
+    manager.EndDeletionScope();
+    EXPECT_FALSE(GraphicWindow::IsValidWindow(dialog));
+    EXPECT_TRUE(GraphicWindow::IsValidWindow(older));
+  }
+  EXPECT_FALSE(GraphicWindow::IsValidWindow(older));
+  EXPECT_TRUE(manager.mDeleteQueue.empty());
+}
+
 TEST_F(WindowManagerTest, AWindowNoLongerLiveIsNeverQueued) {
   LoggingWindow* window = Make({0, 0, 10, 10}, 1);
   root->DeleteChild(window);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/camera/ViewState.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "platform/ByteOrder.h"
@@ -16,6 +17,7 @@ protected:
     InitCareerTable();
     ResetGameState();
   }
+  void TearDown() override { SetDayNight(0); }
 };
 
 TEST_F(GameBlocksTest, AUserGameComesBackAsItWasSaved) {
@@ -26,6 +28,7 @@ TEST_F(GameBlocksTest, AUserGameComesBackAsItWasSaved) {
   SetCityRecord(city);
   AddMoney(-100);
   SetGameFinished();
+  SetDayNight(1);  // the day word is the one in force: night
   std::array<uint8_t, kUserGameBlockBytes> bytes{};
   WriteUserGameBlock(bytes.data());
   EXPECT_EQ(platform::ReadLE32(bytes.data() + 36), 1u);  // the finished flag after the city

@@ -1,0 +1,126 @@
+// Game files: the file dialogs with their texts, choosing where to save, opening what the
+// player chose, and the messages of file failures.
+#include "Drovane/LanguageStrings.h"
+#include "Drovane/MainWindow.h"
+#include "Drovane/PathHelpers.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "game/career/GameState.h"
+#include "game/city/CityFile.h"
+#include "platform/DirectoryListing.h"
+#include "screens/FileDialogRun.h"
+#include "screens/FileFilter.h"
+#include "screens/MessageBoxButtons.h"
+#include "shell/FileErrors.h"
+#include "shell/GameApp.h"
+#include "shell/GameFileKind.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveGameFile.h"
+
+namespace {
+
+constexpr int32_t kFileErrorBox = 2009;
+constexpr int32_t kOpenCityTitle = 40;
+constexpr int32_t kSaveUserTitle = 46;
+constexpr int32_t kSaveCareerTitle = 47;
+constexpr int32_t kUserFilter = 43;
+constexpr int32_t kCareerFilter = 45;
+constexpr char kFilterSeparator = '?';
+
+// The title and the filter list of the string ids; false when either text is missing.
+bool LoadDialogTexts(int32_t titleId, int32_t filterId, std::string& title, std::string& filter) {
+  const bool loaded =
+      LoadLanguageString(title, GetLanguageStringId(static_cast<uint32_t>(titleId), 0)) > 0 &&
+      LoadLanguageString(filter, GetLanguageStringId(static_cast<uint32_t>(filterId), 0)) > 0;
+  if (loaded) MakeFileFilter(filter, kFilterSeparator);
+  return loaded;
+}
+
+// The folder of the last save when it still holds something.
+std::string LastSaveFolder() {
+  const std::string folder = FolderPreference(kLastSaveFolderPrefsId);
+  std::vector<platform::FoundFile> found;
+  if (folder.empty() || !platform::FindFiles(folder + "*.*", found)) return {};
+  return folder;
+}
+
+// The chosen path without the game's extension, when it has exactly that one; any other
+// extension stays part of the name.
+std::string ChosenBase(const std::string& chosen, const std::string& extension) {
+  std::string name;
+  GetFileNamePart(chosen, name);
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || name.substr(dot) != extension) return chosen;
+  return chosen.substr(0, chosen.size() - extension.size());
+}
+
+}  // namespace
+
+GraphicWindow* CGameApp::DialogParent() { return mpRootWindow; }
+
+void CGameApp::DrawAndPresent() {
+  mWindowManager.DrawWindows();
+  if (mpMainWindow) mpMainWindow->Redraw();
+}
+
+std::string CGameApp::DefaultDialogFolder() { return SaveFolder(); }
+
+void CGameApp::ReportFileError(int32_t code) { ShowStringMessage(kFileErrorBox, FileErrorStringId(code), kBoxOk); }
+
+uint32_t CGameApp::ShowOpenFileDialog(std::string& path, int32_t titleId, int32_t filterId,
+                                      const std::string& initialDirectory) {
+  std::string title, filter;
+  if (!LoadDialogTexts(titleId, filterId, title, filter)) return kFileDialogCancelled;
+  return RunOpenFileDialog(*this, path, title, filter, initialDirectory);
+}
+
+uint32_t CGameApp::ShowSaveFileDialog(std::string& path, int32_t titleId, int32_t filterId,
+                                      const std::string& initialDirectory) {
+  std::string title, filter;
+  if (!LoadDialogTexts(titleId, filterId, title, filter)) return kFileDialogCancelled;
+  return RunSaveFileDialog(*this, path, title, filter, initialDirectory);
+}
+
+int32_t CGameApp::ChooseSaveFileName() {
+  const bool career = GetGameMode() == kGameModeCareer;
+  std::string name;
+  GetFileNamePart(GetCityPath(), name);
+  CutExtension(name);
+  std::string folder = LastSaveFolder();
+  if (folder.empty()) folder = SaveFolder();
+  std::string path = folder + name;
+  const uint32_t chosen = ShowSaveFileDialog(path, career ? kSaveCareerTitle : kSaveUserTitle,
+                                             career ? kCareerFilter : kUserFilter, {});
+  if (chosen != 0) return kFileErrorCancelled;
+  const std::string extension = career ? ".hvc" : ".hvu";
+  const std::string base = ChosenBase(path, extension);
+  const int32_t result = SaveGameFile(base + extension, base + ".mv2");
+  if (result == kFileErrorNone) StoreFolderPreference(kLastSaveFolderPrefsId, path);
+  return result;
+}
+
+uint32_t CGameApp::OpenGameFileByKind(const std::string& path, int32_t kind) {
+  mSavedWorld.Clear();
+  switch (kind) {
+    case kGameFileCity:
+      if (!CityFileProbe(path)) return kFileErrorCorrupt;
+      if (!SetCityPath(path)) return kFileErrorCannotOpen;
+      StartUserGame();
+      return kFileErrorNone;
+    case kGameFileUserGame:
+    case kGameFileCareerGame: return static_cast<uint32_t>(LoadSavedGame(path, mSavedWorld));
+    default: return kFileErrorWrongType;
+  }
+}
+
+int32_t CGameApp::OpenGameFromMenu(int32_t titleId, int32_t filterId) {
+  std::string path;
+  if (ShowOpenFileDialog(path, titleId, filterId, OpenDialogStartFolder(titleId == kOpenCityTitle)) != 0) {
+    return kFileErrorCancelled;
+  }
+  StoreFolderPreference(kLastOpenFolderPrefsId, path);
+  int32_t kind = kGameFileNone;
+  int32_t code = ClassifyGameFile(path, kind);
+  if (code == kFileErrorNone) code = static_cast<int32_t>(OpenGameFileByKind(path, kind));
+  if (code != kFileErrorNone) ReportFileError(code);
+  return code;
+}

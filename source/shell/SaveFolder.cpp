@@ -1,0 +1,51 @@
+#include "shell/SaveFolder.h"
+
+#include <cstring>
+
+#include "Drovane/DataPaths.h"
+#include "Drovane/DebugLog.h"
+#include "Drovane/LanguageStrings.h"
+#include "Drovane/PathHelpers.h"
+#include "Drovane/PrefsFile.h"
+#include "platform/FileHandle.h"
+
+namespace {
+constexpr uint32_t kSaveFolderString = 50;
+}  // namespace
+
+std::string SaveFolder() {
+  std::string folder;
+  if (!gDataPaths.GetWritePathString(LocalizedString(kSaveFolderString), folder)) return {};
+  AppendBackslash(folder);
+  if (!platform::FolderExists(folder) && !platform::MakeFolders(folder)) {
+    DebugPrintf("The save folder \"%s\" could not be made.\n", folder.c_str());
+    return {};
+  }
+  return folder;
+}
+
+std::string OpenDialogStartFolder(bool forCity) {
+  std::string folder = FolderPreference(kLastOpenFolderPrefsId);
+  if (!folder.empty()) return folder;
+  if (!forCity) return SaveFolder();
+  std::string city;
+  gDataPaths.GetPathString(kDataCities, 0, "city.mv2", city);
+  GetDirectoryPart(city, folder);
+  return folder;
+}
+
+std::string FolderPreference(uint32_t id) {
+  const PrefsFile* prefs = GetPrefsFile();
+  if (!prefs) return {};
+  const auto* data = static_cast<const char*>(prefs->GetData(id));
+  const size_t size = prefs->GetSize(id);
+  if (!data || size == 0 || std::memchr(data, 0, size) == nullptr) return {};
+  return std::string(data);
+}
+
+void StoreFolderPreference(uint32_t id, const std::string& path) {
+  PrefsFile* prefs = GetPrefsFile();
+  std::string folder;
+  GetDirectoryPart(path, folder);
+  if (prefs && !folder.empty()) prefs->SetData(id, folder.c_str(), static_cast<uint32_t>(folder.size() + 1));
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "Drovane/DataPaths.h"
+#include "Drovane/ScreenFixture.h"
+#include "Drovane/StringTableFixture.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "Drovane/toolkit/WindowManager.h"
+#include "imagefiles/GamePalette.h"
+#include "platform/Clock.h"
+#include "platform/Process.h"
+#include "screens/FileDialogWindow.h"
+#include "screens/FileFilter.h"
+#include "support/ImageCheck.h"
+#include "support/TempFolder.h"
+
+using platform::Rect;
+
+namespace {
+
+// The save dialog from the generated data set over a folder of a few files, composed
+// through the root into the screen buffer.
+class FileDialogGoldenTest : public ScreenFixture {
+protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    platform::SetClockSource(&clock);
+    mRootA = gDataPaths.RootA();
+    mRootB = gDataPaths.RootB();
+    gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
+    GraphicWindow::defaultTransparentIndex = 254;
+    for (size_t i = 0; i < 256; ++i) {
+      const platform::Rgb& c = GamePalette()[i];
+      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
+    }
+    MakeScreen(1, colours.data());
+  }
+  void TearDown() override {
+    GraphicWindow::defaultTransparentIndex = -1;
+    gDataPaths.SetRoots(mRootA, mRootB);
+    platform::SetClockSource(nullptr);
+    ScreenFixture::TearDown();
+  }
+
+  static Rect OnScreen(GraphicWindow& window, const Rect& r) {
+    int32_t x = 0, y = 0;
+    window.GetRootWindow(&x, &y);
+    return {x + r.left, y + r.top, x + r.right, y + r.bottom};
+  }
+
+  platform::ManualClock clock;
+  TempFolder folder;
+  WindowManager manager;
+  ScopedStringTable strings{{{20, "OK"}, {21, "Cancel"}}};
+  std::array<uint32_t, 256> colours{};
+
+private:
+  std::string mRootA;
+  std::string mRootB;
+};
+
+TEST_F(FileDialogGoldenTest, TheSaveDialogWithItsListFieldAndButtons) {
+  for (const char* name : {"harbour.hvu", "old town.hvu", "notes.txt", "cities/x.hvu"}) folder.Write(std::string("saves/") + name, "x");
+  auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
+  manager.SetRootWindow(root.get());
+  std::string filter = "User Games (*.hvu)?*.hvu?All Files (*.*)?*.*??";
+  MakeFileFilter(filter, '?');
+  FileDialogAnswer answer;
+  auto* dialog = new FileDialogWindow(root.get(), FileDialogWindow::Kind::kSave, "Save A Halvorine User Game", filter,
+                                      folder.Game("saves\\"), "harbour", &answer);
+  dialog->Initialize();
+  ASSERT_EQ(dialog->Width(), 440);
+  ASSERT_EQ(dialog->Height(), 340);
+  manager.DrawWindows();
+
+  // Every text has a row of its own: the title, the list, the name, the buttons' captions.
+  // The folder is a temporary one, so its row is left out and not summed.
+  struct TextRow {
+    const char* name;
+    Rect area;
+    uint32_t checksum;
+  };
+  const TextRow rows[] = {
+      {"title", {20, 12, 420, 34}, 0x03CB369C},
+      {"list", {20, 66, 310, 266}, 0xA1665C98},
+      {"name", {20, 272, 310, 296}, 0xB363FBCE},
+      {"filter", {20, 302, 310, 330}, 0xA0132F9B},
+      {"buttons", {330, 66, 410, 140}, 0xDD2E31FE},
+  };
+  std::vector<Rect> leftOut;
+  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*dialog, row.area));
+  leftOut.push_back(OnScreen(*dialog, {20, 40, 420, 58}));
+  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "file_dialog_save", leftOut));
+  ASSERT_GT(screen->Lock(), 0);
+  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
+                                    std::string("file_dialog_save_") + rows[i].name, rows[i].checksum));
+  }
+  screen->Unlock();
+  manager.SetRootWindow(nullptr);
+}
+
+}  // namespace

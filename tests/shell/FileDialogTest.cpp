@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Drovane/MainWindow.h"
+#include "Drovane/PrefsFile.h"
+#include "Drovane/ProgramEntry.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "Drovane/toolkit/DispatchBracket.h"
+#include "Drovane/toolkit/PopupListWindow.h"
+#include "game/career/CareerTable.h"
+#include "game/career/GameState.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
+#include "game/world/WorldChunks.h"
+#include "platform/Clock.h"
+#include "platform/MessageQueue.h"
+#include "platform/VirtualKeys.h"
+#include "screens/FileDialogList.h"
+#include "screens/FileDialogRun.h"
+#include "screens/FileDialogWindow.h"
+#include "screens/FileFilter.h"
+#include "screens/SoundPushButton.h"
+#include "shell/GameApp.h"
+#include "shell/SaveFolder.h"
+#include "support/IsolatedFiles.h"
+
+using namespace platform;
+
+namespace {
+
+// An application whose waits run the test's script, one step per pass of a dialog's loop.
+class DialogApp : public CGameApp {
+public:
+  void Wait(uint32_t) override {
+    ++waits;
+    if (steps.empty()) {
+      // A script that ran out cancels, so a wrong turn fails instead of hanging.
+      ranOut = true;
+      PostMessage(mpMainWindow->mWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+      return;
+    }
+    std::function<void()> step = std::move(steps.front());
+    steps.pop_front();
+    step();
+  }
+
+  std::deque<std::function<void()>> steps;
+  int32_t waits = 0;
+  bool ranOut = false;
+};
+
+// A prepared game in a window over the generated data set, and a folder of files to
+// choose from.
+class FileDialogTest : public testing::Test {
+protected:
+  void SetUp() override {
+    SetClockSource(&clock);
+    ClearMessageQueue();
+    for (const char* name : {"b.hvu", "A.HVU", "c.txt", ".hidden.hvu", "sub/inner.hvu", ".git/x.hvu"}) {
+      files.folder.Write(std::string("files/") + name, "x");
+    }
+    StoreCommandLine("-w");
+    app = std::make_unique<DialogApp>();
+    app->mDesktopMode = {1024, 768, 8};
+    gpApplication = app.get();
+    ASSERT_EQ(app->Startup(), 0u);
+    ASSERT_EQ(app->PrepareGame(), 0u);
+    app->mModeStack = {kModeStartup};
+    filter = "User Games (*.hvu)?*.hvu?All Files (*.*)?*.*??";
+    MakeFileFilter(filter, '?');
+  }
+  void TearDown() override {
+    if (app && app->mpMainWindow) app->FinishGame();
+    app.reset();
+    gpApplication = nullptr;
+    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
+    ClearMessageQueue();
+    SetClockSource(nullptr);
+  }
+
+  std::string Folder(const std::string& relative = "") const { return files.folder.Game("files\\" + relative); }
+  FileDialogWindow* Dialog() const {
+    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+      if (auto* dialog = dynamic_cast<FileDialogWindow*>(window)) return dialog;
+    }
+    return nullptr;
+  }
+  PopupListWindow* Popup() const {
+    FileDialogWindow* dialog = Dialog();
+    if (!dialog) return nullptr;
+    for (GraphicWindow* window : dialog->mChildren) {
+      if (auto* popup = dynamic_cast<PopupListWindow*>(window)) return popup;
+    }
+    return nullptr;
+  }
+  void Post(uint32_t message, uintptr_t wParam, intptr_t lParam = 0) {
+    PostMessage(app->mpMainWindow->mWindow, message, wParam, lParam);
+  }
+  void Key(uint32_t key) { Post(WM_KEYDOWN, key); }
+  void Type(const std::string& text) {
+    for (char c : text) Post(WM_CHAR, static_cast<uint8_t>(c));
+  }
+  // A click in a window, at a point of its own.
+  void Click(GraphicWindow& window, int32_t x, int32_t y) {
+    window.GetRootWindow(&x, &y);
+    Post(WM_LBUTTONDOWN, 1, MakeLParam(x, y));
+    Post(WM_LBUTTONUP, 0, MakeLParam(x, y));
+  }
+  void ClickLine(TextListWindow& list, int32_t line) {
+    Click(list, 20, (line - list.GetTopLine()) * list.LineHeight() + list.LineHeight() / 2);
+  }
+  void ClickLineOfDialog(int32_t line) { ClickLine(*Dialog()->List(), line); }
+  // The same line twice: selected, then acted on.
+  void ActOnLine(int32_t line) {
+    ClickLineOfDialog(line);
+    ClickLineOfDialog(line);
+  }
+  void Then(std::function<void()> step) { app->steps.push_back(std::move(step)); }
+
+  IsolatedFiles files;
+  ScopedEnvironment generated{"HALVORINE_DATA", HALVORINE_DATA_SET};
+  ManualClock clock;
+  std::unique_ptr<DialogApp> app;
+  std::string filter;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(FileDialogTest, TheLinesFollowTheFilterChosenInItsPopup) {
+  Lines first, second;
+  int32_t selectionAfterKey = -2;
+  Then([&] {
+    ASSERT_NE(Dialog(), nullptr);
+    first = Dialog()->Lines();
+    SoundPushButton* button = Dialog()->FilterButton();
+    Click(*button, 10, 10);
+  });
+  Then([&] {
+    PopupListWindow* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ClickLine(*popup, 1);
+  });
+  Then([&] {
+    EXPECT_EQ(Popup(), nullptr) << "the pop-up is gone at the next draw";
+    second = Dialog()->Lines();
+    EXPECT_EQ(Dialog()->FilterButton()->mCaption, "All Files (*.*)");
+    Key(VK_DOWN);
+  });
+  Then([&] {
+    selectionAfterKey = Dialog()->List()->GetSelection();
+    Key(VK_ESCAPE);
+  });
+  std::string path;
+  // Opened from inside a dispatch, as a menu's click opens it: its own windows still go
+  // at the end of their own dispatch.
+  uint32_t result = 0;
+  {
+    DispatchBracket outer(&app->mWindowManager);
+    result = RunOpenFileDialog(*app, path, "Open", filter, Folder());
+  }
+  EXPECT_EQ(result, kFileDialogCancelled);
+  EXPECT_FALSE(app->ranOut);
+  EXPECT_EQ(first, (Lines{"..", "sub\\", "A.HVU", "b.hvu"}));
+  EXPECT_EQ(second, (Lines{"..", "sub\\", "A.HVU", "b.hvu", "c.txt"}));
+  EXPECT_EQ(selectionAfterKey, 0) << "the next key goes to the list";
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(FileDialogTest, IntoASubFolderAndBack) {
+  std::string inside, back;
+  Lines insideLines;
+  Then([&] { ActOnLine(1); });
+  Then([&] {
+    inside = Dialog()->Folder();
+    insideLines = Dialog()->Lines();
+    ActOnLine(0);
+  });
+  Then([&] {
+    back = Dialog()->Folder();
+    Key(VK_ESCAPE);
+  });
+  std::string path;
+  EXPECT_EQ(RunOpenFileDialog(*app, path, "Open", filter, Folder()), kFileDialogCancelled);
+  EXPECT_EQ(inside, Folder("sub\\"));
+  EXPECT_EQ(insideLines, (Lines{"..", "inner.hvu"}));
+  EXPECT_EQ(back, Folder());
+}
+
+TEST_F(FileDialogTest, ASecondClickOnAFileAnswersItsPath) {
+  Then([&] { ActOnLine(3); });
+  std::string path = "unchanged";
+  EXPECT_EQ(RunOpenFileDialog(*app, path, "Open", filter, Folder()), 0u);
+  EXPECT_EQ(path, Folder("b.hvu"));
+}
+
+TEST_F(FileDialogTest, SavingATypedNameWithEnterAnswersItInTheFolder) {
+  Then([&] {
+    for (int i = 0; i < 4; ++i) Key(VK_BACK);  // "home" goes
+    Type("town");
+    Key(VK_RETURN);
+  });
+  std::string path = Folder("home");
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), 0u);
+  EXPECT_EQ(path, Folder("town"));
+}
+
+TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
+  Then([&] {
+    Type("\\x");
+    Key(VK_RETURN);
+  });
+  Then([&] {
+    EXPECT_NE(Dialog(), nullptr) << "refused: the dialog stays";
+    Key(VK_BACK);
+    Key(VK_BACK);
+    Key(VK_RETURN);
+  });
+  Then([&] {
+    EXPECT_NE(Dialog(), nullptr) << "an empty name is refused too";
+    ActOnLine(2);  // a file's second click fills the name
+    Key(VK_RETURN);
+  });
+  std::string path;
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
+  EXPECT_EQ(path, Folder("A.HVU"));
+}
+
+TEST_F(FileDialogTest, EscapeCancelsAndKeepsThePath) {
+  Then([&] { Key(VK_ESCAPE); });
+  std::string path = Folder("b.hvu");
+  EXPECT_EQ(RunOpenFileDialog(*app, path, "Open", filter, "\\no\\such\\folder\\"), kFileDialogCancelled);
+  EXPECT_EQ(path, Folder("b.hvu"));
+  EXPECT_EQ(app->waits, 1);
+}
+
+TEST_F(FileDialogTest, AQuitMessageCancelsAndIsPostedAgain) {
+  Then([&] { PostQuitMessage(3); });
+  std::string path;
+  EXPECT_EQ(RunOpenFileDialog(*app, path, "Open", filter, Folder()), kFileDialogCancelled);
+  EXPECT_EQ(Dialog(), nullptr);
+  Message message;
+  ASSERT_TRUE(PeekMessage(message));
+  EXPECT_EQ(message.message, static_cast<uint32_t>(WM_QUIT));
+  EXPECT_EQ(message.wParam, 3u);
+}
+
+// A name typed with an extension other than the game's own (letter case counts) keeps it:
+// the game and its city go into the save folder as that name plus ".hvu" and ".mv2".
+TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
+  auto city = std::make_unique<CityArrays>();
+  MakeBlankCity(*city, "Town");
+  gCityArrays = city.get();
+  ClearWorldChunkOwners();
+  InitCareerTable();
+  ResetGameState();
+  SetCityPath(Folder("town.mv2"));
+  StartUserGame();
+  std::string startFolder;
+  Then([&] {
+    startFolder = Dialog()->Folder();
+    Type(".HVU");
+    Key(VK_RETURN);
+  });
+  EXPECT_EQ(app->ChooseSaveFileName(), 0);
+  gCityArrays = nullptr;
+  const std::string saves = "xdg/halvorine/My Saved Cities/";
+  EXPECT_EQ(startFolder, files.folder.Game(saves));
+  EXPECT_TRUE(files.folder.Exists(saves + "town.HVU.hvu"));
+  EXPECT_TRUE(files.folder.Exists(saves + "town.HVU.mv2"));
+  EXPECT_EQ(GetSavedGamePath(), files.folder.Game(saves + "town.HVU.hvu"));
+  EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
+  ResetGameState();
+}
+
+}  // namespace
