@@ -6,12 +6,15 @@
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
 #include "game/effects/Puffs.h"
+#include "game/radar/RadarMap.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 
 void WorldTick() {
   AdvanceWorldClock();
+  // The radar map, redrawn on odd radar phases.
+  RadarMapTick();
   // The player's helicopter flies unless the player is on foot.
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
   MissionTick();
