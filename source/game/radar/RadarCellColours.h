@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // What the radar map shows of a cell, and the one table of palette indexes it shows them in.

@@ -8,6 +8,7 @@
 #include "game/radar/RadarCellColours.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldResources.h"
+#include "pel3d/draw/DrawSettings.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
@@ -21,6 +22,7 @@ constexpr Fixedpoint kLookDown = 900 * kFixedOne;
 // image's 128 pixels (64 cells each way of 64 units over tan 30 degrees); each zoom step
 // halves it.
 constexpr int32_t kZoomZeroHeight = 7094;
+constexpr Fixedpoint kNoFog = 0x7FFF0000;
 
 // The engine's view while the radar borrows it. Assigning into these keeps their storage,
 // so the borrowing allocates nothing after the first time.
@@ -83,7 +85,11 @@ bool DrawRadarView3D(RadarImage& image, const HeliRec& heli, int32_t zoom) {
   SetFrameBuffer(view.pixels.data());
   const Vec3 eye = EyeAbove(heli, zoom);
   SetCamera(eye, LookingDown(eye));
+  // Seen from this high the whole map would lie in the haze: the radar shows it clear.
+  const Fixedpoint fog = gDrawSettings.fogThreshold;
+  SetFogThreshold(kNoFog);
   DrawVisibleCells(WorldBitmapGroup);
+  SetFogThreshold(fog);
   gView = view.flight;
   gViewFrameBuffer = view.flightBuffer;
   std::memcpy(image.data(), view.pixels.data(), image.size());
