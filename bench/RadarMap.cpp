@@ -45,7 +45,9 @@ void AddMarks() {
     mission.placeY = 50 - slot * 3;
   }
   GetMissionTable().currentId = 1;
-  for (int owner = 0; owner < kMapBlipSlots; ++owner) AddMapBlip(owner, owner % 4 - 1, 30 + owner * 2, 40 + owner, 0, 0);
+  for (int owner = 0; owner < kMapBlipSlots; ++owner) {
+    AddMapBlip(owner, owner % 4 - 1, 30 + owner * 2, 40 + owner, 0, 0);
+  }
 }
 
 void BM_RadarMapDraw(benchmark::State& state) {

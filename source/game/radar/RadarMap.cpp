@@ -1,6 +1,7 @@
 #include "game/radar/RadarMap.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "game/GameSwitches.h"
@@ -28,7 +29,9 @@ RadarMapState& State() {
 }
 
 void FillCell(RadarImage& image, int32_t left, int32_t top, int32_t size, uint8_t colour) {
-  for (int32_t y = top; y < top + size; ++y) std::memset(&image[static_cast<size_t>(y * kRadarWidth + left)], colour, static_cast<size_t>(size));
+  for (int32_t y = top; y < top + size; ++y) {
+    std::memset(&image[static_cast<size_t>(y * kRadarWidth + left)], colour, static_cast<size_t>(size));
+  }
 }
 
 void DrawCells(RadarImage& image, const RadarFrame& frame) {

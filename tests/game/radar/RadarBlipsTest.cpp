@@ -57,7 +57,9 @@ TEST_F(RadarBlipsTest, TheHitIsTheLastMatchInTableOrder) {
     int32_t dx, dy, owner;
   };
   const Case cases[] = {{0, 0, 3}, {-2, 2, 3}, {2, -2, 9}, {6, 0, 9}, {7, 0, -1}, {-3, 0, -1}, {0, 3, -1}};
-  for (const Case& c : cases) EXPECT_EQ(HitMapBlip(frame, middle.x + c.dx, middle.y + c.dy), c.owner) << c.dx << ", " << c.dy;
+  for (const Case& c : cases) {
+    EXPECT_EQ(HitMapBlip(frame, middle.x + c.dx, middle.y + c.dy), c.owner) << c.dx << ", " << c.dy;
+  }
   RemoveMapBlip(3);
   EXPECT_EQ(HitMapBlip(frame, middle.x, middle.y), 5);
 }

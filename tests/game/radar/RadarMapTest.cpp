@@ -38,7 +38,9 @@ protected:
     for (int32_t i = 0; i < 4; ++i) RadarMapZoomOut();
     for (int32_t i = 0; i < zoom; ++i) RadarMapZoomIn();
   }
-  static uint8_t Pixel(RadarPixel pixel) { return RadarMapImage()[static_cast<size_t>(pixel.y * kRadarWidth + pixel.x)]; }
+  static uint8_t Pixel(RadarPixel pixel) {
+    return RadarMapImage()[static_cast<size_t>(pixel.y * kRadarWidth + pixel.x)];
+  }
   static uint8_t CellPixel(int32_t x, int32_t y) { return Pixel(RadarMapFrame().CellMiddle(x, y)); }
   static FrameView Image() { return {RadarMapImage().data(), kRadarWidth, kRadarHeight, kRadarWidth}; }
 
