@@ -50,7 +50,7 @@ RadarOverlay NextOverlay(RadarMapState& state, const HeliRec* heli, bool onFoot)
 
 void DrawFromAbove(const HeliRec& heli) {
   RadarMapState& state = State();
-  state.frame = {{heli.cellX, heli.cellY}, state.zoom};
+  state.frame = {{heli.cellX & 255, heli.cellY & 255}, state.zoom};
   if (!DrawRadarView3D(state.image, heli, state.zoom)) {
     RadarMapDraw(state.frame.centre, &heli, false);
     return;

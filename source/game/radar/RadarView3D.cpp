@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/city/CellRecords.h"
+#include "game/city/CellMap.h"
 #include "game/heli/HeliRec.h"
 #include "game/radar/RadarCellColours.h"
 #include "game/world/DrawVisibleCells.h"
@@ -54,6 +54,9 @@ void SetUpRadarView(BorrowedView& view) {
   view.radarReady = true;
 }
 
+Fixedpoint CellWestEdge(int32_t x) { return ((x & (kMapSize - 1)) * kCellUnits) * kFixedOne - kWorldHalf; }
+Fixedpoint CellNorthEdge(int32_t y) { return kWorldHalf - ((y & (kMapSize - 1)) * kCellUnits) * kFixedOne; }
+
 Matrix LookingDown(const Vec3& eye) {
   Matrix matrix;
   MatrixIdentity(matrix);
@@ -66,11 +69,11 @@ Matrix LookingDown(const Vec3& eye) {
   return matrix;
 }
 
+// Over the north-west corner of the helicopter's cell, which the flat map puts at the
+// image's middle, so that the marks drawn over the view fall where the flat map puts them.
 Vec3 EyeAbove(const HeliRec& heli, int32_t zoom) {
-  const dyobj* body = HeliBody(heli);
-  Vec3 eye = body ? body->position : Vec3{};
-  eye.y = heli.groundHeight + (kZoomZeroHeight >> std::clamp(zoom, kRadarZoomMin, kRadarZoomMax)) * kFixedOne;
-  return eye;
+  const int32_t height = kZoomZeroHeight >> std::clamp(zoom, kRadarZoomMin, kRadarZoomMax);
+  return {CellWestEdge(heli.cellX), heli.groundHeight + height * kFixedOne, CellNorthEdge(heli.cellY)};
 }
 
 }  // namespace

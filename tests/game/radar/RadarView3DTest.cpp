@@ -2,7 +2,6 @@
 
 #include "RadarCity.h"
 #include "game/GameSwitches.h"
-#include "game/city/CellRecords.h"
 #include "game/missions/MissionTable.h"
 #include "game/radar/RadarCellColours.h"
 #include "game/radar/RadarMap.h"
@@ -29,8 +28,6 @@ protected:
     RadarMapStart();
     radar_city::AddMissions();
     radar_city::AddBlips();
-    body.position = {Units(CentreX(radar_city::kCrossing.x)), Units(300), Units(CentreZ(radar_city::kCrossing.y))};
-    heli.parts[kHeliPartBody] = &body;
     heli.groundHeight = Units(64);
     gCurrentHeli = &heli;
     gCameraMode = kCameraChase;
@@ -47,7 +44,6 @@ protected:
   }
 
   HeliRec heli = radar_city::Helicopter();
-  dyobj body;
 };
 
 TEST_F(RadarView3DTest, TheCitySeenFromAboveCarriesTheMarks) {
