@@ -393,6 +393,8 @@ private:
   void RunPanelCheck();
   // The 3D view: set up, drawn (timed) and presented.
   void DrawFlightView();
+  // With the map cheat on foot, the radar map onto the screen at (512, 324).
+  void DrawMapCheat();
   // The screen's size for the resolution index in use.
   void ScreenSize(int32_t& width, int32_t& height) const;
   // Closes every child of the root; the holders forget their windows first.

@@ -11,6 +11,8 @@
 #include "game/career/PlayTimer.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
+#include "game/heli/CheatFlags.h"
+#include "game/radar/RadarMap.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
@@ -132,8 +134,23 @@ void CGameApp::RunGameFrame() {
     // Every 64th frame belongs to the graduation timer, which comes with the career.
     if ((frame & 3) == 3 && (frame & 63) != 63) RunPanelCheck();
   }
-  if (!paused || (frame & 7) == 7) DrawFlightView();
+  if (!paused || (frame & 7) == 7) {
+    DrawFlightView();
+    DrawMapCheat();
+  }
   if (paused) Wait(kPausedWaitMs);
+}
+
+// On foot the cockpit's panels are hidden, and with them the radar: the map cheat shows
+// the map on the screen itself.
+void CGameApp::DrawMapCheat() {
+  constexpr int32_t kMapCheatLeft = 512;
+  constexpr int32_t kMapCheatTop = 324;
+  if (!CheatOn(kCheatMap) || gCameraMode != CMODE_PERSON || !mpScreenBuffer) return;
+  if (mpScreenBuffer->Lock() == 0) return;
+  RadarMapCopyTo(mpScreenBuffer->mpBits, mpScreenBuffer->mStride, mpScreenBuffer->GetWidth(),
+                 mpScreenBuffer->GetHeight(), kMapCheatLeft, kMapCheatTop);
+  mpScreenBuffer->Unlock();
 }
 
 // The check-up window that greets the player back in the cockpit comes with the screens.

@@ -26,6 +26,8 @@
 #include "game/city/CitySites.h"
 #include "game/city/CityStart.h"
 #include "game/city/GroundHeight.h"
+#include "game/heli/CheatFlags.h"
+#include "game/radar/RadarMap.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
@@ -305,6 +307,32 @@ TEST_F(GameAppFlightTest, APausedGameDrawsEveryEighthFrameAndWaits40Ms) {
   app->mPauseCount = 0;
   Frame();
   EXPECT_EQ(gDrawFrameCounter, steps + 1);
+}
+
+TEST_F(GameAppFlightTest, TheMapCheatShowsTheRadarMapOnFootOnly) {
+  struct Case {
+    bool cheat;
+    int32_t camera;
+    bool shown;
+  };
+  const Case cases[] = {{true, CMODE_PERSON, true}, {false, CMODE_PERSON, false}, {true, kCameraChase, false}};
+  Prepare();
+  EnterFlight();
+  for (const Case& c : cases) {
+    ClearCheatFlags();
+    gCheatFlags[kCheatMap] = c.cheat ? 1 : 0;
+    gCameraMode = c.camera;
+    // Past the panel check that hides the cockpit on foot.
+    for (int32_t i = 0; i < 8; ++i) Frame();
+    const RadarImage& image = RadarMapImage();
+    bool same = true;
+    for (int32_t y = 0; y < kRadarHeight; ++y) {
+      for (int32_t x = 0; x < kRadarWidth; ++x)
+        same = same && ScreenPixel(512 + x, 324 + y) == image[static_cast<size_t>(y * kRadarWidth + x)];
+    }
+    EXPECT_EQ(same, c.shown) << c.cheat << " " << c.camera;
+  }
+  ClearCheatFlags();
 }
 
 TEST_F(GameAppFlightTest, TheWorldStepsByTheClampedFrameTime) {

@@ -8,6 +8,7 @@
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionChunk.h"
+#include "game/radar/RadarMap.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
@@ -66,6 +67,7 @@ int32_t WorldInit() {
   PrepareObjectSets();
   ScaleObjectSets();
   BeginWorldStage(kStageMap);
+  RadarMapStart();
   CreateDyobjArena();
   BeginWorldStage(kStageHelicopters);
   CreateHeliRecords();

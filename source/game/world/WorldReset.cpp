@@ -10,6 +10,7 @@
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireTable.h"
 #include "game/effects/Puffs.h"
+#include "game/radar/RadarBlips.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
@@ -24,6 +25,8 @@ int32_t WorldReset(int32_t restart) {
   if (restart) {
     EffectsReset();
     PuffsReset();
+    // The vehicles start again at home: none of their blips may outlive the old game.
+    ClearMapBlips();
   }
   FireReset();  // the flames' nodes go with the old city's cells
   MissionReset();

@@ -7,12 +7,15 @@
 #include "game/fire/FireTick.h"
 #include "game/effects/Puffs.h"
 #include "game/world/PlayerOnFoot.h"
+#include "game/radar/RadarMap.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 
 void WorldTick() {
   AdvanceWorldClock();
+  // The radar map, redrawn on odd radar phases.
+  RadarMapTick();
   // The player's helicopter flies unless the player is on foot.
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
   // The player's person walks in the helicopter's place, or rides along in it.

@@ -1,0 +1,81 @@
+#include "game/radar/RadarOverlay.h"
+
+#include <cmath>
+
+#include "game/heli/HeliRec.h"
+#include "game/missions/MissionTable.h"
+#include "game/radar/RadarBlips.h"
+#include "game/radar/RadarCellColours.h"
+
+namespace {
+
+constexpr uint32_t kBlinkDraws = 4;
+// The cross's arm along the heading reaches 3 pixels each way, the one across it 2.
+constexpr int32_t kCrossLength = 3;
+constexpr int32_t kCrossWidth = 2;
+
+void DrawSquare(RadarImage& image, RadarPixel middle, uint8_t colour) {
+  for (int32_t dy = -1; dy <= 1; ++dy) {
+    for (int32_t dx = -1; dx <= 1; ++dx) PutRadarPixel(image, middle.x + dx, middle.y + dy, colour);
+  }
+}
+
+bool SelectedShown(uint32_t drawCount) { return (drawCount / kBlinkDraws) % 2 == 0; }
+
+void DrawMissionMarks(RadarImage& image, const RadarFrame& frame, uint32_t drawCount) {
+  const MissionTable& table = GetMissionTable();
+  for (const MissionRec& mission : table.slots) {
+    if (!mission.InUse() || mission.CountsAsDelayed()) continue;
+    if (mission.id == table.currentId && !SelectedShown(drawCount)) continue;
+    DrawSquare(image, frame.CellMiddle(mission.placeX, mission.placeY), kRadarMissionColour);
+  }
+}
+
+void DrawBlips(RadarImage& image, const RadarFrame& frame) {
+  for (const MapBlip& blip : MapBlips()) {
+    if (blip.InUse()) DrawSquare(image, frame.CellMiddle(blip.tile.x, blip.tile.y), MapBlipColour(blip.kind));
+  }
+}
+
+// One arm of the cross: the pixels nearest the line through the middle along (dx, dy).
+void DrawArm(RadarImage& image, RadarPixel middle, double dx, double dy, int32_t reach) {
+  for (int32_t t = -reach; t <= reach; ++t) {
+    PutRadarPixel(image, middle.x + static_cast<int32_t>(std::lround(t * dx)),
+                  middle.y + static_cast<int32_t>(std::lround(t * dy)), kRadarHeliColour);
+  }
+}
+
+// The heading is a unit vector over X (east) and Z (north); the image's y grows south.
+void DrawHeliCross(RadarImage& image, const RadarFrame& frame, const HeliRec& heli) {
+  double east = heli.heading.x / static_cast<double>(kFixedOne);
+  double south = -heli.heading.z / static_cast<double>(kFixedOne);
+  const double length = std::hypot(east, south);
+  if (length == 0) {
+    east = 0;
+    south = -1;
+  } else {
+    east /= length;
+    south /= length;
+  }
+  const RadarPixel middle = frame.CellMiddle(heli.cellX, heli.cellY);
+  DrawArm(image, middle, east, south, kCrossLength);
+  DrawArm(image, middle, -south, east, kCrossWidth);
+}
+
+void DrawPerson(RadarImage& image, const RadarFrame& frame) {
+  const RadarPixel middle = frame.CellMiddle(frame.centre.x, frame.centre.y);
+  PutRadarPixel(image, middle.x, middle.y, kRadarPersonColour);
+  PutRadarPixel(image, middle.x - 1, middle.y, kRadarPersonColour);
+  PutRadarPixel(image, middle.x + 1, middle.y, kRadarPersonColour);
+  PutRadarPixel(image, middle.x, middle.y - 1, kRadarPersonColour);
+  PutRadarPixel(image, middle.x, middle.y + 1, kRadarPersonColour);
+}
+
+}  // namespace
+
+void DrawRadarOverlay(RadarImage& image, const RadarFrame& frame, const RadarOverlay& overlay) {
+  DrawMissionMarks(image, frame, overlay.drawCount);
+  DrawBlips(image, frame);
+  if (overlay.heli) DrawHeliCross(image, frame, *overlay.heli);
+  if (overlay.onFoot) DrawPerson(image, frame);
+}

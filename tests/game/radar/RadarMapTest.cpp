@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RadarCity.h"
+#include "game/GameSwitches.h"
+#include "game/missions/Missions.h"
+#include "game/radar/RadarCellColours.h"
+#include "game/radar/RadarMap.h"
+#include "game/world/StartedCity.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "imagefiles/GamePalette.h"
+#include "support/ImageCheck.h"
+
+namespace {
+
+class RadarMapTest : public StartedCity {
+protected:
+  void SetUp() override {
+    radar_city::LayOut(*city);
+    ASSERT_TRUE(Start());
+    radar_city::SetTowerBurning();
+    MissionReset();
+    RadarMapStart();
+  }
+  void TearDown() override {
+    MissionReset();
+    ClearMapBlips();
+    gCameraMode = kCameraChase;
+    gCurrentHeli = nullptr;
+    gRadarPhaseCounter = 0;
+    ViewerCell = {};
+  }
+
+  static void SetZoom(int32_t zoom) {
+    for (int32_t i = 0; i < 4; ++i) RadarMapZoomOut();
+    for (int32_t i = 0; i < zoom; ++i) RadarMapZoomIn();
+  }
+  static uint8_t Pixel(RadarPixel pixel) {
+    return RadarMapImage()[static_cast<size_t>(pixel.y * kRadarWidth + pixel.x)];
+  }
+  static uint8_t CellPixel(int32_t x, int32_t y) { return Pixel(RadarMapFrame().CellMiddle(x, y)); }
+  static FrameView Image() { return {RadarMapImage().data(), kRadarWidth, kRadarHeight, kRadarWidth}; }
+
+  HeliRec heli = radar_city::Helicopter();
+};
+
+TEST_F(RadarMapTest, EachZoomShowsTheCityWithItsMarksAndBlips) {
+  radar_city::AddMissions();
+  for (int32_t zoom = kRadarZoomMin; zoom <= kRadarZoomMax; ++zoom) {
+    RadarMapStart();  // the selected mission's blink starts shown
+    SetZoom(zoom);
+    radar_city::AddBlips();
+    RadarMapDraw(radar_city::kCrossing, &heli, false);
+    EXPECT_TRUE(MatchesGoldenImage(Image(), GamePalette(), "radar-map-zoom" + std::to_string(zoom)));
+  }
+}
+
+TEST_F(RadarMapTest, CellsTakeTheirColourFromTheCity) {
+  struct Case {
+    int x, y;
+    RadarCell kind;
+  };
+  const Case cases[] = {
+      {47, 10, RadarCell::kWater},    {40, 25, RadarCell::kRoad},      {40, 36, RadarCell::kRoad},
+      {35, 28, RadarCell::kRail},     {40, 28, RadarCell::kRoad},      {38, 40, RadarCell::kBuilding},
+      {36, 39, RadarCell::kBuilding}, {41, 32, RadarCell::kBurning},   {43, 34, RadarCell::kBurning},
+      {36, 42, RadarCell::kLand},     {10, 10, RadarCell::kLand},      {127, 127, RadarCell::kLand},
+      {128, 10, RadarCell::kOutside}, {10, 200, RadarCell::kOutside},  {-1, 10, RadarCell::kOutside},
+      {256 + 47, 10, RadarCell::kWater},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClassifyRadarCell(c.x, c.y), c.kind) << c.x << ", " << c.y;
+}
+
+TEST_F(RadarMapTest, TheZoomStaysWithinItsLimits) {
+  EXPECT_EQ(RadarMapZoom(), kRadarZoomStart);
+  for (int32_t i = 0; i < 5; ++i) RadarMapZoomIn();
+  EXPECT_EQ(RadarMapZoom(), kRadarZoomMax);
+  for (int32_t i = 0; i < 6; ++i) RadarMapZoomOut();
+  EXPECT_EQ(RadarMapZoom(), kRadarZoomMin);
+  RadarMapZoomIn();
+  EXPECT_EQ(RadarMapZoom(), 1);
+  RadarMapDraw(radar_city::kCrossing, &heli, false);
+  EXPECT_EQ(RadarMapFrame().zoom, 1);
+}
+
+TEST_F(RadarMapTest, MissionSelectionWrapsRoundTheMissionsInUse) {
+  radar_city::AddMissions();
+  const std::vector<int32_t> forward = {8, 9, 7, 8};
+  for (int32_t id : forward) {
+    RadarMapNextMission();
+    EXPECT_EQ(GetMissionTable().currentId, id);
+  }
+  const std::vector<int32_t> back = {7, 9, 8, 7};
+  for (int32_t id : back) {
+    RadarMapPrevMission();
+    EXPECT_EQ(GetMissionTable().currentId, id);
+  }
+  MissionReset();
+  RadarMapNextMission();
+  EXPECT_EQ(GetMissionTable().currentId, 0);
+}
+
+TEST_F(RadarMapTest, OnlyActiveMissionsAreMarkedAndTheSelectedOneBlinks) {
+  radar_city::AddMissions();
+  std::vector<bool> selectedShown;
+  for (int32_t draw = 0; draw < 9; ++draw) {
+    RadarMapDraw(radar_city::kCrossing, &heli, false);
+    selectedShown.push_back(CellPixel(44, 40) == kRadarMissionColour);
+    EXPECT_EQ(CellPixel(35, 25), kRadarMissionColour);
+    EXPECT_EQ(CellPixel(30, 45), kRadarCellColours[size_t(RadarCell::kLand)]);
+  }
+  EXPECT_EQ(selectedShown, (std::vector<bool>{true, true, true, true, false, false, false, false, true}));
+}
+
+TEST_F(RadarMapTest, OddPhasesDrawAroundTheHelicopterOrThePersonOnFoot) {
+  gCurrentHeli = &heli;
+  gCameraMode = kCameraChase;
+  gRadarPhaseCounter = 2;
+  RadarMapTick();
+  EXPECT_EQ(RadarMapFrame().centre, (MapCell{0, 0}));
+  gRadarPhaseCounter = 3;
+  RadarMapTick();
+  EXPECT_EQ(RadarMapFrame().centre, radar_city::kCrossing);
+  EXPECT_EQ(CellPixel(40, 36), kRadarHeliColour);
+
+  gCameraMode = CMODE_PERSON;
+  ViewerCell = {30, 20};
+  gRadarPhaseCounter = 5;
+  RadarMapTick();
+  EXPECT_EQ(RadarMapFrame().centre, (MapCell{30, 20}));
+  EXPECT_EQ(CellPixel(30, 20), kRadarPersonColour);
+  // The helicopter left standing still shows where it is.
+  EXPECT_EQ(CellPixel(40, 36), kRadarHeliColour);
+}
+
+TEST_F(RadarMapTest, WithoutAHelicopterInFlightTheMapIsLeftAlone) {
+  gCameraMode = kCameraChase;
+  gRadarPhaseCounter = 1;
+  RadarMapTick();
+  EXPECT_EQ(RadarMapFrame().centre, (MapCell{0, 0}));
+  EXPECT_EQ(CellPixel(0, 0), kRadarCellColours[size_t(RadarCell::kOutside)]);
+}
+
+TEST_F(RadarMapTest, TheCrossLiesAlongTheHeading) {
+  SetZoom(3);
+  heli.heading = {0, 0, kFixedOne};  // north
+  RadarMapDraw(radar_city::kCrossing, &heli, false);
+  const RadarPixel middle = RadarMapFrame().CellMiddle(40, 36);
+  EXPECT_EQ(Pixel({middle.x, middle.y - 3}), kRadarHeliColour);
+  EXPECT_EQ(Pixel({middle.x, middle.y + 3}), kRadarHeliColour);
+  EXPECT_EQ(Pixel({middle.x - 2, middle.y}), kRadarHeliColour);
+  EXPECT_NE(Pixel({middle.x - 3, middle.y}), kRadarHeliColour);
+  EXPECT_NE(Pixel({middle.x, middle.y - 4}), kRadarHeliColour);
+}
+
+TEST_F(RadarMapTest, TheBlitPutsTheImageAtTheMapsPlaceInThePanel) {
+  RadarMapDraw(radar_city::kCrossing, &heli, false);
+  constexpr int32_t kWidth = 180, kHeight = 120, kPitch = 184;
+  std::vector<uint8_t> panel(kPitch * kHeight, 0);
+  RadarMapBlit(panel.data(), kPitch, kWidth, kHeight);
+  const RadarImage& image = RadarMapImage();
+  EXPECT_EQ(panel[kRadarMapTop * kPitch + kRadarMapLeft], image[0]);
+  EXPECT_EQ(panel[kRadarMapBottom * kPitch + kRadarMapRight], image.back());
+  EXPECT_EQ(panel[60 * kPitch + 100], image[(60 - kRadarMapTop) * kRadarWidth + 100 - kRadarMapLeft]);
+  EXPECT_EQ(panel[kRadarMapTop * kPitch + kRadarMapLeft - 1], 0);
+  EXPECT_EQ(panel[(kRadarMapBottom + 1) * kPitch + kRadarMapLeft], 0);
+  EXPECT_EQ(panel[kRadarMapTop * kPitch + kRadarMapRight + 1], 0);
+}
+
+TEST_F(RadarMapTest, ACopyIsClippedToTheSurface) {
+  RadarMapDraw(radar_city::kCrossing, &heli, false);
+  const RadarImage& image = RadarMapImage();
+  struct Case {
+    int32_t width, height, left, top;
+  };
+  const Case cases[] = {{600, 400, 512, 324}, {100, 100, -20, -10}, {640, 480, 700, 0}, {640, 480, 0, -200}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> surface(static_cast<size_t>(c.width * c.height), 0);
+    RadarMapCopyTo(surface.data(), c.width, c.width, c.height, c.left, c.top);
+    size_t written = 0;
+    for (int32_t y = 0; y < c.height; ++y) {
+      for (int32_t x = 0; x < c.width; ++x) {
+        const int32_t mapX = x - c.left, mapY = y - c.top;
+        const bool inside = IsInsideRadar(mapX, mapY);
+        const uint8_t expected = inside ? image[static_cast<size_t>(mapY * kRadarWidth + mapX)] : 0;
+        ASSERT_EQ(surface[static_cast<size_t>(y * c.width + x)], expected) << x << ", " << y;
+        written += inside;
+      }
+    }
+    EXPECT_EQ(written, size_t(std::max(0, std::min(c.width, c.left + kRadarWidth) - std::max(0, c.left)) *
+                             std::max(0, std::min(c.height, c.top + kRadarHeight) - std::max(0, c.top))));
+  }
+}
+
+TEST_F(RadarMapTest, AClickFindsTheBlipAsTheLastDrawPlacedIt) {
+  radar_city::AddBlips();
+  SetZoom(2);
+  RadarMapDraw(radar_city::kCrossing, &heli, false);
+  const RadarPixel truck = RadarMapFrame().CellMiddle(40, 30);
+  EXPECT_EQ(Pixel(truck), MapBlipColour(kBlipFireTruck));
+  EXPECT_EQ(RadarMapHitBlip(truck.x + 2, truck.y - 2), 51);
+  EXPECT_EQ(RadarMapHitBlip(truck.x + 3, truck.y), -1);
+  // Zooming moves the blips only with the next draw.
+  RadarMapZoomIn();
+  EXPECT_EQ(RadarMapHitBlip(truck.x, truck.y), 51);
+  RadarMapDraw(radar_city::kCrossing, &heli, false);
+  EXPECT_EQ(RadarMapHitBlip(truck.x, truck.y), -1);
+}
+
+}  // namespace
