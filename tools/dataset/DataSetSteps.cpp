@@ -1,6 +1,7 @@
 #include "dataset/DataSetStep.h"
 
 #include "dataset/CitySteps.h"
+#include "dataset/CockpitImageSteps.h"
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
@@ -35,6 +36,7 @@ std::vector<DataSetStep> AllSteps() {
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
+  AddCockpitImageSteps(steps);
   return steps;
 }
 
