@@ -92,6 +92,13 @@ void DashboardWindow::RestoreFromPicture(const platform::Rect& rect) {
 
 void DashboardWindow::EraseNeedle(int32_t gauge) { RestoreFromPicture(mNeedleRects[static_cast<size_t>(gauge)]); }
 
+bool DashboardWindow::TakeReading(int32_t gauge, int32_t value) {
+  const size_t index = static_cast<size_t>(gauge);
+  const bool changed = mGauges[index].SetValue(value) || mReadingDue[index];
+  mReadingDue[index] = false;
+  return changed;
+}
+
 void DashboardWindow::DrawDamageLamps(const HeliRec& heli) {
   const int32_t hitPoints = HeliHitPoints(heli);
   if (hitPoints == mCachedHitPoints) return;
@@ -120,7 +127,7 @@ void DashboardWindow::ReadInstruments(const HeliRec& heli) {
 
 void DashboardWindow::ReadFuel(const HeliRec& heli) {
   const int32_t percent = FixMul(FixDiv(heli.fuel, HeliVodFuel(heli)), kHundred) / kFixedOne;
-  if (!mGauges[kFuelGauge].SetValue(percent)) return;
+  if (!TakeReading(kFuelGauge, percent)) return;
   EraseNeedle(kFuelGauge);
   const int32_t state = FuelLampState(percent);
   if (state == mCachedFuelLight && percent >= 30) return;
@@ -135,7 +142,7 @@ void DashboardWindow::ReadAltitude(const HeliRec& heli) {
   const dyobj* body = HeliBody(heli);
   if (!body) return;
   const int32_t altitude = static_cast<int32_t>((int64_t{body->position.y} - heli.groundHeight) >> 16);
-  if (!mGauges[kAltitudeGauge].SetValue(altitude)) return;
+  if (!TakeReading(kAltitudeGauge, altitude)) return;
   EraseNeedle(kAltitudeGauge);
   if (!mpDigits) return;
   const int32_t rows = kDigitPitch * 10;
@@ -145,7 +152,7 @@ void DashboardWindow::ReadAltitude(const HeliRec& heli) {
 
 void DashboardWindow::ReadAirspeed(const HeliRec& heli) {
   const int32_t speed = std::abs(heli.actualSpeed >> 20);
-  if (mGauges[kAirspeedGauge].SetValue(speed)) EraseNeedle(kAirspeedGauge);
+  if (TakeReading(kAirspeedGauge, speed)) EraseNeedle(kAirspeedGauge);
 }
 
 void DashboardWindow::DrawNeedles() {

@@ -105,6 +105,7 @@ void DashboardWindow::ResetGauges() {
     NeedleGauge& gauge = mGauges[i];
     gauge.SetValue(gauge.value == gauge.maximum ? kResetBelowMaximum[i] : gauge.maximum);
   }
+  mReadingDue.fill(true);
   // A command the arrows held would otherwise stay held with nothing to release it.
   ReleaseHeldArrow();
 }

@@ -52,6 +52,10 @@ public:
   int32_t mCachedFuelPercent = kForgotten;
   int32_t mCachedFuelLight = kForgotten;
   std::array<NeedleGauge, dashboard::kGaugeCount> mGauges;
+  // Set by a reset until the gauge's next reading, which then counts as a change even
+  // when it equals the value the reset gave: the digit and the fuel lamp are drawn only on
+  // a change, and the reset may have left their places blank.
+  std::array<bool, dashboard::kGaugeCount> mReadingDue{};
   // What each needle covered when it was last drawn.
   std::array<platform::Rect, dashboard::kGaugeCount> mNeedleRects;
   int32_t mCachedMoney = kForgotten;
@@ -78,6 +82,8 @@ private:
   void DrawPointsBar();
   // Puts the picture back where a needle was.
   void EraseNeedle(int32_t gauge);
+  // Stores a reading; true when it changed the gauge or is the first since a reset.
+  bool TakeReading(int32_t gauge, int32_t value);
   void RestoreFromPicture(const platform::Rect& rect);
 
   void PressArrow(int32_t arrow);

@@ -20,6 +20,7 @@
 #include "game/world/WorldTick.h"
 #include "platform/Clock.h"
 #include "screens/MessageBoxButtons.h"
+#include "screens/MessageLines.h"
 #include "shell/FlightFrameStep.h"
 #include "shell/GameApp.h"
 #include "shell/WorldLoadingScreen.h"
@@ -128,7 +129,10 @@ void CGameApp::RunGameFrame() {
     // Every 64th frame belongs to the graduation timer, which comes with the career.
     if ((frame & 3) == 3 && (frame & 63) != 63) RunPanelCheck();
   }
-  if (!paused || (frame & 7) == 7) DrawFlightView();
+  if (!paused || (frame & 7) == 7) {
+    DrawFlightView();
+    gMessageLines.DrawAndExpire(mpScreenBuffer);
+  }
   if (paused) Wait(kPausedWaitMs);
 }
 

@@ -340,6 +340,24 @@ TEST_F(DashboardTest, NeedsRedrawForADirtyNeedleOrChangedHitPoints) {
   EXPECT_TRUE(dashboard->NeedsRedraw());
 }
 
+// A display switch drops and remakes the images, resetting the gauges each time; two in a
+// row may reset a needle to the value it reads, and its digit and lamp are drawn all the same.
+TEST_F(DashboardTest, AfterTwoResetsTheDigitAndTheLampShowAgain) {
+  SetAltitude(1);
+  heli().fuel = 0;
+  Draws(16);
+  ASSERT_EQ(dashboard->mGauges[kAltitudeGauge].value, 1);
+  for (int i = 0; i < 2; ++i) {
+    dashboard->DestroyImages();
+    dashboard->CreateImages();
+  }
+  ASSERT_EQ(dashboard->mGauges[kAltitudeGauge].value, 1);
+  ASSERT_EQ(dashboard->mGauges[kFuelGauge].value, 0);
+  Draws(16);
+  EXPECT_EQ(Work(kDigitWindow.x, kDigitWindow.y), 0);
+  EXPECT_EQ(Work(kFuelLamp.x + 5, kFuelLamp.y + 3), kLampRed);
+}
+
 // Missing pictures leave their pieces out; the panel's own picture missing leaves it blank.
 TEST_F(DashboardTest, MissingPicturesAreLeftOut) {
   std::filesystem::remove(folder.System("data/bmp/damage.bmp"));
