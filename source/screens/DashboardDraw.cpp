@@ -2,6 +2,7 @@
 // into the work buffer when it changed, and the work buffer composed into the target.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Drovane/BackBuffer.h"
 #include "Drovane/BitmapFont.h"
