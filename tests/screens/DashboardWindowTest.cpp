@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -293,6 +295,37 @@ TEST_F(DashboardTest, TheArrowsHoldTheSpotlightCommands) {
   manager.OnMouseDown(215, top + 40, 1);
   manager.OnMouseUp(215, top + 40, 1);
   EXPECT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{40, true}, {40, false}}));
+}
+
+TEST_F(DashboardTest, AResetReleasesAHeldArrow) {
+  manager.OnMouseDown(263, 398 + 40, 1);
+  dashboard->ResetGauges();
+  EXPECT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{41, true}, {41, false}}));
+  EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
+}
+
+// The money font draws only its ink: the old figures are taken away before the new ones.
+TEST_F(DashboardTest, ShorterMoneyLeavesNoOldFigures) {
+  for (const char* name : {"moneygge.def", "moneygge.bmp"}) {
+    std::ifstream file(std::string(HALVORINE_DATA_SET "/fonts/") + name, std::ios::binary);
+    folder.Write(std::string("data/fonts/") + name, std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  dashboard->DestroyImage();
+  dashboard->CreateImage(1);
+  SetMoney(-8888888);
+  Draws(2);
+  const auto inked = [this](int32_t right) {
+    int32_t count = 0;
+    for (int32_t y = kMoneyRect.top; y < kMoneyRect.bottom; ++y) {
+      for (int32_t x = kMoneyRect.left; x < right; ++x) count += Work(x, y) != kPicture;
+    }
+    return count;
+  };
+  ASSERT_GT(inked(kMoneyRect.left + 30), 0);
+  SetMoney(1);
+  Draws(2);
+  EXPECT_EQ(inked(kMoneyRect.left + 30), 0);
+  EXPECT_GT(inked(kMoneyRect.right), 0);
 }
 
 TEST_F(DashboardTest, DestroyingTheImageReleasesAHeldArrow) {
