@@ -8,6 +8,7 @@
 #include "Drovane/KeyboardState.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/SkyDayNight.h"
+#include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "game/KeyBindingFile.h"
 #include "game/world/WorldGlobals.h"
@@ -16,6 +17,9 @@
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/math/View.h"
 #include "platform/VirtualKeys.h"
+#include "screens/CompassWindow.h"
+#include "screens/DashboardWindow.h"
+#include "sound/Radio.h"
 
 namespace {
 
@@ -47,6 +51,11 @@ constexpr int32_t kViewShareNumerator = 11;
 constexpr int32_t kViewShareDenominator = 15;
 constexpr int32_t kViewRowMultiple = 8;
 constexpr uint32_t kPanelBits[] = {1, 2, 4, 8};
+// The compass strip and the dashboard stand on the bottom of the screen, one on the other.
+constexpr int32_t kCompassId = 3001;
+constexpr int32_t kDashboardId = 3002;
+constexpr int32_t kDashboardHeight = 82;
+constexpr int32_t kCompassHeight = 43;
 
 }  // namespace
 
@@ -122,6 +131,24 @@ PanelChange CockpitScreen::ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer*
 
 void CockpitScreen::SetPanelsVisible(bool visible) {
   for (GraphicWindow* panel : mPanels) panel->mVisible = visible ? 1 : 0;
+}
+
+void CockpitScreen::Create() { CreateCockpitWindows(); }
+
+void CockpitScreen::CreateCockpitWindows() {
+  if (!mpRoot) return;
+  const int32_t bottom = mpRoot->Height();
+  const int32_t dashboardTop = bottom - kDashboardHeight;
+  const int32_t compassTop = dashboardTop - kCompassHeight;
+  // Each flight's instruments keep the same cadence from its first frame.
+  ResetDashboardCounters();
+  auto* compass = new CompassWindow({0, compassTop, 0, compassTop}, kCompassId, mpRoot, &gRadio, nullptr, 1);
+  compass->Initialize();
+  mPanels.push_back(compass);
+  auto* dashboard = new DashboardWindow({0, dashboardTop, 0, dashboardTop}, kDashboardId, mpRoot, mpHost, nullptr, 1);
+  dashboard->Initialize();
+  mPanels.push_back(dashboard);
+  SetPanelsVisible(mPanelsShown);
 }
 
 void CockpitScreen::ForgetWindows() {

@@ -69,6 +69,13 @@ public:
   // background colour.
   PanelChange ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen);
 
+  // The cockpit's panels over the root window.
+  void Create() override;
+  // The compass and radio panel (with the music radio) and the dashboard along the bottom
+  // of the screen, 456 wide: on 480 rows the compass at (0, 355)-(456, 398) and the
+  // dashboard at (0, 398)-(456, 480). Each is initialised and joins the panels.
+  void CreateCockpitWindows();
+
   void ForgetWindows() override;
   void Destroy() override;
 

@@ -28,6 +28,7 @@
 #include "game/KeyBindingFile.h"
 #include "game/P3Tweak.h"
 #include "game/career/CareerTable.h"
+#include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/missions/MissionSystem.h"
@@ -46,6 +47,7 @@
 #include "platform/VideoSound.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
+#include "screens/MessageLines.h"
 #include "screens/MusicSwitches.h"
 #include "shell/CommandLineSwitches.h"
 #include "shell/GameCommander.h"
@@ -121,6 +123,7 @@ CGameApp::~CGameApp() {
   ShutDownWorld();
   SavePreferences();
   SetPrefsFile(nullptr);
+  SetEventMessageSink(nullptr);
   DestroyApplicationArenas();
   UnregisterDebugCommand(&TheTweakCommand());
   DestroyDebugConsole();
@@ -173,6 +176,8 @@ uint32_t CGameApp::Startup() {
   CreateApplicationArenas();
   TweakRegisterMessage();
   RegisterDebugCommand(&TheTweakCommand());
+  gMessageLines.AllocateLines();
+  SetEventMessageSink(&gMessageLines);
   mFrameStopwatch.SetMode(1);
   mFrameStopwatch.Start();
   return 0;

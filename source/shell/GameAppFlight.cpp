@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
+#include "screens/MessageLines.h"
 #include "shell/FlightFrameStep.h"
 #include "shell/GameApp.h"
 #include "shell/WorldLoadingScreen.h"
@@ -137,6 +138,7 @@ void CGameApp::RunGameFrame() {
   if (!paused || (frame & 7) == 7) {
     DrawFlightView();
     DrawMapCheat();
+    gMessageLines.DrawAndExpire(mpScreenBuffer);
   }
   if (paused) Wait(kPausedWaitMs);
 }

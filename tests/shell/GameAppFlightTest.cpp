@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Drovane/BackBuffer.h"
+#include "Drovane/CommandQueries.h"
 #include "Drovane/DrovanePalette.h"
 #include "Drovane/MainWindow.h"
 #include "Drovane/ProgramEntry.h"
@@ -46,8 +47,13 @@
 #include "screens/MessageBoxWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "sound/Radio.h"
+#include "screens/CompassWindow.h"
+#include "screens/DashboardWindow.h"
+#include "screens/MessageBoxWindow.h"
+#include "screens/MessageLines.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "sound/Radio.h"
 #include "imagefiles/GamePalette.h"
 #include "support/ImageCheck.h"
 #include "support/IsolatedFiles.h"
@@ -378,6 +384,54 @@ TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraChase, screen), kPanelsHidden);
 }
 
+TEST_F(GameAppFlightTest, TheCockpitHasTheCompassOverTheDashboard) {
+  Prepare();
+  EnterFlight();
+  const std::vector<GraphicWindow*>& panels = app->mCockpitScreen.mPanels;
+  ASSERT_EQ(panels.size(), 2u);
+  ASSERT_NE(dynamic_cast<CompassWindow*>(panels[0]), nullptr);
+  ASSERT_NE(dynamic_cast<DashboardWindow*>(panels[1]), nullptr);
+  EXPECT_EQ(panels[0]->mRect, (Rect{0, 355, 456, 398}));
+  EXPECT_EQ(panels[1]->mRect, (Rect{0, 398, 456, 480}));
+  EXPECT_EQ(static_cast<CompassWindow*>(panels[0])->mpRadio, &gRadio);
+  Frame();
+  EXPECT_NE(ScreenPixel(10, 470), kCockpitBackground);
+}
+
+// The dashboard's top arrow holds "Spotlight Up" in the flight screen's map by bit 0x20.
+TEST_F(GameAppFlightTest, TheSpotlightArrowsHoldTheirCommandInTheFlightMap) {
+  Prepare();
+  EnterFlight();
+  app->OnMouseDown(240, 398 + 12, 1);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(38), 0x20);
+  EXPECT_NE(IsCommandActive(38), 0);
+  app->OnMouseUp(240, 398 + 12, 1);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(38), 0);
+}
+
+// Start-up hands the message lines to the event log; each drawn flight frame draws them over
+// the view and lets the oldest go after five seconds.
+TEST_F(GameAppFlightTest, NoticesShowOverTheViewAndLeave) {
+  Prepare();
+  EnterFlight();
+  LogEvent(MakeEventLogEntry(kEventLogCity, "Medevac!"), true);
+  TheEventLog().Clear();
+  ASSERT_EQ(gMessageLines.Used(), 1);
+  const auto whiteInNotice = [this] {
+    for (int32_t y = 20; y < 40; ++y) {
+      for (int32_t x = 20; x < 120; ++x) {
+        if (ScreenPixel(x, y) == 255) return true;
+      }
+    }
+    return false;
+  };
+  Frame();
+  EXPECT_TRUE(whiteInNotice());
+  Frame(5001);
+  EXPECT_EQ(gMessageLines.Used(), 0);
+  EXPECT_FALSE(whiteInNotice());
+}
+
 TEST_F(GameAppFlightTest, TheCrossHairShowsInTheCockpitAndHighRearCamerasOnly) {
   Prepare();
   app->mCockpitScreen.SetLayout(640, 480);
@@ -460,15 +514,16 @@ TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
   Frame();
   Frame();
   // Paused, the world stands still (its rotors, smoke and camera), and every eighth frame
-  // draws: only the switches could change what it shows.
+  // draws: only the switches could change what it shows. The dashboard reads its slowest
+  // instrument, the fuel, on every 16th frame.
   app->mPauseCount = 1;
-  for (int i = 0; i < 8; ++i) Frame();
+  for (int i = 0; i < 16; ++i) Frame();
   const std::vector<uint8_t> before = Screen();
   app->ExecuteCommand(kCommandToggleFullScreen);
   app->ExecuteCommand(kCommandToggleFullScreen);
   EXPECT_EQ(app->mWindowed, 1);
   ASSERT_NE(app->mCockpitScreen.RenderBuffer(), nullptr);
-  for (int i = 0; i < 8; ++i) Frame();
+  for (int i = 0; i < 16; ++i) Frame();
   app->mPauseCount = 0;
   EXPECT_EQ(app->mRenderMode, kViewModeReduced);
   EXPECT_TRUE(Screen() == before);

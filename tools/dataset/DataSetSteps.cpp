@@ -1,6 +1,7 @@
 #include "dataset/DataSetStep.h"
 
 #include "dataset/CitySteps.h"
+#include "dataset/CockpitImageSteps.h"
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
@@ -41,6 +42,7 @@ std::vector<DataSetStep> AllSteps() {
   steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
+  AddCockpitImageSteps(steps);
   return steps;
 }
 

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "Drovane/DataPaths.h"
+#include "Drovane/ScreenFixture.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "Drovane/toolkit/WindowManager.h"
+#include "game/career/GameState.h"
+#include "game/city/CellRecords.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
+#include "imagefiles/GamePalette.h"
+#include "platform/Clock.h"
+#include "platform/Process.h"
+#include "screens/CompassWindow.h"
+#include "screens/DashboardWindow.h"
+#include "screens/MessageLines.h"
+#include "sound/Radio.h"
+#include "support/ImageCheck.h"
+#include "support/TempFolder.h"
+
+using platform::Rect;
+
+namespace {
+
+// Both panels on the generated data set over a 640 x 480 screen, the way the cockpit places
+// them, with two notices over the view.
+class CockpitGoldenTest : public ScreenFixture {
+protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    platform::SetClockSource(&clock);
+    mRootA = gDataPaths.RootA();
+    mRootB = gDataPaths.RootB();
+    gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
+    GraphicWindow::defaultTransparentIndex = 254;
+    for (size_t i = 0; i < 256; ++i) {
+      const platform::Rgb& c = GamePalette()[i];
+      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
+    }
+    MakeScreen(1, colours.data());
+    savedModel = gHeliModels[0];
+    ResetGameState();
+    ResetDashboardCounters();
+  }
+  void TearDown() override {
+    gCurrentHeli = nullptr;
+    gHeliRecs[0] = HeliRec{};
+    gHeliModels[0] = savedModel;
+    ResetGameState();
+    GraphicWindow::defaultTransparentIndex = -1;
+    gDataPaths.SetRoots(mRootA, mRootB);
+    platform::SetClockSource(nullptr);
+    ScreenFixture::TearDown();
+  }
+
+  platform::ManualClock clock;
+  TempFolder folder;
+  WindowManager manager;
+  std::array<uint32_t, 256> colours{};
+  HeliModel savedModel;
+
+private:
+  std::string mRootA;
+  std::string mRootB;
+};
+
+// Fuel 50 percent, altitude 250, airspeed 12, hit points 60 percent, money -1234, 400
+// points, the spotlight's mark up and to the left, heading 45 degrees, the second of four
+// stations at volume 8000.
+TEST_F(CockpitGoldenTest, BothPanelsAndTwoNotices) {
+  gHeliModels[0].maxHitPoints = 100;
+  gHeliModels[0].fuelCapacity = 100 * kFixedOne;
+  HeliRec& heli = gHeliRecs[0];
+  heli = HeliRec{};
+  dyobj body;
+  heli.parts[kHeliPartBody] = &body;
+  heli.fuel = 50 * kFixedOne;
+  body.position.y = heli.groundHeight + 250 * kFixedOne;
+  heli.actualSpeed = 12 << 20;
+  heli.hitPoints = 60;
+  heli.headingAngle = 450 * kFixedOne;
+  heli.spotlightHorizontal = 500 * kFixedOne;
+  heli.spotlightVertical = 500 * kFixedOne;
+  gCurrentHeli = &heli;
+  SetMoney(-1234);
+  SetPoints(400);
+  Radio radio;
+  for (int i = 0; i < 4; ++i) radio.mStations.emplace_back(&radio);
+  radio.mStationIndex = 1;
+  radio.mVolume = 8000;
+
+  screen->FillRect(58, nullptr);
+  const Rect panels{0, 352, 640, 480};
+  screen->FillRect(46, &panels);
+  auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
+  manager.SetRootWindow(root.get());
+  auto* compass = new CompassWindow({0, 355, 0, 355}, 1, root.get(), &radio, nullptr, 1);
+  ASSERT_EQ(compass->Initialize(), 1);
+  auto* dashboard = new DashboardWindow({0, 398, 0, 398}, 2, root.get(), nullptr, nullptr, 1);
+  ASSERT_EQ(dashboard->Initialize(), 1);
+  ASSERT_EQ(dashboard->Width(), 456);
+  ASSERT_EQ(compass->Height(), 43);
+  for (int i = 0; i < 16; ++i) manager.DrawWindows();
+  ASSERT_EQ(dashboard->mGauges[dashboard::kFuelGauge].value, 50);
+
+  MessageLines lines;
+  lines.AllocateLines();
+  lines.AddMessage("Fire at the docks!");
+  lines.AddMessage("New rioter!");
+  lines.DrawAndExpire(screen);
+
+  const Rect notices{20, 20, 320, 62};
+  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "cockpit_panels", {notices}));
+  ASSERT_GT(screen->Lock(), 0);
+  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
+  EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, notices), GamePalette(), "cockpit_panels_notices", 0x516561D1));
+  screen->Unlock();
+  manager.SetRootWindow(nullptr);
+}
+
+}  // namespace
