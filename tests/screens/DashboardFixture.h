@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <string>
 #include <vector>
 
 #include "game/career/GameState.h"
@@ -17,6 +18,11 @@
 class RecordingHost : public ScreenHost {
 public:
   void SetCommandHeld(int32_t command, bool on) override { calls.emplace_back(command, on); }
+  // The panels open no dialogs.
+  GraphicWindow* DialogParent() override { return nullptr; }
+  void DrawAndPresent() override {}
+  void Wait(uint32_t) override {}
+  std::string DefaultDialogFolder() override { return {}; }
   std::vector<std::pair<int32_t, bool>> calls;
 };
 
