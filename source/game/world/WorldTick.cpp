@@ -2,6 +2,7 @@
 
 #include "game/heli/HeliTick.h"
 #include "game/missions/MissionTick.h"
+#include "game/traffic/AutoTable.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
@@ -16,6 +17,7 @@ void WorldTick() {
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
   MissionTick();
   FireTick();
+  P3AutoTickAll();
   TickParkedHelis();
   EffectsTick();
   // The smoke puffs and flashes, after the effects and the people that leave them.
