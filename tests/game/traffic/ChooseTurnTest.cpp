@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"RightOrLeftOdd", 14, 0, {1, 1}, 1}, TurnCase{"RightOrLeftEven", 14, 0, {1, 2}, 2},
                     TurnCase{"OnlyRight", 6, 0, {1}, 1}, TurnCase{"OnlyLeft", 12, 0, {1}, 2},
                     TurnCase{"AwayFromDeadEnds", 15, 3, {1}, 2}, TurnCase{"DeadEndsOneTimeInFour", 15, 3, {0, 8}, 1},
-                    TurnCase{"OnlyDeadEnds", 3, 3, {1, 4}, 1}, TurnCase{"OnlyBack", 4, 0, {}, 0}),
+                    TurnCase{"OnlyDeadEnds", 3, 3, {4}, 1}, TurnCase{"OnlyBack", 4, 0, {}, 0}),
     [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,6 +12,7 @@ protected:
     TrafficWorld::SetUp();
     StartGrid();
     Place(Car(0), 40, 33, 2);
+    ViewFrom(40, 36);
   }
   // Ticks until the car stands at the kerb; false when it never does.
   bool RunToStop(Auto& car) {
