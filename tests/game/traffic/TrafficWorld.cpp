@@ -10,9 +10,9 @@
 #include "support/TileRowCity.h"
 
 void TrafficWorld::SetUp() {
-  ViewedCity::SetUp();
-  random.Seed(54);
+  random.Seed(54);  // before the world start paints the autos
   SetGameRandomSource(&random);
+  ViewedCity::SetUp();
   InstallAutoSounds(&sounds);
   InstallMissionServices(&missions);
   FrameStep = kFixedOne / 30;
