@@ -54,7 +54,7 @@ void P3AutoDestroyAll() {
   RemoveCopiedBodiesRelight(RelightAutos);
   for (Auto*& vehicle : gAutoTable) {
     if (!vehicle) continue;
-    vehicle->flags &= ~AUTO_PLACED;  // its cell is gone or already left
+    vehicle->Unplace();  // the world's stop and restart have unplaced it before its city went
     if (vehicle->dyObj.body) RemoveBody(vehicle->dyObj.body);
     delete vehicle;
     vehicle = nullptr;

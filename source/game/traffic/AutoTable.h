@@ -24,8 +24,8 @@ int32_t P3AutoCreate(int32_t slot);
 Auto* P3AutoNew(int32_t slot);
 // The world start's civilian autos, slot 0 on until one fails; the count made.
 int32_t P3CreateCivilianAutos();
-// Deletes every auto (their cells left as they are: the caller unplaced them or the cells
-// are gone) and takes their mesh copies out of the body registry.
+// Takes every auto out of its cell and deletes it, its mesh copy leaving the body registry.
+// The cells must still be there: the world's stop and restart unplace the autos first.
 void P3AutoDestroyAll();
 
 bool P3AutoIsPlacedByIndex(int32_t slot);

@@ -6,6 +6,7 @@
 #include "TrafficWorld.h"
 #include "game/city/CellMap.h"
 #include "game/traffic/AutoTable.h"
+#include "game/world/WorldReset.h"
 
 namespace {
 
@@ -93,6 +94,20 @@ TEST_F(AutoPlacing, ResetLeavesTheAutoUnplacedWithoutAGoal) {
   EXPECT_EQ(Car(0).flags, AUTO_INITIALIZED);
   EXPECT_EQ(Car(0).goal.pRGV, nullptr);
   EXPECT_EQ(CellOfTile(tile.x, tile.y)->firstObjects, nullptr);
+}
+
+TEST_F(AutoPlacing, ARestartUnplacesEveryAutoBeforeItsCityGoes) {
+  StartGrid();
+  for (int slot = 0; slot < 10; ++slot) {
+    random.script = {3, 0};
+    Car(slot).Tick();
+  }
+  WorldReset(1);
+  for (const Auto* car : gAutoTable) {
+    if (!car) continue;
+    EXPECT_EQ(car->flags, AUTO_INITIALIZED);
+    EXPECT_EQ(car->goal.pRGV, nullptr);
+  }
 }
 
 }  // namespace
