@@ -8,6 +8,7 @@
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldFrameTime.h"
 #include "imagefiles/GamePalette.h"
+#include "pel3d/draw/DrawSettings.h"
 #include "pel3d/math/View.h"
 #include "support/ImageCheck.h"
 
@@ -44,6 +45,7 @@ TEST_P(TrafficImage, CarsStandInTheirLanes) {
   DriveInto(Car(3), 43, 43, 3);
   for (int slot = 0; slot < 4; ++slot) ASSERT_TRUE(LinkedOnceIntoItsCell(Car(slot)));
   Light(night);
+  SetTerrainTextures(1);
   P3AutoSetHeadlights(night ? 1 : 0);
   ASSERT_TRUE(SetViewDepth(25));
   ViewerCell = {42, 48};
