@@ -15,6 +15,7 @@
 #include "cityview/CityViewOptions.h"
 #include "cityview/PictureFile.h"
 #include "game/city/CityStart.h"
+#include "game/traffic/AutoTable.h"
 #include "game/world/DrawVisibleCells.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "game/world/ViewDepth.h"
@@ -88,7 +89,10 @@ int main(int argc, char** argv) {
   if (!WorldBitmapGroup) return Fail("the world's bitmaps did not load");
   if (gCityFellBack) std::fprintf(stderr, "city-view: %s could not be read: the default city is drawn\n", options.city.c_str());
   SetViewDepth(options.depth);
-  if (options.night) WorldLighting(1);
+  if (options.night) {
+    WorldLighting(1);
+    P3AutoSetHeadlights(1);
+  }
   SetTerrainTextures(options.untexturedGround ? 0 : 1);
   CameraPose pose = CameraPoseOf(options);
   if (options.burn) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/city/GroundHeight.h"
@@ -23,7 +24,8 @@ Matrix CameraMatrix(const CameraPose& pose) {
 
 void PlaceCamera(const CameraPose& pose) {
   SetCamera(pose.position, CameraMatrix(pose));
-  ViewerCell = {CellXOfPoint(pose.position.x), CellYOfPoint(pose.position.z)};
+  // The world's movers (the autos) take this camera as their viewer.
+  SetViewerPose(pose.position, pose.heading * 10 * kFixedOne, pose.pitch * 10 * kFixedOne);
 }
 
 namespace {

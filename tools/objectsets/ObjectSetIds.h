@@ -19,10 +19,13 @@ struct BodyIdRange {
 inline constexpr std::array kBodyIdRanges{
     BodyIdRange{0, 92, ObjectSet::kCity, "rubble, trees, raised pieces and paved lots"},
     BodyIdRange{100, 107, ObjectSet::kEffects, "debris chunks"},
+    BodyIdRange{122, 122, ObjectSet::kVehicles, "civilian car: hatchback"},
     BodyIdRange{124, 124, ObjectSet::kEffects, "laser beam"},
+    BodyIdRange{125, 126, ObjectSet::kVehicles, "civilian cars: saloon, van"},
     BodyIdRange{174, 174, ObjectSet::kEffects, "missile"},
     BodyIdRange{200, 282, ObjectSet::kCity, "buildings, their far bodies and the plain buildings"},
     BodyIdRange{288, 288, ObjectSet::kEffects, "flame"},
+    BodyIdRange{298, 300, ObjectSet::kVehicles, "civilian cars: pick-up, coupe, estate"},
     BodyIdRange{327, 327, ObjectSet::kEffects, "tear-gas grenade"},
     BodyIdRange{400, 516, ObjectSet::kVehicles, "helicopters' parts, thirteen per model"},
 };

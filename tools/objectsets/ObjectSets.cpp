@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "enginefiles/ResourceFileWriter.h"
 #include "game/city/CityTileBodies.h"
@@ -9,6 +10,7 @@
 #include "imagefiles/GamePalette.h"
 #include "objectsets/BuildingBodies.h"
 #include "objectsets/DeckBodies.h"
+#include "objectsets/CarBodies.h"
 #include "objectsets/HeliBodies.h"
 #include "objectsets/SiteBodies.h"
 #include "platform/Process.h"
@@ -88,7 +90,11 @@ std::vector<BodyDescription> CityBodies() {
   return bodies;
 }
 
-std::vector<BodyDescription> VehicleBodies() { return HeliBodies(); }
+std::vector<BodyDescription> VehicleBodies() {
+  std::vector<BodyDescription> bodies = CarBodies();
+  for (BodyDescription& body : HeliBodies()) bodies.push_back(std::move(body));
+  return bodies;
+}
 
 bool WriteObjectSet(const std::string& path, const std::string& group, const std::vector<BodyDescription>& bodies,
                     bool withPalette, std::string& error) {

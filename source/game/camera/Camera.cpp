@@ -212,6 +212,12 @@ ViewerInfo ViewerPosition() {
   return viewer;
 }
 
+void SetViewerPose(const Vec3& eye, Fixedpoint heading, Fixedpoint pitch) {
+  gCamera.eye = eye;
+  AnglesToMatrix(gCamera.orientation, heading, pitch, 0);
+  ViewerCell = {CellXOfPoint(eye.x), CellYOfPoint(eye.z)};
+}
+
 const CameraViewSettings& CameraSettings(int32_t mode) { return gCamera.settings[ValidMode(mode) ? mode : 0]; }
 
 const Vec3& CameraEye() { return gCamera.eye; }

@@ -46,6 +46,9 @@ void SwapChaseViews();
 void SwapCockpitView();
 
 ViewerInfo ViewerPosition();
+// Puts the viewer at the eye, looking along the heading and pitch (tenths of a degree, 16.16),
+// for tools that place the engine's camera themselves.
+void SetViewerPose(const Vec3& eye, Fixedpoint heading, Fixedpoint pitch);
 const CameraViewSettings& CameraSettings(int32_t mode);
 const Vec3& CameraEye();
 const Matrix& CameraEyeOrientation();

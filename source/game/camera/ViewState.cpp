@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/SkyDayNight.h"
+#include "game/traffic/AutoTable.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldLighting.h"
@@ -20,6 +21,7 @@ void SetDayNight(int32_t night) {
   gNightFlag = night;
   if (WorldReady == 0) return;
   WorldLighting(night);
+  P3AutoSetHeadlights(night == 1 ? 1 : 0);
   UpdateSkyDayNight();
 }
 

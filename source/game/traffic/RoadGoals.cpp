@@ -106,7 +106,10 @@ bool RoadGraph::GoalAlongRoad(RoadGoal& goal, int nx, int ny, int direction, Gri
   for (int moves = 0; !SameTile(placed.gridLoc, tile); ++moves) {
     MoveAlongHeading(placed);
     CheckGoal(placed);
-    if (!TRAFFIC_CHECK(placed.edge != kOnVertex && moves < kMaxGoalMoves, "false", "P3rdgrph")) return passed;
+    // A road that joins a highway without a junction is no edge of the graph: the way back
+    // from the vertex passes by the tile. The tile then has no goal that way.
+    if (placed.edge == kOnVertex) return passed;
+    if (!TRAFFIC_CHECK(moves < kMaxGoalMoves, "false", "P3rdgrph")) return passed;
   }
   if (const RoadStep* step = CurrentStep(placed)) {
     placed.highway = static_cast<uint32_t>(StepHighway(*step));
@@ -152,7 +155,8 @@ void RoadGraph::ReverseGoal(RoadGoal& goal) const {
   for (int moves = 0; !SameTile(driven.gridLoc, start); ++moves) {
     MoveAlongHeading(driven);
     CheckGoal(driven);
-    if (!TRAFFIC_CHECK(driven.edge != kOnVertex && moves < kMaxGoalMoves, "false", "P3rdgrph")) return;
+    if (driven.edge == kOnVertex) return;  // the way back passes by (see GoalAlongRoad)
+    if (!TRAFFIC_CHECK(moves < kMaxGoalMoves, "false", "P3rdgrph")) return;
   }
   goal = driven;
 }

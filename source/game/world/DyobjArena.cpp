@@ -2,6 +2,7 @@
 
 #include "Drovane/Arena.h"
 #include "game/heli/HeliParts.h"
+#include "game/traffic/AutoTable.h"
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireTable.h"
 #include "game/effects/Puffs.h"
@@ -19,6 +20,7 @@ void DestroyDyobjArena() {
   EffectsShutdown();
   FireRelease();
   FreeHeliParts();
+  P3AutoDestroyAll();
   PuffsShutdown();
   ArenaDestroy(DyobjArena);
   DyobjArena = -1;

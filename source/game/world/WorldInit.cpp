@@ -9,6 +9,7 @@
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionChunk.h"
 #include "game/radar/RadarMap.h"
+#include "game/traffic/AutoTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
@@ -71,6 +72,8 @@ int32_t WorldInit() {
   CreateDyobjArena();
   BeginWorldStage(kStageHelicopters);
   CreateHeliRecords();
+  BeginWorldStage(kStageAutos);
+  P3CreateCivilianAutos();
   BeginWorldStage(kStageEffects);
   FireInit();
   PuffsInit();

@@ -4,6 +4,7 @@
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliReset.h"
 #include "game/missions/MissionTable.h"
+#include "game/traffic/AutoTable.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/city/CityStart.h"
@@ -27,6 +28,7 @@ int32_t WorldReset(int32_t restart) {
     PuffsReset();
     // The vehicles start again at home: none of their blips may outlive the old game.
     ClearMapBlips();
+    P3AutoResetAll();
   }
   FireReset();  // the flames' nodes go with the old city's cells
   MissionReset();
@@ -37,6 +39,7 @@ int32_t WorldReset(int32_t restart) {
     P3BuildRoadGraph();
     P3BuildLaneTables();
   }
+  P3AutoSetHeadlights(gNightFlag == 1 ? 1 : 0);
   WorldLighting(gNightFlag);
   HeliWorldReset();
   if (started) ParkHelicoptersAtStart(restart);

@@ -1,6 +1,7 @@
 #include "game/world/WorldShutdown.h"
 
 #include "game/city/CityStart.h"
+#include "game/traffic/AutoTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectPools.h"
 #include "game/world/WorldStage.h"
@@ -9,6 +10,7 @@ void WorldShutdown() {
   if (WorldReady == 0) return;
   // The effects leave their cells while the cells still exist; the arena's end finds none.
   EffectsShutdown();
+  P3AutoResetAll();  // the autos leave the cells before the city goes
   CityStop();
   DestroyDyobjArena();
   WorldReady = 0;

@@ -2,6 +2,7 @@
 
 #include "game/heli/HeliTick.h"
 #include "game/missions/MissionTick.h"
+#include "game/traffic/AutoTable.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
@@ -22,6 +23,7 @@ void WorldTick() {
   if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Step();
   MissionTick();
   FireTick();
+  P3AutoTickAll();
   // The autopilot's helicopter, unless it is the player's, which the first step ticked.
   if (gAutopilotHeli && gAutopilotHeli != gCurrentHeli) HeliTick(*gAutopilotHeli);
   TickParkedHelis();

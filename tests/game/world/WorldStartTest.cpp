@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Drovane/DataPaths.h"
+#include "game/traffic/AutoTable.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/ViewDepth.h"
@@ -47,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x74FF;  // tuning to helicopters, effects, then city, roads and viewer
+constexpr uint32_t kStartedStages = 0x75FF;  // tuning to autos, effects, then city, roads and viewer
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
@@ -158,7 +159,11 @@ TEST_F(WorldStart, NightRelightsTheBodiesOfEverySet) {
 TEST_F(WorldStart, AMissingObjectSetIsPassedByAndTheRestServe) {
   UseDataSetWithout("geo/PEL3D2.ZEF");
   EXPECT_EQ(WorldInit(), 1);
-  ASSERT_EQ(boxes.size(), 1u);
+  // The resources' box, then the first civilian auto finds no body and ends the autos' run.
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1], "object");
+  EXPECT_EQ(boxes[2], "false");
+  EXPECT_EQ(gAutoTable[0], nullptr);
   EXPECT_EQ(gObjectSets[1], nullptr);
   ASSERT_NE(gObjectSets[0], nullptr);
   ASSERT_NE(gObjectSets[2], nullptr);

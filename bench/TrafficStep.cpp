@@ -1,0 +1,58 @@
+// The world step's traffic items on the default city: the autos' ticks with the whole auto
+// table placed around a viewer that circles the city's middle, so autos leave the range and
+// are placed again as they would in flight.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "Drovane/DataPaths.h"
+#include "Drovane/GameRandom.h"
+#include "game/camera/Camera.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "game/world/ViewGrid.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldInit.h"
+#include "platform/DataRoots.h"
+
+namespace {
+
+constexpr int kStepsPerSecond = 30;
+
+void MoveViewer(int step) {
+  const double angle = step * 2 * 3.14159265358979 / (120.0 * kStepsPerSecond);
+  const int x = 64 + static_cast<int>(20 * std::cos(angle)), y = 64 + static_cast<int>(20 * std::sin(angle));
+  const Vec3 eye{(x * 64 - 8192 + 32) * kFixedOne, 300 * kFixedOne, (8192 - y * 64 - 32) * kFixedOne};
+  SetViewerPose(eye, static_cast<Fixedpoint>(std::lround(angle * 1800 / 3.14159265358979)) * kFixedOne, 0);
+}
+
+int PlacedAutos() {
+  int placed = 0;
+  for (const Auto* car : gAutoTable) placed += car && car->IsPlaced();
+  return placed;
+}
+
+void BM_TrafficStep(benchmark::State& state) {
+  gDataPaths.SetRoots(platform::SecondDataRoot(), platform::SecondDataRoot());
+  if (WorldInit() != 1) {
+    state.SkipWithError("the world did not start on the default data set");
+    return;
+  }
+  GameSeedRand(54);
+  FrameStep = kFixedOne / kStepsPerSecond;
+  int step = 0;
+  // A minute of traffic first, so the table is placed.
+  for (; step < 60 * kStepsPerSecond; ++step) {
+    MoveViewer(step);
+    P3AutoTickAll();
+  }
+  for (auto _ : state) {
+    MoveViewer(step++);
+    P3AutoTickAll();
+  }
+  state.counters["placed"] = PlacedAutos();
+}
+
+}  // namespace
+
+BENCHMARK(BM_TrafficStep)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,233 @@
+// One frame of an auto's driving along the lanes of the road tiles.
+#include "Drovane/GameRandom.h"
+#include "game/city/CellMap.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
+#include "game/effects/Puffs.h"
+#include "game/missions/MissionTable.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/missions/WorldEvent.h"
+#include "game/missions/MissionServices.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoSounds.h"
+#include "game/traffic/AutoTable.h"
+#include "game/traffic/LaneTables.h"
+#include "game/traffic/RoadDirections.h"
+#include "game/traffic/RoadGraph.h"
+#include "game/traffic/TrafficAssert.h"
+#include "game/world/WorldFrameTime.h"
+
+namespace {
+
+constexpr Fixedpoint kHornWait = 5 * kFixedOne;
+constexpr Fixedpoint kPersonWait = 60 * kFixedOne;
+constexpr Fixedpoint kAutoWait = 70 * kFixedOne;
+constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
+constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
+constexpr int32_t kEventSpeederStopped = 38;
+constexpr int32_t kSoundTyres = 48;
+constexpr int32_t kSoundTurn = 49;
+constexpr int32_t kPuffDust = 6;
+constexpr int32_t kStraightCrossing = 10;
+constexpr int32_t kLastLaneStep = 9;
+constexpr int32_t kRunningStates = 6;  // a mission state below it runs
+
+bool IsRoadByte(uint32_t low) {
+  return (low >= 29 && low <= 43) || (low >= 63 && low <= 70) || (low >= 73 && low <= 89) || (low >= 93 && low <= 107);
+}
+
+bool IsBendId(uint32_t id) { return id >= 35 && id <= 38; }
+
+uint32_t TileIdOf(GridLoc tile) { return gCityArrays ? CityTileId(*gCityArrays, tile.x, tile.y) : 0; }
+bool OnWater(GridLoc tile) { return gCityArrays && CityWaterField(*gCityArrays, tile.x, tile.y) != 0; }
+
+Vec3 Behind(const Vec3& position, const Vec3& direction) {
+  return {position.x - 16 * direction.x, position.y - 16 * direction.y, position.z - 16 * direction.z};
+}
+
+// The tyres' squeal and a puff of dust behind a car that races off or swerves.
+void Screech(const Auto& vehicle, int32_t sound) {
+  if (GetAutoSounds().IsPlaying(sound)) return;
+  GetAutoSounds().Play(sound, vehicle.dyObj.position);
+  const Vec3 at = Behind(vehicle.dyObj.position, vehicle.direction);
+  AddPuff(CellXOfPoint(at.x), CellYOfPoint(at.z), at, kPuffDust);
+}
+
+}  // namespace
+
+void Auto::Drive() {
+  if (flags & kAutoBurning) return;  // burning cars come with the incidents' burning step
+  if (flags & kAutoJammed) {
+    JamStep();
+    return;
+  }
+  if ((flags & kAutoMissionCar) && (flags & kAutoStoppedByPolice) && IsWayClear()) {
+    ReportEvent({static_cast<uint32_t>(kEventSpeederStopped), -1, 0, 0, 1, 0});
+    flags &= ~(kAutoMissionCar | kAutoStoppedByPolice);
+    EndStop();
+  }
+  if (waitTime > kHornWait) Horn();
+  Fixedpoint travel = (flags & kAutoStopped) ? 0 : FixMul(speed, FrameStep);
+  dyobj* blocker = nullptr;
+  const int32_t code = LookAhead(travel, blocker);
+  if (code != kWayClear) {
+    waitTime += FrameStep;
+    if (code == kAutoAhead && blocker) {
+      const Auto* other = blocker->ownerIndex < kAutoSlots ? gAutoTable[blocker->ownerIndex] : nullptr;
+      if (other && (other->flags & kAutoJammed) && waitTime > kJoinJamWait && !IsProtected()) {
+        const MissionRec* mission = GetMission(other->missionId);
+        if (mission && mission->state < kRunningStates) SetJammed(other->missionId);
+        return;
+      }
+    }
+    const Fixedpoint limit = code == kPersonAhead ? kPersonWait : code == kAutoAhead ? kAutoWait : code == kDebrisAhead ? kDebrisWait : 0;
+    if (limit == 0 || waitTime <= limit || IsProtected()) return;
+    if (GameRand() % 16 == 0) {
+      const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
+      if (mission != -1) SetJammed(mission);
+      return;
+    }
+    if (flags & kAutoHighway) {
+      Unplace();  // no way back on a highway: the car leaves the road
+      return;
+    }
+    TurnAround();
+  }
+  if (IsCriminalOrMissionCar() && waitTime != 0) {
+    Screech(*this, kSoundTyres);
+    if (flags & kAutoMissionCar) MakeWay();
+  }
+  waitTime = 0;
+  if (flags & kAutoHighway) {
+    HighwayStep(travel);
+    return;
+  }
+  DriveOnLanes(travel);
+}
+
+void Auto::DriveOnLanes(Fixedpoint travel) {
+  if (hailCount > 0) --hailCount;
+  while (SegmentLength() > 0 && SegmentLength() <= distance + travel) {
+    travel -= SegmentLength() - distance;
+    distance = 0;
+    AdvanceTile();
+    if (!IsPlaced() || (flags & kAutoHighway)) return;
+  }
+  SetPositionOnLane(distance + travel);
+  distance += travel;
+}
+
+Fixedpoint Auto::LaneSegmentLength() const {
+  if (step >= kStraightCrossing) return gLaneTables.crossingLength;
+  return gLaneTables.segmentLength[lane & 3][step][goal.slope <= 2 ? goal.slope : 1];
+}
+
+void Auto::AdvanceTile() {
+  if (step < kLastLaneStep) {
+    ++step;
+    SetSegmentLength(LaneSegmentLength());
+    return;
+  }
+  UnlinkFromCell(goal.gridLoc);
+  const int heading = goal.heading & 3;
+  goal.gridLoc.x = static_cast<uint8_t>(goal.gridLoc.x + kTileStepX[heading]);
+  goal.gridLoc.y = static_cast<uint8_t>(goal.gridLoc.y + kTileStepY[heading]);
+  if (!OnWater(goal.gridLoc) && !IsRoadByte(TileIdOf(goal.gridLoc) & 0xFF)) {
+    TRAFFIC_CHECK(false, "false", "P3auto");
+    flags &= ~AUTO_PLACED;
+    PickRandomGoal();
+    return;
+  }
+  LinkToCell(goal.gridLoc);
+  step = kStraightCrossing;
+  travelDirection = heading;
+  gRoadGraph.CheckGoal(goal);
+  if (goal.edge == kOnVertex) {
+    lane = ChooseTurn(goal);
+    goal.heading = goal.edge = TurnToDirection(lane, travelDirection);
+    step = 0;
+    SetSegmentLength(gLaneTables.segmentLength[lane][0][1]);
+  } else if (goal.heading != travelDirection) {
+    step = 0;
+    lane = TurnNeeded(travelDirection, goal.heading & 3);
+    SetSegmentLength(LaneSegmentLength());
+  } else {
+    lane = 0;
+    SetSegmentLength(gLaneTables.crossingLength);
+  }
+  if (lane != 0 && IsCriminalOrMissionCar()) Screech(*this, kSoundTurn);
+  const uint32_t id = TileIdOf(goal.gridLoc);
+  if (IsBendId(id)) {
+    step = kStraightCrossing;
+    lane = 0;
+    const int kind = static_cast<int>(id) - 35;
+    SetSegmentLength(gLaneTables.bendChords[kind][BendVariant(kind, travelDirection)].length);
+  }
+  ComputeTargetSpeed();
+}
+
+void Auto::SetPositionOnLane(Fixedpoint along) {
+  const GridLoc tile = goal.gridLoc;
+  Vec3 position{(tile.x * 64 - 8192 + 32) * kFixedOne, edgeHeight, (8192 - tile.y * 64 - 32) * kFixedOne};
+  const int slope = goal.slope <= 2 ? static_cast<int>(goal.slope) : 1;
+  const LaneTables& t = gLaneTables;
+  const uint32_t id = TileIdOf(tile);
+  const Matrix* matrix = nullptr;
+  if (step >= kStraightCrossing && IsBendId(id)) {
+    const int kind = static_cast<int>(id) - 35, variant = BendVariant(kind, travelDirection);
+    position.x += t.bendChords[kind][variant].startX;
+    position.z += t.bendChords[kind][variant].startZ;
+    direction = t.bendDirection[variant];
+    matrix = &t.bendMatrix[variant];
+  } else if (step >= kStraightCrossing) {
+    const int heading = goal.heading & 3;
+    position.x += t.crossingStart[heading].x;
+    position.z += t.crossingStart[heading].z;
+    direction = t.crossingDirection[heading][slope];
+    matrix = &t.crossingMatrix[heading][slope];
+  } else {
+    const LanePoint& point = t.points[lane & 3][travelDirection & 3][step];
+    position.x += point.x;
+    position.z += point.z;
+    direction = t.segmentDirection[lane & 3][travelDirection & 3][step][slope];
+    matrix = &t.segmentMatrix[lane & 3][travelDirection & 3][step][slope];
+  }
+  const Fixedpoint previous = distance;
+  dyObj.position = {position.x + FixMul(direction.x, along), position.y + FixMul(direction.y, along),
+                    position.z + FixMul(direction.z, along)};
+  if (flags & kAutoKerbModes) KerbMove((along - previous) / 2);
+  dyObj.orientation = *matrix;
+}
+
+void Auto::TurnAround() {
+  if (step < kStraightCrossing) {
+    if (lane == 3) return;
+    // The same figure driven the other way: a right turn back is a left turn from the far
+    // side, and the other way round.
+    if (lane == 1) {
+      lane = 2;
+      travelDirection = (travelDirection + 3) & 3;
+    } else if (lane == 2) {
+      lane = 1;
+      travelDirection = (travelDirection + 1) & 3;
+    } else {
+      travelDirection = ReverseDirection(travelDirection);
+    }
+    step = kLastLaneStep - step;
+    gRoadGraph.ReverseGoal(goal);
+    SetSegmentLength(LaneSegmentLength());
+  } else {
+    travelDirection = ReverseDirection(goal.heading & 3);
+    gRoadGraph.ReverseGoal(goal);
+    const uint32_t id = TileIdOf(goal.gridLoc);
+    if (IsBendId(id)) {
+      const int kind = static_cast<int>(id) - 35;
+      SetSegmentLength(gLaneTables.bendChords[kind][BendVariant(kind, travelDirection)].length);
+    } else {
+      SetSegmentLength(gLaneTables.crossingLength);
+    }
+  }
+  distance = SegmentLength() - distance;
+  if (distance < 0) distance = 0;
+}

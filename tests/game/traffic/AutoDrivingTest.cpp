@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "TrafficWorld.h"
+#include "game/missions/MissionTable.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/LaneTables.h"
+#include "game/world/WorldFrameTime.h"
+
+namespace {
+
+bool StartJamAtVehicle(MissionRec&, Auto&) { return true; }
+
+class AutoDriving : public TrafficWorld {
+protected:
+  void SetUp() override {
+    TrafficWorld::SetUp();
+    ClearMissionTypeHooks();
+    MissionReset();
+    StartGrid();
+  }
+  void TearDown() override {
+    ClearMissionTypeHooks();
+    MissionReset();
+    TrafficWorld::TearDown();
+  }
+  static void AllowJams() {
+    MissionTypeHooks hooks;
+    hooks.startAtVehicle = StartJamAtVehicle;
+    SetMissionTypeHooks(kMissionTrafficJam, hooks);
+  }
+  // A car of slot 1 standing in car 0's lane just ahead of it.
+  Auto& CarAhead(uint32_t flags) {
+    Auto& other = Car(1);
+    other.goal = Car(0).goal;
+    other.direction = Car(0).direction;
+    other.dyObj.position = Car(0).dyObj.position;
+    other.dyObj.position.z -= 15 * kFixedOne;
+    other.flags |= AUTO_PLACED | flags;
+    other.LinkToCell(other.goal.gridLoc);
+    return other;
+  }
+  int32_t Count(uint32_t kind) const {
+    int32_t count = 0;
+    for (const WorldEvent& event : missions.events) count += event.kind == kind;
+    return count;
+  }
+};
+
+TEST_F(AutoDriving, AStepLongerThanItsSegmentGoesOnInTheNext) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  const Fixedpoint segment = gLaneTables.segmentLength[0][0][1];
+  FrameStep = kFixedOne;
+  car.speed = 3 * segment + kFixedOne;
+  car.Drive();
+  EXPECT_EQ(car.step, 3);
+  EXPECT_EQ(car.distance, kFixedOne);
+  EXPECT_EQ(car.goal.gridLoc.y, 33);
+}
+
+TEST_F(AutoDriving, AStepPastTheTileCarriesOnIntoTheNextTile) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  Fixedpoint lane = 0;
+  for (int s = 0; s < 10; ++s) lane += gLaneTables.segmentLength[0][s][1];
+  FrameStep = kFixedOne;
+  car.speed = lane + 5 * kFixedOne;
+  car.Drive();
+  EXPECT_EQ(car.goal.gridLoc.y, 34);
+  EXPECT_EQ(car.step, 10);
+  EXPECT_EQ(car.distance, 5 * kFixedOne);
+  EXPECT_TRUE(LinkedOnceIntoItsCell(car));
+  // 5.0 into the straight crossing of the next tile, on the west lane.
+  EXPECT_EQ(car.dyObj.position.x, Units(CentreX(40) - 8));
+  EXPECT_EQ(car.dyObj.position.z, Units(CentreZ(34) + 32 - 5));
+}
+
+TEST_F(AutoDriving, DrivesThroughJunctionsBendsSlopesAndBridgesStayingOnTheRoad) {
+  Place(Car(0), 40, 33, 2);
+  for (int frame = 0; frame < 30 * 120; ++frame) {
+    ViewFrom(Car(0).goal.gridLoc.x, Car(0).goal.gridLoc.y);
+    Car(0).Tick();
+    ASSERT_TRUE(Car(0).IsPlaced()) << frame;
+    ASSERT_TRUE(LinkedOnceIntoItsCell(Car(0))) << frame;
+  }
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+}
+
+class RingDrive : public TrafficWorld {};
+
+// Every tile the car passes in two minutes, and that it stays on the road throughout.
+TEST_F(RingDrive, CrossesBendsTheSlopeAndTheBridgeStayingOnTheRoad) {
+  StartRing();
+  Place(Car(0), 43, 42, 0);
+  std::set<std::pair<int, int>> passed;
+  for (int frame = 0; frame < 30 * 120; ++frame) {
+    ViewFrom(Car(0).goal.gridLoc.x, Car(0).goal.gridLoc.y);
+    Car(0).Tick();
+    ASSERT_TRUE(Car(0).IsPlaced()) << frame;
+    ASSERT_TRUE(LinkedOnceIntoItsCell(Car(0))) << frame;
+    passed.insert({Car(0).goal.gridLoc.x, Car(0).goal.gridLoc.y});
+  }
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+  for (const auto& tile : {std::pair{43, 41}, std::pair{44, 43}, std::pair{40, 40}, std::pair{46, 45}}) {
+    EXPECT_TRUE(passed.count(tile)) << tile.first << ", " << tile.second;
+  }
+}
+
+struct WaitCase {
+  const char* name;
+  uint32_t type;  // the thing in the way; 0 a car
+  int32_t seconds;
+};
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
+class Waits : public AutoDriving, public testing::WithParamInterface<WaitCase> {
+protected:
+  void Block() {
+    Place(Car(0), 40, 33, 2);
+    if (GetParam().type) {
+      Vec3 at = Car(0).dyObj.position;
+      at.z -= 14 * kFixedOne;
+      Thing(GetParam().type, at);
+    } else {
+      CarAhead(0);
+    }
+    Car(0).waitTime = GetParam().seconds * kFixedOne - FrameStep;
+  }
+};
+
+TEST_P(Waits, TurnBackFifteenTimesInSixteenOnceWaitedTooLong) {
+  Block();
+  Auto& car = Car(0);
+  random.script = {1};  // no horn
+  car.Drive();
+  EXPECT_EQ(car.waitTime, GetParam().seconds * kFixedOne);
+  EXPECT_EQ(car.goal.heading, 2);
+  random.script = {1, 1};  // no horn, no jam
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 0);
+  EXPECT_EQ(car.waitTime, 0);
+  EXPECT_FALSE(car.flags & kAutoJammed);
+}
+
+TEST_P(Waits, StartAJamOneTimeInSixteen) {
+  AllowJams();
+  Block();
+  Auto& car = Car(0);
+  car.waitTime += FrameStep;
+  random.script = {1, 16};  // no horn, a jam
+  car.Drive();
+  EXPECT_TRUE(car.flags & kAutoJammed);
+  EXPECT_NE(car.missionId, -1);
+  EXPECT_EQ(car.goal.heading, 2);
+  EXPECT_EQ(Count(25), 1);
+}
+
+TEST_P(Waits, AProtectedAutoWaitsOn) {
+  Block();
+  Auto& car = Car(0);
+  car.flags |= kAutoMissionCar;
+  car.waitTime += 100 * kFixedOne;
+  random.script = {1, 0};
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 2);
+  EXPECT_FALSE(car.flags & kAutoJammed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
+                         testing::Values(WaitCase{"Person", kDyobjPerson, 60}, WaitCase{"Auto", 0, 70},
+                                         WaitCase{"Debris", kDyobjDebris, 30}),
+                         [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
+
+TEST_F(AutoDriving, WithoutAMissionTheJamStartIsTriedAgain) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  CarAhead(0);
+  car.waitTime = 71 * kFixedOne;
+  random.script = {1, 0};  // no horn; a jam, but no traffic-jam starter
+  car.Drive();
+  EXPECT_FALSE(car.flags & kAutoJammed);
+  EXPECT_EQ(car.goal.heading, 2);
+}
+
+TEST_F(AutoDriving, AutosBehindARunningJamJoinItAfter20Seconds) {
+  AllowJams();
+  Place(Car(0), 40, 33, 2);
+  Auto& jammed = CarAhead(0);
+  const int32_t mission = StartMissionDirect(kMissionTrafficJam, jammed);
+  ASSERT_NE(mission, -1);
+  jammed.SetJammed(mission);
+  Auto& car = Car(0);
+  car.waitTime = 20 * kFixedOne - FrameStep;
+  random.script = {1};
+  car.Drive();
+  EXPECT_FALSE(car.flags & kAutoJammed);
+  random.script = {1};
+  car.Drive();
+  EXPECT_TRUE(car.flags & kAutoJammed);
+  EXPECT_EQ(car.missionId, mission);
+  EXPECT_EQ(Count(25), 2);
+}
+
+TEST_F(AutoDriving, AJammedAutoHonksAndTellsItsMissionWhereItIs) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  car.SetJammed(9);
+  ASSERT_EQ(Count(25), 1);
+  const Vec3 at = car.dyObj.position;
+  random.script = {16};  // the horn, one time in 16
+  car.Drive();
+  EXPECT_EQ(sounds.played, std::vector<int32_t>{car.randomWord});
+  random.script = {1};
+  car.Drive();
+  EXPECT_EQ(sounds.played.size(), 1u);
+  EXPECT_EQ(car.dyObj.position, at);
+  EXPECT_EQ(car.incidentTimer, 120 * kFixedOne - 2 * FrameStep);
+  ASSERT_EQ(Count(0), 2);
+  const WorldEvent& place = missions.events.back();
+  EXPECT_EQ(place.missionId, 9);
+  EXPECT_EQ(place.x, 40);
+  EXPECT_EQ(place.y, 33);
+}
+
+TEST_F(AutoDriving, ACarOnWaterCannotBeJammed) {
+  StartRoads({"43 w30 w30 w30 w30 43"}, 40, 40);
+  Place(Car(0), 42, 40, 1);
+  Car(0).SetJammed(3);
+  EXPECT_FALSE(Car(0).flags & kAutoJammed);
+  EXPECT_TRUE(missions.events.empty());
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+#include <vector>
+
+#include "enginefiles/BodyWriter.h"
+
+// The civilian cars in "PEL3D2": bodies 122, 125, 126, 298, 299 and 300, about 16 long and
+// 8 wide, the nose along +z and the wheels on y = 0. Each is painted (flat faces) in its
+// model's paint ramp, which the game repaints per car, and carries a glow on the road ahead
+// (remap faces) stored switched off: the game shows it at night.
+std::vector<BodyDescription> CarBodies();
