@@ -14,6 +14,7 @@ enum GameCommandId : int32_t {
   kCommandSkyDisplay = 51,
   kCommandEquipmentDisplay = 52,
   kCommandToggleFullScreen = 55,
+  kCommandGameSettings = 56,
   kCommandPaletteView = 201,
   kCommandScreenshot = 202,
   kCommandStatistics = 203,

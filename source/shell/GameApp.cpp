@@ -103,6 +103,7 @@ CGameApp::CGameApp() {
   AddDebugCommandRows();
   RegisterFlightCommands();
   AddWorldKeyRows();
+  AddMenuCommandRows();
   ProvideScreenshotFrame();
 }
 

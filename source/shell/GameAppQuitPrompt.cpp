@@ -1,9 +1,10 @@
-// The window commands the application answers: the quit question, the notice boxes and
-// the boxes' count.
+// The window commands the application answers: the menus' reports, the quit question, the
+// notice boxes and the boxes' count.
 #include <vector>
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/GameApp.h"
 
@@ -26,6 +27,14 @@ constexpr int32_t kAnswerYes = kBoxYes;
 
 bool IsBox(int32_t windowId) { return windowId >= kFirstNoticeBox && windowId <= kLastBox; }
 
+// A menu's report: the chosen item's choice number, or the cancel code; -1 for a report
+// that is neither.
+int32_t MenuChoice(int32_t code, intptr_t value) {
+  if (code == kMenuCancelled) return kMenuCancelled;
+  if (code != kMenuChosen || value == 0) return -1;
+  return *reinterpret_cast<const int32_t*>(value);
+}
+
 }  // namespace
 
 void CGameApp::ShowQuitPrompt() {
@@ -38,7 +47,9 @@ void CGameApp::ShowQuitPrompt() {
   ShowStringMessage(kQuitPromptBox, kQuitQuestionString, kYesNo);
 }
 
-int32_t CGameApp::OnWindowCommand(GraphicWindow*, int32_t windowId, int32_t code, intptr_t) {
+int32_t CGameApp::OnWindowCommand(GraphicWindow*, int32_t windowId, int32_t code, intptr_t value) {
+  if (windowId == kMainMenuWindowId) return DoMainMenuChoice(MenuChoice(code, value));
+  if (windowId == kPlayMenuWindowId) return DoGameSettingsChoice(MenuChoice(code, value));
   if (!IsBox(windowId)) return 0;
   OnMessageBoxClosed();
   switch (windowId) {

@@ -1,9 +1,19 @@
 #include "shell/MenuScreenHolders.h"
 
 #include "Drovane/ScreenBuffer.h"
+#include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "platform/VirtualKeys.h"
+#include "screens/MainMenuWindow.h"
+#include "screens/ScreenHost.h"
 #include "shell/CommandTable.h"
+
+void MainMenuScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  auto* menu = new MainMenuWindow(MainMenuDescription(), kMainMenuWindowId, mpRoot, mpHost->WindowCommandReceiver(), 1);
+  menu->Initialize();
+  mpWindow = menu;
+}
 
 EscapableScreen::EscapableScreen() {
   mCommandMap.Bindings().push_back({kKeyboardDevice, kCommandLeaveScreen, platform::VK_ESCAPE, 0, 0, 0});

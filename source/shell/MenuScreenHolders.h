@@ -8,6 +8,8 @@ class ScreenBuffer;
 // The main menu's holder: its colours are those of "main1.bmp".
 class MainMenuScreen : public ScreenHolder {
 public:
+  // The main menu (window 2002) over the root, reporting to the application.
+  void Create() override;
   bool LoadPalette() override { return LoadBitmapColours("main1.bmp"); }
 };
 
