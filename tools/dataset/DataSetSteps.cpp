@@ -4,6 +4,7 @@
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
+#include "dataset/MenuImageSteps.h"
 #include "dataset/MessageBoxImageSteps.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "dataset/ObjectSetSteps.h"
@@ -35,6 +36,7 @@ std::vector<DataSetStep> AllSteps() {
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
+  AddMenuImageSteps(steps);
   return steps;
 }
 
