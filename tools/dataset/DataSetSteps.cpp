@@ -1,10 +1,12 @@
 #include "dataset/DataSetStep.h"
 
+#include "dataset/CityClipSteps.h"
 #include "dataset/CitySteps.h"
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
 #include "dataset/MenuImageSteps.h"
+#include "dataset/MenuSkyClip.h"
 #include "dataset/MessageBoxImageSteps.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "dataset/ObjectSetSteps.h"
@@ -24,6 +26,7 @@ std::vector<DataSetStep> AllSteps() {
       {"tweak/pel3d.twk", "tuning/*.twk", WriteTuningFileStep},
       {"smk/intro.smk", "(drawn in code)", WriteIntroStep},
       {"smk/hourglass.smk", "(drawn in code)", WriteHourglassStep},
+      {"smk/menusky.smk", "(drawn in code)", WriteMenuSkyStep},
       {"fonts/moneygge.bmp", "(drawn in code with the text service)", WriteMoneyGaugeImageStep},
       {"fonts/moneygge.def", "(drawn in code with the text service)", WriteMoneyGaugeDescriptionStep},
   };
@@ -37,6 +40,8 @@ std::vector<DataSetStep> AllSteps() {
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
   AddMenuImageSteps(steps);
+  // Last: the city view starts the world from the files made above.
+  AddCityClipSteps(steps);
   return steps;
 }
 
