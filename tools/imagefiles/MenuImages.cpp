@@ -195,7 +195,7 @@ void DrawHelicopter(Canvas& canvas, double cx, double cy, double size, uint8_t b
 ControlImage MainMenuImage() {
   Canvas canvas(424, 387, kPanelBody.face);
   canvas.Bevel(0, 0, 424, 387, kPanelBody.light, kPanelBody.dark, 3);
-  canvas.Well(100, 24, 324, 362, kBlue, kWellEdge);
+  canvas.Well(100, 24, 330, 362, kBlue, kWellEdge);
   canvas.Well(334, 32, 394, 344, kBlue + 2, kWellEdge);
   canvas.Well(33, 35, 72, 332, kBlue + 2, kWellEdge);
   canvas.RoundCorners(18);
@@ -233,7 +233,7 @@ ControlImage MainMenuLeftIcons() { return IconColumns(39, {0, 65, 129, 192, 254,
 ControlImage PlayMenuImage() {
   Canvas canvas(320, 400, kPanelBody.face);
   canvas.Bevel(0, 0, 320, 400, kPanelBody.light, kPanelBody.dark, 3);
-  canvas.Well(92, 40, 300, 372, kBlue, kWellEdge);
+  canvas.Well(92, 40, 300, 386, kBlue, kWellEdge);
   canvas.Well(30, 35, 70, 365, kBlue + 1, kWellEdge);
   canvas.RoundCorners(16);
   return std::move(canvas).Image();
