@@ -12,6 +12,7 @@
 #include "Drovane/DataPaths.h"
 #include "cityview/BurningBuilding.h"
 #include "cityview/CityCamera.h"
+#include "cityview/CityFrame.h"
 #include "cityview/CityViewOptions.h"
 #include "cityview/PictureFile.h"
 #include "game/city/CityStart.h"
@@ -19,7 +20,6 @@
 #include "game/world/DrawVisibleCells.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "game/world/ViewDepth.h"
-#include "game/world/ViewGrid.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
@@ -30,7 +30,6 @@
 #include "pel3d/files/ColourMap.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
-#include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "platform/DataRoots.h"
 #include "platform/Process.h"
@@ -58,20 +57,6 @@ void RunWorld(const CityViewOptions& options, const CameraPose& pose) {
   PlaceCamera(pose);
   FrameStep = kFixedOne / kStepsPerSecond;
   for (int step = 0; step < options.seconds * kStepsPerSecond; ++step) WorldTick();
-}
-
-// The view drawn over the whole picture, which starts as the sky.
-Picture Draw(const CameraPose& pose) {
-  RenderSurface surface{0, 0, kWidth, kHeight, 0, kWidth, kHeight};
-  SetRenderSurface(surface);
-  ComputeViewFrustum();
-  std::vector<uint8_t> buffer(static_cast<std::size_t>(GetFrameBufferSize()), static_cast<uint8_t>(GetClearColour()));
-  SetFrameBuffer(buffer.data());
-  PlaceCamera(pose);
-  CenterViewGrid();
-  DrawVisibleCells(WorldBitmapGroup);
-  buffer.resize(static_cast<std::size_t>(kWidth * kHeight));
-  return {kWidth, kHeight, std::move(buffer)};
 }
 
 }  // namespace
@@ -102,7 +87,7 @@ int main(int argc, char** argv) {
     if (!options.cameraGiven) pose = BurningBuildingPose(*burning);
   }
   RunWorld(options, pose);
-  const Picture picture = Draw(pose);
+  const Picture picture = DrawCityFrame(pose, kWidth, kHeight);
   ResourceGroup* palette = LoadPalette();
   if (!palette) return Fail("the colour map of PEL3D1.ZEF did not load");
   const bool written = WritePicture(options.output, picture, GetColourMapPalette(palette), error);

@@ -4,6 +4,8 @@
 
 class GraphicWindow;
 
+class CommandReceiver;
+
 // What the game's screens ask of the application. The screens' library sits below the
 // shell, so the application implements this interface and hands it to the windows it
 // creates; later screens add their operations here.
@@ -22,4 +24,6 @@ public:
   virtual void Wait(uint32_t milliseconds) = 0;
   // The folder a file dialog starts in when it is given none that exists.
   virtual std::string DefaultDialogFolder() = 0;
+  // Where the screens' windows report their commands.
+  virtual CommandReceiver* WindowCommandReceiver() = 0;
 };

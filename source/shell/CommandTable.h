@@ -15,6 +15,7 @@ enum GameCommandId : int32_t {
   kCommandEquipmentDisplay = 52,
   kCommandShowKeyboardList = 53,
   kCommandToggleFullScreen = 55,
+  kCommandGameSettings = 56,
   kCommandPaletteView = 201,
   kCommandScreenshot = 202,
   kCommandStatistics = 203,

@@ -105,6 +105,7 @@ CGameApp::CGameApp() {
   AddDebugCommandRows();
   RegisterFlightCommands();
   AddWorldKeyRows();
+  AddMenuCommandRows();
   ProvideScreenshotFrame();
 }
 

@@ -180,6 +180,16 @@ public:
   // The system report in box 2010.
   virtual void ShowSystemInfo();
 
+  // The game-settings menu (window 2003) over the root, centred, for the game being
+  // played; flight pauses while it is open. Nothing while one is open or without a root.
+  virtual void OpenPlayMenu();
+  // A main-menu choice (0 to 4), or kMenuCancelled: Esc flies Pengland in a user game.
+  // 1 when carried out, 0 for a choice not offered yet.
+  virtual int32_t DoMainMenuChoice(int32_t choice);
+  // A game-settings choice (0 to 7), or kMenuCancelled; 1 when carried out, else 0.
+  virtual int32_t DoGameSettingsChoice(int32_t choice);
+  CommandReceiver* WindowCommandReceiver() override { return this; }
+
   // Focus changes: the play screen's held commands are dropped; other modes and the
   // application's own map keep theirs.
   virtual void ClearCommandStates();
@@ -409,6 +419,10 @@ private:
   void AddDebugCommandRows();
   // The world's key commands: camera views, view depth, textures, day and night.
   void AddWorldKeyRows();
+  // Esc in flight: the game-settings menu.
+  void AddMenuCommandRows();
+  // Closes the window of that id over the root, when there is one.
+  void CloseRootWindow(int32_t windowId);
   // Each sounding control's click plays "button.wav" of the sound folder.
   void GiveClickSoundsTheirFile();
   // The quit question's answer: a confirmed quit ends the game, asking about saving first in

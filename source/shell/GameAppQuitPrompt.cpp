@@ -1,9 +1,10 @@
-// The window commands the application answers: the quit and save questions, the notice
-// boxes and the boxes' count.
+// The window commands the application answers: the menus' and option windows' reports, the
+// quit and save questions, the notice boxes and the boxes' count.
 #include <vector>
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "game/career/GameState.h"
 #include "shell/FileErrors.h"
@@ -30,6 +31,14 @@ constexpr int32_t kAnswerYes = kBoxYes;
 
 bool IsBox(int32_t windowId) { return windowId >= kFirstNoticeBox && windowId <= kLastBox; }
 
+// A menu's report: the chosen item's choice number, or the cancel code; -1 for a report
+// that is neither.
+int32_t MenuChoice(int32_t code, intptr_t value) {
+  if (code == kMenuCancelled) return kMenuCancelled;
+  if (code != kMenuChosen || value == 0) return -1;
+  return *reinterpret_cast<const int32_t*>(value);
+}
+
 }  // namespace
 
 void CGameApp::ShowQuitPrompt() {
@@ -42,8 +51,10 @@ void CGameApp::ShowQuitPrompt() {
   ShowStringMessage(kQuitPromptBox, kQuitQuestionString, kYesNo);
 }
 
-int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t) {
+int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t value) {
   if (CloseOptionWindow(sender, windowId, code)) return 1;
+  if (windowId == kMainMenuWindowId) return DoMainMenuChoice(MenuChoice(code, value));
+  if (windowId == kPlayMenuWindowId) return DoGameSettingsChoice(MenuChoice(code, value));
   if (!IsBox(windowId)) return 0;
   OnMessageBoxClosed();
   switch (windowId) {

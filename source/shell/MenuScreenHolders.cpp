@@ -1,9 +1,37 @@
 #include "shell/MenuScreenHolders.h"
 
 #include "Drovane/ScreenBuffer.h"
+#include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "platform/VirtualKeys.h"
+#include "game/career/CareerTable.h"
+#include "game/career/GameState.h"
+#include "screens/CareerWindow.h"
+#include "screens/MainMenuWindow.h"
+#include "screens/ScreenHost.h"
 #include "shell/CommandTable.h"
+
+void MainMenuScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  auto* menu = new MainMenuWindow(MainMenuDescription(), kMainMenuWindowId, mpRoot, mpHost->WindowCommandReceiver(), 1);
+  menu->Initialize();
+  mpWindow = menu;
+}
+
+void CareerScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  CommandReceiver* receiver = mpHost->WindowCommandReceiver();
+  constexpr platform::Rect kFullScreen{0, 0, 640, 480};
+  CareerWindow* window = nullptr;
+  if (mNewCareer) {
+    window = new CareerWindow(kFullScreen, kCareerWindowId, mpRoot, receiver, nullptr, 1);
+  } else {
+    const auto& next = CareerCityAt(CurrentCareerCity()).next;
+    window = new CareerWindow(kFullScreen, kCareerWindowId, mpRoot, receiver, next.data(), 0);
+  }
+  window->Initialize();
+  mpWindow = window;
+}
 
 EscapableScreen::EscapableScreen() {
   mCommandMap.Bindings().push_back({kKeyboardDevice, kCommandLeaveScreen, platform::VK_ESCAPE, 0, 0, 0});

@@ -8,13 +8,22 @@ class ScreenBuffer;
 // The main menu's holder: its colours are those of "main1.bmp".
 class MainMenuScreen : public ScreenHolder {
 public:
+  // The main menu (window 2002) over the root, reporting to the application.
+  void Create() override;
   bool LoadPalette() override { return LoadBitmapColours("main1.bmp"); }
 };
 
 // The career selection's holder: its colours are those of "career.bmp".
 class CareerScreen : public ScreenHolder {
 public:
+  // The career selection (window 2007) over the root: for a new career the career's
+  // offered cities with Cancel allowed, otherwise the next cities of the city just
+  // finished without Cancel.
+  void Create() override;
   bool LoadPalette() override { return LoadBitmapColours("career.bmp"); }
+
+  // The application's new-career flag, set before the mode is entered.
+  int32_t mNewCareer = 1;
 };
 
 // A play screen the player leaves with Esc: its map binds Esc to command 1.

@@ -1,11 +1,14 @@
 #include "dataset/DataSetStep.h"
 
+#include "dataset/CityClipSteps.h"
 #include "dataset/CitySteps.h"
 #include "dataset/CockpitImageSteps.h"
 #include "dataset/ControlImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
 #include "dataset/FileDialogImageStep.h"
+#include "dataset/MenuImageSteps.h"
+#include "dataset/MenuSkyClip.h"
 #include "dataset/MessageBoxImageSteps.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "dataset/ObjectSetSteps.h"
@@ -27,6 +30,7 @@ std::vector<DataSetStep> AllSteps() {
       {"tweak/pel3d.twk", "tuning/*.twk", WriteTuningFileStep},
       {"smk/intro.smk", "(drawn in code)", WriteIntroStep},
       {"smk/hourglass.smk", "(drawn in code)", WriteHourglassStep},
+      {"smk/menusky.smk", "(drawn in code)", WriteMenuSkyStep},
       {"fonts/moneygge.bmp", "(drawn in code with the text service)", WriteMoneyGaugeImageStep},
       {"fonts/moneygge.def", "(drawn in code with the text service)", WriteMoneyGaugeDescriptionStep},
   };
@@ -43,6 +47,9 @@ std::vector<DataSetStep> AllSteps() {
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
   AddCockpitImageSteps(steps);
+  AddMenuImageSteps(steps);
+  // Last: the city view starts the world from the files made above.
+  AddCityClipSteps(steps);
   return steps;
 }
 
