@@ -17,7 +17,6 @@
 #include "cityview/PictureFile.h"
 #include "game/city/CityStart.h"
 #include "game/traffic/AutoTable.h"
-#include "game/world/DrawVisibleCells.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldCity.h"

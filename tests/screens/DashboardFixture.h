@@ -23,6 +23,7 @@ public:
   void DrawAndPresent() override {}
   void Wait(uint32_t) override {}
   std::string DefaultDialogFolder() override { return {}; }
+  CommandReceiver* WindowCommandReceiver() override { return nullptr; }
   std::vector<std::pair<int32_t, bool>> calls;
 };
 
