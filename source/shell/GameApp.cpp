@@ -103,6 +103,7 @@ CGameApp::CGameApp() {
   AddDebugCommandRows();
   RegisterFlightCommands();
   AddWorldKeyRows();
+  AddHeliToolRows();
   ProvideScreenshotFrame();
 }
 

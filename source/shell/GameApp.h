@@ -350,6 +350,8 @@ private:
   void AddDebugCommandRows();
   // The world's key commands: camera views, view depth, textures, day and night.
   void AddWorldKeyRows();
+  // The helicopter's commands: the megaphone's announcements and the dispatches.
+  void AddHeliToolRows();
   // Each sounding control's click plays "button.wav" of the sound folder.
   void GiveClickSoundsTheirFile();
   // The quit question's answer: a confirmed quit ends the game, asking about saving first in

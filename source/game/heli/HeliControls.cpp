@@ -2,9 +2,11 @@
 
 #include "Drovane/CommandQueries.h"
 #include "Drovane/GameRandom.h"
+#include "game/career/GameState.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliToolControls.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 
@@ -105,7 +107,8 @@ void VerticalControl(HeliRec& heli) {
 int32_t HeliControls(HeliRec& heli) {
   const HeliModel* model = FindHeliModel(heli.model);
   if (model == nullptr) return 1;
-  if (heli.state == kHeliCrashing || heli.state == kHeliWrecked) {
+  const bool downed = heli.state == kHeliCrashing || heli.state == kHeliWrecked;
+  if (downed) {
     heli.winchCommand = kWinchNone;
     heli.releaseWater = 0;
     heli.toolAction = kHeliToolNone;
@@ -117,5 +120,6 @@ int32_t HeliControls(HeliRec& heli) {
   TurnControl(heli, *model, dt);
   SlideControl(heli, *model, dt);
   VerticalControl(heli);
+  if (!downed) HeliToolControls(heli, GetGameRecord().equipment);
   return 1;
 }
