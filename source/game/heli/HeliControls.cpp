@@ -107,12 +107,11 @@ void VerticalControl(HeliRec& heli) {
 int32_t HeliControls(HeliRec& heli) {
   const HeliModel* model = FindHeliModel(heli.model);
   if (model == nullptr) return 1;
+  // The release and the tool action last one tick: a tick that reads no input has neither.
+  heli.releaseWater = 0;
+  heli.toolAction = kHeliToolNone;
   const bool downed = heli.state == kHeliCrashing || heli.state == kHeliWrecked;
-  if (downed) {
-    heli.winchCommand = kWinchNone;
-    heli.releaseWater = 0;
-    heli.toolAction = kHeliToolNone;
-  }
+  if (downed) heli.winchCommand = kWinchNone;
   if (TakeLeaveRequest()) return 0;  // the player steps out
   if (heli.controlLossTimer > 0) return 1;
   const Fixedpoint dt = FrameStep;

@@ -48,6 +48,13 @@ TEST_F(ToolAction, CommandsGiveTheActionTheBitsTheSuppliesAndTheModelAllow) {
     HeliControls(h);
     EXPECT_EQ(h.toolAction, c.action) << c.what;
   }
+  HeliRec& h = Flying(2, 30, 30, Units(100));
+  commands.held[kFireTeargas] = 1;
+  HeliControls(h);
+  ASSERT_EQ(h.toolAction, kHeliToolMissile);
+  h.controlLossTimer = kFixedOne;
+  HeliControls(h);
+  EXPECT_EQ(h.toolAction, kHeliToolNone) << "a tick that reads no input fires nothing";
 }
 
 TEST_F(ToolAction, MissilesGoEveryHalfSecondBulletsEveryTenthWaterEveryTick) {
