@@ -11,6 +11,9 @@ void PlaceToolPart(dyobj* part, const Vec3& position, const Matrix& orientation,
   if (before != nullptr && IsInCell(before, *part) && (!shown || before != after)) UnlinkFromCell(before, *part);
   part->position = position;
   part->orientation = orientation;
+  // A shot meeting a tool would hurt the helicopter it hangs from, or its own water the
+  // bucket it leaves: effects pass through them.
+  part->flags |= kDyobjNotHit;
   if (part->body) SetBodyFlagMode(part->body, shown ? kBodyShow : kBodyHide);
   if (shown && after != nullptr && !IsInCell(after, *part)) LinkToCell(after, *part);
 }

@@ -42,6 +42,7 @@ TEST_F(Winch, TheBucketGoesDownStepByStepAndComesBackStowed) {
   EXPECT_EQ(bucket.position, (Vec3{body.position.x, body.position.y - Units(40), body.position.z}));
   EXPECT_TRUE(Shown(bucket));
   EXPECT_TRUE(InItsCell(bucket));
+  EXPECT_TRUE(bucket.flags & kDyobjNotHit) << "its own spray and the helicopter's shots pass it";
   EXPECT_TRUE(Shown(Part(kHeliPartRopeHook)));
   EXPECT_TRUE(Shown(Part(kHeliPartRopeEnd)));
   EXPECT_FALSE(Shown(Part(kHeliPartHarness)));
