@@ -1,7 +1,7 @@
 // A saved game's helicopters ("HELI") on arbitrary bytes, loaded into a small started world:
 // the load may not crash or write out of bounds, a refused load changes nothing, and what a
 // load puts in place stands in the world, linked in its cell, with the player's helicopter
-// one of the records.
+// one of the records, its tools' words within their ranges.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "FuzzCity.h"
 #include "game/heli/HeliChunk.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliSpotlight.h"
 #include "game/city/CellMap.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"
@@ -52,6 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FuzzCheck(gCurrentHeli >= &gHeliRecs[0] && gCurrentHeli < &gHeliRecs[kHeliRecordCount - 1]);
-  for (int32_t slot = 0; slot < kHeliRecordCount - 1; ++slot) FuzzCheck(InItsCell(gHeliRecs[slot]));
+  for (int32_t slot = 0; slot < kHeliRecordCount - 1; ++slot) {
+    const HeliRec& heli = gHeliRecs[slot];
+    FuzzCheck(InItsCell(heli));
+    // The tools take what was loaded as it stands: a known winch command, aims in reach.
+    FuzzCheck(heli.winchCommand >= kWinchLowerHarness && heli.winchCommand <= kWinchRaiseHarness);
+    FuzzCheck(std::abs(heli.spotlightVertical) <= kSpotlightAimLimit);
+    FuzzCheck(std::abs(heli.spotlightHorizontal) <= kSpotlightAimLimit);
+  }
   return 0;
 }

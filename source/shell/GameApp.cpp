@@ -106,6 +106,7 @@ CGameApp::CGameApp() {
   RegisterFlightCommands();
   AddWorldKeyRows();
   AddMenuCommandRows();
+  AddHeliToolRows();
   ProvideScreenshotFrame();
 }
 

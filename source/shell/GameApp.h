@@ -423,6 +423,8 @@ private:
   void AddMenuCommandRows();
   // Closes the window of that id over the root, when there is one.
   void CloseRootWindow(int32_t windowId);
+  // The helicopter's commands: the megaphone's announcements and the dispatches.
+  void AddHeliToolRows();
   // Each sounding control's click plays "button.wav" of the sound folder.
   void GiveClickSoundsTheirFile();
   // The quit question's answer: a confirmed quit ends the game, asking about saving first in

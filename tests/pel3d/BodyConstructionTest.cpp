@@ -104,6 +104,23 @@ TEST_F(BuiltBodies, ArenaPointBodyIsNotRegistered) {
   EXPECT_EQ(GetLastResourceError(), kErrorOutOfMemory);
 }
 
+TEST_F(BuiltBodies, ArenaPolylineBodyIsNotRegistered) {
+  const int arena = ArenaCreate(4096);
+  ASSERT_GE(arena, 0);
+  Body* body = CreateArenaPolylineBody(arena, 4, 50, 2 * kOne);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(GetRegisteredBodyCount(), 0);
+  EXPECT_EQ(body->registrySlot, nullptr);
+  ASSERT_EQ(body->faceCount, 3);
+  EXPECT_EQ(body->faces->type, 20);
+  EXPECT_EQ(body->faces->flags, 0x8002u);
+  EXPECT_EQ(body->vertices[3].y, -6 * kOne);
+  ArenaDestroy(arena);
+  SetLastResourceError(kErrorNone);
+  EXPECT_EQ(CreateArenaPolylineBody(arena, 4, 50, kOne), nullptr);
+  EXPECT_EQ(GetLastResourceError(), kErrorOutOfMemory);
+}
+
 // Line and point faces have no plane: the segment test, the facing faces and the probes
 // pass them over, and the lighting leaves them alone.
 TEST_F(BuiltBodies, GeometryQuestionsPassLineAndPointFacesOver) {

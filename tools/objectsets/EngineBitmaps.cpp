@@ -30,6 +30,13 @@ Canvas RemapRows() {
   return rows;
 }
 
+// The spotlight's spot takes what lies under it four shades lighter.
+Canvas SpotlightRow() {
+  Canvas row(kRemapTableWidth, 1);
+  row.pixels = MakeLighteningTable(kRemapBlockRows);
+  return row;
+}
+
 bool IsFaceSlot(uint32_t slot) {
   for (uint32_t face : kFaceBitmaps)
     if (face == slot) return true;
@@ -60,6 +67,7 @@ Canvas PaintSlot(uint32_t slot) {
     case kFenceBitmap: return PaintFence();
     case kGroundTiles: return Canvas(1, 1, kGrass);
     case kRemapBitmap: return RemapRows();
+    case kSpotlightBitmap: return SpotlightRow();
     default: break;
   }
   if (slot >= kFirstTreeBitmap && slot < kFirstTreeBitmap + kTreeKinds) return PaintTree(slot - kFirstTreeBitmap);

@@ -135,13 +135,27 @@ BodyDescription Block(int model, int slot, double half, double height, uint32_t 
   return shape.Finish();
 }
 
-// A fitting on the fuselage: the gun or cannon under the nose, the spotlight, the winch arm.
+// The spotlight's spot: a disc lying on the ground around the origin that lights what lies
+// under it through the spotlight's remap row.
+BodyDescription Spot(int model) {
+  BodyShape shape(PartId(model, kHeliPartSpot));
+  constexpr int kSides = 12;
+  constexpr double kRadius = 12.0;
+  std::vector<Point> disc;
+  for (int i = 0; i < kSides; ++i) {
+    const double a = -2 * kPi * i / kSides;
+    disc.push_back({kRadius * std::cos(a), 0.0, kRadius * std::sin(a)});
+  }
+  const Texturing table{kSpotlightBitmap, std::vector<std::array<double, 2>>(disc.size(), {0.0, 0.0})};
+  shape.Textured(disc, {0, 1, 0}, kGlass, kBlurFaceType, table);
+  return shape.Finish();
+}
+
+// A fitting on the fuselage: the gun or cannon under the nose, the winch arm.
 BodyDescription Fitting(int model, int slot, const Frame& f) {
   BodyShape shape(PartId(model, slot));
   if (slot == kHeliPartEquipment) {
     shape.Box({-0.3, 1.0, f.nose - 1.0}, {0.3, 1.5, f.nose + 2.5}, kDark, kDark);
-  } else if (slot == kHeliPartExtra) {
-    shape.Box({-0.5, 0.8, f.nose - 2.0}, {0.5, 1.5, f.nose - 1.0}, kMetal, kMetal);
   } else {
     const double x = f.halfWidth;
     shape.Box({x, f.roof - 1.0, 1.0}, {x + 1.5, f.roof - 0.5, 1.6}, kMetal, kMetal);
@@ -156,10 +170,10 @@ BodyDescription Part(int model, int slot, const Frame& f) {
     case kHeliPartTailRotor: return TailRotor(model, f);
     case kHeliPartRopeHook: return Block(model, slot, 0.3, 0.6, kMetal);
     case kHeliPartRopeEnd: return Block(model, slot, 0.2, 0.3, kDark);
-    case kHeliPartSpareFirst: return Block(model, slot, 1.2, 1.8, kPaint[model][0]);  // the water bucket
-    case kHeliPartSpareLast: return Block(model, slot, 0.5, 1.2, 96 + 12);  // the rescue harness
+    case kHeliPartBucket: return Block(model, slot, 1.2, 1.8, kPaint[model][0]);  // the water bucket
+    case kHeliPartHarness: return Block(model, slot, 0.5, 1.2, 96 + 12);  // the rescue harness
+    case kHeliPartSpot: return Spot(model);
     case kHeliPartEquipment:
-    case kHeliPartExtra:
     case kHeliPartWinch: return Fitting(model, slot, f);
     default: return WreckPart(model, slot, f);
   }

@@ -58,6 +58,7 @@ inline constexpr std::array kBitmapSlots{
     BitmapSlot{12, 12, "fire-station board"},
     BitmapSlot{13, 13, "shops', offices' and towers' facade tiles"},
     BitmapSlot{14, 14, "fences"},
+    BitmapSlot{15, 15, "the spotlight's remap row"},
     BitmapSlot{20, 20, "tiled ground (its own file replaces it)"},
     BitmapSlot{39, 39, "workshops' and factories' facade tiles"},
     BitmapSlot{40, 40, "public buildings' facade tiles"},
@@ -107,6 +108,7 @@ inline constexpr uint32_t kFlameBitmap = 11;
 inline constexpr uint32_t kFireBoardBitmap = 12;
 inline constexpr uint32_t kCommercialFacades = 13;
 inline constexpr uint32_t kFenceBitmap = 14;
+inline constexpr uint32_t kSpotlightBitmap = 15;
 inline constexpr uint32_t kGroundTiles = 20;
 inline constexpr uint32_t kIndustrialFacades = 39;
 inline constexpr uint32_t kPublicFacades = 40;

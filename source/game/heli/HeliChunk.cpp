@@ -10,6 +10,7 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliPartVisibility.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliSpotlight.h"
 #include "game/heli/HeliTick.h"
 #include "game/heli/Orientation.h"
 #include "game/heli/ParkedHelis.h"
@@ -103,6 +104,11 @@ bool CheckHeli(const HeliWords& words, int32_t slot, std::string& error) {
   if (!Inside(words[kFuel], 0, model.fuelCapacity)) return (error = "a helicopter's fuel is out of range"), false;
   if (!Inside(words[kWater], 0, model.waterCapacity)) return (error = "a helicopter's water is out of range"), false;
   if (!Inside(words[kRopeCounter], kRopeLowest, kRopeWoundUp)) return (error = "a rope counter is out of range"), false;
+  if (!Inside(words[kWinchCommand], kWinchLowerHarness, kWinchRaiseHarness)) {
+    return (error = "a helicopter's winch command is unknown"), false;
+  }
+  for (HeliField aim : {kSpotlightVertical, kSpotlightHorizontal})
+    if (!Inside(words[aim], -kSpotlightAimLimit, kSpotlightAimLimit)) return (error = "a spotlight aim is out of range"), false;
   for (HeliField axis : {kPositionX, kPositionY, kPositionZ})
     if (!Inside(words[axis], -kWorldEdge + 1, kWorldEdge - 1)) return (error = "a helicopter stands outside the world"), false;
   return true;

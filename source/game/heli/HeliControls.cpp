@@ -2,10 +2,12 @@
 
 #include "Drovane/CommandQueries.h"
 #include "Drovane/GameRandom.h"
+#include "game/career/GameState.h"
 #include "game/heli/Autopilot.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliToolControls.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 
@@ -108,11 +110,11 @@ int32_t HeliControls(HeliRec& heli) {
   if (model == nullptr) return 1;
   const bool autopilot = &heli == gAutopilotHeli;
   if (autopilot) AutopilotTick(heli);
-  if (heli.state == kHeliCrashing || heli.state == kHeliWrecked) {
-    heli.winchCommand = kWinchNone;
-    heli.releaseWater = 0;
-    heli.toolAction = kHeliToolNone;
-  }
+  // The release and the tool action last one tick: a tick that reads no input has neither.
+  heli.releaseWater = 0;
+  heli.toolAction = kHeliToolNone;
+  const bool downed = heli.state == kHeliCrashing || heli.state == kHeliWrecked;
+  if (downed) heli.winchCommand = kWinchNone;
   if (TakeLeaveRequest()) return 0;  // the player steps out
   if (heli.controlLossTimer > 0 || autopilot) return 1;
   const Fixedpoint dt = FrameStep;
@@ -120,5 +122,6 @@ int32_t HeliControls(HeliRec& heli) {
   TurnControl(heli, *model, dt);
   SlideControl(heli, *model, dt);
   VerticalControl(heli);
+  if (!downed) HeliToolControls(heli, GetGameRecord().equipment);
   return 1;
 }

@@ -50,7 +50,7 @@ void ThrowDebris(HeliRec& heli, dyobj& body) {
   SinCos(pitch, ps, pc);
   const Vec3 direction{FixMul(hs, pc), ps, FixMul(hc, pc)};
   GetHeliServices().StartEffect(kEffectDebris, heli.cellX, heli.cellY, body.position, direction, kDebrisLevel,
-                                &body, speed);
+                                &body, speed, kNoMission);
 }
 
 // Damage smokes for a few ticks of each round and sounds its warning once the round, which

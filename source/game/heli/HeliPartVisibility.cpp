@@ -35,6 +35,9 @@ void HideToolParts(HeliRec& heli) {
   ShowWreckParts(heli, false);
   ShowHeliPart(heli, kHeliPartRopeHook, false);
   ShowHeliPart(heli, kHeliPartRopeEnd, false);
+  ShowHeliPart(heli, kHeliPartBucket, false);
+  ShowHeliPart(heli, kHeliPartHarness, false);
+  ShowHeliPart(heli, kHeliPartSpot, false);
 }
 
 void FollowBody(HeliRec& heli) {

@@ -14,7 +14,7 @@ constexpr uint32_t kEquipmentShowsExtra = 0x10;
 void ShowPlayerParts(HeliRec& heli, uint32_t equipment);
 // The three parts a wreck (or a helicopter left) does without.
 void ShowWreckParts(HeliRec& heli, bool shown);
-// Another helicopter's: no winch, equipment, wreck parts or rope.
+// Another helicopter's: no winch, equipment, wreck parts, rope, tools or spot.
 void HideToolParts(HeliRec& heli);
 // The winch and the equipment part take the body's position and orientation.
 void FollowBody(HeliRec& heli);

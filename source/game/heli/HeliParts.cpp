@@ -8,6 +8,7 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliReset.h"
+#include "game/heli/HeliRope.h"
 #include "game/city/CellRecords.h"
 #include "game/world/DyobjArena.h"
 #include "pel3d/bodies/BodyAccessors.h"
@@ -22,9 +23,10 @@ bool ShownAtRest(int32_t slot) {
     case kHeliPartEquipment:
     case kHeliPartRopeHook:
     case kHeliPartRopeEnd:
+    case kHeliPartSpot:
     case kHeliPartWinch:
-    case kHeliPartSpareFirst:
-    case kHeliPartSpareLast: return false;
+    case kHeliPartBucket:
+    case kHeliPartHarness: return false;
     default: return true;
   }
 }
@@ -69,7 +71,7 @@ bool CreateHeliParts(HeliRec& heli, int32_t model) {
     }
     heli.parts[static_cast<std::size_t>(slot)] = part;
   }
-  heli.harness = heli.parts[kHeliPartSpareLast];
+  heli.harness = heli.parts[kHeliPartHarness];
   ShowHeliPartsAtRest(heli);
   return true;
 }
@@ -80,6 +82,10 @@ bool CreateHeliRecords() {
     all = CreateHeliParts(gHeliRecs[static_cast<std::size_t>(model)], model) && all;
   }
   gHeliRecs[kHeliModelCount] = HeliRec{};
+  if (!CreateRopeLine()) {
+    DebugPrintf("The helicopters' rope could not be made\n");
+    all = false;
+  }
   return all;
 }
 
@@ -91,6 +97,7 @@ void FreeHeliParts() {
     }
     heli.harness = nullptr;
   }
+  ForgetRopeLine();
 }
 
 void ShowHeliPartsAtRest(HeliRec& heli) {

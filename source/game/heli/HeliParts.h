@@ -12,8 +12,8 @@ constexpr int32_t HeliPartBodyId(int32_t model, int32_t slot) { return kHeliFirs
 
 // The world start's helicopters: nine records, slot i holding model i, each set up as a
 // full, undamaged helicopter at rest with its parts made in slot order. The tenth record
-// is emptied. False when a part could not be made (a body missing from the set, the
-// registry or the arena full); the record then keeps the parts made before it.
+// is emptied; then the rope's line. False when a part could not be made (a body missing from
+// the set, the registry or the arena full); the record then keeps the parts made before it.
 bool CreateHeliRecords();
 
 // Sets the record up as model's helicopter with full tanks and hit points, an empty cabin
@@ -21,9 +21,9 @@ bool CreateHeliRecords();
 // a debug line, when a part could not be made.
 bool CreateHeliParts(HeliRec& heli, int32_t model);
 
-// Takes every record's parts out of the body registry and forgets them. Runs before the
-// dynamic-object arena that holds their copies is destroyed, so no registry entry is left
-// pointing into freed memory.
+// Takes every record's parts out of the body registry and forgets them and the rope's line.
+// Runs before the dynamic-object arena that holds their copies is destroyed, so no registry
+// entry is left pointing into freed memory.
 void FreeHeliParts();
 
 // Shows the parts a helicopter at rest shows and hides those of the tools and equipment.

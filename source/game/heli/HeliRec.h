@@ -37,10 +37,10 @@ enum HeliPartSlot : int32_t {
   kHeliPartWreckLast = 6,
   kHeliPartRopeHook = 7,  // the hook and the end are shown while the rope is lowered
   kHeliPartRopeEnd = 8,
-  kHeliPartExtra = 9,
+  kHeliPartSpot = 9,  // the spotlight's spot on the ground, by night
   kHeliPartWinch = 10,  // shown while equipment bit 4 is owned
-  kHeliPartSpareFirst = 11,
-  kHeliPartSpareLast = 12,
+  kHeliPartBucket = 11,  // the water bucket and the rescue harness hang at the rope end
+  kHeliPartHarness = 12,
 };
 constexpr int32_t kHeliPartCount = 13;
 
@@ -115,6 +115,9 @@ struct HeliRec {
   int32_t winchCommand = kWinchNone;
   int32_t releaseWater = 0;
   int32_t water = 0;  // integer units in the bucket
+  Fixedpoint ropeTimer = 0;  // time toward the rope counter's next step
+  Fixedpoint turretTimer = 0;  // time until the weapons may fire again
+  Fixedpoint washTimer = 0;  // time until the rotor wash's next puff
   HeliCabin cabin;
   Fixedpoint fuel = 0;
   Fixedpoint flightTime = 0;  // seconds

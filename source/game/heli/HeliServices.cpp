@@ -17,9 +17,12 @@ void HeliServices::PlaySound(int32_t number, const Vec3& position) { PlaySoundEf
 bool HeliServices::IsSoundPlaying(int32_t number) { return IsSoundEffectPlaying(number) != 0; }
 
 EffectRecord* HeliServices::StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3& position,
-                                        const Vec3& direction, int32_t level, dyobj* owner, Fixedpoint value) {
-  return ::StartEffect(kind, cellX, cellY, position, direction, level, owner, value, -1);
+                                        const Vec3& direction, int32_t level, dyobj* owner, Fixedpoint value,
+                                        int32_t missionId) {
+  return ::StartEffect(kind, cellX, cellY, position, direction, level, owner, value, missionId);
 }
+
+void HeliServices::ReplaceSound(int32_t number, const char* fileName) { ReplaceSoundEffect(number, fileName); }
 
 void HeliServices::AddPuff(int32_t cellX, int32_t cellY, const Vec3& position, int32_t kind) {
   ::AddPuff(cellX, cellY, position, kind);

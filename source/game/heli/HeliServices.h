@@ -16,15 +16,21 @@ public:
   virtual ~HeliServices() = default;
   virtual void PlaySound(int32_t number, const Vec3& position);
   virtual bool IsSoundPlaying(int32_t number);
-  // An effect of the helicopter's own (no mission); the record, or null when its pool is full.
+  // An effect of the helicopter's, for the mission (-1 none); the record, or null when its
+  // pool is full.
   virtual EffectRecord* StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3& position,
-                                    const Vec3& direction, int32_t level, dyobj* owner, Fixedpoint value);
+                                    const Vec3& direction, int32_t level, dyobj* owner, Fixedpoint value,
+                                    int32_t missionId);
+  // The sound effect plays another file of the sound folder from its next play on.
+  virtual void ReplaceSound(int32_t number, const char* fileName);
   virtual void AddPuff(int32_t cellX, int32_t cellY, const Vec3& position, int32_t kind);
   // A flash at the offset from the cell's centre.
   virtual void AddFlash(int32_t cellX, int32_t cellY, const Vec3& offset, int32_t kind);
   // The fire's nearness height at the position; 0 where no fire is near.
   virtual Fixedpoint PointInFire(const Vec3& position);
 };
+
+constexpr int32_t kNoMission = -1;
 
 // Installs the services the flight model calls (null brings the forwarding ones back); the
 // caller keeps ownership.

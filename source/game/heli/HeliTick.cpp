@@ -14,9 +14,14 @@
 #include "game/heli/HeliMotion.h"
 #include "game/heli/HeliPartVisibility.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliRope.h"
 #include "game/heli/HeliRotor.h"
+#include "game/heli/HeliRotorWash.h"
 #include "game/heli/HeliServices.h"
+#include "game/heli/HeliSpotlight.h"
 #include "game/heli/HeliToolLaunch.h"
+#include "game/heli/HeliTurret.h"
+#include "game/heli/HeliWaterDrop.h"
 #include "game/heli/HeliWreck.h"
 #include "game/city/CellMap.h"
 #include "game/effects/Effects.h"
@@ -61,12 +66,15 @@ void StartCrash(HeliRec& heli, const HeliModel& model, dyobj& body) {
   heli.crashTimer = kCrashTimerStart;
   heli.hitPoints = model.maxHitPoints;
   heli.crashEffect = GetHeliServices().StartEffect(kEffectTrajectory, heli.cellX, heli.cellY, body.position,
-                                                    heli.heading, kCrashEffectLevel, &body, heli.actualSpeed);
+                                                    heli.heading, kCrashEffectLevel, &body, heli.actualSpeed,
+                                                    kNoMission);
 }
 
-// The player leaves the helicopter (wrecked, or control gone): it is no longer the player's.
+// The player leaves the helicopter (wrecked, or control gone): it is no longer the player's,
+// and what hung on its rope is wound up.
 void LeaveHeli(HeliRec& heli) {
   ShowWreckParts(heli, false);
+  StowHeliTools(heli);
   heli.flags &= ~kHeliPlayerControl;
 }
 
@@ -134,6 +142,11 @@ void FlightSteps(HeliRec& heli, dyobj& body) {
   Relink(heli, body);
   FollowBody(heli);
   HeliRotor(heli);
+  HeliRope(heli);
+  HeliWaterDrop(heli);
+  HeliRotorWash(heli);
+  HeliSpotlight(heli);
+  HeliTurret(heli);
 }
 
 }  // namespace

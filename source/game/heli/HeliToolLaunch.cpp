@@ -42,5 +42,6 @@ void HeliLaunchTool(HeliRec& heli) {
   const Matrix& m = body->orientation;
   const Vec3 direction{m[2], m[6], m[10]};
   const int32_t kind = IsWaterJet(action) ? kEffectWaterCannon : action;
-  GetHeliServices().StartEffect(kind, heli.cellX, heli.cellY, origin, direction, 1, body, LaunchSpeed(action));
+  GetHeliServices().StartEffect(kind, heli.cellX, heli.cellY, origin, direction, 1, body, LaunchSpeed(action),
+                                kNoMission);
 }

@@ -41,8 +41,8 @@ bool RegisterLanding() {
 
 bool RegisterRope() {
   const std::array<TweakVariable, 6> values = {
-      TweakVar(gHeliRope.ropeFirst),  TweakVar(gHeliRope.waterPerShot), TweakVar(gHeliRope.ropeThird),
-      TweakVar(gHeliRope.ropeFourth), TweakVar(gHeliRope.ropeFifth),    TweakVar(gHeliRope.waterJetSpeed),
+      TweakVar(gHeliRope.fillPerTick),  TweakVar(gHeliRope.waterPerShot), TweakVar(gHeliRope.ropeLength),
+      TweakVar(gHeliRope.ropeStepTime), TweakVar(gHeliRope.ropePoints),   TweakVar(gHeliRope.waterJetSpeed),
   };
   return Register(values.data(), values.size(), "Heli Ropestuff");
 }

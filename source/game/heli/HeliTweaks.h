@@ -15,13 +15,13 @@ struct HeliLandingTweaks {
   Fixedpoint descentAcceleration = 10 * kFixedOne;
 };
 
-// "Heli Ropestuff": raw 16.16 values of the rope, bucket and water cannon.
+// "Heli Ropestuff": the rope, the bucket and the water cannon.
 struct HeliRopeTweaks {
-  int32_t ropeFirst = 30;
-  int32_t waterPerShot = 10;  // the water cannon takes half of it each tick
-  int32_t ropeThird = 40;
-  int32_t ropeFourth = 6553;
-  int32_t ropeFifth = 18;
+  int32_t fillPerTick = 30;  // water units a bucket under water takes in a tick
+  int32_t waterPerShot = 10;  // a bucket drops this much a tick; the water cannon half of it
+  int32_t ropeLength = 40;  // whole units from the hook to the end of the rope let fully down
+  Fixedpoint ropeStepTime = 6553;  // 0.1 s between two steps of the rope counter
+  int32_t ropePoints = 18;  // the points of the rope's line
   Fixedpoint waterJetSpeed = 9830400;  // 150.0
 };
 

@@ -29,13 +29,11 @@ Body* Register(Body* body) {
   return body;
 }
 
-}  // namespace
-
-Body* CreatePolylineBody(int32_t vertexCount, uint32_t colour, Fixedpoint segment) {
+Body* BuildPolylineBody(int arena, int32_t vertexCount, uint32_t colour, Fixedpoint segment) {
   if (vertexCount < 1 || vertexCount > kMaxBuiltVertices) return EngineFail(kErrorOutOfMemory, "a vertex count the memory cannot hold");
   const std::size_t n = static_cast<std::size_t>(vertexCount);
   const std::size_t size = BlockSize(n, n - 1, 2);
-  void* memory = ArenaAlloc(gGeneralArena, static_cast<uint32_t>(size));
+  void* memory = ArenaAlloc(arena, static_cast<uint32_t>(size));
   if (!memory) return EngineFail(kErrorOutOfMemory, "no memory for the body");
   BodyBlock block(memory, size);
   Body* body = block.Take<Body>(1);
@@ -62,7 +60,18 @@ Body* CreatePolylineBody(int32_t vertexCount, uint32_t colour, Fixedpoint segmen
     *link = face;
     link = &face->next;
   }
-  return Register(body);
+  return body;
+}
+
+}  // namespace
+
+Body* CreatePolylineBody(int32_t vertexCount, uint32_t colour, Fixedpoint segment) {
+  Body* body = BuildPolylineBody(gGeneralArena, vertexCount, colour, segment);
+  return body ? Register(body) : nullptr;
+}
+
+Body* CreateArenaPolylineBody(int arena, int32_t vertexCount, uint32_t colour, Fixedpoint segment) {
+  return BuildPolylineBody(arena, vertexCount, colour, segment);
 }
 
 namespace {

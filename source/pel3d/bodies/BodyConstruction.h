@@ -20,3 +20,5 @@ Body* CreatePointBody(int32_t vertexCount, int32_t faceType);
 // whole, which the registry would not hear of. Its owner draws it through its own records.
 // Null with error 4 when the arena cannot hold it (or names no arena).
 Body* CreateArenaPointBody(int arena, int32_t vertexCount, int32_t faceType);
+// The polyline body likewise in the given arena, unregistered.
+Body* CreateArenaPolylineBody(int arena, int32_t vertexCount, uint32_t colour, Fixedpoint segment);

@@ -85,6 +85,8 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
       {"parked count 10", table + 2, 10},
       {"parked slot twice", table + 4, 3},
       {"camera mode 4", table + 12, 4},
+      {"winch command 3", 31, 3},
+      {"spotlight aim beyond 500.0", 38, 501 * 65536},
   };
   std::string error;
   for (const Case& c : cases) {

@@ -10,10 +10,11 @@
 #include "game/world/WorldGlobals.h"
 
 EffectRecord* RecordingHeliServices::StartEffect(int32_t kind, int32_t, int32_t, const Vec3& p, const Vec3& d,
-                                                 int32_t level, dyobj* owner, Fixedpoint value) {
+                                                 int32_t level, dyobj* owner, Fixedpoint value, int32_t missionId) {
   std::ostringstream line;
   line << "effect " << kind << " at " << p.x << ' ' << p.y << ' ' << p.z << " along " << d.x << ' ' << d.y << ' '
        << d.z << " level " << level << " value " << value;
+  if (missionId != kNoMission) line << " mission " << missionId;
   calls.push_back(line.str());
   if (poolFull) return nullptr;
   if (kind != kEffectTrajectory) return nullptr;

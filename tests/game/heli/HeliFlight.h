@@ -50,7 +50,10 @@ public:
   void PlaySound(int32_t number, const Vec3& p) override { Log("sound", number, p); }
   bool IsSoundPlaying(int32_t number) override { return playing[static_cast<size_t>(number & 127)] != 0; }
   EffectRecord* StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3& p, const Vec3& d, int32_t level,
-                            dyobj* owner, Fixedpoint value) override;
+                            dyobj* owner, Fixedpoint value, int32_t missionId) override;
+  void ReplaceSound(int32_t number, const char* fileName) override {
+    calls.push_back("replace " + std::to_string(number) + " " + fileName);
+  }
   void AddPuff(int32_t cellX, int32_t cellY, const Vec3& p, int32_t kind) override;
   void AddFlash(int32_t cellX, int32_t cellY, const Vec3& offset, int32_t kind) override;
   Fixedpoint PointInFire(const Vec3&) override { return fire; }

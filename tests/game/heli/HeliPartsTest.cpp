@@ -50,19 +50,18 @@ TEST_F(HeliParts, TheWorldStartMakesEveryModelsPartsInSlotOrder) {
       EXPECT_EQ(part->flags, kDyobjHelicopter | kDyobjDrawn);
       EXPECT_EQ(part->ownerIndex, model);
     }
-    EXPECT_EQ(heli.harness, heli.parts[kHeliPartSpareLast]);
+    EXPECT_EQ(heli.harness, heli.parts[kHeliPartHarness]);
   }
   for (dyobj* part : gHeliRecs[kHeliModelCount].parts) EXPECT_EQ(part, nullptr);
 }
 
 TEST_F(HeliParts, ToolsAndEquipmentWaitHiddenTheRestIsShown) {
   const HeliRec& heli = gHeliRecs[1];
-  for (int32_t slot : {kHeliPartEquipment, kHeliPartRopeHook, kHeliPartRopeEnd, kHeliPartWinch, kHeliPartSpareFirst,
-                       kHeliPartSpareLast}) {
+  for (int32_t slot : {kHeliPartEquipment, kHeliPartRopeHook, kHeliPartRopeEnd, kHeliPartSpot, kHeliPartWinch,
+                       kHeliPartBucket, kHeliPartHarness}) {
     EXPECT_TRUE(Hidden(*heli.parts[static_cast<std::size_t>(slot)])) << slot;
   }
-  for (int32_t slot : {kHeliPartBody, kHeliPartMainRotor, kHeliPartTailRotor, kHeliPartWreckFirst, kHeliPartWreckLast,
-                       kHeliPartExtra}) {
+  for (int32_t slot : {kHeliPartBody, kHeliPartMainRotor, kHeliPartTailRotor, kHeliPartWreckFirst, kHeliPartWreckLast}) {
     EXPECT_FALSE(Hidden(*heli.parts[static_cast<std::size_t>(slot)])) << slot;
   }
   HeliRec shown = heli;

@@ -88,7 +88,7 @@ TEST_F(HeliTweaksTest, TheDataSetsSectionsHoldTheDefaults) {
   EXPECT_EQ(gHeliLanding.maxVertical, 5 * kFixedOne);
   EXPECT_EQ(gHeliLanding.descentAcceleration, 10 * kFixedOne);
   EXPECT_EQ(gHeliRope.waterPerShot, 10);
-  EXPECT_EQ(gHeliRope.ropeFourth, 6553);
+  EXPECT_EQ(gHeliRope.ropeStepTime, 6553);
   EXPECT_EQ(gHeliRope.waterJetSpeed, 150 * kFixedOne);
   EXPECT_EQ(gHeliDamage.fireBandLow, -48 * kFixedOne);
   EXPECT_EQ(gHeliDamage.fireBandHigh, 120 * kFixedOne);

@@ -1,0 +1,26 @@
+#include "game/heli/HeliCommand.h"
+
+#include <array>
+#include <cstddef>
+
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+constexpr int32_t kFirstDispatch = 21;
+constexpr std::array<int32_t, 4> kStates = {4, 4, 3, 4};  // of kinds 1 to 4
+
+EmergencyDispatcher gDispatcher = nullptr;
+
+}  // namespace
+
+void InstallEmergencyDispatcher(EmergencyDispatcher dispatcher) { gDispatcher = dispatcher; }
+
+void HeliCommand(int32_t command) {
+  const int32_t kind = command - kFirstDispatch + 1;
+  if (kind < 1 || kind > static_cast<int32_t>(kStates.size()) || gDispatcher == nullptr) return;
+  const HeliRec* heli = gCurrentHeli;
+  if (heli == nullptr || !(heli->flags & kHeliPlayerControl)) return;
+  gDispatcher(kind, kStates[static_cast<std::size_t>(kind - 1)], heli->cellX, heli->cellY);
+}

@@ -1,0 +1,57 @@
+#include "game/heli/HeliToolControls.h"
+
+#include "Drovane/CommandQueries.h"
+#include "game/career/GameState.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliSpotlight.h"
+
+namespace {
+
+enum ToolCommand : int32_t {
+  kFireTeargas = 2,
+  kLowerBucket = 14,
+  kRaiseBucket = 15,
+  kReleaseBucket = 16,
+  kLowerWinch = 17,
+  kRaiseWinch = 18,
+  kWaterCannon = 19,
+};
+
+void Lower(HeliRec& heli, bool bucket) {
+  if (!(bucket ? heli.harnessStowed : heli.bucketStowed)) return;  // the other tool is out
+  (bucket ? heli.bucketStowed : heli.harnessStowed) = 0;
+  heli.winchCommand = bucket ? kWinchLowerBucket : kWinchLowerHarness;
+}
+
+void Raise(HeliRec& heli, bool bucket) {
+  if (bucket ? heli.bucketStowed : heli.harnessStowed) return;
+  heli.winchCommand = bucket ? kWinchRaiseBucket : kWinchRaiseHarness;
+}
+
+void WinchControls(HeliRec& heli, uint32_t equipment) {
+  if (IsCommandActive(kLowerBucket) && (equipment & kEquipmentBucket)) Lower(heli, true);
+  if (IsCommandActive(kRaiseBucket)) Raise(heli, true);
+  if (IsCommandActive(kLowerWinch) && (equipment & kEquipmentHarness)) Lower(heli, false);
+  if (IsCommandActive(kRaiseWinch)) Raise(heli, false);
+  heli.releaseWater = IsCommandActive(kReleaseBucket) ? 1 : 0;
+}
+
+int32_t ToolAction(const HeliRec& heli, uint32_t equipment) {
+  const bool cannon = IsCommandActive(kWaterCannon);
+  const bool fire = IsCommandActive(kFireTeargas);
+  if (heli.model == kAttackHeliModel) {
+    if (fire) return kHeliToolMissile;
+    return cannon ? kHeliToolGun : kHeliToolNone;
+  }
+  if (fire && (equipment & kEquipmentTeargas) && GetTeargas() > 0) return kHeliToolTeargas;
+  if (cannon && (equipment & kEquipmentBucket) && heli.water > 0) return kHeliToolWaterCannon;
+  return kHeliToolNone;
+}
+
+}  // namespace
+
+void HeliToolControls(HeliRec& heli, uint32_t equipment) {
+  WinchControls(heli, equipment);
+  HeliSpotlightMove(heli);
+  heli.toolAction = ToolAction(heli, equipment);
+}

@@ -1,0 +1,24 @@
+#include "game/heli/HeliCommand.h"
+#include "game/heli/Megaphone.h"
+#include "shell/GameApp.h"
+
+// The helicopter's commands that keys give once: the megaphone's four announcements and the
+// dispatches of the emergency vehicles.
+
+namespace {
+
+constexpr int32_t kFirstDispatchCommand = 21;
+constexpr int32_t kLastDispatchCommand = 25;
+constexpr int32_t kFirstAnnouncementCommand = 34;
+constexpr int32_t kAnnouncementCount = 4;
+
+}  // namespace
+
+void CGameApp::AddHeliToolRows() {
+  for (int32_t command = kFirstDispatchCommand; command <= kLastDispatchCommand; ++command) {
+    mCommandTable.SetRow(command, [command] { HeliCommand(command); });
+  }
+  for (int32_t message = 0; message < kAnnouncementCount; ++message) {
+    mCommandTable.SetRow(kFirstAnnouncementCommand + message, [message] { MegaphoneAnnounce(message); });
+  }
+}

@@ -1,0 +1,45 @@
+#include <array>
+#include <vector>
+
+#include "HeliToolWorld.h"
+#include "game/heli/HeliCommand.h"
+
+namespace {
+
+std::vector<std::array<int32_t, 4>> gDispatched;
+
+void Dispatch(int32_t kind, int32_t state, int32_t x, int32_t y) { gDispatched.push_back({kind, state, x, y}); }
+
+class DispatchCommand : public HeliToolWorld {
+protected:
+  void SetUp() override {
+    HeliToolWorld::SetUp();
+    gDispatched.clear();
+    InstallEmergencyDispatcher(Dispatch);
+    Flying(1, 40, 52, Units(60));
+  }
+  void TearDown() override {
+    InstallEmergencyDispatcher(nullptr);
+    HeliToolWorld::TearDown();
+  }
+};
+
+TEST_F(DispatchCommand, CommandsHandTheirKindStateAndTheHelicoptersTile) {
+  for (int32_t command = 20; command <= 26; ++command) HeliCommand(command);
+  const std::vector<std::array<int32_t, 4>> expected = {{1, 4, 40, 52}, {2, 4, 40, 52}, {3, 3, 40, 52}, {4, 4, 40, 52}};
+  EXPECT_EQ(gDispatched, expected);
+}
+
+TEST_F(DispatchCommand, NothingIsSentWithoutADispatcherOrAHelicopterFlown) {
+  heli->flags = 0;
+  HeliCommand(21);
+  heli->flags = kHeliPlayerControl;
+  gCurrentHeli = nullptr;
+  HeliCommand(22);
+  gCurrentHeli = heli;
+  InstallEmergencyDispatcher(nullptr);
+  HeliCommand(23);
+  EXPECT_TRUE(gDispatched.empty());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Drovane/ProgramEntry.h"
+#include "game/career/GameState.h"
+#include "game/city/CellRecords.h"
+#include "game/heli/HeliCommand.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/HeliServices.h"
+#include "game/world/WorldGlobals.h"
+#include "platform/Clock.h"
+#include "platform/MessageQueue.h"
+#include "shell/GameApp.h"
+
+namespace {
+
+std::vector<std::array<int32_t, 4>> gDispatched;
+
+void Dispatch(int32_t kind, int32_t state, int32_t x, int32_t y) { gDispatched.push_back({kind, state, x, y}); }
+
+// The sounds the megaphone loads, and nothing played.
+class LoadedSounds : public HeliServices {
+public:
+  void ReplaceSound(int32_t number, const char* fileName) override {
+    files.push_back(std::to_string(number) + " " + fileName);
+  }
+  void PlaySound(int32_t, const Vec3&) override {}
+  std::vector<std::string> files;
+};
+
+// The application over the player's helicopter in cell (12, 34), the megaphone owned.
+class GameAppHeliToolsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    platform::SetClockSource(&clock);
+    platform::ClearMessageQueue();
+    StoreCommandLine("");
+    app = std::make_unique<CGameApp>();
+    ResetGameState();
+    GameRecord record = GetGameRecord();
+    record.equipment = 0x2;
+    SetGameRecord(record);
+    heli.flags = kHeliPlayerControl;
+    heli.cellX = 12;
+    heli.cellY = 34;
+    heli.parts[kHeliPartBody] = &body;
+    gCurrentHeli = &heli;
+    gDispatched.clear();
+    InstallEmergencyDispatcher(Dispatch);
+    InstallHeliServices(&sounds);
+  }
+  void TearDown() override {
+    InstallHeliServices(nullptr);
+    InstallEmergencyDispatcher(nullptr);
+    gCurrentHeli = nullptr;
+    ResetGameState();
+    app.reset();
+    platform::ClearMessageQueue();
+    platform::SetClockSource(nullptr);
+  }
+
+  platform::ManualClock clock;
+  std::unique_ptr<CGameApp> app;
+  HeliRec heli;
+  dyobj body;
+  LoadedSounds sounds;
+};
+
+TEST_F(GameAppHeliToolsTest, TheDispatchCommandsSendTheirVehiclesToTheHelicoptersTile) {
+  for (int32_t command = 21; command <= 25; ++command) app->ExecuteCommand(command);
+  const std::vector<std::array<int32_t, 4>> expected = {{1, 4, 12, 34}, {2, 4, 12, 34}, {3, 3, 12, 34}, {4, 4, 12, 34}};
+  EXPECT_EQ(gDispatched, expected);
+}
+
+TEST_F(GameAppHeliToolsTest, TheAnnouncementCommandsSpeakThroughTheMegaphone) {
+  for (int32_t command = 34; command <= 37; ++command) app->ExecuteCommand(command);
+  const std::vector<std::string> expected = {"12 mevac.wav", "12 mpolic.wav", "12 mevac.wav", "12 firealrt.wav"};
+  EXPECT_EQ(sounds.files, expected);
+}
+
+}  // namespace
