@@ -31,25 +31,11 @@ TEST_F(CitySettingsGoldenTest, TheSlidersAtTheirValuesUnderAndOverTheirLabels) {
   manager.DrawWindows();
 
   // The labels above the sliders, those below, and the buttons' captions.
-  struct TextRow {
-    const char* name;
-    Rect area;
-    uint32_t checksum;
-  };
-  const TextRow rows[] = {
+  EXPECT_TRUE(MatchesWindowGolden(*window, "city_settings", {
       {"labels_above", {42, 47, 544, 70}, 0xEBB35B48},
       {"labels_below", {52, 327, 536, 350}, 0xB088897D},
       {"buttons", {130, 376, 444, 408}, 0x24B79D71},
-  };
-  std::vector<Rect> leftOut;
-  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*window, row.area));
-  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "city_settings", leftOut));
-  ASSERT_GT(screen->Lock(), 0);
-  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-  for (size_t i = 0; i < std::size(rows); ++i)
-    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
-                                    std::string("city_settings_") + rows[i].name, rows[i].checksum));
-  screen->Unlock();
+  }));
   manager.SetRootWindow(nullptr);
 }
 

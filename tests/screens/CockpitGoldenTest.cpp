@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DataSetScreenFixture.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -29,20 +31,10 @@ namespace {
 
 // Both panels on the generated data set over a 640 x 480 screen, the way the cockpit places
 // them, with two notices over the view.
-class CockpitGoldenTest : public ScreenFixture {
+class CockpitGoldenTest : public DataSetScreenFixture {
 protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
-    platform::SetClockSource(&clock);
-    mRootA = gDataPaths.RootA();
-    mRootB = gDataPaths.RootB();
-    gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
-    GraphicWindow::defaultTransparentIndex = 254;
-    for (size_t i = 0; i < 256; ++i) {
-      const platform::Rgb& c = GamePalette()[i];
-      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
-    }
-    MakeScreen(1, colours.data());
+    DataSetScreenFixture::SetUp();
     savedModel = gHeliModels[0];
     ResetGameState();
     ResetDashboardCounters();
@@ -52,21 +44,10 @@ protected:
     gHeliRecs[0] = HeliRec{};
     gHeliModels[0] = savedModel;
     ResetGameState();
-    GraphicWindow::defaultTransparentIndex = -1;
-    gDataPaths.SetRoots(mRootA, mRootB);
-    platform::SetClockSource(nullptr);
-    ScreenFixture::TearDown();
+    DataSetScreenFixture::TearDown();
   }
 
-  platform::ManualClock clock;
-  TempFolder folder;
-  WindowManager manager;
-  std::array<uint32_t, 256> colours{};
   HeliModel savedModel;
-
-private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 // Fuel 50 percent, altitude 250, airspeed 12, hit points 60 percent, money -1234, 400

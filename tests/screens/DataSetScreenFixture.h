@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Drovane/DataPaths.h"
 #include "Drovane/ScreenFixture.h"
@@ -41,6 +42,29 @@ protected:
     int32_t x = 0, y = 0;
     window.GetRootWindow(&x, &y);
     return {x + r.left, y + r.top, x + r.right, y + r.bottom};
+  }
+
+  // A text of a window drawn by the TrueType service: its place in the window and its
+  // checksum.
+  struct TextRow {
+    const char* name;
+    platform::Rect area;
+    uint32_t checksum;
+  };
+  // The screen against tests/golden/<name>.png with the window's text rows left out, then
+  // each text row against its own checksum ("<name>_<row>").
+  testing::AssertionResult MatchesWindowGolden(GraphicWindow& window, const std::string& name,
+                                               const std::vector<TextRow>& rows) {
+    std::vector<platform::Rect> leftOut;
+    for (const TextRow& row : rows) leftOut.push_back(OnScreen(window, row.area));
+    testing::AssertionResult result = MatchesGoldenImage(*screen, GamePalette(), name, leftOut);
+    if (!result) return result;
+    if (screen->Lock() == 0) return testing::AssertionFailure() << name << ": the screen does not lock";
+    const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
+    for (size_t i = 0; i < rows.size() && result; ++i)
+      result = MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(), name + "_" + rows[i].name, rows[i].checksum);
+    screen->Unlock();
+    return result;
   }
 
   platform::ManualClock clock;

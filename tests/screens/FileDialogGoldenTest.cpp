@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DataSetScreenFixture.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -23,43 +25,16 @@ namespace {
 
 // The save dialog from the generated data set over a folder of a few files, composed
 // through the root into the screen buffer.
-class FileDialogGoldenTest : public ScreenFixture {
+class FileDialogGoldenTest : public DataSetScreenFixture {
 protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
-    platform::SetClockSource(&clock);
-    mRootA = gDataPaths.RootA();
-    mRootB = gDataPaths.RootB();
-    gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
-    GraphicWindow::defaultTransparentIndex = 254;
-    for (size_t i = 0; i < 256; ++i) {
-      const platform::Rgb& c = GamePalette()[i];
-      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
-    }
-    MakeScreen(1, colours.data());
+    DataSetScreenFixture::SetUp();
   }
   void TearDown() override {
-    GraphicWindow::defaultTransparentIndex = -1;
-    gDataPaths.SetRoots(mRootA, mRootB);
-    platform::SetClockSource(nullptr);
-    ScreenFixture::TearDown();
+    DataSetScreenFixture::TearDown();
   }
 
-  static Rect OnScreen(GraphicWindow& window, const Rect& r) {
-    int32_t x = 0, y = 0;
-    window.GetRootWindow(&x, &y);
-    return {x + r.left, y + r.top, x + r.right, y + r.bottom};
-  }
-
-  platform::ManualClock clock;
-  TempFolder folder;
-  WindowManager manager;
   ScopedStringTable strings{{{20, "OK"}, {21, "Cancel"}}};
-  std::array<uint32_t, 256> colours{};
-
-private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 TEST_F(FileDialogGoldenTest, TheSaveDialogWithItsListFieldAndButtons) {

@@ -30,26 +30,12 @@ TEST_F(GraphicsOptionsGoldenTest, ThePreviewFollowsTheSettings) {
   ASSERT_EQ(window->Height(), 390);
   manager.DrawWindows();
 
-  struct TextRow {
-    const char* name;
-    Rect area;
-    uint32_t checksum;
-  };
-  const TextRow rows[] = {
+  EXPECT_TRUE(MatchesWindowGolden(*window, "graphics_options", {
       {"boxes", {138, 70, 276, 176}, 0x5354411C},
       {"policies", {74, 293, 252, 372}, 0xA59F3D57},
       {"fog", {76, 245, 288, 261}, 0x7F17C5C5},
       {"buttons", {328, 318, 512, 350}, 0x937FA489},
-  };
-  std::vector<Rect> leftOut;
-  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*window, row.area));
-  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "graphics_options", leftOut));
-  ASSERT_GT(screen->Lock(), 0);
-  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-  for (size_t i = 0; i < std::size(rows); ++i)
-    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
-                                    std::string("graphics_options_") + rows[i].name, rows[i].checksum));
-  screen->Unlock();
+  }));
   manager.SetRootWindow(nullptr);
 }
 

@@ -34,26 +34,12 @@ TEST_F(KeyboardListGoldenTest, TheListingCentredWithItsFirstRowSelected) {
                        {1, 7, 0, 0, 0, 0}});
   manager.DrawWindows();
 
-  struct TextRow {
-    const char* name;
-    Rect area;
-    uint32_t checksum;
-  };
-  const TextRow rows[] = {
+  EXPECT_TRUE(MatchesWindowGolden(*window, "keyboard_list", {
       {"title", {112, 40, 398, 66}, 0xD14D3AC1},
       {"headings", {64, 98, 446, 116}, 0x9DFB0719},
       {"columns", {64, 116, 446, 326}, 0xA918BEA2},
       {"button_ok", {354, 364, 434, 396}, 0x4AFC4DB1},
-  };
-  std::vector<Rect> leftOut;
-  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*window, row.area));
-  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "keyboard_list", leftOut));
-  ASSERT_GT(screen->Lock(), 0);
-  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-  for (size_t i = 0; i < std::size(rows); ++i)
-    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
-                                    std::string("keyboard_list_") + rows[i].name, rows[i].checksum));
-  screen->Unlock();
+  }));
   manager.SetRootWindow(nullptr);
 }
 

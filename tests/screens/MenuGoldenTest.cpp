@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DataSetScreenFixture.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -28,31 +30,18 @@ namespace {
 
 // The menus and the career selection from the generated data set's pictures, composed
 // through the root into the screen buffer; a test clip stands in for every city's preview.
-class MenuGoldenTest : public ScreenFixture {
+class MenuGoldenTest : public DataSetScreenFixture {
 protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
+    DataSetScreenFixture::SetUp();
     clock.counter = 1000000;
-    platform::SetClockSource(&clock);
-    mRootA = gDataPaths.RootA();
-    mRootB = gDataPaths.RootB();
-    gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
-    GraphicWindow::defaultTransparentIndex = 254;
-    for (size_t i = 0; i < 256; ++i) {
-      const platform::Rgb& c = GamePalette()[i];
-      colours[i] = static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
-    }
-    MakeScreen(1, colours.data());
     root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
     manager.SetRootWindow(root.get());
   }
   void TearDown() override {
     manager.SetRootWindow(nullptr);
     root.reset();
-    GraphicWindow::defaultTransparentIndex = -1;
-    gDataPaths.SetRoots(mRootA, mRootB);
-    platform::SetClockSource(nullptr);
-    ScreenFixture::TearDown();
+    DataSetScreenFixture::TearDown();
   }
 
   // The text windows' places on the screen, left out of the picture and checked by their
@@ -78,9 +67,6 @@ protected:
     return rects;
   }
 
-  platform::ManualClock clock;
-  TempFolder folder;
-  WindowManager manager;
   std::unique_ptr<ContainerWindow> root;
   ScopedStringTable strings{{{55, "New Career Game"}, {56, "Open Career Game"}, {57, "New User Game"},
                              {58, "Open User Game"},  {59, "Quit"},            {61, "Graphics"},
@@ -88,11 +74,6 @@ protected:
                              {65, "Save Game As"},    {66, "Leave City"},      {67, "Continue"},
                              {81, "OK"},              {82, "Cancel"},          {241, "City 1"},
                              {290, "Level 1"},        {291, "Level 2"},        {292, "Level 3"}}};
-  std::array<uint32_t, 256> colours{};
-
-private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 TEST_F(MenuGoldenTest, TheMainMenuWithItsThirdItemLit) {

@@ -37,26 +37,11 @@ TEST_F(MessageBoxGoldenTest, TheDefaultBoxWithItsTextTwoButtonsAndFirstStripFram
   ASSERT_EQ(box->Height(), 320);
   manager.DrawWindows();
 
-  struct TextRow {
-    const char* name;
-    Rect area;
-    uint32_t checksum;
-  };
-  const TextRow rows[] = {
+  EXPECT_TRUE(MatchesWindowGolden(*box, "message_box_default", {
       {"text", {98, 78, 368, 200}, 0x70C33A05},
       {"button_ok", {198, 261, 270, 286}, 0x1A76DB5D},
       {"button_cancel", {298, 261, 370, 286}, 0xA75C6185},
-  };
-  std::vector<Rect> leftOut;
-  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*box, row.area));
-  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "message_box_default", leftOut));
-  ASSERT_GT(screen->Lock(), 0);
-  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
-                                    std::string("message_box_default_") + rows[i].name, rows[i].checksum));
-  }
-  screen->Unlock();
+  }));
   manager.SetRootWindow(nullptr);
 }
 

@@ -35,25 +35,11 @@ TEST_F(SoundOptionsGoldenTest, TheEffectsAndTheRadioAsSet) {
   ASSERT_EQ(window->Height(), 395);
   manager.DrawWindows();
 
-  struct TextRow {
-    const char* name;
-    Rect area;
-    uint32_t checksum;
-  };
-  const TextRow rows[] = {
+  EXPECT_TRUE(MatchesWindowGolden(*window, "sound_options", {
       {"switch_labels", {113, 287, 382, 301}, 0x20CF265F},
       {"game_volume", {150, 368, 280, 382}, 0xE83EFC09},
       {"buttons", {334, 331, 414, 391}, 0x2889FC1D},
-  };
-  std::vector<Rect> leftOut;
-  for (const TextRow& row : rows) leftOut.push_back(OnScreen(*window, row.area));
-  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "sound_options", leftOut));
-  ASSERT_GT(screen->Lock(), 0);
-  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-  for (size_t i = 0; i < std::size(rows); ++i)
-    EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(),
-                                    std::string("sound_options_") + rows[i].name, rows[i].checksum));
-  screen->Unlock();
+  }));
   manager.SetRootWindow(nullptr);
 }
 
