@@ -413,6 +413,9 @@ private:
   // The report of an option window (the listing, city, sound or graphics) closes it as its
   // closer says; false for any other window.
   bool CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code);
+  // The game-settings menu, when the root holds it, takes the keys again after an option
+  // window closes.
+  void ShowPlayMenuAgain();
   // Lowers the pause count when the flag says its opener raised it, and clears the flag.
   void LowerPauseCountFor(bool& raised);
   // The rows of the application's own commands in the command table.

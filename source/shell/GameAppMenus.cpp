@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kUserGameCity = "pengland.mv2";
 constexpr int32_t kMainMenuQuit = 4;
+constexpr int32_t kPlayMenuCitySettings = 0;
+constexpr int32_t kPlayMenuGraphics = 1;
+constexpr int32_t kPlayMenuSound = 2;
 constexpr int32_t kPlayMenuContinue = 7;
 constexpr int32_t kAddToParent = 1;
 
@@ -60,9 +63,24 @@ int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
   }
 }
 
+// The option windows open over the menu, which takes the keys again when they close.
 int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
+  switch (choice) {
+    case kPlayMenuCitySettings: OpenCitySettings(); return 1;
+    case kPlayMenuGraphics: OpenGraphicsOptions(); return 1;
+    case kPlayMenuSound: OpenSoundOptions(); return 1;
+    default: break;
+  }
   if (choice != kMenuCancelled && choice != kPlayMenuContinue) return 0;
   if (mPauseCount > 0) --mPauseCount;
   CloseRootWindow(kPlayMenuWindowId);
   return 1;
+}
+
+void CGameApp::ShowPlayMenuAgain() {
+  if (!mpRootWindow) return;
+  GraphicWindow* menu = mpRootWindow->FindChild(kPlayMenuWindowId);
+  if (!menu) return;
+  GraphicWindow::AddToModalList(menu);
+  GraphicWindow::AddToInputList(menu);
 }

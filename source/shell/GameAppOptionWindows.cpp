@@ -131,19 +131,17 @@ void CGameApp::CloseSoundOptions(SoundOptionsWindow& window, int32_t code) {
 bool CGameApp::CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code) {
   if (windowId == KeyboardListWindow::kWindowId) {
     CloseKeyboardList();
-    return true;
-  }
-  if (auto* city = dynamic_cast<CitySettingsWindow*>(sender); city && windowId == CitySettingsWindow::kWindowId) {
+  } else if (auto* city = dynamic_cast<CitySettingsWindow*>(sender); city && windowId == CitySettingsWindow::kWindowId) {
     CloseCitySettings(*city, code);
-    return true;
-  }
-  if (auto* sound = dynamic_cast<SoundOptionsWindow*>(sender); sound && windowId == SoundOptionsWindow::kWindowId) {
+  } else if (auto* sound = dynamic_cast<SoundOptionsWindow*>(sender); sound && windowId == SoundOptionsWindow::kWindowId) {
     CloseSoundOptions(*sound, code);
-    return true;
+  } else if (auto* graphics = dynamic_cast<GraphicsOptionsWindow*>(sender);
+             graphics && windowId == GraphicsOptionsWindow::kWindowId) {
+    CloseGraphicsOptions(*graphics, code);
+  } else {
+    return false;
   }
-  auto* graphics = dynamic_cast<GraphicsOptionsWindow*>(sender);
-  if (!graphics || windowId != GraphicsOptionsWindow::kWindowId) return false;
-  CloseGraphicsOptions(*graphics, code);
+  ShowPlayMenuAgain();
   return true;
 }
 

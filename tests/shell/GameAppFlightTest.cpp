@@ -44,6 +44,7 @@
 #include "screens/CitySettingsWindow.h"
 #include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
+#include "screens/MenuDescription.h"
 #include "screens/MessageBoxWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "sound/Radio.h"
@@ -788,6 +789,27 @@ TEST_F(GameAppFlightTest, ADamagedSavedWorldLeadsBackToTheMenuWithTheGameThereWa
   EXPECT_EQ(app->mLeaveCity, 0);
   TheEventLog().Clear();
   ResetGameState();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, GraphicsFromTheGameSettingsMenuGivesTheMenuTheKeysBackAfterOk) {
+  Prepare();
+  EnterFlight();
+  app->OpenPlayMenu();
+  GraphicWindow* menu = app->mpRootWindow->FindChild(kPlayMenuWindowId);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(app->DoGameSettingsChoice(1), 1);
+  EXPECT_EQ(app->mPauseCount, 2);
+  GraphicWindow* graphics = app->mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId);
+  ASSERT_NE(graphics, nullptr);
+  EXPECT_EQ(GraphicWindow::listModalWindows.front(), graphics);
+  app->DoCommand(graphics, GraphicsOptionsWindow::kWindowId, 1001, 0);
+  EXPECT_EQ(app->mPauseCount, 1);
+  EXPECT_EQ(GraphicWindow::listModalWindows.front(), menu);
+  EXPECT_EQ(GraphicWindow::listInputWindows.front(), menu);
 }
 
 }  // namespace
