@@ -14,7 +14,7 @@ constexpr int32_t kHeight = 82;
 
 // A needle gauge as the dashboard sets it up: the needle points at start angle +
 // truncate(direction x value x scale) degrees, 0 to the right and counter-clockwise.
-struct GaugeSpec {
+struct GaugeShape {
   int32_t centreX;
   int32_t centreY;
   int32_t maximum;
@@ -28,7 +28,7 @@ struct GaugeSpec {
 enum Gauge : int32_t { kFuelGauge = 0, kAltitudeGauge = 1, kAirspeedGauge = 2 };
 constexpr int32_t kGaugeCount = 3;
 
-constexpr std::array<GaugeSpec, kGaugeCount> kGauges{{
+constexpr std::array<GaugeShape, kGaugeCount> kGauges{{
     {161, 47, 100, 258, 3.35f, -1, 28, 2},
     {316, 38, 100000, 90, 3.6f, -1, 24, 2},
     {398, 32, 25, 90, 14.0f, -1, 26, 2},

@@ -12,15 +12,15 @@ constexpr double kRadiansPerDegree = 0.017453;
 
 NeedleGauge::NeedleGauge() { ComputeEnd(); }
 
-NeedleGauge::NeedleGauge(const dashboard::GaugeSpec& spec)
-    : direction(spec.direction),
-      maximum(spec.maximum),
-      startAngle(spec.startAngle),
-      length(spec.length),
-      width(spec.width),
-      scale(spec.scale),
-      centreX(spec.centreX),
-      centreY(spec.centreY) {
+NeedleGauge::NeedleGauge(const dashboard::GaugeShape& shape)
+    : direction(shape.direction),
+      maximum(shape.maximum),
+      startAngle(shape.startAngle),
+      length(shape.length),
+      width(shape.width),
+      scale(shape.scale),
+      centreX(shape.centreX),
+      centreY(shape.centreY) {
   ComputeEnd();
 }
 

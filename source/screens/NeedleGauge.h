@@ -10,7 +10,7 @@
 struct NeedleGauge {
   // A spare needle: maximum 10000, length 2, width 1, scale 1.0, colour 63, at (0, 0).
   NeedleGauge();
-  explicit NeedleGauge(const dashboard::GaugeSpec& spec);
+  explicit NeedleGauge(const dashboard::GaugeShape& shape);
 
   // Values above the maximum show the maximum (no lower limit). The needle is dirty when
   // the stored value changed; true then.

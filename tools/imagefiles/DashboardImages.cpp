@@ -40,20 +40,20 @@ constexpr uint8_t kMark = 79;
 constexpr uint8_t kDigit = 62;
 
 // The screen angle of a gauge's value, in degrees.
-double GaugeAngle(const GaugeSpec& gauge, double value) { return gauge.startAngle + gauge.direction * value * gauge.scale; }
+double GaugeAngle(const GaugeShape& gauge, double value) { return gauge.startAngle + gauge.direction * value * gauge.scale; }
 
-void DialFace(PixelCanvas& canvas, const GaugeSpec& gauge, double radius) {
+void DialFace(PixelCanvas& canvas, const GaugeShape& gauge, double radius) {
   canvas.Disc(gauge.centreX + 0.5, gauge.centreY + 0.5, radius + 2, kDialRim);
   canvas.Disc(gauge.centreX + 0.5, gauge.centreY + 0.5, radius, kDialFace);
 }
 
-void Tick(PixelCanvas& canvas, const GaugeSpec& gauge, double value, double from, double to, uint8_t colour) {
+void Tick(PixelCanvas& canvas, const GaugeShape& gauge, double value, double from, double to, uint8_t colour) {
   canvas.Spoke(gauge.centreX + 0.5, gauge.centreY + 0.5, GaugeAngle(gauge, value), from, to, colour);
 }
 
 // Fuel: a tick every 10 percent from E to F, the lowest tenth in red.
 void FuelDial(PixelCanvas& canvas) {
-  const GaugeSpec& fuel = kGauges[kFuelGauge];
+  const GaugeShape& fuel = kGauges[kFuelGauge];
   DialFace(canvas, fuel, 32);
   for (int32_t percent = 0; percent <= 100; percent += 10) {
     const bool major = percent % 50 == 0;
@@ -66,7 +66,7 @@ void FuelDial(PixelCanvas& canvas) {
 
 // Altitude: one turn per 100 units, a long tick every 10 and a short one between.
 void AltitudeDial(PixelCanvas& canvas) {
-  const GaugeSpec& altitude = kGauges[kAltitudeGauge];
+  const GaugeShape& altitude = kGauges[kAltitudeGauge];
   DialFace(canvas, altitude, 29);
   for (int32_t units = 0; units < 100; units += 5) {
     Tick(canvas, altitude, units, units % 10 == 0 ? 24 : 26, 28, kScale);
@@ -80,7 +80,7 @@ void AltitudeDial(PixelCanvas& canvas) {
 // Airspeed: 0 to 25 over 350 degrees, a tick per unit and a number every 5 up to 20 (25
 // would stand on the 0).
 void AirspeedDial(PixelCanvas& canvas) {
-  const GaugeSpec& speed = kGauges[kAirspeedGauge];
+  const GaugeShape& speed = kGauges[kAirspeedGauge];
   DialFace(canvas, speed, 30);
   for (int32_t units = 0; units <= speed.maximum; ++units) {
     const bool major = units % 5 == 0;
