@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/heli/HeliEquipment.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliRec.h"
 #include "game/city/CellRecords.h"
@@ -21,8 +22,8 @@ void ShowPlayerParts(HeliRec& heli, uint32_t equipment) {
   const bool ropeOut = heli.ropeCounter != kRopeWoundUp;
   ShowHeliPart(heli, kHeliPartRopeHook, ropeOut);
   ShowHeliPart(heli, kHeliPartRopeEnd, ropeOut);
-  ShowHeliPart(heli, kHeliPartWinch, equipment & kEquipmentShowsWinch);
-  ShowHeliPart(heli, kHeliPartEquipment, equipment & kEquipmentShowsExtra);
+  ShowHeliPart(heli, kHeliPartWinch, equipment & kEquipmentHarness);
+  ShowHeliPart(heli, kHeliPartEquipment, equipment & kEquipmentWeaponPod);
 }
 
 void ShowWreckParts(HeliRec& heli, bool shown) {

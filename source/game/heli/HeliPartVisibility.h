@@ -5,10 +5,6 @@ struct HeliRec;
 
 // Which of the helicopter's parts show, and the parts that ride on the body.
 
-// Equipment bits of the game record that show parts.
-constexpr uint32_t kEquipmentShowsWinch = 0x4;
-constexpr uint32_t kEquipmentShowsExtra = 0x10;
-
 // The player's: the rope's hook and end while the rope is out, the winch and the equipment
 // part as the equipment owned says.
 void ShowPlayerParts(HeliRec& heli, uint32_t equipment);

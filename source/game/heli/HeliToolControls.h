@@ -1,17 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/heli/HeliEquipment.h"
+
 struct HeliRec;
 
 // The player's tool commands, read in the controls step: the winch (lower and raise the
 // bucket, lower and raise the harness), the bucket's release, the spotlight and this tick's
 // tool action, as far as the equipment bits of the game record allow.
-
-// Equipment bits of the game record.
-constexpr uint32_t kEquipmentBucket = 0x1;  // the bucket and the water cannon
-constexpr uint32_t kEquipmentMegaphone = 0x2;
-constexpr uint32_t kEquipmentHarness = 0x4;  // the winch and the rescue harness
-constexpr uint32_t kEquipmentTeargas = 0x8;
 
 // The one-seat attack helicopter, which fires its own missiles and gun.
 constexpr int32_t kAttackHeliModel = 2;
