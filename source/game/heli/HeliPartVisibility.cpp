@@ -23,7 +23,7 @@ void ShowPlayerParts(HeliRec& heli, uint32_t equipment) {
   ShowHeliPart(heli, kHeliPartRopeHook, ropeOut);
   ShowHeliPart(heli, kHeliPartRopeEnd, ropeOut);
   ShowHeliPart(heli, kHeliPartWinch, equipment & kEquipmentHarness);
-  ShowHeliPart(heli, kHeliPartEquipment, equipment & kEquipmentWeaponPod);
+  ShowHeliPart(heli, kHeliPartEquipment, equipment & kEquipmentBodyPart);
 }
 
 void ShowWreckParts(HeliRec& heli, bool shown) {
