@@ -32,6 +32,7 @@ constexpr CarShape kCars[] = {
     {298, 128, 8.0, 4.0, 3.4, -1.0, 3.5, 6.2},  // a pick-up
     {299, 48, 7.5, 3.8, 3.0, -4.0, 2.5, 5.6},   // a coupe
     {300, 80, 8.0, 4.0, 3.2, -7.0, 3.0, 5.8},   // an estate
+    {286, 32, 8.5, 4.0, 3.2, -4.0, 3.5, 5.6},   // the getaway car, a dark saloon the game never repaints
 };
 
 void Wheels(BodyShape& shape, const CarShape& car) {

@@ -148,6 +148,8 @@ void Auto::UnlinkFromCell(GridLoc tile) {
 
 void Auto::Unplace() {
   flags &= ~(kAutoBurning | kAutoJammed);
+  // A car placed again after its explosion is no burning object for the fire truck.
+  dyObj.flags &= ~kDyobjBurning;
   if (!IsPlaced()) return;
   UnlinkFromCell(CellTile());
   flags &= ~AUTO_PLACED;
@@ -190,7 +192,10 @@ void Auto::Tick() {
     }
   }
   if (speed > 0) Drive();
-  if (!IsPlaced()) return;
+  if (IsPlaced()) PlaceBody();
+}
+
+void Auto::PlaceBody() {
   Placement placement;
   placement.position = dyObj.position;
   placement.orientation = dyObj.orientation;

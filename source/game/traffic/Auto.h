@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "game/city/CellRecords.h"
@@ -34,6 +35,9 @@ bool IsCivilianModel(int32_t model);
 // Fire truck, police car or ambulance: the vehicles with right of way.
 bool IsEmergencyModel(int32_t model);
 
+// The tyres' squeal of a car racing off.
+constexpr int32_t kSoundTyres = 48;
+
 // What LookAhead finds in the way.
 enum LookAheadCode : int32_t {
   kWayClear = 0,
@@ -44,6 +48,10 @@ enum LookAheadCode : int32_t {
   kThingAhead = 6,
   kHelicopterAhead = 7,
 };
+
+// The bytes of one auto in a saved game ("AUTO" chunk).
+constexpr size_t kAutoRecordSize = 836;
+using AutoRecord = std::array<uint8_t, kAutoRecordSize>;
 
 // A road vehicle of the city traffic and the base of the criminal car and the service
 // vehicles: its place on the road graph and its lane, its stop-and-go modes at the kerb and
@@ -66,6 +74,14 @@ public:
   virtual void PickRandomGoal();
   // Places the auto on a road tile at or around the cell (x | y << 8); nonzero on success.
   virtual int32_t SeekGoal(uint16_t cell);
+  // Fills the record, which starts all zeros, with the auto's saved fields.
+  virtual void SaveRecord(AutoRecord& record) const;
+  // The name of the first field of the record that this auto cannot take in the current
+  // city, or null when the whole record can be loaded.
+  virtual const char* CheckRecord(const AutoRecord& record) const;
+  // Takes every saved field back from a record that passed CheckRecord; a placed auto goes
+  // back into its cell.
+  virtual void LoadRecord(const AutoRecord& record);
 
   // The mesh copy, the dynamic object and the paint; false (reported) when the body or the
   // arena is missing.
@@ -95,7 +111,24 @@ public:
   void SetPositionOnLane(Fixedpoint distance);
   void TurnAround();
 
+  // The tyres' squeal (unless that sound plays) and a puff of dust behind a car that races
+  // off or swerves.
+  void Screech(int32_t sound);
+  // Starts a person of the mission (type, kind) at the first free point around the auto;
+  // true when one was started.
+  bool LetDriverOut(int32_t type, int32_t kind);
+  // The tile under the auto's position.
+  GridLoc PositionTile() const;
+
   // Incidents.
+  void SetBurning(int32_t mission);
+  void BurningStep();
+  void Explode();
+  void Extinguish();
+  void Release(int32_t flag);
+  // A message of the world's hit dispatch: hail, release, fire, water.
+  void HandleMessage(int32_t code, int32_t missionId, int32_t flag);
+  bool StandsOnWater() const;
   void SetJammed(int32_t mission);
   void JamStep();
   void Horn();
@@ -147,6 +180,10 @@ public:
   void EnterNextTile();
 
 protected:
+  // The checks of the bytes of the Auto part (0-269) of a record.
+  const char* CheckAutoPart(const AutoRecord& record) const;
+  // Puts the body where the object stands.
+  void PlaceBody();
   void Repaint();
   bool OutOfRange() const;
   void DriveOnLanes(Fixedpoint step);

@@ -26,7 +26,6 @@ constexpr Fixedpoint kAutoWait = 70 * kFixedOne;
 constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
 constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
 constexpr int32_t kEventSpeederStopped = 38;
-constexpr int32_t kSoundTyres = 48;
 constexpr int32_t kSoundTurn = 49;
 constexpr int32_t kPuffDust = 6;
 constexpr int32_t kStraightCrossing = 10;
@@ -46,18 +45,20 @@ Vec3 Behind(const Vec3& position, const Vec3& direction) {
   return {position.x - 16 * direction.x, position.y - 16 * direction.y, position.z - 16 * direction.z};
 }
 
-// The tyres' squeal and a puff of dust behind a car that races off or swerves.
-void Screech(const Auto& vehicle, int32_t sound) {
+}  // namespace
+
+void Auto::Screech(int32_t sound) {
   if (GetAutoSounds().IsPlaying(sound)) return;
-  GetAutoSounds().Play(sound, vehicle.dyObj.position);
-  const Vec3 at = Behind(vehicle.dyObj.position, vehicle.direction);
+  GetAutoSounds().Play(sound, dyObj.position);
+  const Vec3 at = Behind(dyObj.position, direction);
   AddPuff(CellXOfPoint(at.x), CellYOfPoint(at.z), at, kPuffDust);
 }
 
-}  // namespace
-
 void Auto::Drive() {
-  if (flags & kAutoBurning) return;  // burning cars come with the incidents' burning step
+  if (flags & kAutoBurning) {
+    BurningStep();
+    return;
+  }
   if (flags & kAutoJammed) {
     JamStep();
     return;
@@ -95,7 +96,7 @@ void Auto::Drive() {
     TurnAround();
   }
   if (IsCriminalOrMissionCar() && waitTime != 0) {
-    Screech(*this, kSoundTyres);
+    Screech(kSoundTyres);
     if (flags & kAutoMissionCar) MakeWay();
   }
   waitTime = 0;
@@ -156,7 +157,7 @@ void Auto::AdvanceTile() {
     lane = 0;
     SetSegmentLength(gLaneTables.crossingLength);
   }
-  if (lane != 0 && IsCriminalOrMissionCar()) Screech(*this, kSoundTurn);
+  if (lane != 0 && IsCriminalOrMissionCar()) Screech(kSoundTurn);
   const uint32_t id = TileIdOf(goal.gridLoc);
   if (IsBendId(id)) {
     step = kStraightCrossing;

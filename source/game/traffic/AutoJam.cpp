@@ -1,8 +1,6 @@
 // A jammed auto: it stands, sounds its horn and tells its mission where it is.
 #include "Drovane/GameRandom.h"
 #include "game/city/CellMap.h"
-#include "game/city/CityArrays.h"
-#include "game/city/CityStart.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoSounds.h"
@@ -17,15 +15,13 @@ constexpr uint32_t kEventJammed = 25;
 }  // namespace
 
 void Auto::SetJammed(int32_t mission) {
-  if (flags & (kAutoBurning | kAutoJammed)) return;
-  const int x = CellXOfPoint(dyObj.position.x), y = CellYOfPoint(dyObj.position.z);
-  if (gCityArrays && CityWaterField(*gCityArrays, x, y) != 0) return;
+  if ((flags & (kAutoBurning | kAutoJammed)) || StandsOnWater()) return;
   flags |= kAutoJammed;
   incidentTimer = kIncidentTime;
   smokeHandle = 0;
   smokeTimer = 0;
   missionId = mission;
-  cell = OMAP[x][y];
+  cell = CellOfTile(PositionTile().x, PositionTile().y);
   if (mission != -1) ReportEvent({kEventJammed, mission, 0, 0, 1, 0});
 }
 
@@ -33,7 +29,8 @@ void Auto::JamStep() {
   Horn();
   incidentTimer -= FrameStep;
   if (missionId == -1) return;
-  ReportEvent({kEventPlace, missionId, CellXOfPoint(dyObj.position.x), CellYOfPoint(dyObj.position.z), 0, 0});
+  const GridLoc tile = PositionTile();
+  ReportEvent({kEventPlace, missionId, tile.x, tile.y, 0, 0});
 }
 
 void Auto::Horn() {

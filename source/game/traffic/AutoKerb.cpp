@@ -13,6 +13,10 @@ constexpr Fixedpoint kKerbOffset = 13 * kFixedOne;
 constexpr Fixedpoint kKerbStop = 4 * kFixedOne;
 constexpr Fixedpoint kProtectedStop = 32000 * kFixedOne;
 constexpr Fixedpoint kJunctionProbe = 32 * kFixedOne;
+// The speeder's driver: the person type and mission kind it gets out as.
+constexpr int32_t kSpeederPersonType = 14;
+constexpr int32_t kSpeederPersonKind = 7;
+constexpr Fixedpoint kExitTime = 120 * kFixedOne;
 
 bool IsJunctionId(uint32_t id) { return id >= 39 && id <= 43; }
 
@@ -37,7 +41,11 @@ void Auto::UpdateMode(int32_t) {
     flags |= kAutoPullingOver;
     sideOffset = 0;
   }
-  // Letting a mission car's driver out (a pending target) comes with the people in the world.
+  const bool hasTarget = pendingTarget != 0 && (flags & kAutoMissionCar) && (flags & kAutoStopped);
+  if (hasTarget && LetDriverOut(kSpeederPersonType, kSpeederPersonKind)) {
+    pendingTarget = 0;
+    exitTime = kExitTime;
+  }
 }
 
 void Auto::KerbMove(Fixedpoint delta) {

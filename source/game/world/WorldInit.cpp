@@ -9,7 +9,10 @@
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionChunk.h"
 #include "game/radar/RadarMap.h"
+#include "game/traffic/AutoChunks.h"
+#include "game/traffic/AutoIncidents.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/CriminalAuto.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
@@ -73,7 +76,10 @@ int32_t WorldInit() {
   BeginWorldStage(kStageHelicopters);
   CreateHeliRecords();
   BeginWorldStage(kStageAutos);
-  P3CreateCivilianAutos();
+  const int32_t autos = P3CreateCivilianAutos();
+  BeginWorldStage(kStageOtherVehicles);
+  // The service vehicles' slots come next once they are made.
+  P3CreateCriminalCars(autos);
   BeginWorldStage(kStageEffects);
   FireInit();
   PuffsInit();
@@ -82,8 +88,11 @@ int32_t WorldInit() {
   RegisterFireChunks();
   RegisterMissionChunkOwner();
   RegisterHeliChunk();
+  RegisterAutoChunks();
   // Effects that hit a helicopter reach its flight model.
   RegisterHeliHitHandler();
+  // The helicopter's tools reach the autos: hail, release, fire and water.
+  RegisterAutoHitHandler();
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -3,6 +3,7 @@
 #include "game/heli/HeliTick.h"
 #include "game/missions/MissionTick.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/SirenSounds.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
@@ -23,7 +24,10 @@ void WorldTick() {
   if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Step();
   MissionTick();
   FireTick();
+  // The emergency vehicles among the autos bring their sounds' distances down.
+  P3SirenSoundReset();
   P3AutoTickAll();
+  P3SirenSoundUpdate();
   // The autopilot's helicopter, unless it is the player's, which the first step ticked.
   if (gAutopilotHeli && gAutopilotHeli != gCurrentHeli) HeliTick(*gAutopilotHeli);
   TickParkedHelis();

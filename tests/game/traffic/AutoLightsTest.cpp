@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(AutoLights, TheCarsComeWithTheirHeadlightsOff) {
-  for (int32_t model : {122, 125, 126, 298, 299, 300}) {
+  for (int32_t model : {122, 125, 126, 298, 299, 300, 286}) {
     const Body* body = FindBody(model);
     ASSERT_NE(body, nullptr) << model;
     int headlights = 0;

@@ -52,6 +52,7 @@ TEST_P(OutOfRange, FarAutosLeaveTheRoadUnlessProtected) {
   StartGrid();
   Place(Car(0), 40, 38, 2);
   Car(0).flags |= GetParam().flags;
+  Car(0).incidentTimer = 120 * kFixedOne;  // a burning car burns on this frame
   if (GetParam().model) Car(0).model = GetParam().model;
   ViewFrom(51, 45);  // 2 x 11 + 7 = 29 > 13 + 6 + 2
   Car(0).Tick();

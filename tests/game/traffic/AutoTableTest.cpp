@@ -22,7 +22,8 @@ class AutoTable : public TrafficWorld {};
 TEST_F(AutoTable, TheWorldMakesFiftyCivilianAutosUnplaced) {
   for (int slot = 0; slot < kAutoSlots; ++slot) {
     if (slot >= kCivilianAutoSlots) {
-      EXPECT_EQ(gAutoTable[slot], nullptr);
+      // The five getaway cars follow (tested with them); no service vehicle is made yet.
+      EXPECT_EQ(gAutoTable[slot] != nullptr, slot < kCivilianAutoSlots + kKindSlots) << slot;
       continue;
     }
     ASSERT_NE(gAutoTable[slot], nullptr);
