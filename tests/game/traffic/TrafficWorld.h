@@ -1,12 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Drovane/GameRandom.h"
 #include "game/missions/MissionServices.h"
+#include "game/people/PeopleServices.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoSounds.h"
 #include "game/world/ViewedCity.h"
@@ -26,9 +29,59 @@ public:
 class SoundRecorder : public AutoSounds {
 public:
   std::vector<int32_t> played;
-  bool playing = false;
+  bool playing = false;  // every sound counts as playing
+  std::map<int32_t, Vec3> loops;  // the looping sounds and where they stand
+  std::map<int32_t, int32_t> volumes;
+  std::vector<int32_t> started, stopped;
   void Play(int32_t number, const Vec3&) override { played.push_back(number); }
-  bool IsPlaying(int32_t) override { return playing; }
+  bool IsPlaying(int32_t number) override { return playing || loops.count(number) != 0; }
+  void Loop(int32_t number, const Vec3& at) override {
+    started.push_back(number);
+    loops[number] = at;
+  }
+  void Move(int32_t number, const Vec3& at) override { loops[number] = at; }
+  void SetVolume(int32_t number, int32_t offset) override { volumes[number] = offset; }
+  void Stop(int32_t number) override {
+    stopped.push_back(number);
+    loops.erase(number);
+  }
+};
+
+// The people, recorded: every offer of a person on a mission, accepted from the given offer
+// on; nothing else of the people takes part in the traffic.
+class PeopleRecorder : public PeopleServices {
+public:
+  struct Offer {
+    int32_t type, kind, x, y, missionId;
+    dyobj* onTopOf;
+    Vec3 place;
+  };
+  std::vector<Offer> offers;
+  size_t acceptFrom = 0;  // SIZE_MAX refuses every offer
+
+  int32_t StartMission(int32_t type, int32_t kind, int32_t x, int32_t y, int32_t missionId, dyobj* onTopOf,
+                       const Vec3* place) override {
+    offers.push_back({type, kind, x, y, missionId, onTopOf, place ? *place : Vec3{}});
+    return offers.size() > acceptFrom ? 1 : -1;
+  }
+  void RegisterFigureParms() override {}
+  void Init() override {}
+  void Shutdown() override {}
+  void SleepAll() override {}
+  void AvatarWake(int32_t, int32_t, Fixedpoint, Fixedpoint) override {}
+  void AvatarSimulate() override {}
+  void Tick() override {}
+  void UserAppear(const Vec3&, Fixedpoint, const Vec3*) override {}
+  void UserAppearAtCell(int32_t, int32_t, Fixedpoint, Fixedpoint) override {}
+  void CheckAvatarNearHeli() override {}
+  void SetDetailLevel(Fixedpoint) override {}
+  int32_t AvatarCellX() override { return -1; }
+  int32_t AvatarCellY() override { return -1; }
+  int32_t KickOutOfHeli(int32_t) override { return 0; }
+  void KillMissionPeople(int32_t) override {}
+  bool RiotCenter(int32_t, int32_t&, int32_t&) override { return false; }
+  int32_t KindFlagClear(const dyobj&) override { return 0; }
+  void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override {}
 };
 
 class EventRecorder : public MissionServices {

@@ -48,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x75FF;  // tuning to autos, effects, then city, roads and viewer
+constexpr uint32_t kStartedStages = 0x77FF;  // tuning to the other vehicles, effects, then city, roads and viewer
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
@@ -159,10 +159,12 @@ TEST_F(WorldStart, NightRelightsTheBodiesOfEverySet) {
 TEST_F(WorldStart, AMissingObjectSetIsPassedByAndTheRestServe) {
   UseDataSetWithout("geo/PEL3D2.ZEF");
   EXPECT_EQ(WorldInit(), 1);
-  // The resources' box, then the first civilian auto finds no body and ends the autos' run.
-  ASSERT_EQ(boxes.size(), 3u);
+  // The resources' box, then the first civilian auto finds no body and ends the autos' run,
+  // and so does the first getaway car.
+  ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[1], "object");
   EXPECT_EQ(boxes[2], "false");
+  EXPECT_EQ(boxes[3], "object");
   EXPECT_EQ(gAutoTable[0], nullptr);
   EXPECT_EQ(gObjectSets[1], nullptr);
   ASSERT_NE(gObjectSets[0], nullptr);
