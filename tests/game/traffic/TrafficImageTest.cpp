@@ -2,6 +2,7 @@
 
 #include "TrafficWorld.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/CriminalAuto.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/ViewGrid.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-class TrafficImage : public TrafficWorld, public testing::WithParamInterface<bool> {
+class TrafficView : public TrafficWorld {
 protected:
   // How far the car is into its tile: lanes run in ten segments of 6.4.
   static Fixedpoint Progress(const Auto& car) {
@@ -28,7 +29,28 @@ protected:
     }
     ADD_FAILURE() << "the car never reached " << x << ", " << y;
   }
+  // The ring drawn by the world's view from the south, its cars' bodies where they stand.
+  bool MatchesGolden(bool night, const char* name) {
+    for (Auto* car : gAutoTable) {
+      if (car && car->IsPlaced()) {
+        EXPECT_TRUE(LinkedOnceIntoItsCell(*car));
+      }
+    }
+    Light(night);
+    SetTerrainTextures(1);
+    P3AutoSetHeadlights(night ? 1 : 0);
+    EXPECT_TRUE(SetViewDepth(25));
+    ViewerCell = {42, 48};
+    EXPECT_TRUE(CenterViewGrid());
+    PlaceCamera(CentreX(42), 120, CentreZ(48), 30);
+    std::fill(frame.begin(), frame.end(), static_cast<uint8_t>(GetClearColour()));
+    DrawVisibleCells(Bitmaps());
+    EXPECT_TRUE(assertions.empty());
+    return MatchesGoldenImage(FrameView{frame.data(), 560, 400, 640}, GamePalette(), name);
+  }
 };
+
+class TrafficImage : public TrafficView, public testing::WithParamInterface<bool> {};
 
 // Cars standing on a straight, in a bend, on a slope and in a junction of the ring, drawn by
 // the world's view from the south, by day and by night with their headlights on.
@@ -43,22 +65,29 @@ TEST_P(TrafficImage, CarsStandInTheirLanes) {
   DriveInto(Car(2), 42, 43, 30);
   Place(Car(3), 43, 43, 1);
   DriveInto(Car(3), 43, 43, 3);
-  for (int slot = 0; slot < 4; ++slot) ASSERT_TRUE(LinkedOnceIntoItsCell(Car(slot)));
-  Light(night);
-  SetTerrainTextures(1);
-  P3AutoSetHeadlights(night ? 1 : 0);
-  ASSERT_TRUE(SetViewDepth(25));
-  ViewerCell = {42, 48};
-  ASSERT_TRUE(CenterViewGrid());
-  PlaceCamera(CentreX(42), 120, CentreZ(48), 30);
-  std::fill(frame.begin(), frame.end(), static_cast<uint8_t>(GetClearColour()));
-  DrawVisibleCells(Bitmaps());
-  EXPECT_TRUE(assertions.empty());
-  EXPECT_TRUE(MatchesGoldenImage(FrameView{frame.data(), 560, 400, 640}, GamePalette(),
-                                 night ? "traffic-ring-night" : "traffic-ring-day"));
+  EXPECT_TRUE(MatchesGolden(night, night ? "traffic-ring-night" : "traffic-ring-day"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Light, TrafficImage, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Night" : "Day"; });
+
+// By night: a burning car on its side in the south road, a car on the middle road and the
+// getaway car coming down the cross road, their headlights on.
+TEST_F(TrafficView, IncidentsByNight) {
+  StartRing();
+  Place(Car(0), 42, 45, 3);
+  DriveInto(Car(0), 42, 45, 30);
+  Car(0).SetBurning(1);
+  Car(0).Tick();
+  Place(Car(1), 41, 43, 1);
+  DriveInto(Car(1), 42, 43, 20);
+  Car(1).Tick();
+  random.script = {1};  // placed heading south
+  ASSERT_EQ(P3StartCriminalCar(2, 0, 43, 42), 1);
+  CriminalAuto& getaway = static_cast<CriminalAuto&>(*gKindTables[kKindCriminalCar][0]);
+  DriveInto(getaway, 43, 42, 40);
+  getaway.Tick();
+  EXPECT_TRUE(MatchesGolden(true, "traffic-incidents-night"));
+}
 
 }  // namespace
