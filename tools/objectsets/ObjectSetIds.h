@@ -24,6 +24,7 @@ inline constexpr std::array kBodyIdRanges{
     BodyIdRange{125, 126, ObjectSet::kVehicles, "civilian cars: saloon, van"},
     BodyIdRange{174, 174, ObjectSet::kEffects, "missile"},
     BodyIdRange{200, 282, ObjectSet::kCity, "buildings, their far bodies and the plain buildings"},
+    BodyIdRange{286, 286, ObjectSet::kVehicles, "getaway car"},
     BodyIdRange{288, 288, ObjectSet::kEffects, "flame"},
     BodyIdRange{298, 300, ObjectSet::kVehicles, "civilian cars: pick-up, coupe, estate"},
     BodyIdRange{327, 327, ObjectSet::kEffects, "tear-gas grenade"},
