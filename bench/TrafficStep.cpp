@@ -1,6 +1,7 @@
-// The world step's traffic items on the default city: the autos' ticks with the whole auto
-// table placed around a viewer that circles the city's middle, so autos leave the range and
-// are placed again as they would in flight.
+// The world step's traffic items on the default city: the sirens' reset, the autos' ticks and
+// the sirens' update, with the whole auto table placed around a viewer that circles the
+// city's middle, so autos leave the range and are placed again as they would in flight, and
+// the five getaway cars started near it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 #include "game/camera/Camera.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/CriminalAuto.h"
+#include "game/traffic/SirenSounds.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldInit.h"
@@ -24,6 +27,23 @@ void MoveViewer(int step) {
   const int x = 64 + static_cast<int>(20 * std::cos(angle)), y = 64 + static_cast<int>(20 * std::sin(angle));
   const Vec3 eye{(x * 64 - 8192 + 32) * kFixedOne, 300 * kFixedOne, (8192 - y * 64 - 32) * kFixedOne};
   SetViewerPose(eye, static_cast<Fixedpoint>(std::lround(angle * 1800 / 3.14159265358979)) * kFixedOne, 0);
+}
+
+void TrafficStep(int step) {
+  MoveViewer(step);
+  P3SirenSoundReset();
+  P3AutoTickAll();
+  P3SirenSoundUpdate();
+}
+
+// Each getaway car at a road around the tiles near the viewer after a minute (44, 64); the
+// count started.
+int StartGetawayCars() {
+  int started = 0;
+  for (int tile = 0; tile < 64 && started < kKindSlots; ++tile) {
+    started += P3StartCriminalCar(-1, started, 40 + tile % 8, 60 + tile / 8);
+  }
+  return started;
 }
 
 int PlacedAutos() {
@@ -42,15 +62,11 @@ void BM_TrafficStep(benchmark::State& state) {
   FrameStep = kFixedOne / kStepsPerSecond;
   int step = 0;
   // A minute of traffic first, so the table is placed.
-  for (; step < 60 * kStepsPerSecond; ++step) {
-    MoveViewer(step);
-    P3AutoTickAll();
-  }
-  for (auto _ : state) {
-    MoveViewer(step++);
-    P3AutoTickAll();
-  }
+  for (; step < 60 * kStepsPerSecond; ++step) TrafficStep(step);
+  const int getaways = StartGetawayCars();
+  for (auto _ : state) TrafficStep(step++);
   state.counters["placed"] = PlacedAutos();
+  state.counters["getaways"] = getaways;
 }
 
 }  // namespace

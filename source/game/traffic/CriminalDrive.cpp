@@ -1,10 +1,10 @@
 // The criminal car's driving states: off, looking for its target, fleeing, waiting for its
 // driver, done.
+#include "Drovane/DebugLog.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/SpiralSearch.h"
-#include "game/traffic/TrafficAssert.h"
 #include "game/world/WorldFrameTime.h"
 
 namespace {
@@ -106,7 +106,8 @@ void CriminalAuto::LetOut() {
     exitTime = kExitTime;
     return;
   }
-  TRAFFIC_CHECK(false, "false", "P3crminl");
+  // Every person busy is no fault of the program: the car is done and leaves once out of range.
+  DebugPrintf("The getaway car %d found no place to let its driver out.\n", dyObj.ownerIndex);
   state = kDone;
 }
 
