@@ -8,6 +8,7 @@
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionChunk.h"
+#include "game/people/PeopleServices.h"
 #include "game/radar/RadarMap.h"
 #include "game/traffic/AutoTable.h"
 #include "game/world/DyobjArena.h"
@@ -55,6 +56,7 @@ int32_t WorldInit() {
   RegisterCareerTweaks();
   RegisterCameraTweaks();
   RegisterHeliTweaks();
+  P3PersonRegisterFigureParms();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -84,6 +86,8 @@ int32_t WorldInit() {
   RegisterHeliChunk();
   // Effects that hit a helicopter reach its flight model.
   RegisterHeliHitHandler();
+  BeginWorldStage(kStagePeople);
+  P3PersonInit();
   WorldReady = 1;
   return WorldReset(0);
 }

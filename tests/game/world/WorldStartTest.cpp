@@ -48,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x75FF;  // tuning to autos, effects, then city, roads and viewer
+constexpr uint32_t kStartedStages = 0x7DFF;  // tuning to autos, effects, people, then city, roads and viewer
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {
