@@ -31,6 +31,7 @@
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliBoarding.h"
+#include "X/Objects/PeopleLibrary.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldResources.h"
@@ -172,6 +173,7 @@ uint32_t CGameApp::Startup() {
   ResetGameState();
   InitCareerTable();
   InstallMissionSystem();
+  InstallPeopleLibrary();
   gRadio.Initialize();
   LoadFlightBindings();
   InitJoysticks();

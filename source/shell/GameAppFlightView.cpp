@@ -8,6 +8,7 @@
 #include "Drovane/Arena.h"
 #include "Drovane/BackBuffer.h"
 #include "Drovane/ScreenBuffer.h"
+#include "X/Objects/FigureDebug.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldResources.h"
@@ -68,6 +69,7 @@ void CGameApp::DrawFlightView() {
   mLastDrawTime = DrawTime(start, end);
   mLastDrawPolygons = gDrawSettings.counters.polygons;
   PresentFrame();
+  if (mpScreenBuffer) P3PersonDrawFigureDebug(*mpScreenBuffer);
 }
 
 int32_t CGameApp::SetupViewForDisplay() {

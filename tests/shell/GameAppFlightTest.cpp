@@ -53,6 +53,8 @@
 #include "screens/MessageLines.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "X/Objects/PeopleClock.h"
+#include "X/Objects/YAvatar.h"
 #include "imagefiles/GamePalette.h"
 #include "support/ImageCheck.h"
 #include "support/IsolatedFiles.h"
@@ -810,6 +812,30 @@ TEST_F(GameAppFlightTest, GraphicsFromTheGameSettingsMenuGivesTheMenuTheKeysBack
   EXPECT_EQ(app->mPauseCount, 1);
   EXPECT_EQ(GraphicWindow::listModalWindows.front(), menu);
   EXPECT_EQ(GraphicWindow::listInputWindows.front(), menu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheForwardCommand) {
+  Prepare();
+  EnterFlight();
+  Frame();
+  ASSERT_NE(TheAvatar(), nullptr) << "the people started with the world";
+  YAvatar& avatar = *TheAvatar();
+  EXPECT_EQ(gCameraMode, CMODE_PERSON);
+  EXPECT_TRUE(avatar.IsAwake());
+  EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
+  const Vec3 start = avatar.object.position;
+  app->mCockpitScreen.mCommandMap.Hold(8);  // "Move forward"
+  for (int32_t i = 0; i < 20; ++i) Frame();
+  app->mCockpitScreen.mCommandMap.Release(8);
+  EXPECT_NE(avatar.object.position, start) << "it walked";
+  EXPECT_GT(gPeopleClock.ticks, 5u) << "the people's trees ran";
+  EXPECT_NE(avatar.body, nullptr);
+  EXPECT_NE(avatar.animation, nullptr);
+  EXPECT_GE(avatar.face, 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "X/Objects/PersonDraw.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "X/Body/BodyRaster.h"
 #include "X/Body/DrawBody.h"
 #include "X/Body/FaceTable.h"
 #include "X/Body/bBody.h"
+#include "X/Objects/FigureDebug.h"
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/YObject.h"
@@ -37,6 +39,16 @@ void AimBodyRaster() {
   gBodyRaster.largestX = (full ? frame.fullWidth : frame.renderWidth) - 1;
   gBodyRaster.largestY = (full ? frame.fullHeight : frame.renderHeight) - 1;
   gBodyRaster.doublePixel = full;
+}
+
+// The person's debug label: its id, and on a mission its kind and mission id.
+void QueueLabel(const YObject& person, int32_t x, int32_t y) {
+  char text[kFigureLabelLength];
+  if (person.Attr(kAttrMission))
+    std::snprintf(text, sizeof text, "M%d,%d: %u", person.Attr(kAttrMissionKind), person.missionId, person.id);
+  else
+    std::snprintf(text, sizeof text, "%u", person.id);
+  QueueFigureLabel(x, y, text);
 }
 
 }  // namespace
@@ -79,6 +91,7 @@ void DrawPersonBody(YObject& person, const DrawBlock& block) {
   const float angle1 = 2.0f * kPi - Radians(CameraPitch());
   DrawBody(person.body, angle1, angle2, person.animation, person.Attr(kAttrAnimFrame), at.x >> kScreenFraction,
            at.y >> kScreenFraction, scale, mask, person.Attr(kAttrColourShift));
+  QueueLabel(person, at.x >> kScreenFraction, at.y >> kScreenFraction);
 }
 
 void P3PersonDrawFace(const DrawBlock& block) {

@@ -7,6 +7,7 @@
 #include "X/Y/XAssert.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyConstruction.h"
+#include "pel3d/bodies/BodyRegistry.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ Body* PersonPointBody(uint16_t personId) {
     (*slot)->faces->textureId = personId;
   }
   return *slot;
+}
+
+void ForgetPersonPointBodies() {
+  for (Body*& body : gPersonBodies) {
+    if (body) RemoveBody(body);
+    body = nullptr;
+  }
 }
 
 uint16_t PersonIdOfFace(uint32_t colour) { return static_cast<uint16_t>(colour & 0xFFFF); }

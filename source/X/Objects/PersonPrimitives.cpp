@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kWalkingClass = 4;
 constexpr int16_t kLastDirection = 7;
 
 YObject& Person(TreeSim& sim) { return static_cast<YObject&>(sim); }
@@ -20,7 +19,8 @@ int32_t SetAnimation(TreeSim& sim, TreeFrame&, const TreeNode& node) {
   return kPrimTrue;
 }
 
-// 4: one step a run while local p0 counts down; an ambient person keeps to its classes.
+// 4: one step a run while local p0 counts down; an ambient person keeps to its classes. The
+// pace is the animation's speed class: up to 6 it walks, from 7 it runs.
 int32_t Walk(TreeSim& sim, TreeFrame& frame, const TreeNode& node) {
   YObject& person = Person(sim);
   const int32_t local = node.Word(0);
@@ -33,7 +33,7 @@ int32_t Walk(TreeSim& sim, TreeFrame& frame, const TreeNode& node) {
   frame.SetLocal(local, static_cast<int16_t>(left - 1));
   const uint32_t mode = person.Attr(kAttrAmbient) && !person.IsAvatar() ? kMoveClassBound : kMoveFree;
   const MoveOutcome outcome = PersonStep(person, mode, frame.stackObject);
-  PersonAnimationStep(person, kWalkingClass, outcome.result, outcome.met);
+  PersonAnimationStep(person, person.Attr(kAttrPace), outcome.result, outcome.met);
   return outcome.result == kMoveDone ? kPrimStop : kPrimFalse;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "X/Objects/MissionKinds.h"
+#include "X/Objects/PeopleDetail.h"
 #include "X/Objects/PersonAnimation.h"
 #include "X/Objects/PersonBodyChoice.h"
 #include "X/Objects/PersonDraw.h"
@@ -123,6 +124,7 @@ void YAvatar::StepOnFoot() {
   const bool running = AvatarRuns();
   ChooseGait(running);
   AvatarControlStep(mMotion, running, FrameStep);
+  SetPeopleDetailLevel(mMotion.speed);
   const MoveOutcome outcome = Walk();
   mLastMove = outcome.result;
   CheckToting();
@@ -151,7 +153,9 @@ MoveOutcome YAvatar::Walk() {
   const Fixedpoint way = FixMul(mMotion.speed, FrameStep);
   const MoveOutcome outcome = PersonMove(*this, {FixMul(sine, way), 0, FixMul(cosine, way)}, kMoveFree, nullptr);
   UpdateFacing();
+  // On foot nothing else moves the camera: in the person's camera mode it follows here.
   PersonCameraPoint(object.position, mMotion.heading);
+  if (gCameraMode == CMODE_PERSON) UpdateView();
   return outcome;
 }
 
@@ -228,13 +232,11 @@ void YAvatar::PickUp(YObject& other) {
 
 YAvatar* CreateAvatar(TreeSource* source) {
   gAvatar = std::make_unique<YAvatar>(source);
-  InstallPlayerOnFoot(gAvatar.get());
   BindPersonDrawFace();
   return gAvatar.get();
 }
 
 void DestroyAvatar() {
-  if (InstalledPlayerOnFoot() == gAvatar.get()) InstallPlayerOnFoot(nullptr);
   BindRasterRoutine(RasterId::kPersonDrawFace, nullptr);
   gAvatar.reset();
 }

@@ -2,14 +2,13 @@
 #include "X/Objects/AvatarControls.h"
 #include "X/Objects/PersonMove.h"
 #include "X/Objects/YObject.h"
-#include "game/world/PlayerOnFoot.h"
 
 struct HeliRec;
 
 // The player's own person on foot (id 32000): walked by the player's commands, not by a
 // tree; it boards a parked helicopter it walks up to, and picks up and carries a person who
 // waits to be taken along (mission kind 6).
-class YAvatar : public YObject, public PlayerOnFoot {
+class YAvatar : public YObject {
 public:
   // Within this of a parked helicopter on x and z, the person boards it.
   static constexpr Fixedpoint kBoardingReach = 4 * kFixedOne;
@@ -21,11 +20,11 @@ public:
   // cell's centre plus the offsets (the world reset, after the camera's).
   void WakeInHeli(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ);
   // One frame on foot (visible) or riding the player's helicopter (invisible).
-  void Step() override;
+  void Step();
   // Stands the person in the cell: its centre plus the offsets, on the ground.
   void AppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ, Fixedpoint heading);
   // Stands the person at the place (its cell from the place), seen, facing the heading.
-  void Appear(const Vec3& place, Fixedpoint heading) override;
+  void Appear(const Vec3& place, Fixedpoint heading);
 
   AvatarMotion& Motion() { return mMotion; }
   int32_t LastMoveResult() const { return mLastMove; }
@@ -48,8 +47,8 @@ private:
   int32_t mFrameCounter = 0;
 };
 
-// The player's person while the people run; made and installed as the world's person on foot
-// by the people's start, given back at their end.
+// The player's person while the people run: made by the people's start, given back at their
+// end.
 YAvatar* CreateAvatar(TreeSource* source);
 void DestroyAvatar();
 YAvatar* TheAvatar();

@@ -1,6 +1,9 @@
 #include "X/Objects/YObject.h"
 
+#include "X/Objects/ActionPrimitives.h"
 #include "X/Objects/AwakeCounts.h"
+#include "X/Objects/CarryPrimitives.h"
+#include "X/Objects/FacingPrimitives.h"
 #include "X/Objects/MissionKinds.h"
 #include "X/Objects/PersonAnimation.h"
 #include "X/Objects/PersonBodyChoice.h"
@@ -9,6 +12,7 @@
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/PersonPrimitives.h"
 #include "X/Objects/PersonSound.h"
+#include "X/Objects/QueryPrimitives.h"
 #include "X/Body/bPrivAnim.h"
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
@@ -25,6 +29,10 @@ PrimitiveTable MakePersonPrimitives() {
   PrimitiveTable table;
   RegisterTreePrimitives(table);
   RegisterPersonPrimitives(table);
+  RegisterFacingPrimitives(table);
+  RegisterQueryPrimitives(table);
+  RegisterActionPrimitives(table);
+  RegisterCarryPrimitives(table);
   return table;
 }
 
@@ -92,6 +100,17 @@ void YObject::wake() {
   CountAwake(*this);
   if (!linked) LinkPerson(*this);
   restartTree();
+}
+
+void YObject::sleepnow() {
+  if (!IsAwake()) return;
+  if (!linked) X_ASSERT("how could you have been awake yet unlinked?");
+  FreeSoundChannel(*this);
+  SetAttr(kAttrAwake, 0);
+  SetAttr(kAttrColourShift, -1);
+  face = -1;
+  CountAsleep(*this);
+  if (linked) UnlinkPerson(*this);
 }
 
 void YObject::restartTree() { pushroot(mSource, static_cast<uint16_t>(Attr(kAttrRootTree))); }

@@ -29,6 +29,10 @@ public:
   virtual void gotosleep();
   // Wakes the person where it stands: counted, linked, on its root tree.
   void wake();
+  // Falls asleep at once where it stands (out of the viewer's range, or its tree says so):
+  // its sound stops and its channel is freed, it has no face or colour, is counted out and
+  // unlinked. Its body and kind stay until it wakes again.
+  void sleepnow();
   // One simulation tick: follows its master, runs its tree (restarting on its root tree when
   // the stack ran empty) and advances its animation frame.
   void simanim();

@@ -10,7 +10,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/city/CellRecords.h"
 #include "game/city/CitySites.h"
-#include "game/world/PlayerOnFoot.h"
+#include "game/people/PeopleServices.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/Wrap32.h"
 
@@ -94,5 +94,5 @@ void PlayerLeftHeli(HeliRec& heli) {
   const Vec3 person{body->position.x + FixMul(right.x, kPersonBeside), body->position.y,
                     body->position.z + FixMul(right.z, kPersonBeside)};
   PersonCameraPoint(person, heli.headingAngle);
-  if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Appear(person, heli.headingAngle);
+  P3PersonUserAppear(person, heli.headingAngle);
 }

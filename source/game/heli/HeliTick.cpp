@@ -24,7 +24,9 @@
 #include "game/heli/HeliWaterDrop.h"
 #include "game/heli/HeliWreck.h"
 #include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
 #include "game/effects/Effects.h"
+#include "game/people/PeopleServices.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/bodies/BodyAccessors.h"
 
@@ -33,6 +35,8 @@ Fixedpoint gPlayerGroundHeight = 0;
 namespace {
 
 constexpr Fixedpoint kCrashTimerStart = 52428;  // 0.8 s
+// Where the player stands on the free helipad after leaving a wreck.
+constexpr Fixedpoint kWreckLeaveOffset = 5 * kFixedOne;
 constexpr int32_t kCrashEffectLevel = 1;
 
 // The trajectory is left to run out on its own; the wreck no longer follows it.
@@ -85,6 +89,8 @@ bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
   if (heli.state == kHeliWrecked) {
     if (HeliWreck(heli) > 0) {
       LeaveHeli(heli);
+      const TileSite pad = FindFreeHelipad();
+      P3PersonUserAppearAtCell(pad.x, pad.y, kWreckLeaveOffset, kWreckLeaveOffset);
       gCameraMode = CMODE_PERSON;
     } else {
       ChaseCameraPoint(heli);
@@ -169,7 +175,10 @@ void HeliTick(HeliRec& heli) {
   const bool player = heli.flags & kHeliPlayerControl;
   if (player ? !PlayerSteps(heli, *model, *body) : !OtherSteps(heli)) return;
   FlightSteps(heli, *body);
-  if (player) gPlayerGroundHeight = heli.groundHeight;
+  if (player) {
+    gPlayerGroundHeight = heli.groundHeight;
+    P3PersonSetDetailLevel(heli.actualSpeed);
+  }
   HeliBurnFuel(heli);
   HeliContact(heli);
   HeliCrash(heli);

@@ -1,5 +1,7 @@
 #include "game/heli/HeliTouchdown.h"
 
+#include "game/people/PeopleServices.h"
+
 #include <cstdlib>
 
 #include "game/heli/HeliModel.h"
@@ -43,6 +45,7 @@ void TouchDown(HeliRec& heli, const HeliModel& model, dyobj& body, Fixedpoint su
   GetHeliServices().PlaySound(heli.fuel < 1 ? kDryTouchdownSound : kTouchdownSound, body.position);
   body.position.y = surface + kStandHeight;
   heli.state = kHeliLanded;
+  P3PersonCheckAvatarNearHeli();
   heli.hitPoints = model.maxHitPoints;
 }
 

@@ -8,6 +8,7 @@
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionChunk.h"
+#include "game/people/PeopleServices.h"
 #include "game/radar/RadarMap.h"
 #include "game/traffic/AutoChunks.h"
 #include "game/traffic/AutoIncidents.h"
@@ -58,6 +59,7 @@ int32_t WorldInit() {
   RegisterCareerTweaks();
   RegisterCameraTweaks();
   RegisterHeliTweaks();
+  P3PersonRegisterFigureParms();
   TweakReadAllSections(kTweakFileName);
   BeginWorldStage(kStageEngine);
   StartEngine();
@@ -93,6 +95,8 @@ int32_t WorldInit() {
   RegisterHeliHitHandler();
   // The helicopter's tools reach the autos: hail, release, fire and water.
   RegisterAutoHitHandler();
+  BeginWorldStage(kStagePeople);
+  P3PersonInit();
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -7,7 +7,9 @@
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
+#include "game/city/CitySites.h"
 #include "game/city/CityStart.h"
+#include "game/people/PeopleServices.h"
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireTable.h"
 #include "game/effects/Puffs.h"
@@ -18,6 +20,21 @@
 #include "game/world/WorldLighting.h"
 #include "game/world/WorldStage.h"
 
+namespace {
+
+// Where the player's person stands at the start site, from its cell's centre.
+constexpr Fixedpoint kStartOffset = 20 * kFixedOne;
+
+// The player's person wakes aboard the helicopter at the start site and, on foot, steps out
+// beside it.
+void WakePlayerAtStart() {
+  const TileSite start = gCitySites.start;
+  P3PersonAvatarWake(start.x, start.y, kStartOffset, kStartOffset);
+  if (gCameraMode == CMODE_PERSON) P3PersonUserAppearAtCell(start.x, start.y, kStartOffset, kStartOffset);
+}
+
+}  // namespace
+
 int32_t WorldReset(int32_t restart) {
   if (restart) WorldStageMask = 0;
   BeginWorldStage(kStageCity);
@@ -26,6 +43,7 @@ int32_t WorldReset(int32_t restart) {
   if (restart) {
     EffectsReset();
     PuffsReset();
+    P3PersonSleepAll();
     // The vehicles start again at home: none of their blips may outlive the old game.
     ClearMapBlips();
     P3AutoResetAll();
@@ -44,7 +62,10 @@ int32_t WorldReset(int32_t restart) {
   HeliWorldReset();
   if (started) ParkHelicoptersAtStart(restart);
   BeginWorldStage(kStageViewer);
-  if (started) CameraReset();
+  if (started) {
+    CameraReset();
+    WakePlayerAtStart();
+  }
   HandPlayerControls();
   return started ? 1 : 0;
 }

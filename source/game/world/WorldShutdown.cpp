@@ -1,6 +1,7 @@
 #include "game/world/WorldShutdown.h"
 
 #include "game/city/CityStart.h"
+#include "game/people/PeopleServices.h"
 #include "game/traffic/AutoTable.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectPools.h"
@@ -8,6 +9,8 @@
 
 void WorldShutdown() {
   if (WorldReady == 0) return;
+  // The people leave their cells first, while the cells still exist.
+  P3PersonShutdown();
   // The effects leave their cells while the cells still exist; the arena's end finds none.
   EffectsShutdown();
   P3AutoResetAll();  // the autos leave the cells before the city goes

@@ -8,7 +8,7 @@
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
 #include "game/effects/Puffs.h"
-#include "game/world/PlayerOnFoot.h"
+#include "game/people/PeopleServices.h"
 #include "game/radar/RadarMap.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
@@ -21,7 +21,7 @@ void WorldTick() {
   // The player's helicopter flies unless the player is on foot.
   if (gCameraMode != CMODE_PERSON && gCurrentHeli) HeliTick(*gCurrentHeli);
   // The player's person walks in the helicopter's place, or rides along in it.
-  if (InstalledPlayerOnFoot()) InstalledPlayerOnFoot()->Step();
+  P3PersonAvatarSimulate();
   MissionTick();
   FireTick();
   // The emergency vehicles among the autos bring their sounds' distances down.
@@ -32,6 +32,7 @@ void WorldTick() {
   if (gAutopilotHeli && gAutopilotHeli != gCurrentHeli) HeliTick(*gAutopilotHeli);
   TickParkedHelis();
   EffectsTick();
+  P3PersonTick();
   // The smoke puffs and flashes, after the effects and the people that leave them.
   PuffsTick();
   // The visible cells: the grid follows the viewer before the frame draws it.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Drovane/CommandQueries.h"
+#include "X/Objects/PeopleLibrary.h"
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonMaster.h"
 #include "X/Objects/PersonSound.h"
@@ -97,6 +98,7 @@ class AvatarWorldTest : public PeopleWorld {
     FreeAllSoundChannels();
     SetCommandStateSource(&commands);
     FrameStep = kTenth;
+    InstallPeopleServices(&people);  // stepping out reaches the person through the game's people
   }
   // The player's person awake and on foot at the place, facing the heading.
   YAvatar& OnFoot(const Vec3& place, Fixedpoint heading) {
@@ -108,12 +110,14 @@ class AvatarWorldTest : public PeopleWorld {
     return *avatar;
   }
   void TearDown() override {
+    InstallPeopleServices(nullptr);
     DestroyAvatar();
     SetCommandStateSource(nullptr);
     FreeAllSoundChannels();
     PeopleWorld::TearDown();
   }
   HeldCommands commands;
+  PeopleLibrary people;
 };
 
 TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {

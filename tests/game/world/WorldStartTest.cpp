@@ -48,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kStartedStages = 0x77FF;  // tuning to the other vehicles, effects, then city, roads and viewer
+constexpr uint32_t kStartedStages = 0x7FFF;  // tuning to the other vehicles, effects, people, then city, roads and viewer
 
 // The world started on a data set, message boxes and world assertions recorded.
 class WorldStart : public testing::Test {

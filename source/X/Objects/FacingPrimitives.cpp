@@ -1,0 +1,51 @@
+#include "X/Objects/FacingPrimitives.h"
+
+#include "X/Behavior/PrimitiveTable.h"
+#include "X/Objects/PersonDirections.h"
+#include "X/Objects/YObject.h"
+#include "X/Y/XAssert.h"
+
+namespace {
+
+YObject& Person(TreeSim& sim) { return static_cast<YObject&>(sim); }
+
+// Faces toward (or away from) the object; false (reported) without one.
+bool Face(YObject& person, const dyobj* object, bool away, const char* refusal) {
+  if (!object) {
+    X_ASSERT(refusal);
+    return false;
+  }
+  const int32_t direction = P3Direction8(object->position.x - person.object.position.x,
+                                         object->position.z - person.object.position.z);
+  person.SetAttr(kAttrFacing, away ? FacingAwayFrom(direction) : FacingToward(direction));
+  return true;
+}
+
+int32_t TurnToObject(TreeSim& sim, TreeFrame& frame, const TreeNode&) {
+  Face(Person(sim), frame.stackObject, false, "no object in turntoobj");
+  return kPrimTrue;
+}
+
+int32_t TurnFromObject(TreeSim& sim, TreeFrame& frame, const TreeNode&) {
+  Face(Person(sim), frame.stackObject, true, "no object in turnfromobj");
+  return kPrimTrue;
+}
+
+int32_t TurnFromHitter(TreeSim& sim, TreeFrame&, const TreeNode&) {
+  Face(Person(sim), Person(sim).lastHitter, true, "no last hitter");
+  return kPrimTrue;
+}
+
+int32_t TurnToHitter(TreeSim& sim, TreeFrame&, const TreeNode&) {
+  Face(Person(sim), Person(sim).lastHitter, false, "no last hitter");
+  return kPrimTrue;
+}
+
+}  // namespace
+
+void RegisterFacingPrimitives(PrimitiveTable& table) {
+  table.Register(18, TurnToObject);
+  table.Register(31, TurnFromObject);
+  table.Register(32, TurnFromHitter);
+  table.Register(33, TurnToHitter);
+}

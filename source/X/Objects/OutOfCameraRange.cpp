@@ -1,0 +1,44 @@
+#include "X/Objects/OutOfCameraRange.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "X/Objects/FigureParms.h"
+#include "X/Y/XAssert.h"
+#include "game/camera/Camera.h"
+#include "game/world/ViewDepth.h"
+
+namespace {
+
+constexpr int32_t kRangeMargin = 4;
+
+// A cell difference wrapped into -128..128.
+int32_t Wrapped(int32_t difference) {
+  difference &= 0xFF;
+  return difference > 128 ? difference - 256 : difference;
+}
+
+int32_t OctagonalDistance(int32_t a, int32_t b) { return std::max(a, b) + std::min(a, b) / 2; }
+
+// Opposite signs: the offset from the camera points against the view.
+bool Against(int64_t offset, Fixedpoint view) { return (offset < 0 && view > 0) || (offset > 0 && view < 0); }
+
+}  // namespace
+
+bool OutOfCameraRange(const PersonRecord& person, const ViewerInfo& viewer) {
+  if (!person.Attr(kAttrAmbient)) {
+    X_ASSERT("shouldn't use outofcamerarange for mission people");
+    return false;
+  }
+  const int32_t dx = std::abs(Wrapped(viewer.tile.x - person.cellX));
+  const int32_t dy = std::abs(Wrapped(viewer.tile.y - person.cellY));
+  if (person.Attr(kAttrStartSpot) != -1) {
+    const int32_t reach = 2 * gFigureParms.ambientRadius;
+    return dx > reach || dy > reach;
+  }
+  int32_t distance = OctagonalDistance(dx, dy);
+  const bool behind = Against(int64_t{person.object.position.x} - viewer.position.x, viewer.viewX) &&
+                      Against(int64_t{person.object.position.z} - viewer.position.z, viewer.viewZ);
+  if (behind) distance *= 2;
+  return distance > ViewRadius() / 2 + kRangeMargin;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "X/Objects/PersonRecord.h"
+
+struct ViewerInfo;
+
+// Whether an ambient person is too far from the viewer to keep awake (YObject::outofcamerarange;
+// "shouldn't use outofcamerarange for mission people" for a mission person, who is in range).
+// A person started at a tile's spot stays while within twice the ambient radius on both
+// axes; any other while the octagonal cell distance, doubled when it stands behind the camera
+// on both axes, is at most the view radius / 2 + 4.
+bool OutOfCameraRange(const PersonRecord& person, const ViewerInfo& viewer);

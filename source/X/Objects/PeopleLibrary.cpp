@@ -1,0 +1,174 @@
+#include "X/Objects/PeopleLibrary.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "Drovane/DataPaths.h"
+#include "X/Body/BodyLists.h"
+#include "X/Body/RoundedSquareRoots.h"
+#include "X/Objects/AwakeCounts.h"
+#include "X/Objects/FigureParms.h"
+#include "X/Objects/KickOutOfHeli.h"
+#include "X/Objects/PeopleClock.h"
+#include "X/Objects/PeopleDetail.h"
+#include "X/Objects/PeoplePool.h"
+#include "X/Objects/PersonPointBody.h"
+#include "X/Objects/PeopleSimulation.h"
+#include "X/Objects/PersonHitReaction.h"
+#include "X/Objects/PersonMove.h"
+#include "X/Objects/PersonSound.h"
+#include "X/Objects/YAvatar.h"
+#include "X/Y/PeopleRandom.h"
+#include "X/Y/XAssert.h"
+#include "game/effects/HitDispatch.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+constexpr int32_t kPathLength = 260;
+
+// The people's clocks, phases, levels, counts and channels as at the program's start.
+void ResetPeopleState() {
+  gPeopleClock = PeopleClock{};
+  gPeopleDetail = PeopleDetail{};
+  gPeoplePhases = PeoplePhases{};
+  gAwakeCounts = AwakeCounts{};
+  FreeAllSoundChannels();
+}
+
+uint32_t SeedFromClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  return PeopleSeed(static_cast<uint32_t>(millis / 1000 % 60), static_cast<uint32_t>(millis % 1000));
+}
+
+YAvatar* Avatar() {
+  YAvatar* avatar = TheAvatar();
+  if (!avatar) X_ASSERT("no avatar??");
+  return avatar;
+}
+
+// Cell coordinates one apart across the map's wrap count as one apart.
+int32_t CellGap(int32_t a, int32_t b) {
+  const int32_t gap = std::abs(a - b) & 0xFF;
+  return gap > 128 ? 256 - gap : gap;
+}
+
+}  // namespace
+
+uint32_t PeopleSeed(uint32_t second, uint32_t millisecond) {
+  const uint32_t seed = second + millisecond;
+  return seed == 0 ? 1 : seed;
+}
+
+PeopleLibrary::~PeopleLibrary() { FreePeople(); }
+
+void PeopleLibrary::RegisterFigureParms() { ::RegisterFigureParms(); }
+
+void PeopleLibrary::Init() {
+  FillRoundedSquareRoots();
+  LoadBodies();
+  char path[kPathLength];
+  GetDataPath(kDataPeople, 0, "People.df", path);
+  InitWith(path, SeedFromClock());
+}
+
+void PeopleLibrary::InitWith(const char* behaviourPath, uint32_t seed) {
+  FreePeople();
+  ResetPeopleState();
+  RandomSeed(seed);
+  mBehaviors.Open(behaviourPath);
+  AllocatePeoplePool(mBehaviors.Manager());
+  CreateAvatar(mBehaviors.Manager())->gotosleep();
+  RegisterHitHandler(kDyobjPerson, PersonHitHandler);
+  mInitialised = true;
+}
+
+void PeopleLibrary::Shutdown() {
+  FreePeople();
+  DeleteAllBodies();
+}
+
+void PeopleLibrary::FreePeople() {
+  if (!mInitialised) return;
+  RegisterHitHandler(kDyobjPerson, nullptr);
+  DestroyAvatar();
+  FreePeoplePool();
+  ForgetPersonPointBodies();
+  mBehaviors.Close();
+  ResetPeopleState();
+  mInitialised = false;
+}
+
+void PeopleLibrary::SleepAll() {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    if (YObject* person = PoolPerson(id)) person->gotosleep();
+    else X_ASSERT("couldn't get an allocated person");
+  }
+  if (YAvatar* avatar = TheAvatar()) avatar->gotosleep();
+}
+
+void PeopleLibrary::AvatarWake(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) {
+  if (YAvatar* avatar = Avatar()) avatar->WakeInHeli(cellX, cellY, offsetX, offsetZ);
+}
+
+void PeopleLibrary::AvatarSimulate() {
+  if (YAvatar* avatar = TheAvatar(); avatar && avatar->IsAwake()) avatar->Step();
+}
+
+void PeopleLibrary::Tick() {
+  if (mInitialised) SimulateAllPeople();
+}
+
+void PeopleLibrary::UserAppear(const Vec3& place, Fixedpoint heading, const Vec3* vector) {
+  YAvatar* avatar = Avatar();
+  if (!avatar) return;
+  avatar->Appear(place, heading);
+  if (vector && avatar->IsAwake()) PersonMove(*avatar, *vector, kMoveFree, nullptr);
+}
+
+void PeopleLibrary::UserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) {
+  if (YAvatar* avatar = Avatar()) avatar->AppearAtCell(cellX, cellY, offsetX, offsetZ, avatar->Motion().heading);
+}
+
+void PeopleLibrary::CheckAvatarNearHeli() {
+  YAvatar* avatar = Avatar();
+  if (!avatar || !gCurrentHeli) return;
+  if (CellGap(avatar->cellX, gCurrentHeli->cellX) > 1 || CellGap(avatar->cellY, gCurrentHeli->cellY) > 1)
+    X_ASSERT("position of avatar more than one cell off from heli's");
+}
+
+void PeopleLibrary::SetDetailLevel(Fixedpoint speed) { SetPeopleDetailLevel(speed); }
+
+int32_t PeopleLibrary::AvatarCellX() {
+  YAvatar* avatar = Avatar();
+  return avatar ? avatar->cellX : -1;
+}
+
+int32_t PeopleLibrary::AvatarCellY() {
+  YAvatar* avatar = Avatar();
+  return avatar ? avatar->cellY : -1;
+}
+
+int32_t PeopleLibrary::KickOutOfHeli(int32_t personId) { return ::KickOutOfHeli(personId); }
+
+int32_t PeopleLibrary::StartMission(int32_t, int32_t, int32_t, int32_t, int32_t, dyobj*, const Vec3*) { return -1; }
+
+void PeopleLibrary::KillMissionPeople(int32_t) {}
+
+bool PeopleLibrary::RiotCenter(int32_t, int32_t&, int32_t&) { return false; }
+
+int32_t PeopleLibrary::KindFlagClear(const dyobj& person) {
+  const YObject* found = FindPersonByDyobj(&person);
+  return found && found->Attr(kAttrKindFlag) == 0 ? 1 : 0;
+}
+
+void PeopleLibrary::HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {
+  PersonHitReaction(hitterType, hitter, person, detail);
+}
+
+void InstallPeopleLibrary() {
+  static PeopleLibrary library;
+  InstallPeopleServices(&library);
+}

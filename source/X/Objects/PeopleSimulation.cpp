@@ -1,0 +1,42 @@
+#include "X/Objects/PeopleSimulation.h"
+
+#include "X/Objects/OutOfCameraRange.h"
+#include "X/Objects/PeopleClock.h"
+#include "X/Objects/PeopleDetail.h"
+#include "X/Objects/PeoplePool.h"
+#include "X/Objects/PersonSoundChannels.h"
+#include "game/camera/Camera.h"
+#include "game/world/WorldFrameTime.h"
+
+PeoplePhases gPeoplePhases;
+
+namespace {
+
+constexpr int16_t kLastSoundPhase = 2;
+
+void AdvancePhases() {
+  if (++gPeoplePhases.sleepCheck > gPeopleDetail.levelA) gPeoplePhases.sleepCheck = 0;
+  if (++gPeoplePhases.sound > kLastSoundPhase) gPeoplePhases.sound = 0;
+}
+
+void TickPerson(YObject& person, const ViewerInfo& viewer) {
+  const bool checked = gPeoplePhases.sleepCheck == 0 && person.Attr(kAttrAmbient);
+  if (checked && OutOfCameraRange(person, viewer)) {
+    person.sleepnow();
+    return;
+  }
+  person.simanim();
+}
+
+}  // namespace
+
+void SimulateAllPeople() {
+  if (!AdvancePeopleClock(gPeopleClock, FrameStep)) return;
+  AdvancePhases();
+  const ViewerInfo viewer = ViewerPosition();
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    YObject* person = PoolPerson(id);
+    if (person && person->IsAwake()) TickPerson(*person, viewer);
+  }
+  if (gPeoplePhases.sound == 0) UpdatePersonSoundChannels(viewer.tile.x, viewer.tile.y);
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Drovane/GameRandom.h"
+#include "X/Objects/PeopleLibraryWorld.h"
+#include "X/Objects/PeopleSimulation.h"
+#include "X/Objects/YAvatar.h"
+#include "game/camera/Camera.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+constexpr int32_t kFrames = 2000;
+constexpr int32_t kPeople = 40;
+constexpr uint32_t kSeed = 777;
+
+class PeopleReplayTest : public PeopleLibraryWorld {
+ protected:
+  // One run from a fresh start with one seed for both generators: the people stroll around
+  // a viewer that circles the city's middle, frames of uneven length; the trace folds every
+  // person's state after each frame.
+  std::vector<uint64_t> Run() {
+    library.InitWith(folder.Game("People.df").c_str(), kSeed);
+    GameSeedRand(kSeed);
+    StartHelicopters(0);
+    gCurrentHeli = &gHeliRecs[0];
+    for (int32_t id = 0; id < kPeople; ++id) Awake(id, 56 + id % 8, 26 + id / 8);
+    library.AvatarWake(60, 30, 0, 0);
+    gCameraMode = CMODE_PERSON;
+    library.UserAppearAtCell(60, 30, 0, 0);
+    std::vector<uint64_t> trace;
+    for (int32_t frame = 0; frame < kFrames; ++frame) {
+      const Fixedpoint heading = (frame * 3 % 3600) * kFixedOne;
+      SetViewerPose(CellMiddle(60 + frame / 400, 30), heading, 0);
+      FrameStep = kFixedOne / 60 + (frame % 7) * 300;
+      library.AvatarSimulate();
+      library.Tick();
+      trace.push_back(Fold());
+    }
+    return trace;
+  }
+  static uint64_t Fold() {
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
+    for (int32_t id = 0; id < kPoolSize; ++id) {
+      const YObject& p = *PoolPerson(id);
+      mix(p.object.position.x);
+      mix(p.object.position.z);
+      mix(p.Attr(kAttrFacing));
+      mix(p.Attr(kAttrAwake));
+      mix(p.Attr(kAttrAnimFrame));
+      mix(p.Attr(kAttrSoundChannel));
+    }
+    mix(TheAvatar()->object.position.x);
+    return hash;
+  }
+};
+
+TEST_F(PeopleReplayTest, TwoRunsFromOneSeedGiveTheSameTrace) {
+  const std::vector<uint64_t> first = Run();
+  const std::vector<uint64_t> second = Run();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
+  int32_t awake = 0;
+  for (int32_t id = 0; id < kPoolSize; ++id) awake += PoolPerson(id)->IsAwake() ? 1 : 0;
+  EXPECT_GT(awake, 0) << "people near the viewer stay awake";
+  EXPECT_FALSE(XAsserted("primproc not defined for a primitive"));
+}
+
+}  // namespace

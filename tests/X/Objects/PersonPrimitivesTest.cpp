@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Drovane/GameRandom.h"
+#include "X/Objects/BodyTypes.h"
+#include "X/Objects/PeopleLibraryWorld.h"
+#include "X/Objects/PersonMaster.h"
+#include "X/TreeTestSupport.h"
+#include "game/effects/EffectPools.h"
+#include "game/effects/Puffs.h"
+#include "game/world/DyobjArena.h"
+#include "game/heli/HeliSpotlight.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+// Always the same draw.
+class FixedRandom : public GameRandomSource {
+ public:
+  int32_t Next() override { return 123; }
+};
+
+class PersonPrimitivesTest : public PeopleLibraryWorld {
+ protected:
+  void SetUp() override {
+    PeopleLibraryWorld::SetUp();
+    StartHelicopters(0);
+    gCurrentHeli = &gHeliRecs[0];
+  }
+  int32_t Run(YObject& person, int16_t opcode, std::array<int16_t, 4> words = {}) {
+    return YObject::Primitives().Run(person, *person.Top(), MakeNode(opcode, 1, 0, words));
+  }
+  dyobj& Heli() { return *HeliBody(gHeliRecs[0]); }
+};
+
+// Each primitive's main path and its refusal, on a person awake two cells south of the
+// parked helicopter.
+TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
+  using Setup = std::function<void(YObject&, TreeFrame&)>;
+  using Check = std::function<void(YObject&, TreeFrame&)>;
+  dyobj other;
+  struct Case {
+    const char* what;
+    int16_t opcode;
+    std::array<int16_t, 4> words;
+    Setup setup;
+    int32_t result;
+    const char* assertion;  // null: none
+    Check check;
+  };
+  const auto none = [](YObject&, TreeFrame&) {};
+  const Case cases[] = {
+      {"14: the helicopter low", 14, {1}, none, 1, nullptr, none},
+      {"14: no master to measure", 14, {2}, none, 0, "must have master object to test its height, for now", none},
+      {"14: a bad check", 14, {9}, none, -1, "bad check parameter in tree", none},
+      {"15: the helicopter within 3 cells", 15, {7, 3, 2}, none, 1, nullptr,
+       [&](YObject&, TreeFrame& f) { EXPECT_EQ(f.stackObject, &Heli()); }},
+      {"15: not within 2", 15, {7, 2, 2}, none, 0, nullptr, none},
+      {"15: no mother ship", 15, {7, 3, 7}, none, 0, "don't use mother ship loc", none},
+      {"15: a bad selector", 15, {7, 3, 99}, none, 0, "bad compare parameter in tree", none},
+      {"15: no mission place", 15, {7, 3, 0}, none, 0, "whoops--no mission in getting distance to mission dest", none},
+      {"18: face the stack object", 18, {}, [&](YObject&, TreeFrame& f) { f.stackObject = &Heli(); }, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.Attr(kAttrFacing), 2) << "walking along +z, direction 4"; }},
+      {"18: nothing to face", 18, {}, none, 1, "no object in turntoobj", none},
+      {"31: face away", 31, {}, [&](YObject&, TreeFrame& f) { f.stackObject = &Heli(); }, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.Attr(kAttrFacing), 6); }},
+      {"33: face the hitter", 33, {}, [&](YObject& p, TreeFrame&) { p.lastHitter = &Heli(); }, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.Attr(kAttrFacing), 2); }},
+      {"32: no hitter", 32, {}, none, 1, "no last hitter", none},
+      {"17: get off the master", 17, {}, [&](YObject& p, TreeFrame&) { p.master = &other; }, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.master, nullptr); }},
+      {"17: riding nothing", 17, {}, none, 0, nullptr, none},
+      {"21: riding", 21, {}, [&](YObject& p, TreeFrame&) { p.master = &other; }, 1, nullptr, none},
+      {"59: not riding the helicopter", 59, {}, none, 0, nullptr, none},
+      {"20: a tile class", 20, {}, [](YObject& p, TreeFrame&) { p.locationClass = 3; }, 1, nullptr, none},
+      {"19: class 3", 19, {3}, [](YObject& p, TreeFrame&) { p.locationClass = 3; }, 1, nullptr, none},
+      {"19: not class 4", 19, {4}, [](YObject& p, TreeFrame&) { p.locationClass = 3; }, 0, nullptr, none},
+      {"56: a walkable cell", 56, {}, none, 1, nullptr, none},
+      {"23: attribute 8 on", 23, {1}, [](YObject& p, TreeFrame&) { p.SetAttr(8, 0); }, 1, nullptr,
+       [](YObject& p, TreeFrame&) {
+         EXPECT_EQ(p.Attr(8), 10);
+         EXPECT_EQ(p.Attr(10), 0);
+       }},
+      {"27: the wide radius", 27, {1}, none, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.object.radius, 5 * kFixedOne); }},
+      {"26: gosub the root", 26, {}, [](YObject& p, TreeFrame&) { p.push(p.TreeSourceOf(), nullptr, 900); }, 3,
+       nullptr, [](YObject& p, TreeFrame&) { EXPECT_EQ(p.Top()->treeId, 600); }},
+      {"26: already on the root", 26, {}, none, 1, "whoops on gosub", none},
+      {"40: sleep now", 40, {}, none, 2, nullptr, [](YObject& p, TreeFrame&) { EXPECT_FALSE(p.IsAwake()); }},
+      {"43: not needed", 43, {}, none, 1, "this shouldn't be necessary", none},
+      {"50: free seats", 50, {2}, [&](YObject&, TreeFrame& f) { f.stackObject = &Heli(); }, 1, nullptr,
+       [&](YObject&, TreeFrame& f) { EXPECT_EQ(f.Local(2), gHeliRecs[0].cabin.FreeSeats()); }},
+      {"50: not a helicopter", 50, {2}, [&](YObject&, TreeFrame& f) { f.stackObject = &other; }, 1,
+       "unknown object for getnumspaces", none},
+      {"53: the helicopter close", 53, {}, [&](YObject& p, TreeFrame&) { p.object.position = Heli().position; }, 1,
+       nullptr, [&](YObject&, TreeFrame& f) { EXPECT_EQ(f.stackObject, &Heli()); }},
+      {"53: too far", 53, {}, none, 0, nullptr, none},
+      {"61: only 0 or 1", 61, {2}, none, 1, "tell starting object only 1 or 0", none},
+      {"62: no starting car", 62, {}, [](YObject& p, TreeFrame&) { p.SetAttr(kAttrStartingCar, -1); }, 0, nullptr, none},
+      {"45: nobody to put to sleep", 45, {}, none, 1, "trying to put null to sleep", none},
+      {"44: no rider", 44, {}, none, 1, "bad parameter--null stack object in make me master", none},
+      {"42: nobody toted", 42, {}, none, 1, "couldn't get toted", none},
+      {"51: toting nobody", 51, {}, none, 0, nullptr, none},
+      {"47: nobody leaves", 47, {}, none, 0, nullptr, none},
+      {"58: not on the harness", 58, {}, none, 0, "master is neither harness nor heli in GetOnHeliIfHarnessRaised", none},
+      {"12: walk to nothing", 12, {0}, none, 0, "no object in walktoandgrab", none},
+      {"49: no stack object", 49, {}, none, 1, "no stack object", none},
+      {"48: not close", 48, {}, [&](YObject&, TreeFrame& f) { f.stackObject = &other; }, 0,
+       "not very close to that stack object", none},
+  };
+  other.position = {0, 0, 0};
+  int32_t id = 20;
+  for (const Case& c : cases) {
+    YObject& person = Awake(id++, gHeliRecs[0].cellX, gHeliRecs[0].cellY + 2);
+    TreeFrame& frame = *person.Top();
+    c.setup(person, frame);
+    xasserts.clear();
+    EXPECT_EQ(Run(person, c.opcode, c.words), c.result) << c.what;
+    if (c.assertion) EXPECT_TRUE(XAsserted(c.assertion)) << c.what;
+    else EXPECT_TRUE(xasserts.empty()) << c.what << ": " << (xasserts.empty() ? "" : xasserts[0]);
+    c.check(person, frame);
+    if (person.master == &other) person.master = nullptr;
+    if (person.IsAwake()) person.sleepnow();
+  }
+}
+
+TEST_F(PersonPrimitivesTest, AThrowLaunchesTowardTheHelicopterLiftedFromThePerson) {
+  ASSERT_TRUE(CreateDyobjArena());
+  EffectsInit();
+  PuffsInit();
+  FixedRandom random;
+  SetGameRandomSource(&random);
+  struct Case {
+    int16_t opcode;
+    EffectPoolId pool;
+  } cases[] = {{30, kPoolDebris}, {60, kPoolDebris}};
+  for (const Case& c : cases) {
+    YObject& person = Awake(c.opcode, gHeliRecs[0].cellX, gHeliRecs[0].cellY + 2);
+    person.missionId = 9;
+    EXPECT_EQ(Run(person, c.opcode), 1);
+    const EffectPool& pool = GetEffectPool(c.pool);
+    const EffectRecord* thrown = nullptr;
+    for (int32_t i = 0; i < pool.size; ++i)
+      if (pool.records[i].owner == &person.object) thrown = &pool.records[i];
+    ASSERT_NE(thrown, nullptr) << c.opcode;
+    EXPECT_EQ(thrown->missionId, 9);
+    EXPECT_EQ(thrown->level, 1);
+    EXPECT_EQ(thrown->speed, 73 * kFixedOne) << "50 + 123 mod 50";
+    EXPECT_GT(thrown->direction.z, 0) << "toward the helicopter, two cells north";
+    EXPECT_GT(thrown->direction.y, 0) << "lifted";
+    EXPECT_EQ(person.animation, GetPrivAnim(person.body, FourCharCode("NoMo")));
+  }
+  SetGameRandomSource(nullptr);
+  EffectsShutdown();
+  PuffsShutdown();
+  DestroyDyobjArena();
+}
+
+TEST_F(PersonPrimitivesTest, TheSpotlitPersonLearnsTheHelicoptersStateAndWayToIt) {
+  int32_t x = 0, y = 0;
+  GetSpotlightAim(x, y);
+  ASSERT_GE(x, 0);
+  YObject& person = Awake(40, x, y);
+  gHeliRecs[0].state = 3;
+  EXPECT_EQ(Run(person, 22, {0, 1}), 1);
+  EXPECT_EQ(person.Top()->Local(0), 3);
+  YObject& elsewhere = Awake(41, x + 3, y);
+  EXPECT_EQ(Run(elsewhere, 22, {0, 1}), 0);
+}
+
+}  // namespace
