@@ -215,6 +215,7 @@ void CGameApp::CloseRootChildren() {
   for (int32_t mode : {kModeMainMenu, kModeCareer, kModeFlight, kModeHangar, kModeCatalog, kModeMissionLog,
                        kModeInventory})
     ScreenHolderForMode(mode)->ForgetWindows();
+  mpCheckupWindow = nullptr;
   if (!mpRootWindow) return;
   DispatchBracket bracket(&mWindowManager);
   const std::vector<GraphicWindow*> windows = mpRootWindow->mChildren;
