@@ -898,6 +898,18 @@ TEST_F(CheckupTest, EscapeAndATotalBeyondTheMoneySpendNothing) {
   }
 }
 
+TEST_F(CheckupTest, ClosingEveryWindowForgetsTheCheckupAndItsPause) {
+  Prepare();
+  HeliRec heli;
+  WantEverything(heli, 10000);
+  app->OpenCheckupWindow();
+  ASSERT_NE(app->mpCheckupWindow, nullptr);
+  app->DestroyScreens();
+  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(GetMoney(), 10000);
+}
+
 TEST_F(CheckupTest, BackInTheCockpitAfterAWalkTheCheckupOpens) {
   Prepare();
   EnterFlight();
