@@ -19,6 +19,7 @@
 #include "shell/MenuScreenHolders.h"
 
 class CBackBuffer;
+class CheckupWindow;
 class CitySettingsWindow;
 class SoundOptionsWindow;
 class GraphicsOptionsWindow;
@@ -360,6 +361,14 @@ public:
   // words, the engine's texture switches and the view depth.
   void OpenGraphicsOptions();
   void CloseGraphicsOptions(GraphicsOptionsWindow& window, int32_t code);
+  // The check-up (window 2017) over the root, paused while open; nothing while one is open.
+  void OpenCheckupWindow();
+  // The check-up's answer from the window the opener made: OK spends the repair, fuel and
+  // tear-gas sums in that order; both answers close it. Any other sender changes nothing.
+  void CloseCheckupWindow(GraphicWindow* sender, int32_t code);
+  // The check-up open now; null when there is none.
+  CheckupWindow* mpCheckupWindow = nullptr;
+  bool mCheckupPaused = false;
 
 private:
   void ChooseDisplayConfiguration();
@@ -413,6 +422,10 @@ private:
   // The report of an option window (the listing, city, sound or graphics) closes it as its
   // closer says; false for any other window.
   bool CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code);
+  // Window 2017's report closes the check-up as its closer says. 1.
+  int32_t AnswerCheckup(GraphicWindow* sender, int32_t code, intptr_t value);
+  // Window 2102's Done (3) leaves the catalog for the hangar under it; 1 when it did.
+  int32_t AnswerCatalogDone(GraphicWindow* sender, int32_t code, intptr_t value);
   // The game-settings menu, when the root holds it, takes the keys again after an option
   // window closes.
   void ShowPlayMenuAgain();

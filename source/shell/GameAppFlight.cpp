@@ -25,6 +25,7 @@
 #include "shell/FileErrors.h"
 #include "screens/MessageLines.h"
 #include "shell/FlightFrameStep.h"
+#include "screens/CheckupWindow.h"
 #include "shell/GameApp.h"
 #include "shell/WorldLoadingScreen.h"
 #include "sound/Radio.h"
@@ -155,9 +156,10 @@ void CGameApp::DrawMapCheat() {
   mpScreenBuffer->Unlock();
 }
 
-// The check-up window that greets the player back in the cockpit comes with the screens.
+// Back in the cockpit after a walk, the check-up offers what the helicopter wants.
 void CGameApp::RunPanelCheck() {
   const PanelChange change = mCockpitScreen.ShowPanelsForCamera(gCameraMode, mpScreenBuffer);
+  if (change == kPanelsShownAgain && IsCheckupNeeded()) OpenCheckupWindow();
   if (change == kPanelsHiddenOnFoot && GetCareerTimerState() == kCareerTimerRunning) {
     RestartPlayTime();
     SetCareerTimerState(kCareerTimerEnding);

@@ -215,6 +215,9 @@ void CGameApp::CloseRootChildren() {
   for (int32_t mode : {kModeMainMenu, kModeCareer, kModeFlight, kModeHangar, kModeCatalog, kModeMissionLog,
                        kModeInventory})
     ScreenHolderForMode(mode)->ForgetWindows();
+  // The check-up goes with them, and no longer holds the game paused.
+  mpCheckupWindow = nullptr;
+  LowerPauseCountFor(mCheckupPaused);
   if (!mpRootWindow) return;
   DispatchBracket bracket(&mWindowManager);
   const std::vector<GraphicWindow*> windows = mpRootWindow->mChildren;

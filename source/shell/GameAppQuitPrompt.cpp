@@ -4,6 +4,8 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "screens/CatalogWindow.h"
+#include "screens/CheckupWindow.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "game/career/GameState.h"
@@ -53,6 +55,8 @@ void CGameApp::ShowQuitPrompt() {
 
 int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t value) {
   if (CloseOptionWindow(sender, windowId, code)) return 1;
+  if (windowId == CheckupWindow::kWindowId) return AnswerCheckup(sender, code, value);
+  if (windowId == CatalogWindow::kWindowId) return AnswerCatalogDone(sender, code, value);
   if (windowId == kMainMenuWindowId) return DoMainMenuChoice(MenuChoice(code, value));
   if (windowId == kPlayMenuWindowId) return DoGameSettingsChoice(MenuChoice(code, value));
   if (!IsBox(windowId)) return 0;

@@ -1,5 +1,6 @@
 #include "shell/MenuScreenHolders.h"
 
+#include "Drovane/DebugLog.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
@@ -7,6 +8,7 @@
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "screens/CareerWindow.h"
+#include "screens/CatalogWindow.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/ScreenHost.h"
 #include "shell/CommandTable.h"
@@ -31,6 +33,24 @@ void CareerScreen::Create() {
   }
   window->Initialize();
   mpWindow = window;
+}
+
+void CatalogScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  auto* catalog = new CatalogWindow({0, 0, 640, 480}, CatalogWindow::kWindowId, mpRoot, mpHost->WindowCommandReceiver());
+  catalog->Initialize();
+  mpWindow = catalog;
+}
+
+bool CatalogScreen::LoadPalette() {
+  const auto* catalog = dynamic_cast<const CatalogWindow*>(mpWindow);
+  Palette colours{};
+  if (!catalog || !catalog->LoadPalette(colours.data())) {
+    DebugPrintf("The catalog's palette could not be read.\n");
+    return false;
+  }
+  SetColours(colours);
+  return true;
 }
 
 EscapableScreen::EscapableScreen() {

@@ -46,6 +46,12 @@ private:
   int32_t mSuspendCount = 0;
 };
 
-class CatalogScreen : public EscapableScreen {};
+// The catalog's holder: its colours are those of the page the catalog shows.
+class CatalogScreen : public EscapableScreen {
+public:
+  // The catalog (window 2102) over the root, reporting to the application.
+  void Create() override;
+  bool LoadPalette() override;
+};
 class MissionLogScreen : public EscapableScreen {};
 class InventoryScreen : public EscapableScreen {};

@@ -46,3 +46,8 @@ void ScreenHolder::SetColoursFromTriples(const uint8_t* triples) {
   }
   mHasPalette = true;
 }
+
+void ScreenHolder::SetColours(const Palette& colours) {
+  mPalette = colours;
+  mHasPalette = true;
+}

@@ -51,6 +51,8 @@ protected:
   bool LoadBitmapColours(const char* fileName);
   // Takes 256 red, green, blue triples.
   void SetColoursFromTriples(const uint8_t* triples);
+  // Takes 256 colours 0x00RRGGBB.
+  void SetColours(const Palette& colours);
 
   ScreenHost* mpHost = nullptr;
   ContainerWindow* mpRoot = nullptr;

@@ -26,6 +26,8 @@
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/city/CityStart.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
 #include "game/city/GroundHeight.h"
 #include "game/heli/CheatFlags.h"
 #include "game/radar/RadarMap.h"
@@ -41,6 +43,9 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/VirtualKeys.h"
+#include "screens/CatalogWindow.h"
+#include "screens/CheckupWindow.h"
 #include "screens/CitySettingsWindow.h"
 #include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
@@ -836,6 +841,137 @@ TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheF
   EXPECT_NE(avatar.body, nullptr);
   EXPECT_NE(avatar.animation, nullptr);
   EXPECT_GE(avatar.face, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Model 4 wants 30 hit points at 10 and 50 fuel units at 2; its launcher 6 canisters.
+class CheckupTest : public GameAppFlightTest {
+protected:
+  void SetUp() override {
+    GameAppFlightTest::SetUp();
+    models = gHeliModels;
+    HeliModel& row = gHeliModels[4];
+    row.maxHitPoints = 100;
+    row.repairPrice = 10 * kFixedOne;
+    row.fuelCapacity = 100 * kFixedOne;
+    row.fuelPrice = 2 * kFixedOne;
+  }
+  void TearDown() override {
+    gCurrentHeli = nullptr;
+    gHeliModels = models;
+    GameAppFlightTest::TearDown();
+  }
+  void WantEverything(HeliRec& heli, int32_t money) {
+    heli = HeliRec{};
+    heli.model = 4;
+    heli.hitPoints = 70;
+    heli.fuel = 50 * kFixedOne;
+    gCurrentHeli = &heli;
+    GameRecord record;
+    record.money = money;
+    record.equipment = 1u << 3;
+    record.teargas = 4;
+    SetGameRecord(record);
+  }
+
+  std::array<HeliModel, kHeliModelCount> models{};
+};
+
+TEST_F(CheckupTest, OkSpendsEachSumOnceAndASecondReportNothing) {
+  Prepare();
+  HeliRec heli;
+  WantEverything(heli, 10000);
+  app->OpenCheckupWindow();
+  CheckupWindow* window = app->mpCheckupWindow;
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(app->mPauseCount, 1);
+  window->Slider(CheckupWindow::kFuelSlider)->SetValue(60);
+  window->Slider(CheckupWindow::kTeargasSlider)->SetValue(250);
+  EXPECT_EQ(app->OnWindowCommand(window, CheckupWindow::kWindowId, 1001, 0), 1);
+  EXPECT_EQ(GetMoney(), 10000 - 300 - 60 - 200);
+  EXPECT_EQ(heli.hitPoints, 100);
+  EXPECT_EQ(heli.fuel, 80 * kFixedOne);
+  EXPECT_EQ(GetTeargas(), 6);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  app->OnWindowCommand(window, CheckupWindow::kWindowId, 1001, 0);
+  EXPECT_EQ(GetMoney(), 10000 - 560);
+  EXPECT_EQ(GetTeargas(), 6);
+  EXPECT_EQ(app->mPauseCount, 0);
+}
+
+TEST_F(CheckupTest, EscapeAndATotalBeyondTheMoneySpendNothing) {
+  Prepare();
+  HeliRec heli;
+  for (const int32_t money : {10000, 500}) {
+    WantEverything(heli, money);
+    app->OpenCheckupWindow();
+    CheckupWindow* window = app->mpCheckupWindow;
+    ASSERT_NE(window, nullptr);
+    if (money == 10000) {
+      app->OnKeyDown(VK_ESCAPE, 0);
+    } else {
+      app->OnWindowCommand(window, CheckupWindow::kWindowId, 1001, 0);
+    }
+    EXPECT_EQ(GetMoney(), money);
+    EXPECT_EQ(heli.hitPoints, 70);
+    EXPECT_EQ(GetTeargas(), 4);
+    EXPECT_EQ(app->mpCheckupWindow, nullptr);
+    EXPECT_EQ(app->mPauseCount, 0);
+  }
+}
+
+TEST_F(CheckupTest, ClosingEveryWindowForgetsTheCheckupAndItsPause) {
+  Prepare();
+  HeliRec heli;
+  WantEverything(heli, 10000);
+  app->OpenCheckupWindow();
+  ASSERT_NE(app->mpCheckupWindow, nullptr);
+  app->DestroyScreens();
+  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(GetMoney(), 10000);
+}
+
+TEST_F(CheckupTest, BackInTheCockpitAfterAWalkTheCheckupOpens) {
+  Prepare();
+  EnterFlight();
+  ASSERT_NE(gCurrentHeli, nullptr);
+  gCameraMode = CMODE_PERSON;
+  for (int32_t i = 0; i < 4 && app->mCockpitScreen.mPanelsShown; ++i) Frame();
+  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
+  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  gCurrentHeli->hitPoints -= 10;
+  gCameraMode = kCameraChase;
+  for (int32_t i = 0; i < 4 && !app->mpCheckupWindow; ++i) Frame();
+  ASSERT_NE(app->mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->mpRootWindow->FindChild(CheckupWindow::kWindowId), app->mpCheckupWindow);
+  EXPECT_EQ(app->mPauseCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameAppFlightTest, TheCatalogTakesItsPagesColoursAndDoneGoesBackToTheHangar) {
+  Prepare();
+  ASSERT_EQ(app->EnterMode(kModeHangar), 1);
+  app->mHangarScreen.Suspend();
+  ASSERT_EQ(app->EnterMode(kModeCatalog), 1);
+  auto* catalog = dynamic_cast<CatalogWindow*>(app->mpRootWindow->FindChild(CatalogWindow::kWindowId));
+  ASSERT_NE(catalog, nullptr);
+  EXPECT_EQ(app->mCatalogScreen.mpWindow, catalog);
+  ASSERT_TRUE(app->mCatalogScreen.HasPalette());
+  const platform::Rgb paper = GamePalette()[21];
+  EXPECT_EQ(app->mCatalogScreen.Colours()[21], uint32_t{paper.red} << 16 | uint32_t{paper.green} << 8 | paper.blue);
+  app->OnMouseDown(548, 280, 1);
+  app->OnMouseUp(548, 280, 1);
+  EXPECT_EQ(app->CurrentMode(), kModeHangar);
+  EXPECT_EQ(app->mHangarScreen.SuspendCount(), 0);
+  EXPECT_EQ(app->mpRootWindow->FindChild(CatalogWindow::kWindowId), nullptr);
 }
 
 }  // namespace

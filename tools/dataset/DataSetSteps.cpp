@@ -1,5 +1,6 @@
 #include "dataset/DataSetStep.h"
 
+#include "dataset/CatalogImageSteps.h"
 #include "dataset/CityClipSteps.h"
 #include "dataset/CitySteps.h"
 #include "dataset/CockpitImageSteps.h"
@@ -48,6 +49,7 @@ std::vector<DataSetStep> AllSteps() {
   AddSkyImageSteps(steps);
   AddCockpitImageSteps(steps);
   AddMenuImageSteps(steps);
+  AddCatalogImageSteps(steps);
   // Last: the city view starts the world from the files made above.
   AddCityClipSteps(steps);
   return steps;

@@ -24,6 +24,7 @@ constexpr StripColours kFieldColours{kCream, 31, 17};
 
 // Palette ramps, each 16 shades from dark to light.
 enum Ramp : uint8_t {
+  kPaperRamp = 16,
   kGreyRamp = 48,
   kBlueRamp = 80,
   kBrownRamp = 112,
@@ -50,7 +51,7 @@ constexpr StripScene kNightSky{kGreyRamp, kGreyRamp + 4, kGreenRamp + 2, kOrange
 
 const BoxLook kLooks[] = {
     {"", kGreyRamp, 8, kDaySky},        {"1", kBrownRamp, 8, kDaySky}, {"2", kBlueRamp, 5, kNightSky},
-    {"2d", kTealRamp, 8, kDaySky},      {"3", kBlueRamp, 8, kDaySky},  {"4", kSandRamp, 7, kDaySky},
+    {"2d", kTealRamp, 8, kDaySky},      {"3", kPaperRamp, 8, kDaySky},  {"4", kSandRamp, 7, kDaySky},
     {"5", kGreenRamp, 7, kDaySky},      {"6", kPurpleRamp, 8, kDaySky},
 };
 
