@@ -53,27 +53,33 @@ inline AffineSpan SetUpAffineSpan(const Bitmap& bitmap, const ChainPoint& left, 
 }
 
 // Calls write(pixel, texel) for each of the count pixels from out on, stepping the address.
+// v's fraction is held in the top bits of a word, so that its carry (or borrow) is the
+// word's own; it runs one pixel ahead, so each pixel's whole step, the extra row included,
+// is ready before the address needs it: the address then waits on one addition per pixel.
 template <bool kDecreasing, int32_t kFractionBits, class Write>
 inline void WalkAffineSpan(const AffineSpan& span, const uint8_t* pixels, uint8_t* out, int32_t count, Write& write) {
+  constexpr int32_t kShift = 32 - kFractionBits;
   // Copies, which the pixel writes (bytes that may alias anything) cannot change.
   const uint32_t step = span.step;
-  const int32_t fractionStep = span.fractionStep;
-  const uint32_t carry = span.carry;
-  uint32_t address = span.address;
-  int32_t fraction = span.fraction;
-  for (int32_t i = 0; i < count; ++i) {
-    write(out[i], pixels[address >> 12]);
-    address += step;
+  const uint32_t rowStep = kDecreasing ? step - span.carry : step + span.carry;
+  const uint32_t fractionStep = static_cast<uint32_t>(span.fractionStep) << kShift;
+  uint32_t fraction = static_cast<uint32_t>(span.fraction) << kShift;
+  auto nextStep = [&] {
+    const uint32_t before = fraction;
     if constexpr (kDecreasing) {
       fraction -= fractionStep;
-      const uint32_t borrow = static_cast<uint32_t>(fraction) >> 31;
-      fraction += static_cast<int32_t>(borrow << kFractionBits);
-      address -= borrow * carry;
+      return fraction > before ? rowStep : step;
     } else {
       fraction += fractionStep;
-      address += static_cast<uint32_t>(fraction >> kFractionBits) * carry;
-      fraction &= (1 << kFractionBits) - 1;
+      return fraction < before ? rowStep : step;
     }
+  };
+  uint32_t address = span.address;
+  uint32_t increment = nextStep();
+  for (int32_t i = 0; i < count; ++i) {
+    write(out[i], pixels[address >> 12]);
+    address += increment;
+    increment = nextStep();
   }
 }
 
