@@ -41,17 +41,19 @@ bool HasGridCorners(const GroundTriangle& triangle) {
                      [](uint32_t corner) { return corner < static_cast<uint32_t>(gGrid.corners); });
 }
 
-void TransformCorner(uint32_t corner, TransformedVertex*& next) {
+// Transforms the corner and takes its outcode once, for the up to six triangles that share it.
+void TransformCorner(uint32_t corner, const ViewVolume& volume, TransformedVertex*& next) {
   if (gGrid.visited[corner]) return;
   gGrid.visited[corner] = 1;
   Vec3 view;
   TransformVertex(gGrid.positions[corner], view, gGrid.matrix);
   *next = {view.x, view.y, view.z, nullptr};
+  gGrid.rotatedCodes[next - gGrid.rotated] = volume.Outcode(*next);
   gGrid.whereIsIt[corner] = next++;
 }
 
 // Step 1: the corners of every triangle to draw, each transformed once.
-void TransformCorners() {
+void TransformCorners(const ViewVolume& volume) {
   TransformedVertex* next = gGrid.rotated;
   const int32_t triangles = ListedTriangles();
   for (int32_t i = 0; i < triangles; ++i) {
@@ -62,7 +64,7 @@ void TransformCorners() {
     if (cell && (cell->flags & kCellNoGround)) continue;
     if (!HasGridCorners(*triangle)) continue;
     triangle->pendingCount = kTriangleCorners;
-    for (uint32_t corner : triangle->corners) TransformCorner(corner, next);
+    for (uint32_t corner : triangle->corners) TransformCorner(corner, volume, next);
   }
 }
 
@@ -94,15 +96,14 @@ int32_t ProjectTriangle(GroundTriangle& triangle, const FaceCorners& corners, Ve
   return clipped.written;
 }
 
-bool OutOfView(const ViewVolume& volume, const FaceCorners& corners) {
+bool OutOfView(const TriangleCorners& corners) {
   VolumeCodes codes;
-  for (int32_t i = 0; i < corners.count; ++i) codes.Add(volume.Outcode(corners.Vertex(i)));
+  for (uint32_t index : corners.indices) codes.Add(gGrid.rotatedCodes[index]);
   return codes.Hidden(true, false);
 }
 
 // Step 2: depth clipping, ground type and projection.
 void ProjectTriangles(VertexOutput& out) {
-  const ViewVolume volume;
   const int32_t triangles = ListedTriangles();
   for (int32_t i = 0; i < triangles; ++i) {
     GroundTriangle* triangle = gGrid.groundList[i];
@@ -111,7 +112,7 @@ void ProjectTriangles(VertexOutput& out) {
     triangle->projectedVertices = out.next;
     triangle->groundType = kGroundMiddle;
     const TriangleCorners corners = CornersOf(*triangle);
-    if (OutOfView(volume, corners.corners)) continue;
+    if (OutOfView(corners)) continue;
     triangle->pendingCount = std::max(ProjectTriangle(*triangle, corners.corners, out), 0);
   }
 }
@@ -137,7 +138,7 @@ void ClearGridVisited() {
 
 void GridTransform() {
   if (!gGrid.laidOut) return;
-  TransformCorners();
+  TransformCorners(ViewVolume());
   VertexOutput out{gGrid.projected, gGrid.projected + 3 * static_cast<std::ptrdiff_t>(gGrid.triangles)};
   ProjectTriangles(out);
   ClipTriangles(out);

@@ -48,6 +48,7 @@ void AllocateBlocks() {
   gGrid.faces = TakeBlock<GroundTriangle>("gridfaces", n.triangles);
   gGrid.whereIsIt = TakeBlock<TransformedVertex*>("whereisit", n.corners);
   gGrid.visited = TakeBlock<uint8_t>("isrotated", n.corners);
+  gGrid.rotatedCodes = TakeBlock<uint32_t>("gridcodes", n.corners);
   gGrid.cellList = TakeBlock<DrawCell*>("gridscells", n.cellList);
   gGrid.worldCellList = TakeBlock<DrawCell*>("gridscells", n.cellList);
 }
@@ -101,7 +102,8 @@ uint32_t GridArenaSize() {
   // end, so the first block has one alignment step to spare.
   return kArenaAlignment + Rounded(c * sizeof(TransformedVertex)) + Rounded(3 * t * sizeof(ScreenVertex)) + Rounded(c * sizeof(Vec3)) +
          Rounded(t * sizeof(GroundTriangle*)) + Rounded(t * sizeof(GroundTriangle)) +
-         Rounded(c * sizeof(TransformedVertex*)) + Rounded(c) + 2 * Rounded(l * sizeof(DrawCell*));
+         Rounded(c * sizeof(TransformedVertex*)) + Rounded(c) + Rounded(c * sizeof(uint32_t)) +
+         2 * Rounded(l * sizeof(DrawCell*));
 }
 
 int32_t GridInit(int32_t cells) {

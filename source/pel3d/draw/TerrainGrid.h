@@ -32,6 +32,7 @@ struct TerrainGrid {
   GroundTriangle* faces = nullptr;  // "gridfaces": two per cell
   TransformedVertex** whereIsIt = nullptr;  // per corner, its record in rotated this frame
   uint8_t* visited = nullptr;  // per corner, transformed this frame
+  uint32_t* rotatedCodes = nullptr;  // per record of rotated, its outcode against this frame's view volume
   DrawCell** cellList = nullptr;  // visible cells far to near; null for a cell without record
   DrawCell** worldCellList = nullptr;  // a second list for the world's own use
 

@@ -5,6 +5,7 @@
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "pel3d/math/Wrap32.h"
+#include "pel3d/raster/ChainPoint.h"
 #include "pel3d/raster/FogLevel.h"
 #include "pel3d/raster/TrueDepthEdge.h"
 #include "pel3d/raster/CorrectedEdge.h"
@@ -28,17 +29,6 @@ struct ScanRules {
   int32_t fogHeightBonus = 0;
   // Walk u, v and z along the edges perspective-correct, in place of the linear walk.
   bool perspective = false;
-};
-
-// Where a chain stands on the current row: x (20.12) and, as the rules ask, u and v (16.16),
-// the fog level (16.16) and the colour (a 16.16 palette index).
-struct ChainPoint {
-  int32_t x = 0;
-  int32_t u = 0;
-  int32_t v = 0;
-  int32_t level = 0;
-  int32_t colour = 0;
-  int32_t z = 0;  // 16.16 depth, with the perspective rule
 };
 
 // Turns a clockwise screen polygon into horizontal spans: top and bottom vertex, a left

@@ -14,8 +14,8 @@ constexpr ScanRules kTiledRules{.texture = true};
 constexpr ScanRules kTiledFogRules{.texture = true, .fog = true, .fogHeightBonus = 0x20000};
 
 // The walk of a span: u and v step by their change over its width plus one pixel, from the
-// left chain's values as they are.
-TiledWalk SpanWalk(const ChainPoint& left, const ChainPoint& right) {
+// left chain's values as they are. Inline: it runs once per span, and spans are short.
+inline TiledWalk SpanWalk(const ChainPoint& left, const ChainPoint& right) {
   const int64_t width = int64_t{right.x} - left.x + 0x1000;
   const int64_t du = ExactQuotient((int64_t{right.u} - left.u) * 4096, width);
   const int64_t dv = ExactQuotient((int64_t{right.v} - left.v) * 4096, width);

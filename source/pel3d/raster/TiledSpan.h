@@ -7,25 +7,27 @@
 // with u's and v's fractions beside it; the wrap mask folds the index into the tile before
 // every fetch, so u and v may run without bound. Row and column share one addition: a
 // column below 0 borrows from the row, one past 255 carries into it.
+//
+// The index and u's fraction share one word, the index in its upper 16 bits (all a wrap
+// mask keeps), so that u's carry reaches the column with the same addition; v's fraction
+// sits in the upper 16 bits of a word of its own, whose carry out moves the index a row on.
 struct TiledWalk {
-  uint32_t index = 0;
-  uint32_t uFraction = 0;  // 0 to 0xFFFF
-  uint32_t vFraction = 0;
-  uint32_t uFractionStep = 0;
-  uint32_t vFractionStep = 0;
-  uint32_t step = 0;  // whole rows x 256 + whole columns per pixel, plus the column bias
+  uint32_t position = 0;  // index << 16 | u's fraction
+  uint32_t vFraction = 0;  // v's fraction << 16
+  uint32_t positionStep = 0;  // (whole rows x 256 + whole columns + column bias) << 16 | u's fraction step
+  uint32_t vFractionStep = 0;  // v's fraction step << 16
 };
 
 // The walk from (u, v) by (du, dv) per pixel, all 16.16 texels. The column bias is added to
 // every step: a whole tile width keeps a leftward step of up to one tile from borrowing.
 inline TiledWalk StartTiledWalk(int32_t u, int32_t v, int32_t du, int32_t dv, uint32_t columnBias = 0) {
+  const uint32_t index = (static_cast<uint32_t>(v >> 16) << 8) + (static_cast<uint32_t>(u >> 16) & 0xFF);
+  const uint32_t step = (static_cast<uint32_t>(dv >> 16) << 8) + static_cast<uint32_t>(du >> 16) + columnBias;
   TiledWalk walk;
-  walk.index = (static_cast<uint32_t>(v >> 16) << 8) + (static_cast<uint32_t>(u >> 16) & 0xFF);
-  walk.uFraction = static_cast<uint32_t>(u) & 0xFFFF;
-  walk.vFraction = static_cast<uint32_t>(v) & 0xFFFF;
-  walk.uFractionStep = static_cast<uint32_t>(du) & 0xFFFF;
-  walk.vFractionStep = static_cast<uint32_t>(dv) & 0xFFFF;
-  walk.step = (static_cast<uint32_t>(dv >> 16) << 8) + static_cast<uint32_t>(du >> 16) + columnBias;
+  walk.position = (index << 16) | (static_cast<uint32_t>(u) & 0xFFFF);
+  walk.vFraction = static_cast<uint32_t>(v) << 16;
+  walk.positionStep = (step << 16) | (static_cast<uint32_t>(du) & 0xFFFF);
+  walk.vFractionStep = static_cast<uint32_t>(dv) << 16;
   return walk;
 }
 
@@ -45,20 +47,23 @@ struct CopyTexel {
 template <class Write>
 inline void WalkTiledSpan(TiledWalk& walk, const TileRecord& tile, uint8_t* out, int32_t count, Write& write) {
   const uint8_t* texels = tile.texels;
-  const uint32_t mask = tile.wrapMask;
-  uint32_t index = walk.index;
-  uint32_t uFraction = walk.uFraction;
-  uint32_t vFraction = walk.vFraction;
+  const uint32_t keep = (tile.wrapMask << 16) | 0xFFFF;
+  // Copies, which the pixel writes (bytes that may alias anything) cannot change.
+  const uint32_t positionStep = walk.positionStep;
+  const uint32_t vFractionStep = walk.vFractionStep;
+  uint32_t position = walk.position;
+  // v's fraction runs one pixel ahead, so each pixel's whole step, its row carry included,
+  // is ready before the position needs it: the position then waits on one addition and
+  // the mask per pixel.
+  uint32_t vFraction = walk.vFraction + vFractionStep;
+  uint32_t step = positionStep + (vFraction < vFractionStep ? 0x1000000 : 0);
   for (int32_t i = 0; i < count; ++i) {
-    index &= mask;
-    write(out[i], texels[index]);
-    uFraction += walk.uFractionStep;
-    vFraction += walk.vFractionStep;
-    index += walk.step + ((vFraction >> 16) << 8) + (uFraction >> 16);
-    uFraction &= 0xFFFF;
-    vFraction &= 0xFFFF;
+    position &= keep;
+    write(out[i], texels[position >> 16]);
+    position += step;
+    vFraction += vFractionStep;
+    step = positionStep + (vFraction < vFractionStep ? 0x1000000 : 0);
   }
-  walk.index = index;
-  walk.uFraction = uFraction;
-  walk.vFraction = vFraction;
+  walk.position = position;
+  walk.vFraction = vFraction - vFractionStep;
 }
