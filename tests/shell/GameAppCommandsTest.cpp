@@ -206,4 +206,18 @@ TEST_F(HangarReturnTest, TheCockpitIsMadeAgainInItsColours) {
   EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
 }
 
+// The phrase given with "-k" is applied when the first flight builds the world, and not
+// again when flight is entered anew.
+TEST_F(HangarReturnTest, TheCommandLinesPhraseIsAppliedOnceTheWorldIsBuilt) {
+  ClearCheatFlags();
+  Prepare(true, "-w -kAtlas");
+  EXPECT_FALSE(CheatOn(kCheatMap));
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  EXPECT_TRUE(CheatOn(kCheatMap));
+  app->LeaveMode(kModeFlight);
+  app->EnterMode(kModeFlight);
+  EXPECT_TRUE(CheatOn(kCheatMap));
+  ClearCheatFlags();
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "screens/MainMenuWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/PlayMenuWindow.h"
+#include "Drovane/SmackerBuffer.h"
 #include "shell/SaveFolder.h"
 #include "shell/PreparedGameFixture.h"
 
@@ -267,6 +268,18 @@ TEST_F(GameAppWindowCommandsTest, TheMainMenusNewUserGameFliesTheCityChosen) {
   EXPECT_EQ(WorldCityPath(), GetCityPath());
   EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
   EXPECT_EQ(RootChild(kMainMenuWindowId), nullptr);
+}
+
+TEST_F(GameAppWindowCommandsTest, TheMainMenuStandsOverItsMovingSky) {
+  Prepare();
+  app->EnterMode(kModeMainMenu);
+  ASSERT_NE(app->mpMenuSkyVideo, nullptr);
+  Frame();
+  const std::vector<uint8_t> first = Screen();
+  Frame(500);
+  EXPECT_NE(Screen(), first) << "the clouds drift";
+  app->LeaveMode(kModeMainMenu);
+  EXPECT_EQ(app->mpMenuSkyVideo, nullptr);
 }
 
 TEST_F(GameAppWindowCommandsTest, TheMainMenusQuitEndsTheGame) {

@@ -10,6 +10,7 @@
 
 #include "Drovane/MainWindow.h"
 #include "Drovane/ProgramEntry.h"
+#include "Drovane/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/GameState.h"
@@ -90,9 +91,9 @@ protected:
     gCameraMode = kCameraChase;
   }
 
-  void Prepare(bool dataSet = true) {
+  void Prepare(bool dataSet = true, const char* commandLine = "-w") {
     if (dataSet) generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-    StoreCommandLine("-w");
+    StoreCommandLine(commandLine);
     app = std::make_unique<ScriptedGameApp>();
     app->mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
@@ -105,6 +106,16 @@ protected:
     clock.systemMs += milliseconds;
     clock.counter += uint64_t{milliseconds} * clock.frequency / 1000;
     app->RunFrame();
+  }
+
+  std::vector<uint8_t> Screen() const {
+    ScreenBuffer* screen = app->mpScreenBuffer;
+    std::vector<uint8_t> pixels;
+    if (screen->Lock() == 0) return pixels;
+    for (int32_t y = 0; y < screen->mHeight; ++y)
+      pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
+    screen->Unlock();
+    return pixels;
   }
 
   GraphicWindow* RootChild(int32_t id) const { return app->mpRootWindow ? app->mpRootWindow->FindChild(id) : nullptr; }
