@@ -141,6 +141,8 @@ void CGameApp::RunGameFrame() {
     }
   }
   if (!paused || (frame & 7) == 7) {
+    // Without the panels nothing else covers what a closed window left there.
+    if (!mCockpitScreen.mPanelsShown) mCockpitScreen.FillAroundView(mpScreenBuffer);
     DrawFlightView();
     DrawMapCheat();
     gMessageLines.DrawAndExpire(mpScreenBuffer);

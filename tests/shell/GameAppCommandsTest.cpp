@@ -11,6 +11,7 @@
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
+#include "screens/MessageBoxButtons.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
 #include "shell/PreparedGameFixture.h"
@@ -182,11 +183,11 @@ TEST_F(HangarCommandTest, TheHangarOpensOnlyLandedOrOnFoot) {
   }
 }
 
+class PreparedFlightTest : public PreparedGameFixture {};
+
 // Back from the hangar the cockpit's windows are made again from the game record, in the
 // cockpit's colours.
-class HangarReturnTest : public PreparedGameFixture {};
-
-TEST_F(HangarReturnTest, TheCockpitIsMadeAgainInItsColours) {
+TEST_F(PreparedFlightTest, BackFromTheHangarTheCockpitIsMadeAgainInItsColours) {
   Prepare();
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
   const std::vector<GraphicWindow*> before = app->mCockpitScreen.mPanels;
@@ -208,7 +209,7 @@ TEST_F(HangarReturnTest, TheCockpitIsMadeAgainInItsColours) {
 
 // The phrase given with "-k" is applied when the first flight builds the world, and not
 // again when flight is entered anew.
-TEST_F(HangarReturnTest, TheCommandLinesPhraseIsAppliedOnceTheWorldIsBuilt) {
+TEST_F(PreparedFlightTest, TheCommandLinesPhraseIsAppliedOnceTheWorldIsBuilt) {
   ClearCheatFlags();
   Prepare(true, "-w -kAtlas");
   EXPECT_FALSE(CheatOn(kCheatMap));
@@ -218,6 +219,22 @@ TEST_F(HangarReturnTest, TheCommandLinesPhraseIsAppliedOnceTheWorldIsBuilt) {
   app->EnterMode(kModeFlight);
   EXPECT_TRUE(CheatOn(kCheatMap));
   ClearCheatFlags();
+}
+
+// On foot the panels are hidden; a box closed over their place leaves nothing there.
+TEST_F(PreparedFlightTest, AWindowClosedOverTheHiddenPanelsLeavesNothingBehind) {
+  Prepare();
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  gCameraMode = CMODE_PERSON;
+  for (int32_t i = 0; i < 4; ++i) Frame();
+  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
+  const size_t belowTheView = 395 * 640 + 120;
+  app->ShowMessageBox(2010, "", kBoxOk);
+  Frame();
+  ASSERT_NE(Screen()[belowTheView], kCockpitBackground) << "the box is drawn there";
+  Press(2010, kBoxOk);
+  Frame();
+  EXPECT_EQ(Screen()[belowTheView], kCockpitBackground);
 }
 
 }  // namespace
