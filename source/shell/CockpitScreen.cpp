@@ -118,15 +118,18 @@ PanelChange CockpitScreen::ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer*
   mPanelsShown = show;
   SetPanelsVisible(show);
   if (show) return kPanelsShownAgain;
-  if (screen) {
-    const int32_t width = screen->GetWidth();
-    const int32_t height = screen->GetHeight();
-    const platform::Rect below{0, mFullView.bottom, width, height};
-    const platform::Rect beside{mFullView.right, 0, width, mFullView.bottom};
-    screen->FillRect(kCockpitBackground, &below);
-    screen->FillRect(kCockpitBackground, &beside);
-  }
+  FillAroundView(screen);
   return cameraMode == CMODE_PERSON ? kPanelsHiddenOnFoot : kPanelsHidden;
+}
+
+void CockpitScreen::FillAroundView(ScreenBuffer* screen) const {
+  if (!screen) return;
+  const int32_t width = screen->GetWidth();
+  const int32_t height = screen->GetHeight();
+  const platform::Rect below{0, mFullView.bottom, width, height};
+  const platform::Rect beside{mFullView.right, 0, width, mFullView.bottom};
+  screen->FillRect(kCockpitBackground, &below);
+  screen->FillRect(kCockpitBackground, &beside);
 }
 
 void CockpitScreen::SetPanelsVisible(bool visible) {

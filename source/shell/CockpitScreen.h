@@ -68,6 +68,9 @@ public:
   // them otherwise; hiding fills the screen outside the view rectangle with the
   // background colour.
   PanelChange ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen);
+  // The screen outside the view rectangle in the background colour, where the hidden
+  // panels were.
+  void FillAroundView(ScreenBuffer* screen) const;
 
   // The cockpit's panels over the root window.
   void Create() override;

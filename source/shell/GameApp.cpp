@@ -18,6 +18,7 @@
 #include "Drovane/RecordFile.h"
 #include "Drovane/ScreenBuffer.h"
 #include "Drovane/Screenshot.h"
+#include "Drovane/SmackerBuffer.h"
 #include "Drovane/SmackerPlayer.h"
 #include "Drovane/StringTable.h"
 #include "Drovane/SystemReport.h"
@@ -54,6 +55,7 @@
 #include "shell/GameCommander.h"
 #include "shell/TweakCommand.h"
 #include "sound/Radio.h"
+#include "sound/DigitalSound.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundSystem.h"
 
@@ -108,6 +110,8 @@ CGameApp::CGameApp() {
   AddWorldKeyRows();
   AddMenuCommandRows();
   AddHeliToolRows();
+  AddScreenCommandRows();
+  AddWindowCommandRows();
   ProvideScreenshotFrame();
 }
 
@@ -119,6 +123,9 @@ CGameApp::~CGameApp() {
   mpMainWindow = nullptr;
   DestroyPaletteView();
   mpIntroVideo.reset();
+  mpMenuSkyVideo.reset();
+  mpCareerVideo.reset();
+  mpNoticeSound.reset();
   DDDisable();
   // The radio's settings go into the preferences before they are written.
   gRadio.Shutdown();
@@ -431,8 +438,6 @@ void CGameApp::ClearCommandStates() {
   if (ScreenHolder* holder = HolderForMode(CurrentMode())) holder->mCommandMap.ClearStates();
 }
 
-void CGameApp::ExecuteCommand(int32_t command) { mCommandTable.Execute(command); }
-
 int32_t CGameApp::DoCommand(GraphicWindow* sender, int32_t senderId, int32_t code, intptr_t value) {
   return OnWindowCommand(sender, senderId, code, value);
 }
@@ -450,6 +455,14 @@ int32_t CGameApp::OnKeyDown(uint32_t key, uint32_t modifiers) {
     if (key == platform::VK_ESCAPE && mpIntroVideo) {
       LeaveMode(kModeIntro);
       EnterMode(kModeMainMenu);
+    }
+    return 0;
+  }
+  if (CurrentMode() == kModeCareer) {
+    // Esc skips the chosen city's clip.
+    if (key == platform::VK_ESCAPE && mCareerVideoPlaying) {
+      LeaveMode(kModeCareer);
+      EnterFlightOnChosenCity();
     }
     return 0;
   }

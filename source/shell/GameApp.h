@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Drovane/Stopwatch.h"
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/WindowManager.h"
+#include "platform/WindowMessages.h"
 #include "screens/ScreenHost.h"
 #include "shell/CockpitScreen.h"
 #include "shell/CommandMap.h"
@@ -21,6 +23,8 @@
 class CBackBuffer;
 class CheckupWindow;
 class CitySettingsWindow;
+class DigitalSound;
+class SmackerBuffer;
 class SoundOptionsWindow;
 class GraphicsOptionsWindow;
 class ContainerWindow;
@@ -194,13 +198,52 @@ public:
   // Focus changes: the play screen's held commands are dropped; other modes and the
   // application's own map keep theirs.
   virtual void ClearCommandStates();
-  // Carries out a command a key gave; an id without a row in the command table does nothing.
+  // Carries out a command a key gave, after clearing the people's pending code; an id
+  // without a row in the command table does nothing, and the flight commands act only in
+  // flight while the game is not paused.
   virtual void ExecuteCommand(int32_t command);
   // Window commands reach the application here.
   int32_t DoCommand(GraphicWindow* sender, int32_t senderId, int32_t code, intptr_t value) override;
   // What a window reports: its id and its code (1001 OK, 1002 Cancel, or the button a box
-  // was answered with). 1 when the id is one the application handles, else 0.
+  // was answered with), carried out by the window id's row of the window-command table.
+  // The row's result; 0 for an id without a row.
   virtual int32_t OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t value);
+  // One row of the window-command table: what the application does with a window's report.
+  using WindowCommandRow = int32_t (CGameApp::*)(GraphicWindow* sender, int32_t code, intptr_t value);
+  std::map<int32_t, WindowCommandRow> mWindowCommandRows;
+
+  // The career: the chosen city's clip before its flight, the jumps between cities and the
+  // graduation. The clip "cityN_b.smk" stretched to the screen's width, centred; false when
+  // there is no clip to play (none, or one without a size), and flight starts at once.
+  virtual bool PlayCareerCityVideo(int32_t city);
+  // Mode 5 while the clip plays: its next frame; at its end, flight.
+  virtual void StepCareerVideo();
+  // The clip is gone and its playing flag cleared.
+  void StopCareerVideo();
+  // The main menu's moving sky "menusky.smk", looping; false when there is none.
+  virtual bool PlayMenuSkyVideo();
+  // Mode 4: the sky's next frame over the whole screen; at its end it stops.
+  virtual void StepMenuSkyVideo();
+  // The menu's sky (and its sound) stops and goes.
+  virtual void SetVideoSound();
+  // A pending jump (city + 1) is cleared and carried out.
+  virtual void ApplyPendingCareerJump();
+  // In flight only: flight again over career city 0 to 30. True when done.
+  virtual bool JumpToCareerCity(int32_t city);
+  // In flight only: below the last city, the career selection of the next one; at the
+  // last, the graduation notice again. 1 when done, else 0.
+  virtual int32_t EndCareerCity();
+  virtual bool IsFlying() const;
+  // Strings 550 and 551 on the message lines and the chime "gradnot.wav". 1 when the chime
+  // played, else 0.
+  virtual int32_t PostGameMessage();
+  // Every 64th game frame: the graduation notice and the leaving for the ceremony. True
+  // when the frame ends at once.
+  bool RunCareerTimer();
+  // The cheat box's phrase, trimmed and compared ignoring case: "IRONHULL", "BOTTOMLESS",
+  // "SKYROCKET" and "ATLAS" toggle their cheat flag; "CITY n" in a career (n 0 to 30) asks
+  // for a jump to that city after the flight frame. 1 for a phrase known, else 0.
+  virtual int32_t ApplyCheatCode(const std::string& text);
 
   // Input from the main window, through the game's commander. Keys come with the modifier
   // mask (1 Shift, 2 Control, 4 Alt); mouse positions are in picture coordinates and
@@ -345,6 +388,16 @@ public:
   int32_t mLastDrawPolygons = 0;
   // The day flag of the hangar screen's window; null while there is no hangar window.
   const int32_t* mpHangarDayFlag = nullptr;
+  // The career city the flight frame jumps to after its step, plus one; 0 for none.
+  int32_t mPendingCareerJump = 0;
+  // The chosen career city's clip while it plays (mode 5), and where it is drawn.
+  std::unique_ptr<SmackerBuffer> mpCareerVideo;
+  int32_t mCareerVideoPlaying = 0;
+  platform::Rect mCareerVideoRect;
+  // The main menu's moving sky; null when there is none.
+  std::unique_ptr<SmackerBuffer> mpMenuSkyVideo;
+  // The graduation chime.
+  std::unique_ptr<DigitalSound> mpNoticeSound;
 
   // The keyboard listing over flight (command 53), paused while it is open; its OK report
   // lowers the pause count again.
@@ -404,8 +457,10 @@ private:
   void ShowFirstEntryNotices();
   // The city entered, or left, in the event log.
   void LogCityEntry();
-  // Flight's step: the game frame and the windows under the guard while it runs.
+  // Flight's step: the game frame and the windows under the guard while it runs, then a
+  // jump the frame asked for.
   void RunFlightMode();
+  void RunCareerMode();
   // A frame threw: flight stops with box 2012.
   void FailFlight();
   // Every other fourth frame: the panels for the camera.
@@ -419,13 +474,6 @@ private:
   // Closes every child of the root; the holders forget their windows first.
   void CloseRootChildren();
   void RegisterFlightCommands();
-  // The report of an option window (the listing, city, sound or graphics) closes it as its
-  // closer says; false for any other window.
-  bool CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code);
-  // Window 2017's report closes the check-up as its closer says. 1.
-  int32_t AnswerCheckup(GraphicWindow* sender, int32_t code, intptr_t value);
-  // Window 2102's Done (3) leaves the catalog for the hangar under it; 1 when it did.
-  int32_t AnswerCatalogDone(GraphicWindow* sender, int32_t code, intptr_t value);
   // The game-settings menu, when the root holds it, takes the keys again after an option
   // window closes.
   void ShowPlayMenuAgain();
@@ -443,12 +491,56 @@ private:
   void AddHeliToolRows();
   // Each sounding control's click plays "button.wav" of the sound folder.
   void GiveClickSoundsTheirFile();
-  // The quit question's answer: a confirmed quit ends the game, asking about saving first in
-  // flight and the screens after it.
-  int32_t AnswerQuitPrompt(int32_t answer);
+  // The rows of the window-command table, one per window id.
+  void AddWindowCommandRows();
+  int32_t AnswerMainMenu(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerPlayMenu(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerGraphicsOptions(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerSoundOptions(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerCitySettings(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerKeyboardList(GraphicWindow* sender, int32_t code, intptr_t value);
+  // OK: the selected city is started or reached, its clip shown, then flight; Cancel: the
+  // main menu.
+  int32_t AnswerCareerWindow(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerNoticeBox(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerCityErrorBox(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerUnrecoverableErrorBox(GraphicWindow* sender, int32_t code, intptr_t value);
   // The save question's answer: the game saved (box 2010 "Game saved!") or not, then the
   // quit or the leaving goes on; a failed save is reported and the city is not left.
-  int32_t AnswerSavePrompt(int32_t answer);
+  int32_t AnswerSavePrompt(GraphicWindow* sender, int32_t code, intptr_t value);
+  // The quit question's answer: a confirmed quit ends the game, asking about saving first in
+  // flight and the screens after it.
+  int32_t AnswerQuitPrompt(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerCheatBox(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerClosingNotice(GraphicWindow* sender, int32_t code, intptr_t value);
+  // The hangar's choice: the catalog, the mission log or the inventory over it, or flight.
+  int32_t AnswerHangar(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerCatalog(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerMissionLog(GraphicWindow* sender, int32_t code, intptr_t value);
+  // Window 2017's report closes the check-up as its closer says. 1.
+  int32_t AnswerCheckup(GraphicWindow* sender, int32_t code, intptr_t value);
+  // Saves as the save question and "Save Game" do: a game saved before under its names
+  // without a dialog, otherwise through the save dialog.
+  int32_t SaveCurrentGame();
+  // A save's result from the game-settings menu: "Game saved!" (box 2010), else the failure.
+  void ShowSaveResult(int32_t result);
+  // Menu choices 1 to 3: the file chosen in the open dialog flown. 0 when cancelled, else 1.
+  int32_t OpenFromMainMenu(int32_t titleId, int32_t filterId);
+  // The main menu closes and flight starts over the city of the game just chosen.
+  void FlyFromMainMenu();
+  // Flight over the current city path.
+  void EnterFlightOnChosenCity();
+  // The rows of commands 1 (leave the screen), 42 (the hangar) and 58 (the cheat box).
+  void AddScreenCommandRows();
+  // The commands that act only in flight and while the game is not paused.
+  static bool IsFlightOnlyCommand(int32_t command);
+  // Command 1: the screen over the hangar back to the hangar, or the hangar back to flight.
+  void LeaveScreen();
+  // Command 42: the hangar, while the helicopter is landed or the player is on foot.
+  void EnterHangarFromFlight();
+  void ReturnToFlightFromHangar();
+  // The command-line phrase, when this flight entry built the world.
+  void ApplyCommandLineCheat();
   // After a notice box: the confirmed quit, else leaving the city.
   void ContinueAfterBox();
   // Screenshots see the 3D view's frame only while flight is the current mode.

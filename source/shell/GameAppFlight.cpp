@@ -57,9 +57,11 @@ void CGameApp::EnterFlight() {
   mViewSelected = false;
   mCockpitScreen.Create();
   if (mCockpitScreen.LoadPalette()) mCockpitScreen.ApplyPalette(mpScreenBuffer);
+  const bool buildsWorld = WorldReady == 0;
   if (!StartFlightWorld() || !LoadFlightWorld()) return;
   LogCityEntry();
   ShowFirstEntryNotices();
+  if (buildsWorld) ApplyCommandLineCheat();
 }
 
 // The city's own name, as its file gives it, goes into the log.
@@ -133,10 +135,15 @@ void CGameApp::RunGameFrame() {
     FrameStep = FlightFrameStep(mPreviousTick, now);
     WorldTick();
     mPreviousTick = now;
-    // Every 64th frame belongs to the graduation timer, which comes with the career.
-    if ((frame & 3) == 3 && (frame & 63) != 63) RunPanelCheck();
+    if ((frame & 63) == 63) {
+      if (RunCareerTimer()) return;
+    } else if ((frame & 3) == 3) {
+      RunPanelCheck();
+    }
   }
   if (!paused || (frame & 7) == 7) {
+    // Without the panels nothing else covers what a closed window left there.
+    if (!mCockpitScreen.mPanelsShown) mCockpitScreen.FillAroundView(mpScreenBuffer);
     DrawFlightView();
     DrawMapCheat();
     gMessageLines.DrawAndExpire(mpScreenBuffer);

@@ -8,17 +8,39 @@
 #include "game/career/GameState.h"
 #include "game/world/WorldCity.h"
 #include "screens/MenuWindow.h"
+#include "screens/MessageBoxButtons.h"
 #include "screens/PlayMenuWindow.h"
+#include "shell/FileErrors.h"
 #include "shell/GameApp.h"
 
 namespace {
 
 constexpr const char* kUserGameCity = "pengland.mv2";
-constexpr int32_t kMainMenuQuit = 4;
-constexpr int32_t kPlayMenuCitySettings = 0;
-constexpr int32_t kPlayMenuGraphics = 1;
-constexpr int32_t kPlayMenuSound = 2;
-constexpr int32_t kPlayMenuContinue = 7;
+enum MainMenuChoice : int32_t {
+  kMainMenuNewCareer = 0,
+  kMainMenuOpenCareer = 1,
+  kMainMenuNewUserGame = 2,
+  kMainMenuOpenUserGame = 3,
+  kMainMenuQuit = 4,
+};
+enum PlayMenuChoice : int32_t {
+  kPlayMenuCitySettings = 0,
+  kPlayMenuGraphics = 1,
+  kPlayMenuSound = 2,
+  kPlayMenuSaveGame = 4,
+  kPlayMenuSaveGameAs = 5,
+  kPlayMenuLeaveCity = 6,
+  kPlayMenuContinue = 7,
+};
+// The open dialogs' titles and filters.
+constexpr int32_t kOpenCityTitle = 40;
+constexpr int32_t kOpenCityFilter = 41;
+constexpr int32_t kOpenUserTitle = 42;
+constexpr int32_t kOpenUserFilter = 43;
+constexpr int32_t kOpenCareerTitle = 44;
+constexpr int32_t kOpenCareerFilter = 45;
+constexpr int32_t kSavePromptBox = 2013;
+constexpr int32_t kSaveQuestionString = 49;
 constexpr int32_t kAddToParent = 1;
 
 }  // namespace
@@ -47,13 +69,19 @@ int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
       std::string path;
       gDataPaths.GetPathString(kDataCities, 0, kUserGameCity, path);
       SetCityPath(path);
-      SetWorldCity(path);
       StartUserGame();
-      mMainMenuScreen.Destroy();
-      LeaveMode(kModeMainMenu);
-      EnterMode(kModeFlight);
+      FlyFromMainMenu();
       return 1;
     }
+    case kMainMenuNewCareer:
+      mMainMenuScreen.Destroy();
+      mCareerScreen.mNewCareer = 1;
+      LeaveMode(kModeMainMenu);
+      EnterMode(kModeCareer);
+      return 1;
+    case kMainMenuOpenCareer: return OpenFromMainMenu(kOpenCareerTitle, kOpenCareerFilter);
+    case kMainMenuNewUserGame: return OpenFromMainMenu(kOpenCityTitle, kOpenCityFilter);
+    case kMainMenuOpenUserGame: return OpenFromMainMenu(kOpenUserTitle, kOpenUserFilter);
     case kMainMenuQuit:
       mMainMenuScreen.Destroy();
       LeaveMode(kModeMainMenu);
@@ -63,18 +91,50 @@ int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
   }
 }
 
+// A cancelled dialog leaves the menu as it was; a failure has been reported.
+int32_t CGameApp::OpenFromMainMenu(int32_t titleId, int32_t filterId) {
+  const int32_t result = OpenGameFromMenu(titleId, filterId);
+  if (result == kFileErrorCancelled) return 0;
+  if (result == kFileErrorNone) FlyFromMainMenu();
+  return 1;
+}
+
+void CGameApp::FlyFromMainMenu() {
+  mMainMenuScreen.Destroy();
+  LeaveMode(kModeMainMenu);
+  EnterFlightOnChosenCity();
+}
+
+void CGameApp::EnterFlightOnChosenCity() {
+  SetWorldCity(GetCityPath());
+  EnterMode(kModeFlight);
+}
+
 // The option windows open over the menu, which takes the keys again when they close.
 int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
   switch (choice) {
     case kPlayMenuCitySettings: OpenCitySettings(); return 1;
     case kPlayMenuGraphics: OpenGraphicsOptions(); return 1;
     case kPlayMenuSound: OpenSoundOptions(); return 1;
-    default: break;
+    // A cancelled dialog is told after "Save Game", not after "Save Game As".
+    case kPlayMenuSaveGame: ShowSaveResult(SaveCurrentGame()); return 1;
+    case kPlayMenuSaveGameAs: {
+      const int32_t result = ChooseSaveFileName();
+      if (result != kFileErrorCancelled) ShowSaveResult(result);
+      return 1;
+    }
+    case kPlayMenuLeaveCity:
+      CloseRootWindow(kPlayMenuWindowId);
+      mLeaveCity = 1;
+      ShowStringMessage(kSavePromptBox, kSaveQuestionString, kBoxYes | kBoxNo);
+      return 1;
+    case kMenuCancelled:
+    case kPlayMenuContinue:
+      if (mPauseCount > 0) --mPauseCount;
+      CloseRootWindow(kPlayMenuWindowId);
+      return 1;
+    default: return 0;
   }
-  if (choice != kMenuCancelled && choice != kPlayMenuContinue) return 0;
-  if (mPauseCount > 0) --mPauseCount;
-  CloseRootWindow(kPlayMenuWindowId);
-  return 1;
 }
 
 void CGameApp::ShowPlayMenuAgain() {

@@ -47,9 +47,14 @@ uint32_t CGameApp::RunMode() {
       break;
     case kModeIntroStart: StartIntro(); break;
     case kModeIntro: StepIntro(); break;
-    case kModeCareer: mWindowManager.DrawWindows(); break;
+    case kModeCareer: RunCareerMode(); break;
     case kModeFlight: RunFlightMode(); break;
     case kModeMainMenu:
+      StepMenuSkyVideo();
+      Wait(kScreenWaitMs);
+      mWindowManager.DrawWindows();
+      Wait(kScreenWaitMs);
+      break;
     case kModeHangar:
     case kModeCatalog:
     case kModeMissionLog:
@@ -65,6 +70,16 @@ uint32_t CGameApp::RunMode() {
   return 0;
 }
 
+// The chosen city's clip while it plays, else the selection: the root marks its windows
+// dirty on every draw, so the previews move.
+void CGameApp::RunCareerMode() {
+  if (mCareerVideoPlaying) {
+    StepCareerVideo();
+    return;
+  }
+  mWindowManager.DrawWindows();
+}
+
 // Without its render buffers (a display that could not be built again) flight has no view
 // to draw, and shows its windows only.
 void CGameApp::RunFlightMode() {
@@ -78,10 +93,13 @@ void CGameApp::RunFlightMode() {
   } catch (const std::exception& error) {
     DebugPrintf("The game frame failed: %s\n", error.what());
     FailFlight();
+    return;
   } catch (...) {
     DebugPrintf("The game frame failed.\n");
     FailFlight();
+    return;
   }
+  ApplyPendingCareerJump();
 }
 
 // Nothing of the frame that threw may stay locked or drawn into.
@@ -150,6 +168,7 @@ int32_t CGameApp::EnterMode(int32_t mode) {
   holder->Create();
   // The inventory keeps the colours of the hangar under it.
   if (mode != kModeInventory && holder->LoadPalette()) holder->ApplyPalette(mpScreenBuffer);
+  if (mode == kModeMainMenu) PlayMenuSkyVideo();
   return 1;
 }
 
@@ -163,9 +182,14 @@ int32_t CGameApp::LeaveMode(int32_t mode) {
       ClearScreen(0);
       break;
     case kModeMainMenu:
+      ClearScreen(0);
+      SetVideoSound();
+      mMainMenuScreen.Destroy();
+      break;
     case kModeCareer:
       ClearScreen(0);
-      ScreenHolderForMode(mode)->Destroy();
+      StopCareerVideo();
+      mCareerScreen.Destroy();
       break;
     case kModeFlight:
       LogCityEntry();

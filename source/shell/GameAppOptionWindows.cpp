@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int32_t kOkReport = 1001;
+constexpr int32_t kCancelReport = 1002;
+
+bool IsOkOrCancel(int32_t code) { return code == kOkReport || code == kCancelReport; }
 
 }  // namespace
 
@@ -128,21 +131,34 @@ void CGameApp::CloseSoundOptions(SoundOptionsWindow& window, int32_t code) {
   LowerPauseCountFor(mSoundOptionsPaused);
 }
 
-bool CGameApp::CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_t code) {
-  if (windowId == KeyboardListWindow::kWindowId) {
-    CloseKeyboardList();
-  } else if (auto* city = dynamic_cast<CitySettingsWindow*>(sender); city && windowId == CitySettingsWindow::kWindowId) {
-    CloseCitySettings(*city, code);
-  } else if (auto* sound = dynamic_cast<SoundOptionsWindow*>(sender); sound && windowId == SoundOptionsWindow::kWindowId) {
-    CloseSoundOptions(*sound, code);
-  } else if (auto* graphics = dynamic_cast<GraphicsOptionsWindow*>(sender);
-             graphics && windowId == GraphicsOptionsWindow::kWindowId) {
-    CloseGraphicsOptions(*graphics, code);
-  } else {
-    return false;
-  }
+int32_t CGameApp::AnswerGraphicsOptions(GraphicWindow* sender, int32_t code, intptr_t) {
+  auto* window = dynamic_cast<GraphicsOptionsWindow*>(sender);
+  if (!window || !IsOkOrCancel(code)) return 0;
+  CloseGraphicsOptions(*window, code);
   ShowPlayMenuAgain();
-  return true;
+  return 1;
+}
+
+int32_t CGameApp::AnswerSoundOptions(GraphicWindow* sender, int32_t code, intptr_t) {
+  auto* window = dynamic_cast<SoundOptionsWindow*>(sender);
+  if (!window || !IsOkOrCancel(code)) return 0;
+  CloseSoundOptions(*window, code);
+  ShowPlayMenuAgain();
+  return 1;
+}
+
+int32_t CGameApp::AnswerCitySettings(GraphicWindow* sender, int32_t code, intptr_t) {
+  auto* window = dynamic_cast<CitySettingsWindow*>(sender);
+  if (!window || !IsOkOrCancel(code)) return 0;
+  CloseCitySettings(*window, code);
+  ShowPlayMenuAgain();
+  return 1;
+}
+
+int32_t CGameApp::AnswerKeyboardList(GraphicWindow*, int32_t code, intptr_t) {
+  if (code != kOkReport) return 0;
+  CloseKeyboardList();
+  return 1;
 }
 
 void CGameApp::LowerPauseCountFor(bool& raised) {

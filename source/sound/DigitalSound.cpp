@@ -158,6 +158,7 @@ int DigitalSound::CreatePrimaryBuffer() {
 
 int DigitalSound::ReleaseBuffers() {
   std::lock_guard lock(platform::SoundLock());
+  mPausedPlays.fill(0);
   if (mpBuffers[0]) SubtractSoundMemory(mDataSize);
   for (auto& buffer : mpBuffers) {
     if (!buffer) break;
@@ -257,6 +258,7 @@ void DigitalSound::AfterPlay() {
 
 int DigitalSound::Stop() {
   std::lock_guard lock(platform::SoundLock());
+  mPausedPlays.fill(0);
   int wasPlaying = IsPlaying();
   if (mStreaming) return StopStream();
   for (auto& buffer : mpBuffers) {
@@ -268,6 +270,34 @@ int DigitalSound::Stop() {
   KillCompletionTimer();
   if ((wasPlaying || armed) && mpCompletionCallback) mpCompletionCallback(mCompletionData);
   return 1;
+}
+
+int DigitalSound::Pause() {
+  std::lock_guard lock(platform::SoundLock());
+  if (mStreaming) return Stop();
+  int paused = 0;
+  for (size_t slot = 0; slot < mpBuffers.size() && mpBuffers[slot]; ++slot) {
+    uint32_t status = 0;
+    if (mpBuffers[slot]->GetStatus(status) != kResultOk || !(status & platform::kSoundStatusPlaying)) continue;
+    const bool looping = (status & platform::kSoundStatusLooping) != 0;
+    mPausedPlays[slot] = kPausedBit | (looping ? static_cast<uint32_t>(platform::kSoundPlayLooping) : 0u);
+    mpBuffers[slot]->Stop();
+    paused = 1;
+  }
+  KillCompletionTimer();
+  return paused;
+}
+
+int DigitalSound::Resume() {
+  std::lock_guard lock(platform::SoundLock());
+  int resumed = 0;
+  for (size_t slot = 0; slot < mpBuffers.size(); ++slot) {
+    const uint32_t paused = mPausedPlays[slot];
+    mPausedPlays[slot] = 0;
+    if (!paused || !mpBuffers[slot]) continue;
+    resumed |= PlayBuffer(*mpBuffers[slot], paused & ~kPausedBit);
+  }
+  return resumed;
 }
 
 int DigitalSound::GetVolume(int32_t& volume) {

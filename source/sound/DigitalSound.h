@@ -43,6 +43,10 @@ public:
   int GetVolume(int32_t& volume) override;
   int SetVolume(int32_t volume) override;
   int IsDigital() override { return 1; }
+  // The buffers playing now stop where they are, without the completion being reported;
+  // Resume plays each on from there, looping as it did. A streamed sound only stops.
+  int Pause() override;
+  int Resume() override;
 
   void SetFile(const std::string& name, int32_t loadMode);
   int Load();
@@ -98,4 +102,7 @@ private:
   std::array<std::unique_ptr<platform::SoundBuffer>, kSoundBufferSlots> mpBuffers;
   std::unique_ptr<StreamState> mpStream;
   uint32_t mBufferFlags = platform::kSoundBufferControlDefault;
+  // What Pause stopped, per buffer slot: 0 nothing, else the play flags plus kPausedBit.
+  static constexpr uint32_t kPausedBit = 0x80000000u;
+  std::array<uint32_t, kSoundBufferSlots> mPausedPlays{};
 };

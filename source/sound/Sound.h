@@ -39,6 +39,10 @@ public:
   virtual int GetVolume(int32_t& volume) = 0;
   virtual int SetVolume(int32_t volume) = 0;
   virtual int IsDigital() { return 0; }
+  // Stops the sound where it is, so Resume plays it on from there; a sound that cannot
+  // keep its place just stops.
+  virtual int Pause() { return Stop(); }
+  virtual int Resume() { return 0; }
 
   // The mode a Play with mode 0 uses.
   void SetPlayMode(int32_t mode) { mPlayMode = mode; }

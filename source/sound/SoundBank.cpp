@@ -45,6 +45,20 @@ void SoundBank::StopAll() {
   }
 }
 
+void SoundBank::PauseAll() {
+  std::lock_guard lock(platform::SoundLock());
+  for (auto& sound : mpSounds) {
+    if (sound) sound->Pause();
+  }
+}
+
+void SoundBank::ResumeAll() {
+  std::lock_guard lock(platform::SoundLock());
+  for (auto& sound : mpSounds) {
+    if (sound) sound->Resume();
+  }
+}
+
 void SoundBank::DeleteAll() {
   std::lock_guard lock(platform::SoundLock());
   for (auto& sound : mpSounds) sound.reset();

@@ -27,6 +27,9 @@ public:
   virtual int Play(int index, int loop, int mode);
   virtual void Stop(int index);
   virtual void StopAll();
+  // Every sound stops where it is, and later plays on from there.
+  virtual void PauseAll();
+  virtual void ResumeAll();
   virtual void DeleteAll();
 
   Sound* GetSound(int index) const { return mpSounds[index].get(); }

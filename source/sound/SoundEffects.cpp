@@ -125,6 +125,10 @@ void StopSoundEffect(int number) {
 
 void StopAllSoundEffects() { gSoundBank.StopAll(); }
 
+void PauseAllSoundEffects() { gSoundBank.PauseAll(); }
+
+void ResumeAllSoundEffects() { gSoundBank.ResumeAll(); }
+
 void ShiftSoundEffectPitch(int number, int32_t delta) {
   DigitalSound* sound = EffectSound(number);
   if (!sound) return;

@@ -39,6 +39,9 @@ int PlaySoundEffectAt(int number, const Vec3& position, uint32_t flags);
 void UpdateSoundEffectPosition(int number, const Vec3& position);
 void StopSoundEffect(int number);
 void StopAllSoundEffects();
+// Every playing effect stops where it is; the resume plays each on from there.
+void PauseAllSoundEffects();
+void ResumeAllSoundEffects();
 // The file's own rate plus `delta` hertz.
 void ShiftSoundEffectPitch(int number, int32_t delta);
 // Plays the effect's sound at `hertz` (the people's footsteps retune theirs).

@@ -40,6 +40,8 @@ protected:
     platform::ClearMessageQueue();
     StoreCommandLine("");
     app = std::make_unique<CGameApp>();
+    // The helicopter's commands act in flight only.
+    app->mModeStack.push_back(kModeFlight);
     ResetGameState();
     GameRecord record = GetGameRecord();
     record.equipment = 0x2;

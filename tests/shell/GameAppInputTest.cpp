@@ -116,6 +116,8 @@ TEST_F(GameAppInputTest, OutsideThePlayModesKeysReachNoScreenMap) {
 }
 
 TEST_F(GameAppInputTest, EscInTheMenuScreensGivesCommandOne) {
+  // Only the command the key gives is looked at here, not the leaving it does.
+  app->mCommandTable.SetRow(kCommandLeaveScreen, [] {});
   for (int32_t mode : {kModeHangar, kModeCatalog, kModeMissionLog, kModeInventory}) {
     app->mModeStack.push_back(mode);
     app->executed.clear();
@@ -255,6 +257,7 @@ TEST_F(GameAppInputTest, CommandFourSelectsTheNextMission) {
     GetMissionTable().slots[slot].flags = kMissionInUse;
     GetMissionTable().slots[slot].id = slot;
   }
+  Fly();
   app->ExecuteCommand(kCommandViewNextMission);
   EXPECT_EQ(GetMissionTable().currentId, 3);
   app->ExecuteCommand(kCommandViewNextMission);

@@ -209,3 +209,46 @@ TEST_F(DigitalSoundTest, StopOfASilentSoundCallsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pause keeps each playing buffer where it was, without its completion; the resume plays
+// a once-played sound on to its end and a looping one on looping.
+TEST_F(DigitalSoundTest, APausedSoundPlaysOnFromWhereItStopped) {
+  int completions = 0;
+  DigitalSound once(SaveSteady(1, 16, 22050), kLoadInMemory);
+  once.SetCompletionCallback(Count, reinterpret_cast<uintptr_t>(&completions));
+  ASSERT_EQ(once.Play(0, 0), 1);
+  AdvanceMs(400);
+  EXPECT_EQ(once.Pause(), 1);
+  EXPECT_EQ(once.IsPlaying(), 0);
+  AdvanceMs(2000);
+  EXPECT_EQ(completions, 0) << "a pause is no end";
+  EXPECT_EQ(once.Resume(), 1);
+  EXPECT_EQ(once.IsPlaying(), 1);
+  const uint32_t remaining = once.GetRemainingTime();
+  EXPECT_GT(remaining, 500u);
+  EXPECT_LT(remaining, 700u);
+  AdvanceMs(remaining + 100);
+  EXPECT_EQ(once.IsPlaying(), 0);
+  EXPECT_EQ(completions, 1);
+
+  DigitalSound loop(SaveSteady(1, 16, 2205), kLoadInMemory);
+  ASSERT_EQ(loop.Play(1, 0), 1);
+  loop.Pause();
+  loop.Resume();
+  AdvanceMs(1000);
+  EXPECT_EQ(loop.IsPlaying(), 1) << "still looping";
+  EXPECT_EQ(loop.Resume(), 0) << "nothing is paused any more";
+}
+
+TEST_F(DigitalSoundTest, AStopForgetsThePause) {
+  DigitalSound sound(SaveSteady(1, 16, 22050), kLoadInMemory);
+  ASSERT_EQ(sound.Play(0, 0), 1);
+  sound.Pause();
+  sound.Stop();
+  EXPECT_EQ(sound.Resume(), 0);
+  EXPECT_EQ(sound.IsPlaying(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "X/AppPendingCode.h"
+
+int32_t AppPendingCode = kNoAppPendingCode;
+
+void ClearAppPendingCode() {
+  if (AppPendingCode != kNoAppPendingCode) AppPendingCode = kNoAppPendingCode;
+}

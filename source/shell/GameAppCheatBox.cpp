@@ -1,0 +1,68 @@
+// The cheat box's phrases: four switches and the career's jump to a city.
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "game/GameSwitches.h"
+#include "game/career/CareerTable.h"
+#include "game/career/GameState.h"
+#include "game/heli/CheatFlags.h"
+#include "shell/GameApp.h"
+
+namespace {
+
+struct CheatSwitch {
+  const char* phrase;
+  CheatFlag flag;
+};
+
+constexpr CheatSwitch kCheatSwitches[] = {
+    {"IRONHULL", kCheatNoDamage},
+    {"BOTTOMLESS", kCheatUnlimitedFuel},
+    {"SKYROCKET", kCheatFastClimb},
+    {"ATLAS", kCheatMap},
+};
+constexpr std::string_view kCityPhrase = "CITY";
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// "CITY", blanks, then a number and nothing after it.
+bool ParseCityPhrase(std::string_view phrase, int32_t& city) {
+  if (phrase.substr(0, kCityPhrase.size()) != kCityPhrase) return false;
+  std::string_view rest = phrase.substr(kCityPhrase.size());
+  if (rest.empty() || kBlanks.find(rest.front()) == std::string_view::npos) return false;
+  rest = Trimmed(rest);
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), city);
+  return error == std::errc() && end == rest.data() + rest.size();
+}
+
+}  // namespace
+
+int32_t CGameApp::ApplyCheatCode(const std::string& text) {
+  const std::string phrase = UpperCase(Trimmed(text));
+  for (const CheatSwitch& cheat : kCheatSwitches) {
+    if (phrase != cheat.phrase) continue;
+    gCheatFlags[cheat.flag] = gCheatFlags[cheat.flag] ? 0 : 1;
+    return 1;
+  }
+  int32_t city = 0;
+  if (!ParseCityPhrase(phrase, city) || GetGameMode() != kGameModeCareer || !IsCareerRow(city)) return 0;
+  mPendingCareerJump = city + 1;
+  return 1;
+}
+
+void CGameApp::ApplyCommandLineCheat() {
+  if (!gGameSwitches.cheatPhrase.empty()) ApplyCheatCode(gGameSwitches.cheatPhrase);
+}

@@ -1,0 +1,72 @@
+// Carrying out the commands keys give: the flight commands' gate, leaving the hangar's
+// screens, entering the hangar from flight and the cheat box.
+#include "Drovane/ScreenBuffer.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
+#include "shell/GameApp.h"
+#include "sound/SoundEffects.h"
+#include "X/AppPendingCode.h"
+
+namespace {
+
+// The commands of the player's flight: the helicopter's, the world's keys, the mission
+// choice, the hangar, the listing, the game-settings menu and the cheat box.
+constexpr int32_t kFlightOnlyCommands[] = {3,  4,  5,  20, 21, 22, 23, 24, 25, 34, 35, 36,
+                                           37, 42, 43, 44, 45, 46, 47, 53, 56, 58};
+
+}  // namespace
+
+bool CGameApp::IsFlightOnlyCommand(int32_t command) {
+  for (int32_t flightCommand : kFlightOnlyCommands) {
+    if (command == flightCommand) return true;
+  }
+  return false;
+}
+
+void CGameApp::ExecuteCommand(int32_t command) {
+  ClearAppPendingCode();
+  if (IsFlightOnlyCommand(command) && (!IsFlying() || mPauseCount > 0)) return;
+  mCommandTable.Execute(command);
+}
+
+void CGameApp::AddScreenCommandRows() {
+  mCommandTable.SetRow(kCommandLeaveScreen, [this] { LeaveScreen(); });
+  mCommandTable.SetRow(kCommandEnterHangar, [this] { EnterHangarFromFlight(); });
+  mCommandTable.SetRow(kCommandCheatBox, [this] { ShowTextEntryBox(); });
+}
+
+void CGameApp::LeaveScreen() {
+  const int32_t mode = CurrentMode();
+  switch (mode) {
+    case kModeCatalog:
+    case kModeMissionLog:
+    case kModeInventory:
+      LeaveMode(mode);
+      mHangarScreen.Resume(mpScreenBuffer);
+      break;
+    case kModeHangar: ReturnToFlightFromHangar(); break;
+    default: break;
+  }
+}
+
+// The effects stop where they are, to play on when flight comes back; the flight map
+// forgets its held keys, since their key-ups reach the hangar's map instead.
+void CGameApp::EnterHangarFromFlight() {
+  const bool landed = gCurrentHeli && gCurrentHeli->state == kHeliLanded;
+  if (!landed && gCameraMode != CMODE_PERSON) return;
+  PauseAllSoundEffects();
+  mCockpitScreen.mCommandMap.ClearStates();
+  EnterMode(kModeHangar);
+}
+
+// The cockpit's windows are made again from the game record, so what was bought in the
+// hangar shows; the screen takes the cockpit's colours back.
+void CGameApp::ReturnToFlightFromHangar() {
+  LeaveMode(kModeHangar);
+  if (!IsFlying()) return;
+  ClearScreen(kCockpitBackground);
+  mCockpitScreen.ApplyPalette(mpScreenBuffer);
+  mCockpitScreen.Destroy();
+  mCockpitScreen.Create();
+  ResumeAllSoundEffects();
+}

@@ -1,0 +1,42 @@
+// The main menu's moving sky: a looping clip drawn over the whole screen under the menu.
+#include "Drovane/DataPaths.h"
+#include "Drovane/ScreenBuffer.h"
+#include "Drovane/SmackerBuffer.h"
+#include "platform/FileHandle.h"
+#include "shell/GameApp.h"
+
+namespace {
+
+constexpr const char* kMenuSkyFile = "menusky.smk";
+// Every sound track, and no extra buffer.
+constexpr uint32_t kVideoOpenFlags = 0xFE000;
+constexpr int32_t kVideoExtraValue = -1;
+
+}  // namespace
+
+bool CGameApp::PlayMenuSkyVideo() {
+  SetVideoSound();
+  std::string path;
+  if (!gDataPaths.GetPathString(kDataVideo, 0, kMenuSkyFile, path) || !platform::RegularFileExists(path)) return false;
+  auto video = std::make_unique<SmackerBuffer>();
+  if (!video->Open(path.c_str(), kVideoOpenFlags, kVideoExtraValue)) return false;
+  video->mLoop = 1;
+  mpMenuSkyVideo = std::move(video);
+  return true;
+}
+
+// A looping clip ends only when it fails (1) or has no video (2): then the menu stands on
+// a still screen.
+void CGameApp::StepMenuSkyVideo() {
+  if (!mpMenuSkyVideo || !mpScreenBuffer) return;
+  const uint32_t step = mpMenuSkyVideo->CopyTo(mpScreenBuffer, 0, 0, mpScreenBuffer->GetWidth(),
+                                               mpScreenBuffer->GetHeight(), 0, 0, mpMenuSkyVideo->mWidth,
+                                               mpMenuSkyVideo->mHeight);
+  if (step != 0) SetVideoSound();
+}
+
+void CGameApp::SetVideoSound() {
+  if (!mpMenuSkyVideo) return;
+  mpMenuSkyVideo->Stop();
+  mpMenuSkyVideo.reset();
+}

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Drovane/DrovanePalette.h"
+#include "game/career/CareerTable.h"
+#include "game/career/GameState.h"
+#include "game/heli/CheatFlags.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
+#include "screens/MessageBoxButtons.h"
+#include "shell/CommandTable.h"
+#include "shell/GameApp.h"
+#include "shell/PreparedGameFixture.h"
+#include "sound/DigitalSound.h"
+#include "sound/SoundEffects.h"
+#include "sound/SoundFixture.h"
+#include "sound/SoundListener.h"
+#include "X/AppPendingCode.h"
+
+namespace {
+
+constexpr int32_t kFlightOnlyCommands[] = {3,  4,  5,  20, 21, 22, 23, 24, 25, 34, 35, 36,
+                                           37, 42, 43, 44, 45, 46, 47, 53, 56, 58};
+
+class GameAppCommandsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    app = std::make_unique<CGameApp>();
+    ResetGameState();
+    InitCareerTable();
+  }
+  void TearDown() override {
+    app.reset();
+    ClearCheatFlags();
+    ResetGameState();
+  }
+
+  std::unique_ptr<CGameApp> app;
+};
+
+TEST_F(GameAppCommandsTest, TheFlightsCommandsActOnlyInFlightWhileNotPaused) {
+  std::map<int32_t, int32_t> runs;
+  for (int32_t command : kFlightOnlyCommands) app->mCommandTable.SetRow(command, [&runs, command] { ++runs[command]; });
+  app->mCommandTable.SetRow(kCommandToggleRadio, [&runs] { ++runs[kCommandToggleRadio]; });
+  struct Case {
+    const char* name;
+    std::vector<int32_t> modes;
+    int32_t pauseCount;
+    int32_t flightRuns;
+  };
+  const Case cases[] = {
+      {"main menu", {kModeStartup, kModeMainMenu}, 0, 0},
+      {"hangar over flight", {kModeStartup, kModeFlight, kModeHangar}, 0, 0},
+      {"flight, paused", {kModeStartup, kModeFlight}, 1, 0},
+      {"flight", {kModeStartup, kModeFlight}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    runs.clear();
+    app->mModeStack = c.modes;
+    app->mPauseCount = c.pauseCount;
+    for (int32_t command : kFlightOnlyCommands) app->ExecuteCommand(command);
+    app->ExecuteCommand(kCommandToggleRadio);
+    for (int32_t command : kFlightOnlyCommands) EXPECT_EQ(runs[command], c.flightRuns) << c.name << " " << command;
+    EXPECT_EQ(runs[kCommandToggleRadio], 1) << c.name << ": the radio acts everywhere";
+  }
+}
+
+TEST_F(GameAppCommandsTest, EveryCommandClearsThePeoplesPendingCode) {
+  AppPendingCode = 7;
+  app->ExecuteCommand(999);
+  EXPECT_EQ(AppPendingCode, kNoAppPendingCode);
+}
+
+TEST_F(GameAppCommandsTest, EachPhraseTogglesItsCheat) {
+  struct Case {
+    const char* phrase;
+    CheatFlag flag;
+  };
+  const Case cases[] = {
+      {"IRONHULL", kCheatNoDamage}, {" bottomless\t", kCheatUnlimitedFuel}, {"SkyRocket", kCheatFastClimb}, {"atlas", kCheatMap}};
+  for (const Case& c : cases) {
+    ClearCheatFlags();
+    EXPECT_EQ(app->ApplyCheatCode(c.phrase), 1) << c.phrase;
+    for (int32_t flag = 0; flag < kCheatFlagCount; ++flag)
+      EXPECT_EQ(gCheatFlags[flag], flag == c.flag ? 1 : 0) << c.phrase << " " << flag;
+    EXPECT_EQ(app->ApplyCheatCode(c.phrase), 1);
+    EXPECT_FALSE(CheatOn(c.flag)) << c.phrase << " again turns it off";
+  }
+}
+
+TEST_F(GameAppCommandsTest, TheCityPhraseAsksForAJumpInACareerOnly) {
+  StartCareer(0);
+  EXPECT_EQ(app->ApplyCheatCode("city 7"), 1);
+  EXPECT_EQ(app->mPendingCareerJump, 8);
+  EXPECT_EQ(app->ApplyCheatCode("CITY  30"), 1);
+  EXPECT_EQ(app->mPendingCareerJump, 31);
+  app->mPendingCareerJump = 0;
+  for (const char* other : {"", "hello", "iron hull", "city", "city7", "city 31", "city -1", "city 7x", "city 7 8"}) {
+    EXPECT_EQ(app->ApplyCheatCode(other), 0) << other;
+  }
+  EXPECT_EQ(app->mPendingCareerJump, 0);
+  StartUserGame();
+  EXPECT_EQ(app->ApplyCheatCode("city 7"), 0) << "a user game has no cities to jump to";
+  EXPECT_EQ(app->mPendingCareerJump, 0);
+  for (int32_t flag = 0; flag < kCheatFlagCount; ++flag) EXPECT_EQ(gCheatFlags[flag], 0);
+}
+
+// The hangar from flight: the effects stop where they are and play on when flight comes
+// back; a key held in flight is let go.
+class HangarCommandTest : public SoundFixture {
+protected:
+  void SetUp() override {
+    SoundFixture::SetUp();
+    app = std::make_unique<CGameApp>();
+    ASSERT_NE(InitSoundEffects(kTestWindow), 0);
+    WaveWriter writer(1, 16, 22050);
+    writer.SetSamples16(Ramp(22050));
+    gSoundBank.LoadFileSound(Save("rotor.wav", writer), kRotor, kLoadInMemory);
+    app->mModeStack = {kModeStartup, kModeFlight};
+    heli.state = kHeliLanded;
+    gCurrentHeli = &heli;
+  }
+  void TearDown() override {
+    gCurrentHeli = nullptr;
+    gCameraMode = kCameraChase;
+    app.reset();
+    SoundFixture::TearDown();
+  }
+
+  uint32_t RotorPosition() {
+    uint32_t position = 0;
+    static_cast<DigitalSound*>(gSoundBank.GetSound(kRotor))->OwnBuffer()->GetCurrentPosition(&position, nullptr);
+    return position;
+  }
+
+  static constexpr int kRotor = 5;
+  std::unique_ptr<CGameApp> app;
+  HeliRec heli;
+};
+
+TEST_F(HangarCommandTest, EffectsRestInTheHangarAndPlayOnInFlight) {
+  ASSERT_EQ(PlaySoundEffectAt(kRotor, FrameCameraPosition(), kEffectLoop), 1);
+  AdvanceMs(300);
+  app->mCockpitScreen.mCommandMap.SetStateBits(8, 1);
+  const uint32_t position = RotorPosition();
+  EXPECT_GT(position, 0u);
+  app->ExecuteCommand(kCommandEnterHangar);
+  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight, kModeHangar}));
+  EXPECT_EQ(IsSoundEffectPlaying(kRotor), 0);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(8), 0) << "the held key is let go";
+  AdvanceMs(2000);
+  EXPECT_EQ(RotorPosition(), position);
+  app->ExecuteCommand(kCommandLeaveScreen);
+  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(IsSoundEffectPlaying(kRotor), 1);
+  EXPECT_EQ(RotorPosition(), position) << "on from where it stopped";
+  AdvanceMs(2000);
+  EXPECT_EQ(IsSoundEffectPlaying(kRotor), 1) << "looping still";
+}
+
+TEST_F(HangarCommandTest, TheHangarOpensOnlyLandedOrOnFoot) {
+  struct Case {
+    const char* name;
+    int32_t state;
+    int32_t camera;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"landed", kHeliLanded, kCameraChase, true},
+      {"flying", kHeliLanded + 1, kCameraChase, false},
+      {"on foot", kHeliLanded + 1, CMODE_PERSON, true},
+  };
+  for (const Case& c : cases) {
+    app->mModeStack = {kModeStartup, kModeFlight};
+    heli.state = c.state;
+    gCameraMode = c.camera;
+    app->ExecuteCommand(kCommandEnterHangar);
+    EXPECT_EQ(app->CurrentMode() == kModeHangar, c.opens) << c.name;
+  }
+}
+
+class PreparedFlightTest : public PreparedGameFixture {};
+
+// Back from the hangar the cockpit's windows are made again from the game record, in the
+// cockpit's colours.
+TEST_F(PreparedFlightTest, BackFromTheHangarTheCockpitIsMadeAgainInItsColours) {
+  Prepare();
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  const std::vector<GraphicWindow*> before = app->mCockpitScreen.mPanels;
+  ASSERT_FALSE(before.empty());
+  gCameraMode = CMODE_PERSON;
+  app->ExecuteCommand(kCommandEnterHangar);
+  ASSERT_EQ(app->CurrentMode(), kModeHangar);
+  gGamePalette.mpEntries = nullptr;
+  app->ExecuteCommand(kCommandLeaveScreen);
+  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(gGamePalette.mpEntries, app->mCockpitScreen.Colours().data());
+  const std::vector<GraphicWindow*>& after = app->mCockpitScreen.mPanels;
+  EXPECT_EQ(after.size(), before.size());
+  for (GraphicWindow* panel : after) EXPECT_TRUE(GraphicWindow::IsValidWindow(panel));
+  for (GraphicWindow* panel : after) EXPECT_EQ(panel->mpParent, app->mpRootWindow);
+  Frame();
+  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+}
+
+// The phrase given with "-k" is applied when the first flight builds the world, and not
+// again when flight is entered anew.
+TEST_F(PreparedFlightTest, TheCommandLinesPhraseIsAppliedOnceTheWorldIsBuilt) {
+  ClearCheatFlags();
+  Prepare(true, "-w -kAtlas");
+  EXPECT_FALSE(CheatOn(kCheatMap));
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  EXPECT_TRUE(CheatOn(kCheatMap));
+  app->LeaveMode(kModeFlight);
+  app->EnterMode(kModeFlight);
+  EXPECT_TRUE(CheatOn(kCheatMap));
+  ClearCheatFlags();
+}
+
+// On foot the panels are hidden; a box closed over their place leaves nothing there.
+TEST_F(PreparedFlightTest, AWindowClosedOverTheHiddenPanelsLeavesNothingBehind) {
+  Prepare();
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  gCameraMode = CMODE_PERSON;
+  for (int32_t i = 0; i < 4; ++i) Frame();
+  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
+  const size_t belowTheView = 395 * 640 + 120;
+  app->ShowMessageBox(2010, "", kBoxOk);
+  Frame();
+  ASSERT_NE(Screen()[belowTheView], kCockpitBackground) << "the box is drawn there";
+  Press(2010, kBoxOk);
+  Frame();
+  EXPECT_EQ(Screen()[belowTheView], kCockpitBackground);
+}
+
+}  // namespace

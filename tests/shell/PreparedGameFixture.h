@@ -1,0 +1,166 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Drovane/MainWindow.h"
+#include "Drovane/ProgramEntry.h"
+#include "Drovane/ScreenBuffer.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "Drovane/toolkit/TextListWindow.h"
+#include "game/career/GameState.h"
+#include "game/world/WorldCity.h"
+#include "game/world/WorldGlobals.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "platform/VirtualKeys.h"
+#include "screens/FileDialogList.h"
+#include "screens/FileDialogWindow.h"
+#include "screens/MessageBoxWindow.h"
+#include "shell/GameApp.h"
+#include "shell/GameCommander.h"
+#include "support/IsolatedFiles.h"
+
+// An application whose waits run the test's script, one step per wait (a file dialog's loop
+// waits once per pass); a file dialog left open with no step to run is cancelled, so a
+// wrong turn fails instead of hanging.
+class ScriptedGameApp : public CGameApp {
+public:
+  void Wait(uint32_t) override {
+    ++waits;
+    if (!steps.empty()) {
+      std::function<void()> step = std::move(steps.front());
+      steps.pop_front();
+      step();
+      return;
+    }
+    if (OpenDialog()) {
+      ranOut = true;
+      platform::PostMessage(mpMainWindow->mWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+    }
+  }
+
+  // Counts the flight frames that draw the 3D view.
+  int32_t SetupViewForDisplay() override {
+    ++viewsDrawn;
+    return CGameApp::SetupViewForDisplay();
+  }
+
+  FileDialogWindow* OpenDialog() const {
+    if (!mpRootWindow) return nullptr;
+    for (GraphicWindow* window : mpRootWindow->mChildren) {
+      if (auto* dialog = dynamic_cast<FileDialogWindow*>(window)) return dialog;
+    }
+    return nullptr;
+  }
+
+  std::deque<std::function<void()>> steps;
+  int32_t waits = 0;
+  bool ranOut = false;
+  int32_t viewsDrawn = 0;
+};
+
+// A prepared game in a window, over the generated data set or an empty one of the test's,
+// with the clock in the test's hands.
+class PreparedGameFixture : public testing::Test {
+protected:
+  void SetUp() override {
+    clock.systemMs = 1000;
+    platform::SetClockSource(&clock);
+    platform::ClearMessageQueue();
+    gCameraMode = kCameraChase;
+    // The world's start reports what it misses in program-error boxes and carries on.
+    platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{platform::IDIGNORE}; });
+  }
+  void TearDown() override {
+    platform::SetMessageBoxHandler({});
+    if (app && app->mpMainWindow) app->FinishGame();
+    app.reset();
+    gpApplication = nullptr;
+    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
+    platform::ClearMessageQueue();
+    platform::SetClockSource(nullptr);
+    SetWorldCity("");
+    ResetGameState();
+    gCameraMode = kCameraChase;
+  }
+
+  void Prepare(bool dataSet = true, const char* commandLine = "-w") {
+    if (dataSet) generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+    StoreCommandLine(commandLine);
+    app = std::make_unique<ScriptedGameApp>();
+    app->mDesktopMode = {1024, 768, 8};
+    gpApplication = app.get();
+    ASSERT_EQ(app->Startup(), 0u);
+    ASSERT_EQ(app->PrepareGame(), 0u);
+    app->mModeStack = {kModeStartup};
+    commander.SetApplication(app.get());
+  }
+  void Frame(uint32_t milliseconds = 100) {
+    clock.systemMs += milliseconds;
+    clock.counter += uint64_t{milliseconds} * clock.frequency / 1000;
+    app->RunFrame();
+  }
+
+  std::vector<uint8_t> Screen() const {
+    ScreenBuffer* screen = app->mpScreenBuffer;
+    std::vector<uint8_t> pixels;
+    if (screen->Lock() == 0) return pixels;
+    for (int32_t y = 0; y < screen->mHeight; ++y)
+      pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
+    screen->Unlock();
+    return pixels;
+  }
+
+  GraphicWindow* RootChild(int32_t id) const { return app->mpRootWindow ? app->mpRootWindow->FindChild(id) : nullptr; }
+  MessageBoxWindow* Box(int32_t id) const { return dynamic_cast<MessageBoxWindow*>(RootChild(id)); }
+  // The ids of the message boxes over the root, oldest first.
+  std::vector<int32_t> Boxes() const {
+    std::vector<int32_t> ids;
+    if (!app->mpRootWindow) return ids;
+    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+      if (dynamic_cast<MessageBoxWindow*>(window)) ids.push_back(window->mId);
+    }
+    return ids;
+  }
+  // A click in the middle of a box's button, as the main window hands it on.
+  void Press(int32_t boxId, uint32_t button) {
+    MessageBoxWindow* box = Box(boxId);
+    ASSERT_NE(box, nullptr) << boxId;
+    GraphicWindow* window = box->FindChild(static_cast<int32_t>(button));
+    ASSERT_NE(window, nullptr);
+    int32_t x = window->Width() / 2, y = window->Height() / 2;
+    window->GetRootWindow(&x, &y);
+    commander.OnLeftButtonDown(x, y);
+    commander.OnLeftButtonUp(x, y);
+  }
+
+  void Then(std::function<void()> step) { app->steps.push_back(std::move(step)); }
+  void PostKey(uint32_t key) { platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_KEYDOWN, key, 0); }
+  // The open file dialog's line of that text, clicked twice: chosen.
+  void ChooseLine(const std::string& text) {
+    FileDialogWindow* dialog = app->OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    TextListWindow& list = *dialog->List();
+    int32_t line = -1;
+    ASSERT_TRUE(list.FindItem(line, text)) << text;
+    int32_t x = 20, y = (line - list.GetTopLine()) * list.LineHeight() + list.LineHeight() / 2;
+    list.GetRootWindow(&x, &y);
+    for (int click = 0; click < 2; ++click) {
+      platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_LBUTTONDOWN, 1, platform::MakeLParam(x, y));
+      platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_LBUTTONUP, 0, platform::MakeLParam(x, y));
+    }
+  }
+
+  IsolatedFiles files;
+  std::optional<ScopedEnvironment> generated;
+  platform::ManualClock clock;
+  std::unique_ptr<ScriptedGameApp> app;
+  GameCommander commander;
+};
