@@ -12,7 +12,8 @@ class CatalogGoldenTest : public ShopFixture {
 protected:
   void SetUp() override {
     ShopFixture::SetUp();
-    gSubtractiveRandom.Seed(7);
+    // A fresh generator: a reseeded one keeps a word from the clock-seeded start.
+    gSubtractiveRandom = SubtractiveRandom(7);
   }
 
   CatalogWindow& OpenCatalog() {
