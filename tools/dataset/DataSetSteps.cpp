@@ -7,6 +7,7 @@
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
 #include "dataset/FileDialogImageStep.h"
+#include "dataset/HangarImageSteps.h"
 #include "dataset/MenuImageSteps.h"
 #include "dataset/MenuSkyClip.h"
 #include "dataset/MessageBoxImageSteps.h"
@@ -48,6 +49,7 @@ std::vector<DataSetStep> AllSteps() {
   AddSkyImageSteps(steps);
   AddCockpitImageSteps(steps);
   AddMenuImageSteps(steps);
+  AddHangarImageSteps(steps);
   // Last: the city view starts the world from the files made above.
   AddCityClipSteps(steps);
   return steps;
