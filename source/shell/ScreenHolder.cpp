@@ -46,3 +46,13 @@ void ScreenHolder::SetColoursFromTriples(const uint8_t* triples) {
   }
   mHasPalette = true;
 }
+
+void ScreenHolder::SetColours(const Palette& colours) {
+  mPalette = colours;
+  mHasPalette = true;
+}
+
+bool ScreenHolder::RefuseColours(const char* screenName) {
+  DebugPrintf("The %s's palette could not be read.\n", screenName);
+  return false;
+}
