@@ -101,7 +101,6 @@ CGameApp::CGameApp() {
   mCommandTable.SetRow(kCommandViewNextMission, [] { SelectNextMission(); });
   mCommandTable.SetRow(kCommandLeaveHeli, [] { RequestLeaveHeli(); });
   mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
-  mCommandTable.SetRow(kCommandLeaveScreen, [this] { LeaveScreen(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();
   RegisterFlightCommands();

@@ -345,14 +345,6 @@ public:
   // The day flag of the hangar screen's window; null while there is no hangar window.
   const int32_t* mpHangarDayFlag = nullptr;
 
-  // The hangar's and the mission log's reports: a hangar choice of 0, 1 or 2 rests the
-  // hangar under the catalog, the mission log or the inventory, 99 leaves it like command
-  // 1; the mission log's Done is command 1. 1 for the reports answered, else 0.
-  int32_t OnHangarScreenCommand(int32_t windowId, int32_t code, intptr_t value);
-  // Command 1: the catalog, the mission log or the inventory goes and the hangar under it
-  // comes back; the hangar goes and flight comes back. Nothing in other modes.
-  void LeaveScreen();
-
   // The keyboard listing over flight (command 53), paused while it is open; its OK report
   // lowers the pause count again.
   void OpenKeyboardList();

@@ -55,7 +55,6 @@ int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32
   if (CloseOptionWindow(sender, windowId, code)) return 1;
   if (windowId == kMainMenuWindowId) return DoMainMenuChoice(MenuChoice(code, value));
   if (windowId == kPlayMenuWindowId) return DoGameSettingsChoice(MenuChoice(code, value));
-  if (OnHangarScreenCommand(windowId, code, value)) return 1;
   if (!IsBox(windowId)) return 0;
   OnMessageBoxClosed();
   switch (windowId) {

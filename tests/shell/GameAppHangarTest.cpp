@@ -16,7 +16,6 @@
 #include "screens/HangarWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
-#include "screens/MissionLogWindow.h"
 #include "shell/GameApp.h"
 #include "support/IsolatedFiles.h"
 
@@ -35,14 +34,15 @@ protected:
     gNightFlag = 0;
     WritePlainBitmap("dhangar.bmp", 985, 480, 20);
     WritePlainBitmap("nhangar.bmp", 985, 480, 21);
+    WritePlainBitmap("mssnlog.bmp", 640, 480, 22);
+    WritePlainBitmap("invntory.bmp", 640, 480, 23);
     StoreCommandLine("-w");
     app = std::make_unique<CGameApp>();
     app->mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
-    // Flight stays under the hangar here, so leaving the hangar builds no world.
-    app->mModeStack = {kModeStartup, kModeFlight};
+    app->mModeStack = {kModeStartup};
   }
   void TearDown() override {
     if (app && app->mpMainWindow) app->FinishGame();
@@ -61,11 +61,6 @@ protected:
     files.folder.Write("data/bmp/" + name, std::string(bytes.begin(), bytes.end()));
   }
   GraphicWindow* Window(int32_t id) { return app->mpRootWindow->FindChild(id); }
-  // The hangar's report of a choice, as its window sends it.
-  int32_t Choose(int32_t choice) {
-    return app->OnWindowCommand(Window(kHangarWindowId), kHangarWindowId, kHangarChoiceCode,
-                                reinterpret_cast<intptr_t>(&choice));
-  }
 
   IsolatedFiles files;
   ManualClock clock;
@@ -92,36 +87,28 @@ TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
   }
 }
 
-TEST_F(GameAppHangarTest, TheChoicesOpenTheScreensOverTheHangarAndCommandOneStepsBack) {
+// The screens over the hangar come with their windows and their pictures' colours, and
+// go with them; the hangar rests under them.
+TEST_F(GameAppHangarTest, TheLogAndTheInventoryAreBuiltOverTheRestingHangar) {
   app->EnterMode(kModeHangar);
   GraphicWindow* hangar = Window(kHangarWindowId);
   struct Case {
-    int32_t choice;
     int32_t mode;
     int32_t windowId;
-  } const cases[] = {{kHangarMissionLog, kModeMissionLog, kMissionLogWindowId}, {kHangarInventory, kModeInventory, 2103}};
+    ScreenHolder* holder;
+  } const cases[] = {{kModeMissionLog, 2104, &app->mMissionLogScreen}, {kModeInventory, 2103, &app->mInventoryScreen}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Choose(c.choice), 1);
-    EXPECT_EQ(app->CurrentMode(), c.mode);
-    EXPECT_EQ(app->mHangarScreen.SuspendCount(), 1);
+    app->mHangarScreen.Suspend();
+    ASSERT_EQ(app->EnterMode(c.mode), 1);
+    ASSERT_NE(Window(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 0);
-    ASSERT_NE(Window(c.windowId), nullptr);
-    app->ExecuteCommand(kCommandLeaveScreen);
-    EXPECT_EQ(app->CurrentMode(), kModeHangar);
-    EXPECT_EQ(app->mHangarScreen.SuspendCount(), 0);
+    EXPECT_TRUE(c.holder->LoadPalette()) << c.mode;
+    app->LeaveMode(c.mode);
+    app->mHangarScreen.Resume(app->mpScreenBuffer);
+    EXPECT_EQ(Window(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 1);
-    EXPECT_EQ(Window(c.windowId), nullptr);
   }
-  // The mission log's Done steps back as command 1 does.
-  Choose(kHangarMissionLog);
-  app->OnWindowCommand(Window(kMissionLogWindowId), kMissionLogWindowId, kMissionLogDoneCode, 0);
-  EXPECT_EQ(app->CurrentMode(), kModeHangar);
-  // Objects report their ids, which open nothing; the door leads back to flight.
-  EXPECT_EQ(Choose(7), 1);
-  EXPECT_EQ(app->CurrentMode(), kModeHangar);
-  Choose(kHangarExit);
-  EXPECT_EQ(app->CurrentMode(), kModeFlight);
-  EXPECT_EQ(Window(kHangarWindowId), nullptr);
+  app->LeaveMode(kModeHangar);
 }
 
 }  // namespace

@@ -116,8 +116,6 @@ TEST_F(GameAppInputTest, OutsideThePlayModesKeysReachNoScreenMap) {
 }
 
 TEST_F(GameAppInputTest, EscInTheMenuScreensGivesCommandOne) {
-  // Only the routing is looked at here: the screens are not built, so nothing is left.
-  app->mCommandTable.SetRow(kCommandLeaveScreen, [] {});
   for (int32_t mode : {kModeHangar, kModeCatalog, kModeMissionLog, kModeInventory}) {
     app->mModeStack.push_back(mode);
     app->executed.clear();
