@@ -166,6 +166,7 @@ int32_t CGameApp::EnterMode(int32_t mode) {
   ScreenHolder* holder = ScreenHolderForMode(mode);
   holder->Attach(this, mpRootWindow);
   holder->Create();
+  if (mode == kModeHangar) mpHangarDayFlag = mHangarScreen.DayFlag();
   // The inventory keeps the colours of the hangar under it.
   if (mode != kModeInventory && holder->LoadPalette()) holder->ApplyPalette(mpScreenBuffer);
   if (mode == kModeMainMenu) PlayMenuSkyVideo();
@@ -236,6 +237,7 @@ void CGameApp::DestroyScreens() {
 }
 
 void CGameApp::CloseRootChildren() {
+  mpHangarDayFlag = nullptr;
   for (int32_t mode : {kModeMainMenu, kModeCareer, kModeFlight, kModeHangar, kModeCatalog, kModeMissionLog,
                        kModeInventory})
     ScreenHolderForMode(mode)->ForgetWindows();

@@ -9,9 +9,18 @@
 #include "game/career/GameState.h"
 #include "screens/CareerWindow.h"
 #include "screens/CatalogWindow.h"
+#include "screens/HangarWindow.h"
+#include "screens/InventoryWindow.h"
 #include "screens/MainMenuWindow.h"
+#include "screens/MissionLogWindow.h"
 #include "screens/ScreenHost.h"
 #include "shell/CommandTable.h"
+
+namespace {
+
+constexpr platform::Rect kFullScreen{0, 0, 640, 480};
+
+}  // namespace
 
 void MainMenuScreen::Create() {
   if (!mpRoot || !mpHost) return;
@@ -23,7 +32,6 @@ void MainMenuScreen::Create() {
 void CareerScreen::Create() {
   if (!mpRoot || !mpHost) return;
   CommandReceiver* receiver = mpHost->WindowCommandReceiver();
-  constexpr platform::Rect kFullScreen{0, 0, 640, 480};
   CareerWindow* window = nullptr;
   if (mNewCareer) {
     window = new CareerWindow(kFullScreen, kCareerWindowId, mpRoot, receiver, nullptr, 1);
@@ -43,19 +51,48 @@ void CatalogScreen::Create() {
 }
 
 bool CatalogScreen::LoadPalette() {
-  const auto* catalog = dynamic_cast<const CatalogWindow*>(mpWindow);
-  Palette colours{};
-  if (!catalog || !catalog->LoadPalette(colours.data())) {
-    DebugPrintf("The catalog's palette could not be read.\n");
-    return false;
-  }
-  SetColours(colours);
-  return true;
+  return LoadWindowColours(dynamic_cast<CatalogWindow*>(mpWindow), "catalog");
 }
 
 EscapableScreen::EscapableScreen() {
   mCommandMap.Bindings().push_back({kKeyboardDevice, kCommandLeaveScreen, platform::VK_ESCAPE, 0, 0, 0});
   mCommandMap.RebuildTables();
+}
+
+void HangarScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  auto* hangar = new HangarWindow(kFullScreen, kHangarWindowId, mpRoot, mpHost->WindowCommandReceiver());
+  hangar->Initialize();
+  mpWindow = hangar;
+}
+
+bool HangarScreen::LoadPalette() { return LoadWindowColours(dynamic_cast<HangarWindow*>(mpWindow), "hangar"); }
+
+const int32_t* HangarScreen::DayFlag() const {
+  const auto* hangar = dynamic_cast<const HangarWindow*>(mpWindow);
+  return hangar ? &hangar->mDayPictures : nullptr;
+}
+
+void MissionLogScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  auto* log = new MissionLogWindow(mpRoot, kMissionLogWindowId, mpHost->WindowCommandReceiver(), 1);
+  log->Initialize();
+  mpWindow = log;
+}
+
+bool MissionLogScreen::LoadPalette() {
+  return LoadWindowColours(dynamic_cast<MissionLogWindow*>(mpWindow), "mission log");
+}
+
+void InventoryScreen::Create() {
+  if (!mpRoot || !mpHost) return;
+  auto* inventory = new InventoryWindow(kFullScreen, kInventoryWindowId, mpRoot, mpHost->WindowCommandReceiver());
+  inventory->Initialize();
+  mpWindow = inventory;
+}
+
+bool InventoryScreen::LoadPalette() {
+  return LoadWindowColours(dynamic_cast<InventoryWindow*>(mpWindow), "inventory");
 }
 
 void HangarScreen::Suspend() {

@@ -35,6 +35,13 @@ public:
 // The hangar stays under the catalog, the mission log and the inventory while they are open.
 class HangarScreen : public EscapableScreen {
 public:
+  // The hangar (window 2101) over the root, reporting to the application.
+  void Create() override;
+  // The colours of the hangar's panorama, by day or by night as its window shows it.
+  bool LoadPalette() override;
+  // The hangar window's day flag, which chooses the message boxes' look; null while there
+  // is no hangar window.
+  const int32_t* DayFlag() const;
   // A screen opened above the hangar: the hangar's window rests while any is open.
   void Suspend();
   // That screen closed: when it was the last, the hangar's window goes on, the screen is
@@ -53,5 +60,19 @@ public:
   void Create() override;
   bool LoadPalette() override;
 };
-class MissionLogScreen : public EscapableScreen {};
-class InventoryScreen : public EscapableScreen {};
+
+// The mission log (window 2104) over the root, reporting to the application; its colours
+// are its picture's.
+class MissionLogScreen : public EscapableScreen {
+public:
+  void Create() override;
+  bool LoadPalette() override;
+};
+
+// The inventory (window 2103) over the root, reporting to the application; its colours are
+// its form's.
+class InventoryScreen : public EscapableScreen {
+public:
+  void Create() override;
+  bool LoadPalette() override;
+};

@@ -51,3 +51,8 @@ void ScreenHolder::SetColours(const Palette& colours) {
   mPalette = colours;
   mHasPalette = true;
 }
+
+bool ScreenHolder::RefuseColours(const char* screenName) {
+  DebugPrintf("The %s's palette could not be read.\n", screenName);
+  return false;
+}

@@ -51,8 +51,17 @@ protected:
   bool LoadBitmapColours(const char* fileName);
   // Takes 256 red, green, blue triples.
   void SetColoursFromTriples(const uint8_t* triples);
-  // Takes 256 colours 0x00RRGGBB.
+  // Reads the colours through a window's palette reader (0x00RRGGBB entries); false, with a
+  // debug line, when it fails, and the colours read before stay.
+  template <typename Window>
+  bool LoadWindowColours(Window* window, const char* screenName) {
+    Palette colours{};
+    if (!window || !window->LoadPalette(colours.data())) return RefuseColours(screenName);
+    SetColours(colours);
+    return true;
+  }
   void SetColours(const Palette& colours);
+  bool RefuseColours(const char* screenName);
 
   ScreenHost* mpHost = nullptr;
   ContainerWindow* mpRoot = nullptr;

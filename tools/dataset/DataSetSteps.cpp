@@ -8,6 +8,7 @@
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
 #include "dataset/FileDialogImageStep.h"
+#include "dataset/HangarImageSteps.h"
 #include "dataset/MenuImageSteps.h"
 #include "dataset/MenuSkyClip.h"
 #include "dataset/MessageBoxImageSteps.h"
@@ -50,6 +51,7 @@ std::vector<DataSetStep> AllSteps() {
   AddCockpitImageSteps(steps);
   AddMenuImageSteps(steps);
   AddCatalogImageSteps(steps);
+  AddHangarImageSteps(steps);
   // Last: the city view starts the world from the files made above.
   AddCityClipSteps(steps);
   return steps;

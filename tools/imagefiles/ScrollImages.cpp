@@ -50,45 +50,49 @@ void Paste(ControlImage& target, const ControlImage& source, int32_t left, int32
   }
 }
 
-// A black triangle pointing left or right, shifted by the offset when pressed.
-ControlImage ArrowCell(bool pointsRight, bool pressed) {
-  ControlImage cell = Box(kCell, kCell, {kRaised, pressed});
+constexpr ScrollColours kToolkitColours{kRaised, kSilver, kDarkGrey, kWhite, kBlack};
+
+// A triangle pointing left or right, shifted by the offset when pressed.
+ControlImage ArrowCell(bool pointsRight, bool pressed, const ScrollColours& colours) {
+  ControlImage cell = Box(kCell, kCell, {colours.raised, pressed});
   const int32_t shift = pressed ? 1 : 0;
   for (int32_t column = 0; column < 4; ++column) {
     const int32_t x = (pointsRight ? 9 - column : 6 + column) + shift;
-    for (int32_t y = 7 - column; y <= 8 + column; ++y) Pixel(cell, x, y + shift) = kBlack;
+    for (int32_t y = 7 - column; y <= 8 + column; ++y) Pixel(cell, x, y + shift) = colours.arrow;
   }
   return cell;
 }
 
 // Three grip lines across the middle of a thumb.
-ControlImage GrippedThumb(int32_t length, int32_t breadth) {
-  ControlImage thumb = Box(length, breadth, {kRaised});
+ControlImage GrippedThumb(int32_t length, int32_t breadth, const ScrollColours& colours) {
+  ControlImage thumb = Box(length, breadth, {colours.raised});
   for (int32_t x = length / 2 - 2; x <= length / 2 + 2; x += 2) {
-    for (int32_t y = breadth / 2 - 3; y <= breadth / 2 + 2; ++y) Pixel(thumb, x, y) = kDarkGrey;
+    for (int32_t y = breadth / 2 - 3; y <= breadth / 2 + 2; ++y) Pixel(thumb, x, y) = colours.raised.dark;
   }
   return thumb;
 }
 
 // A flat tile with a dark line above and a light one below, so tiles join into a groove.
-ControlImage TrackTile() {
-  ControlImage tile = Box(kCell, kCell, {kFlat});
+ControlImage TrackTile(const ScrollColours& colours) {
+  ControlImage tile = Box(kCell, kCell, {{colours.track, colours.track, colours.track}});
   for (int32_t x = 0; x < kCell; ++x) {
-    Pixel(tile, x, 0) = kDarkGrey;
-    Pixel(tile, x, kCell - 1) = kWhite;
+    Pixel(tile, x, 0) = colours.grooveDark;
+    Pixel(tile, x, kCell - 1) = colours.grooveLight;
   }
   return tile;
 }
 
-std::vector<ControlImage> HorizontalCells() {
-  return {ArrowCell(false, false), ArrowCell(false, true), GrippedThumb(kCell, kCell),
-          TrackTile(),             ArrowCell(true, false), ArrowCell(true, true)};
+std::vector<ControlImage> HorizontalCells(const ScrollColours& colours) {
+  return {ArrowCell(false, false, colours), ArrowCell(false, true, colours), GrippedThumb(kCell, kCell, colours),
+          TrackTile(colours),               ArrowCell(true, false, colours),  ArrowCell(true, true, colours)};
 }
 
 }  // namespace
 
-ControlImage ScrollStripImage() {
-  std::vector<ControlImage> cells = HorizontalCells();
+ControlImage ScrollStripImage() { return ScrollStripImage(kToolkitColours); }
+
+ControlImage ScrollStripImage(const ScrollColours& colours) {
+  std::vector<ControlImage> cells = HorizontalCells(colours);
   const size_t across = cells.size();
   for (size_t index = 0; index < across; ++index) cells.push_back(Transposed(cells[index]));
   ControlImage strip{kCell * static_cast<int32_t>(cells.size()), kCell,
@@ -100,7 +104,7 @@ ControlImage ScrollStripImage() {
 }
 
 ControlImage SliderThumbImage(bool vertical) {
-  ControlImage thumb = GrippedThumb(kThumbLength, kThumbBreadth);
+  ControlImage thumb = GrippedThumb(kThumbLength, kThumbBreadth, kToolkitColours);
   return vertical ? Transposed(thumb) : thumb;
 }
 
@@ -111,4 +115,6 @@ ControlImage SliderTrackImage(bool vertical) {
   return vertical ? Transposed(track) : track;
 }
 
-ControlImage CitySliderThumbImage() { return Transposed(GrippedThumb(kCityThumbLength, kCityThumbBreadth)); }
+ControlImage CitySliderThumbImage() {
+  return Transposed(GrippedThumb(kCityThumbLength, kCityThumbBreadth, kToolkitColours));
+}
