@@ -21,6 +21,7 @@
 class CBackBuffer;
 class CitySettingsWindow;
 class SoundOptionsWindow;
+class ControlsDialog;
 class GraphicsOptionsWindow;
 class ContainerWindow;
 class MessageBoxWindow;
@@ -326,6 +327,7 @@ public:
   bool mCitySettingsPaused = false;
   bool mSoundOptionsPaused = false;
   bool mGraphicsOptionsPaused = false;
+  bool mControlsDialogPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
@@ -360,6 +362,11 @@ public:
   // words, the engine's texture switches and the view depth.
   void OpenGraphicsOptions();
   void CloseGraphicsOptions(GraphicsOptionsWindow& window, int32_t code);
+  // The controls dialog (window 2004) over the root with the flight screen's bindings,
+  // paused only in flight. OK after an edit saves the player's bindings and gives them to
+  // the flight screen.
+  void OpenControlsDialog();
+  void CloseControlsDialog(ControlsDialog& dialog, bool ok);
 
 private:
   void ChooseDisplayConfiguration();

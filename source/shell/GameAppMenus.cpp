@@ -18,6 +18,7 @@ constexpr int32_t kMainMenuQuit = 4;
 constexpr int32_t kPlayMenuCitySettings = 0;
 constexpr int32_t kPlayMenuGraphics = 1;
 constexpr int32_t kPlayMenuSound = 2;
+constexpr int32_t kPlayMenuControls = 3;
 constexpr int32_t kPlayMenuContinue = 7;
 constexpr int32_t kAddToParent = 1;
 
@@ -69,6 +70,7 @@ int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
     case kPlayMenuCitySettings: OpenCitySettings(); return 1;
     case kPlayMenuGraphics: OpenGraphicsOptions(); return 1;
     case kPlayMenuSound: OpenSoundOptions(); return 1;
+    case kPlayMenuControls: OpenControlsDialog(); return 1;
     default: break;
   }
   if (choice != kMenuCancelled && choice != kPlayMenuContinue) return 0;

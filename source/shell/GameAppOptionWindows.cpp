@@ -7,6 +7,7 @@
 #include "game/career/GameState.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "screens/CitySettingsWindow.h"
+#include "screens/ControlsDialog.h"
 #include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MusicSwitches.h"
@@ -138,6 +139,8 @@ bool CGameApp::CloseOptionWindow(GraphicWindow* sender, int32_t windowId, int32_
   } else if (auto* graphics = dynamic_cast<GraphicsOptionsWindow*>(sender);
              graphics && windowId == GraphicsOptionsWindow::kWindowId) {
     CloseGraphicsOptions(*graphics, code);
+  } else if (auto* controls = dynamic_cast<ControlsDialog*>(sender); controls && windowId == ControlsDialog::kWindowId) {
+    CloseControlsDialog(*controls, code == kOkReport);
   } else {
     return false;
   }
