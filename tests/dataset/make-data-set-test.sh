@@ -22,6 +22,7 @@ cp -r "$sources/sound" "$work/src/sound"
 cp -r "$sources/radio" "$work/src/radio"
 cp -r "$sources/people" "$work/src/people"
 cp -r "$sources/tuning" "$work/src/tuning"
+cp -r "$sources/resources" "$work/src/resources"
 echo '44999 "one more"' >> "$work/src/strings.txt"
 "$generator" "$work/src" "$work/data"
 after=$(stat -c '%Y %i' "$work/data/strings.tbl")
