@@ -137,7 +137,8 @@ uint8_t PadKeyWithoutNumLock(uint8_t virtualKey) {
   static constexpr uint8_t kDigitKeys[] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
                                            VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
   if (virtualKey >= VK_NUMPAD0 && virtualKey < VK_NUMPAD0 + 10) return kDigitKeys[virtualKey - VK_NUMPAD0];
-  return virtualKey == VK_DECIMAL ? VK_DELETE : virtualKey;
+  if (virtualKey == VK_DECIMAL) return VK_DELETE;
+  return virtualKey;
 }
 
 void SdlEventTranslator::Translate(const SDL_Event& event, const TranslationTarget& target,
