@@ -133,6 +133,14 @@ uint8_t VirtualKeyFromSdl(SDL_Keycode keycode, SDL_Scancode scancode) {
   return PunctuationKey(UsLayoutKeycode(scancode));
 }
 
+uint8_t PadKeyWithoutNumLock(uint8_t virtualKey) {
+  static constexpr uint8_t kDigitKeys[] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
+                                           VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
+  if (virtualKey >= VK_NUMPAD0 && virtualKey < VK_NUMPAD0 + 10) return kDigitKeys[virtualKey - VK_NUMPAD0];
+  if (virtualKey == VK_DECIMAL) return VK_DELETE;
+  return virtualKey;
+}
+
 void SdlEventTranslator::Translate(const SDL_Event& event, const TranslationTarget& target,
                                    std::vector<Message>& messages) {
   switch (event.type) {
@@ -171,6 +179,8 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, const Transl
 
   uint8_t virtualKey = VirtualKeyFromSdl(key.keysym.sym, key.keysym.scancode);
   if (virtualKey == 0) return;
+  // As on Windows, a pad key pressed with Num Lock off is the key printed under its digit.
+  if (!(modifiers & KMOD_NUM)) virtualKey = PadKeyWithoutNumLock(virtualKey);
   bool down = key.type == SDL_KEYDOWN;
   bool altHeld = modifiers & KMOD_ALT;
   bool system = altHeld || virtualKey == VK_F10 || virtualKey == VK_MENU;

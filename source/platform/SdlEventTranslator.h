@@ -37,5 +37,9 @@ private:
 
 // The virtual-key code of an SDL key; 0 for keys the game does not know.
 uint8_t VirtualKeyFromSdl(SDL_Keycode keycode, SDL_Scancode scancode);
+// A numeric pad key's code with Num Lock off: the digits and the point become the keys
+// printed under them (Insert, End, Down, Page Down, Left, Clear, Right, Home, Up, Page Up,
+// Delete); every other code is returned unchanged.
+uint8_t PadKeyWithoutNumLock(uint8_t virtualKey);
 
 }  // namespace platform

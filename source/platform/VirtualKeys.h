@@ -8,6 +8,7 @@ namespace platform {
 enum VirtualKey : uint8_t {
   VK_BACK = 0x08,
   VK_TAB = 0x09,
+  VK_CLEAR = 0x0C,  // the pad's 5 with Num Lock off
   VK_RETURN = 0x0D,
   VK_SHIFT = 0x10,
   VK_CONTROL = 0x11,

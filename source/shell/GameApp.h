@@ -26,6 +26,7 @@ class CitySettingsWindow;
 class DigitalSound;
 class SmackerBuffer;
 class SoundOptionsWindow;
+class ControlsDialog;
 class GraphicsOptionsWindow;
 class ContainerWindow;
 class MessageBoxWindow;
@@ -370,6 +371,7 @@ public:
   bool mCitySettingsPaused = false;
   bool mSoundOptionsPaused = false;
   bool mGraphicsOptionsPaused = false;
+  bool mControlsDialogPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
   // The system time of the last world step; 0 before the first.
@@ -422,6 +424,11 @@ public:
   // The check-up open now; null when there is none.
   CheckupWindow* mpCheckupWindow = nullptr;
   bool mCheckupPaused = false;
+  // The controls dialog (window 2004) over the root with the flight screen's bindings,
+  // paused only in flight. OK after an edit saves the player's bindings and gives them to
+  // the flight screen.
+  void OpenControlsDialog();
+  void CloseControlsDialog(ControlsDialog& dialog, bool ok);
 
 private:
   void ChooseDisplayConfiguration();
@@ -519,6 +526,7 @@ private:
   int32_t AnswerMissionLog(GraphicWindow* sender, int32_t code, intptr_t value);
   // Window 2017's report closes the check-up as its closer says. 1.
   int32_t AnswerCheckup(GraphicWindow* sender, int32_t code, intptr_t value);
+  int32_t AnswerControlsDialog(GraphicWindow* sender, int32_t code, intptr_t value);
   // Saves as the save question and "Save Game" do: a game saved before under its names
   // without a dialog, otherwise through the save dialog.
   int32_t SaveCurrentGame();

@@ -27,6 +27,7 @@ enum PlayMenuChoice : int32_t {
   kPlayMenuCitySettings = 0,
   kPlayMenuGraphics = 1,
   kPlayMenuSound = 2,
+  kPlayMenuControls = 3,
   kPlayMenuSaveGame = 4,
   kPlayMenuSaveGameAs = 5,
   kPlayMenuLeaveCity = 6,
@@ -116,6 +117,7 @@ int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
     case kPlayMenuCitySettings: OpenCitySettings(); return 1;
     case kPlayMenuGraphics: OpenGraphicsOptions(); return 1;
     case kPlayMenuSound: OpenSoundOptions(); return 1;
+    case kPlayMenuControls: OpenControlsDialog(); return 1;
     // A cancelled dialog is told after "Save Game", not after "Save Game As".
     case kPlayMenuSaveGame: ShowSaveResult(SaveCurrentGame()); return 1;
     case kPlayMenuSaveGameAs: {

@@ -7,6 +7,7 @@
 #include "game/career/GameState.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "screens/CitySettingsWindow.h"
+#include "screens/ControlsDialog.h"
 #include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MusicSwitches.h"
@@ -151,6 +152,14 @@ int32_t CGameApp::AnswerCitySettings(GraphicWindow* sender, int32_t code, intptr
   auto* window = dynamic_cast<CitySettingsWindow*>(sender);
   if (!window || !IsOkOrCancel(code)) return 0;
   CloseCitySettings(*window, code);
+  ShowPlayMenuAgain();
+  return 1;
+}
+
+int32_t CGameApp::AnswerControlsDialog(GraphicWindow* sender, int32_t code, intptr_t) {
+  auto* dialog = dynamic_cast<ControlsDialog*>(sender);
+  if (!dialog || !IsOkOrCancel(code)) return 0;
+  CloseControlsDialog(*dialog, code == kOkReport);
   ShowPlayMenuAgain();
   return 1;
 }

@@ -2,6 +2,7 @@
 // the rows of the menus, the cheat box and the hangar's screens.
 #include "screens/CheckupWindow.h"
 #include "screens/CitySettingsWindow.h"
+#include "screens/ControlsDialog.h"
 #include "screens/GraphicsOptionsWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MenuWindow.h"
@@ -68,6 +69,7 @@ void CGameApp::AddWindowCommandRows() {
       {kMissionLogWindow, &CGameApp::AnswerMissionLog},
       {KeyboardListWindow::kWindowId, &CGameApp::AnswerKeyboardList},
       {CheckupWindow::kWindowId, &CGameApp::AnswerCheckup},
+      {ControlsDialog::kWindowId, &CGameApp::AnswerControlsDialog},
   };
 }
 

@@ -52,4 +52,16 @@ INSTANTIATE_TEST_SUITE_P(Controls, GeneratedControlImagesTest,
                            return name.substr(0, name.find('.'));
                          });
 
+INSTANTIATE_TEST_SUITE_P(ControlsDialog, GeneratedControlImagesTest,
+                         testing::Values(ControlImageCase{"keylight.bmp", 5, 8, 2},
+                                         ControlImageCase{"nontext.bmp", 13, 10, 10},
+                                         ControlImageCase{"jbutton.bmp", 26, 23, 6},
+                                         ControlImageCase{"jslider.bmp", 29, 52, 9},
+                                         ControlImageCase{"jhandle.bmp", 40, 80, 9},
+                                         ControlImageCase{"jhbase.bmp", 24, 70, 3}),
+                         [](const testing::TestParamInfo<ControlImageCase>& info) {
+                           std::string name = info.param.name;
+                           return name.substr(0, name.find('.'));
+                         });
+
 }  // namespace

@@ -258,3 +258,26 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0}));
 
 }  // namespace
+
+TEST(SdlEventTranslatorSequence, PadKeysFollowNumLock) {
+  struct PadCase {
+    SDL_Scancode scancode;
+    SDL_Keycode keycode;
+    uint8_t withNumLock;
+    uint8_t withoutNumLock;
+  } cases[] = {
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, 104, VK_UP},          {SDL_SCANCODE_KP_0, SDLK_KP_0, 96, VK_INSERT},
+      {SDL_SCANCODE_KP_5, SDLK_KP_5, 101, VK_CLEAR},       {SDL_SCANCODE_KP_9, SDLK_KP_9, 105, VK_PRIOR},
+      {SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, 110, VK_DELETE}, {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, VK_ADD, VK_ADD},
+  };
+  for (const PadCase& c : cases) {
+    for (const bool numLock : {true, false}) {
+      SdlEventTranslator translator;
+      std::vector<Message> messages;
+      translator.Translate(Key(SDL_KEYDOWN, c.scancode, c.keycode, numLock ? KMOD_NUM : KMOD_NONE), kSameSize, messages);
+      ASSERT_EQ(messages.size(), 1u) << c.scancode;
+      EXPECT_EQ(messages[0].wParam, numLock ? c.withNumLock : c.withoutNumLock) << c.scancode << " " << numLock;
+    }
+  }
+  SetLockKeyOn(VK_NUMLOCK, false);
+}

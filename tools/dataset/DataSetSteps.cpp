@@ -5,8 +5,10 @@
 #include "dataset/CitySteps.h"
 #include "dataset/CockpitImageSteps.h"
 #include "dataset/ControlImageSteps.h"
+#include "dataset/ControlsDialogImageSteps.h"
 #include "dataset/HourglassClip.h"
 #include "dataset/IntroStep.h"
+#include "dataset/JoystickImageSteps.h"
 #include "dataset/FileDialogImageStep.h"
 #include "dataset/HangarImageSteps.h"
 #include "dataset/MenuImageSteps.h"
@@ -43,6 +45,8 @@ std::vector<DataSetStep> AllSteps() {
   AddCitySteps(steps);
   AddMessageBoxImageSteps(steps);
   AddOptionWindowImageSteps(steps);
+  AddControlsDialogImageSteps(steps);
+  AddJoystickImageSteps(steps);
   AddFileDialogImageSteps(steps);
   steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
   steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile});

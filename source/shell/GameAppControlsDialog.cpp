@@ -1,0 +1,46 @@
+// The controls dialog over the game: opened from the game-settings menu with the flight
+// screen's bindings; its OK after an edit makes the player's bindings the flight screen's.
+#include <algorithm>
+
+#include "Drovane/DebugLog.h"
+#include "Drovane/toolkit/ContainerWindow.h"
+#include "game/KeyBindingFile.h"
+#include "screens/ControlsDialog.h"
+#include "shell/GameApp.h"
+
+namespace {
+
+// The flight screen's fixed bindings kept, the dialog's bindings in place of the player's.
+void TakeEditableBindings(KeyBindingList& flight, const KeyBindingList& editable) {
+  std::erase_if(flight, [](const KeyBinding& binding) { return IsBindableCommand(binding.command); });
+  flight.insert(flight.end(), editable.begin(), editable.end());
+}
+
+}  // namespace
+
+void CGameApp::OpenControlsDialog() {
+  if (!mpRootWindow || mpRootWindow->FindChild(ControlsDialog::kWindowId)) return;
+  mControlsDialogPaused = CurrentMode() == kModeFlight;
+  if (mControlsDialogPaused) ++mPauseCount;
+  auto* dialog = new ControlsDialog(mpRootWindow, this);
+  dialog->Initialize();
+  dialog->CenterInRect(*mpRootWindow);
+  dialog->SetBindings(mCockpitScreen.mCommandMap.Bindings());
+}
+
+// A save that fails must not cost the player the edits: they hold for this run, and the
+// file keeps what it had.
+void CGameApp::CloseControlsDialog(ControlsDialog& dialog, bool ok) {
+  LowerPauseCountFor(mControlsDialogPaused);
+  if (ok && dialog.IsModified()) {
+    if (dialog.SaveBindings()) {
+      mCockpitScreen.LoadBindings();
+    } else {
+      DebugPrintf("The key bindings could not be written to \"%s\"; the new ones hold until the game ends.\n",
+                  kKeyBindingFileName);
+      TakeEditableBindings(mCockpitScreen.mCommandMap.Bindings(), dialog.EditableBindings());
+      mCockpitScreen.mCommandMap.RebuildTables();
+    }
+  }
+  dialog.Close();
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "Drovane/toolkit/TextListWindow.h"
+#include "screens/ControlsDialog.h"
+#include "screens/ControlsFixture.h"
+#include "screens/JoystickPanel.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int32_t kRotateLeft = 6, kForward = 8;
+// The dialog's texts drawn by the TrueType service.
+constexpr Rect kDeviceList{32, 240, 294, 334};
+constexpr Rect kCommandList{302, 240, 560, 334};
+constexpr Rect kInstructions{32, 328, 294, 414};
+constexpr Rect kButtons{326, 346, 524, 412};
+constexpr Rect kKeyboard{40, 26, 540, 226};
+
+class ControlsGoldenTest : public ControlsFixture {
+protected:
+  ControlsDialog* Open() {
+    auto* dialog = new ControlsDialog(root.get(), nullptr);
+    dialog->Initialize();
+    dialog->CenterInRect(*root);
+    KeyBindingList defaults;
+    MakeDefaultKeyBindings(defaults);
+    dialog->SetBindings(defaults);
+    return dialog;
+  }
+};
+
+TEST_F(ControlsGoldenTest, MoveForwardOnTheKeyboard) {
+  SetLocks(true);
+  ControlsDialog* dialog = Open();
+  dialog->CommandList()->SetSelection(kForward - 2);
+  manager.DrawWindows();
+  EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_keyboard", {
+      {"keyboard", kKeyboard, 0x71D66C12},
+      {"devices", kDeviceList, 0x325EE0C4},
+      {"commands", kCommandList, 0x051E5307},
+      {"instructions", kInstructions, 0xE9F32CFD},
+      {"buttons", kButtons, 0xC50D5D15},
+  }));
+}
+
+TEST_F(ControlsGoldenTest, TheXAxisPairOnTheJoystickWithButton0Held) {
+  const int32_t stick = PlugJoystick();
+  joysticks.SetButton(stick, 0, true);
+  ControlsDialog* dialog = Open();
+  dialog->CommandList()->SetSelection(kRotateLeft - 2);
+  dialog->DeviceList()->SetSelection(1);
+  manager.DrawWindows();
+  EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_joystick", {
+      {"devices", kDeviceList, 0x887AAF17},
+      {"commands", kCommandList, 0x2050B4AB},
+      {"instructions", kInstructions, 0xE9F32CFD},
+      {"buttons", kButtons, 0xC50D5D15},
+  }));
+}
+
+}  // namespace
