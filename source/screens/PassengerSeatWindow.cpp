@@ -6,10 +6,10 @@
 #include "Drovane/BackBuffer.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliRec.h"
+#include "game/people/PeopleServices.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/PanelPicture.h"
 #include "screens/PassengerSeatLayout.h"
-#include "screens/ScreenHost.h"
 
 using namespace passenger_seat;
 
@@ -37,9 +37,8 @@ bool FliesLow(const HeliRec& heli) {
 }  // namespace
 
 PassengerSeatWindow::PassengerSeatWindow(const platform::Rect& rect, int32_t id, GraphicWindow* parent,
-                                         ScreenHost* host, CommandReceiver* notify, int32_t addToParent)
+                                         CommandReceiver* notify, int32_t addToParent)
     : GraphicWindow("seatwin2.bmp", rect, id, parent, notify, addToParent, defaultTransparentIndex),
-      mpHost(host),
       mShownHeight(kClosedHeight),
       mHomeTop(rect.top) {
   ShowHeight(kClosedHeight);
@@ -208,7 +207,7 @@ int32_t PassengerSeatWindow::OnMouseDown(int32_t x, int32_t y, int32_t) {
 
 int32_t PassengerSeatWindow::OnMouseUp(int32_t x, int32_t y, int32_t) {
   ReleaseMouse(this);
-  if (IsDragging() && !ContainsLocalPoint(x, y) && mpHost) mpHost->KickPassengerOut(mDraggedPassenger);
+  if (IsDragging() && !ContainsLocalPoint(x, y)) P3PersonKickOutOfHeli(mDraggedPassenger);
   mDraggedPassenger = -1;
   return 1;
 }

@@ -7,7 +7,6 @@
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class HeliCabin;
-class ScreenHost;
 struct HeliRec;
 
 // The cockpit drawer at the bottom right of the flight screen that shows the current
@@ -18,9 +17,9 @@ struct HeliRec;
 // parent's image, and its rectangle is the part that shows.
 class PassengerSeatWindow : public GraphicWindow {
 public:
-  // The rectangle's top is the closed drawer's; the host puts passengers out (may be null).
-  PassengerSeatWindow(const platform::Rect& rect, int32_t id, GraphicWindow* parent, ScreenHost* host,
-                      CommandReceiver* notify, int32_t addToParent);
+  // The rectangle's top is the closed drawer's.
+  PassengerSeatWindow(const platform::Rect& rect, int32_t id, GraphicWindow* parent, CommandReceiver* notify,
+                      int32_t addToParent);
   ~PassengerSeatWindow() override;
 
   int32_t Initialize() override;
@@ -49,7 +48,6 @@ public:
   int32_t ShownHeight() const { return mShownHeight; }
   bool IsDragging() const { return mDraggedPassenger >= 0; }
 
-  ScreenHost* mpHost = nullptr;
   int32_t mClosed = 1;
   int32_t mShownHeight;
   int32_t mHomeTop;

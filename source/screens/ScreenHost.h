@@ -26,7 +26,4 @@ public:
   virtual std::string DefaultDialogFolder() = 0;
   // Where the screens' windows report their commands.
   virtual CommandReceiver* WindowCommandReceiver() = 0;
-  // A passenger dragged out of the cabin's drawer leaves the helicopter; the people's
-  // answer.
-  virtual int32_t KickPassengerOut(int32_t personId) = 0;
 };

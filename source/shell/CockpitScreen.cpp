@@ -177,8 +177,7 @@ void CockpitScreen::CreateCockpitWindows() {
   mPanels.push_back(dashboard);
   const int32_t drawerTop = bottom - passenger_seat::kClosedHeight;
   const int32_t drawerLeft = right - passenger_seat::kWidth;
-  auto* drawer =
-      new PassengerSeatWindow({drawerLeft, drawerTop, right, bottom}, kPassengerSeatId, mpRoot, mpHost, nullptr, 1);
+  auto* drawer = new PassengerSeatWindow({drawerLeft, drawerTop, right, bottom}, kPassengerSeatId, mpRoot, nullptr, 1);
   drawer->Initialize();
   mPanels.push_back(drawer);
   SetPanelsVisible(mPanelsShown);

@@ -189,8 +189,6 @@ public:
   // A game-settings choice (0 to 7), or kMenuCancelled; 1 when carried out, else 0.
   virtual int32_t DoGameSettingsChoice(int32_t choice);
   CommandReceiver* WindowCommandReceiver() override { return this; }
-  // wired to the people's kick-out when it lands
-  int32_t KickPassengerOut(int32_t) override { return 0; }
 
   // Focus changes: the play screen's held commands are dropped; other modes and the
   // application's own map keep theirs.

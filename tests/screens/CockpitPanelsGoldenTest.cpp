@@ -103,7 +103,7 @@ TEST_F(CockpitPanelsGoldenTest, DrawerRadarAndEquipment) {
   auto* radar = new MapButtonPanel({455, 290, 455, 290}, 3, root.get(), nullptr, 1);
   ASSERT_EQ(radar->Initialize(), 1);
   ASSERT_EQ(radar->Width(), map_panel::kWidth);
-  auto* drawer = new PassengerSeatWindow({200, 437, 386, 480}, 4, root.get(), nullptr, nullptr, 1);
+  auto* drawer = new PassengerSeatWindow({200, 437, 386, 480}, 4, root.get(), nullptr, 1);
   ASSERT_EQ(drawer->Initialize(), 1);
   drawer->SlideOpen();
   manager.DrawWindows();

@@ -24,12 +24,7 @@ public:
   void Wait(uint32_t) override {}
   std::string DefaultDialogFolder() override { return {}; }
   CommandReceiver* WindowCommandReceiver() override { return nullptr; }
-  int32_t KickPassengerOut(int32_t personId) override {
-    kickedOut.push_back(personId);
-    return 1;
-  }
   std::vector<std::pair<int32_t, bool>> calls;
-  std::vector<int32_t> kickedOut;
 };
 
 // The current helicopter (model 0: 150 hit points, 100.0 fuel) over ground at 0, with its

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/CockpitPanelsFixture.h"
+#include "screens/KickOutRecorder.h"
 #include "screens/PassengerSeatLayout.h"
 #include "screens/PassengerSeatWindow.h"
 
@@ -36,7 +37,7 @@ protected:
     MakeRoot(640, 520);
     heli().cabin.Reset(10);
     SetAltitude(0);
-    drawer = new PassengerSeatWindow({kLeft, kHomeTop, 640, kBottom}, 4, rootWindow, &host, nullptr, 1);
+    drawer = new PassengerSeatWindow({kLeft, kHomeTop, 640, kBottom}, 4, rootWindow, nullptr, 1);
     ASSERT_EQ(drawer->Initialize(), 1);
   }
 
@@ -59,6 +60,7 @@ protected:
   }
 
   PassengerSeatWindow* drawer = nullptr;
+  KickOutRecorder people;
 };
 
 // The drawer's height follows the slide's time; a close that went a second without a draw
@@ -141,7 +143,7 @@ TEST_F(PassengerSeatTest, DroppingAFigure) {
   Open();
   const platform::Point from = SeatPoint(1);
   for (const Case& c : {Case{{kLeft + 100, drawer->mRect.top + 60}, {}}, Case{{200, 100}, {42}}}) {
-    host.kickedOut.clear();
+    people.kickedOut.clear();
     Press(from.x, from.y);
     ASSERT_TRUE(drawer->IsDragging());
     EXPECT_EQ(GraphicWindow::captureWindow, drawer);
@@ -151,7 +153,7 @@ TEST_F(PassengerSeatTest, DroppingAFigure) {
     EXPECT_EQ(SeatPixel(1), kEmptySeat);
     EXPECT_EQ(PixelAt(*rootImage, c.drop.x, c.drop.y), FigureColour(5, 1));
     Release(c.drop.x, c.drop.y);
-    EXPECT_EQ(host.kickedOut, c.kickedOut);
+    EXPECT_EQ(people.kickedOut, c.kickedOut);
     EXPECT_FALSE(drawer->IsDragging());
     EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
   }
@@ -192,7 +194,7 @@ TEST_F(PassengerSeatTest, ADragEndsWhenThePassengerIsGone) {
     EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
     EXPECT_EQ(SeatPixel(0), keepHeli ? kEmptySeat : kPanel);
     Release(from.x, from.y);
-    EXPECT_TRUE(host.kickedOut.empty());
+    EXPECT_TRUE(people.kickedOut.empty());
   }
 }
 
