@@ -1,6 +1,7 @@
 #include "shell/CockpitScreen.h"
 
 #include <array>
+#include <bit>
 
 #include "Drovane/BackBuffer.h"
 #include "Drovane/DataPaths.h"
@@ -11,6 +12,7 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "game/KeyBindingFile.h"
+#include "game/career/GameState.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/files/ColourMap.h"
 #include "pel3d/files/ResourceGroup.h"
@@ -19,6 +21,12 @@
 #include "platform/VirtualKeys.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
+#include "screens/EquipmentPanelLayout.h"
+#include "screens/EquipmentPanelWindow.h"
+#include "screens/MapButtonPanel.h"
+#include "screens/MapPanelLayout.h"
+#include "screens/PassengerSeatLayout.h"
+#include "screens/PassengerSeatWindow.h"
 #include "sound/Radio.h"
 
 namespace {
@@ -56,6 +64,15 @@ constexpr int32_t kCompassId = 3001;
 constexpr int32_t kDashboardId = 3002;
 constexpr int32_t kDashboardHeight = 82;
 constexpr int32_t kCompassHeight = 43;
+// The radar panel stands on the screen's right edge, its bottom this far up; the passenger
+// drawer, closed, on the bottom right corner.
+constexpr int32_t kRadarPanelId = 3003;
+constexpr int32_t kRadarPanelBottomGap = 42;
+constexpr int32_t kPassengerSeatId = 3004;
+constexpr EquipmentPanelSizes kEquipmentPanelSizes{{{equipment_panel::kWidth, equipment_panel::kHeight},
+                                                    {equipment_panel::kWidth, equipment_panel::kHeight},
+                                                    {equipment_panel::kWidth, equipment_panel::kHeight},
+                                                    {equipment_panel::kWidth, equipment_panel::kHeight}}};
 
 }  // namespace
 
@@ -136,7 +153,10 @@ void CockpitScreen::SetPanelsVisible(bool visible) {
   for (GraphicWindow* panel : mPanels) panel->mVisible = visible ? 1 : 0;
 }
 
-void CockpitScreen::Create() { CreateCockpitWindows(); }
+void CockpitScreen::Create() {
+  CreateCockpitWindows();
+  CreateEquipmentPanels();
+}
 
 void CockpitScreen::CreateCockpitWindows() {
   if (!mpRoot) return;
@@ -145,12 +165,38 @@ void CockpitScreen::CreateCockpitWindows() {
   const int32_t compassTop = dashboardTop - kCompassHeight;
   // Each flight's instruments keep the same cadence from its first frame.
   ResetDashboardCounters();
+  ResetMapPanelCounter();
   auto* compass = new CompassWindow({0, compassTop, 0, compassTop}, kCompassId, mpRoot, &gRadio, nullptr, 1);
   compass->Initialize();
   mPanels.push_back(compass);
+  const int32_t right = mpRoot->Width();
+  const int32_t radarTop = bottom - kRadarPanelBottomGap - map_panel::kHeight;
+  const int32_t radarLeft = right - map_panel::kWidth;
+  auto* radar = new MapButtonPanel({radarLeft, radarTop, radarLeft, radarTop}, kRadarPanelId, mpRoot, nullptr, 1);
+  radar->Initialize();
+  mPanels.push_back(radar);
   auto* dashboard = new DashboardWindow({0, dashboardTop, 0, dashboardTop}, kDashboardId, mpRoot, mpHost, nullptr, 1);
   dashboard->Initialize();
   mPanels.push_back(dashboard);
+  const int32_t drawerTop = bottom - passenger_seat::kClosedHeight;
+  const int32_t drawerLeft = right - passenger_seat::kWidth;
+  auto* drawer = new PassengerSeatWindow({drawerLeft, drawerTop, right, bottom}, kPassengerSeatId, mpRoot, nullptr, 1);
+  drawer->Initialize();
+  mPanels.push_back(drawer);
+  SetPanelsVisible(mPanelsShown);
+}
+
+void CockpitScreen::CreateEquipmentPanels() {
+  if (!mpRoot) return;
+  ResetEquipmentPanelCounter();
+  for (const EquipmentPanelPlace& place :
+       EquipmentPanelPlaces(GetGameRecord().equipment, mpRoot->Width(), kEquipmentPanelSizes)) {
+    const int32_t kind = std::countr_zero(place.bit);
+    auto* panel = new EquipmentPanelWindow(equipment_panel::kPanelFiles[static_cast<size_t>(kind)], place.rect, kind,
+                                           mpHost, mpRoot, nullptr);
+    panel->Initialize();
+    mPanels.push_back(panel);
+  }
   SetPanelsVisible(mPanelsShown);
 }
 

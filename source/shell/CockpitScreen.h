@@ -77,7 +77,12 @@ public:
   // The compass and radio panel (with the music radio) and the dashboard along the bottom
   // of the screen, 456 wide: on 480 rows the compass at (0, 355)-(456, 398) and the
   // dashboard at (0, 398)-(456, 480). Each is initialised and joins the panels.
+  // Then, at the right edge, the radar panel (on 640 x 480 at (455, 290)-(640, 438)) and the
+  // passenger drawer over the bottom right corner, closed at (454, 437)-(640, 480).
   void CreateCockpitWindows();
+  // One equipment panel for each equipment bit of the game record, where
+  // EquipmentPanelPlaces puts it; each holds its commands through the host.
+  void CreateEquipmentPanels();
 
   void ForgetWindows() override;
   void Destroy() override;

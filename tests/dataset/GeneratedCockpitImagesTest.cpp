@@ -10,6 +10,8 @@
 #include "platform/Process.h"
 #include "screens/CompassLayout.h"
 #include "screens/DashboardLayout.h"
+#include "screens/EquipmentPanelLayout.h"
+#include "screens/MapPanelLayout.h"
 
 namespace {
 
@@ -33,7 +35,12 @@ TEST_F(GeneratedCockpitImagesTest, EachPictureHasItsSize) {
   };
   const Picture pictures[] = {{"dash6.bmp", 456, 82},   {"damage.bmp", 45, 14},   {"fuelcolr.bmp", 12, 21},
                               {"managge.bmp", 15, 13},  {"altnumbr.bmp", 8, 99},  {"bootsqur.bmp", 51, 64},
-                              {"boot.bmp", 27, 11},     {"dash4.bmp", 456, 43},   {"compass1.bmp", 160, 16}};
+                              {"boot.bmp", 27, 11},     {"dash4.bmp", 456, 43},   {"compass1.bmp", 160, 16},
+                              {"seatwin2.bmp", 186, 115}, {"people1.bmp", 324, 99}, {"dash5.bmp", 185, 148},
+                              {"mapbttn.bmp", 64, 48},  {"flap0.bmp", 120, 54},   {"flap1.bmp", 120, 54},
+                              {"flap2.bmp", 120, 54},   {"flap3.bmp", 120, 54},   {"watergge.bmp", 15, 10},
+                              {"flapbtn0.bmp", 74, 29}, {"flapbtn1.bmp", 38, 24}, {"flapbtn2.bmp", 34, 29},
+                              {"pb1_20.bmp", 60, 60}};
   for (const Picture& picture : pictures) {
     CBackBuffer image(Path(picture.name).c_str());
     EXPECT_EQ(image.mWidth, picture.width) << picture.name;
@@ -104,6 +111,59 @@ TEST_F(GeneratedCockpitImagesTest, KeyedPicturesAreTransparentAroundTheirInk) {
   }
   EXPECT_TRUE(ink);
   mark.Unlock();
+}
+
+// A panel draws its water bar and pips only when they change, so its picture shows them as
+// an empty bucket and no rounds draw them: the first cell part, the others empty, every pip
+// spent.
+TEST_F(GeneratedCockpitImagesTest, EquipmentPanelsShowAnEmptyLoad) {
+  using namespace equipment_panel;
+  CBackBuffer bucket(Path("flap0.bmp").c_str());
+  CBackBuffer cells(Path("watergge.bmp").c_str());
+  CBackBuffer teargas(Path("flap3.bmp").c_str());
+  CBackBuffer faces(Path("flapbtn1.bmp").c_str());
+  ASSERT_GT(bucket.Lock(), 0);
+  ASSERT_GT(cells.Lock(), 0);
+  ASSERT_GT(teargas.Lock(), 0);
+  ASSERT_GT(faces.Lock(), 0);
+  for (int32_t cell = 0; cell < kWaterCells; ++cell) {
+    const int32_t source = cell == 0 ? kWaterCellWidth : 2 * kWaterCellWidth;
+    for (int32_t y = 0; y < kWaterCellHeight; ++y) {
+      for (int32_t x = 0; x < kWaterCellWidth; ++x) {
+        ASSERT_EQ(At(bucket, kWaterLeft + cell * kWaterCellWidth + x, kWaterTop + y), At(cells, source + x, y)) << cell;
+      }
+    }
+  }
+  for (int32_t pip = 0; pip < kPips; ++pip) {
+    const platform::Point at = PipPlace(pip);
+    for (int32_t y = 0; y < kPipSize; ++y) {
+      for (int32_t x = 0; x < kPipSize; ++x) {
+        ASSERT_EQ(At(teargas, at.x + x, at.y + y), At(faces, kSpentPip.x + x, kSpentPip.y + y)) << pip;
+      }
+    }
+  }
+  EXPECT_NE(At(faces, kSpentPip.x + 1, kSpentPip.y + 1), At(faces, kRoundPip.x + 1, kRoundPip.y + 1));
+  bucket.Unlock();
+  cells.Unlock();
+  teargas.Unlock();
+  faces.Unlock();
+}
+
+// The mission's name box is filled with the index the panel clears it with, and the
+// figures stand on the transparent index.
+TEST_F(GeneratedCockpitImagesTest, RadarNameBoxAndFiguresBackground) {
+  CBackBuffer radar(Path("dash5.bmp").c_str());
+  CBackBuffer people(Path("people1.bmp").c_str());
+  ASSERT_GT(radar.Lock(), 0);
+  ASSERT_GT(people.Lock(), 0);
+  EXPECT_EQ(At(radar, map_panel::kNameRect.left, map_panel::kNameRect.top), map_panel::kNameFill);
+  EXPECT_EQ(At(radar, map_panel::kNameRect.right - 1, map_panel::kNameRect.bottom - 1), map_panel::kNameFill);
+  for (int32_t column = 0; column < 12; ++column) {
+    EXPECT_EQ(At(people, column * 27, 0), kTransparent) << column;
+    EXPECT_NE(At(people, column * 27 + 13, 22), kTransparent) << column;
+  }
+  radar.Unlock();
+  people.Unlock();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/city/GroundHeight.h"
 #include "game/heli/CheatFlags.h"
+#include "game/heli/HeliEquipment.h"
 #include "game/radar/RadarMap.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldCity.h"
@@ -55,6 +56,9 @@
 #include "sound/Radio.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
+#include "screens/EquipmentPanelWindow.h"
+#include "screens/MapButtonPanel.h"
+#include "screens/PassengerSeatWindow.h"
 #include "screens/MessageLines.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
@@ -390,18 +394,48 @@ TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraChase, screen), kPanelsHidden);
 }
 
-TEST_F(GameAppFlightTest, TheCockpitHasTheCompassOverTheDashboard) {
+// Compass over dashboard along the bottom, the radar panel at the right and the drawer,
+// closed, in the corner; one equipment panel for each piece of equipment owned, stacked
+// down from the top right corner.
+TEST_F(GameAppFlightTest, TheCockpitPanelsStandInTheirPlaces) {
   Prepare();
+  GameRecord record = GetGameRecord();
+  record.equipment = kEquipmentBucket | kEquipmentTeargas;
+  SetGameRecord(record);
   EnterFlight();
   const std::vector<GraphicWindow*>& panels = app->mCockpitScreen.mPanels;
-  ASSERT_EQ(panels.size(), 2u);
+  ASSERT_EQ(panels.size(), 6u);
   ASSERT_NE(dynamic_cast<CompassWindow*>(panels[0]), nullptr);
-  ASSERT_NE(dynamic_cast<DashboardWindow*>(panels[1]), nullptr);
+  ASSERT_NE(dynamic_cast<MapButtonPanel*>(panels[1]), nullptr);
+  ASSERT_NE(dynamic_cast<DashboardWindow*>(panels[2]), nullptr);
+  ASSERT_NE(dynamic_cast<PassengerSeatWindow*>(panels[3]), nullptr);
+  ASSERT_NE(dynamic_cast<EquipmentPanelWindow*>(panels[4]), nullptr);
+  ASSERT_NE(dynamic_cast<EquipmentPanelWindow*>(panels[5]), nullptr);
   EXPECT_EQ(panels[0]->mRect, (Rect{0, 355, 456, 398}));
-  EXPECT_EQ(panels[1]->mRect, (Rect{0, 398, 456, 480}));
+  EXPECT_EQ(panels[1]->mRect, (Rect{455, 290, 640, 438}));
+  EXPECT_EQ(panels[2]->mRect, (Rect{0, 398, 456, 480}));
+  EXPECT_EQ(panels[3]->mRect, (Rect{454, 437, 640, 480}));
+  EXPECT_EQ(panels[4]->mRect, (Rect{520, 0, 640, 54}));
+  EXPECT_EQ(panels[4]->mId, 0);
+  EXPECT_EQ(panels[5]->mRect, (Rect{520, 54, 640, 108}));
+  EXPECT_EQ(panels[5]->mId, 3);
   EXPECT_EQ(static_cast<CompassWindow*>(panels[0])->mpRadio, &gRadio);
   Frame();
   EXPECT_NE(ScreenPixel(10, 470), kCockpitBackground);
+}
+
+// An equipment button holds its command in the flight screen's map by bit 0x20: the
+// bucket's "Raise bucket".
+TEST_F(GameAppFlightTest, EquipmentButtonsHoldTheirCommandInTheFlightMap) {
+  Prepare();
+  GameRecord record = GetGameRecord();
+  record.equipment = kEquipmentBucket;
+  SetGameRecord(record);
+  EnterFlight();
+  app->OnMouseDown(520 + 110, 16, 1);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(15), 0x20);
+  app->OnMouseUp(100, 200, 1);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(15), 0);
 }
 
 // The dashboard's top arrow holds "Spotlight Up" in the flight screen's map by bit 0x20.
@@ -623,6 +657,8 @@ void PlaceCameraOverStart(int32_t height, int32_t heading, int32_t pitch) {
 TEST_F(GameAppFlightTest, TheFirstFlightFrameOverTheGeneratedCity) {
   Prepare();
   app->mOptionWords[3] = 2;  // full size
+  // The radar map is drawn on odd world steps, and the step count runs on from test to test.
+  gRadarPhaseCounter = 0;
   EnterFlight();
   gCameraMode = kCameraCockpit;
   PlaceCameraOverStart(120, 30, 8);

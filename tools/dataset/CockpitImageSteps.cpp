@@ -3,6 +3,10 @@
 #include "dataset/ControlImageSteps.h"
 #include "imagefiles/CompassImages.h"
 #include "imagefiles/DashboardImages.h"
+#include "imagefiles/EquipmentPanelImages.h"
+#include "imagefiles/PassengerSeatImages.h"
+#include "imagefiles/PopupMenuImages.h"
+#include "imagefiles/RadarPanelImages.h"
 
 namespace {
 
@@ -16,7 +20,15 @@ constexpr CockpitPicture kPictures[] = {
     {"bmp/fuelcolr.bmp", FuelLampImage},       {"bmp/managge.bmp", PointsCellsImage},
     {"bmp/altnumbr.bmp", AltitudeDigitsImage}, {"bmp/bootsqur.bmp", SpotlightGridImage},
     {"bmp/boot.bmp", SpotlightMarkImage},      {"bmp/dash4.bmp", CompassPanelImage},
-    {"bmp/compass1.bmp", CompassStripImage},
+    {"bmp/compass1.bmp", CompassStripImage},  {"bmp/seatwin2.bmp", SeatPanelImage},
+    {"bmp/people1.bmp", PeopleFiguresImage},   {"bmp/dash5.bmp", RadarPanelImage},
+    {"bmp/mapbttn.bmp", MapButtonsImage},      {"bmp/flap0.bmp", [] { return EquipmentPanelImage(0); }},
+    {"bmp/flap1.bmp", [] { return EquipmentPanelImage(1); }},
+    {"bmp/flap2.bmp", [] { return EquipmentPanelImage(2); }},
+    {"bmp/flap3.bmp", [] { return EquipmentPanelImage(3); }},
+    {"bmp/flapbtn0.bmp", BucketFacesImage},    {"bmp/flapbtn1.bmp", TriggerFacesImage},
+    {"bmp/flapbtn2.bmp", WinchFacesImage},     {"bmp/watergge.bmp", WaterCellsImage},
+    {"bmp/pb1_20.bmp", MenuTilesImage},
 };
 
 }  // namespace

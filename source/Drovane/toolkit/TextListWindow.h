@@ -126,9 +126,13 @@ public:
   ScrollBarWindow* mpVerticalScrollBar = nullptr;
   int32_t mInSetSelection = 0;
 
-private:
-  bool IsItem(int32_t index) const { return index >= 0 && index < GetCount(); }
+protected:
   // The rectangle of visible line i in the target, cut at the window's bottom.
   platform::Rect LineRect(int32_t line) const;
+  // The visible lines' texts, the selected one in its colour; a derived list draws its own
+  // background under them.
   void DrawLines();
+
+private:
+  bool IsItem(int32_t index) const { return index >= 0 && index < GetCount(); }
 };

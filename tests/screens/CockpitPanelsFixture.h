@@ -1,0 +1,48 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Drovane/StringTable.h"
+#include "Drovane/toolkit/GraphicWindow.h"
+#include "screens/DashboardFixture.h"
+#include "screens/PopupMenuWindow.h"
+
+// The cockpit's fixture with the pop-up menus' texts and a tile bitmap of 20 x 20 tiles,
+// and the mouse driven through the window manager in root coordinates.
+class CockpitPanelsFixture : public CockpitFixture {
+protected:
+  void SetUp() override {
+    CockpitFixture::SetUp();
+    const std::vector<std::pair<uint32_t, std::string>> texts{
+        {90, "Auto"},       {91, "Speeder"},     {92, "Criminal Vehicle"}, {93, "Police Car"},
+        {94, "Ambulance"},  {95, "Fire Truck"},  {96, "Undispatch"},       {184, "Pull over"},
+        {185, "Clear the area"}, {186, "Fire alert"}, {187, "???"}};
+    for (const auto& [id, text] : texts) gStringTable.Add(id, text);
+    WriteNumberedStrip("pb1_20.bmp", 20, 60, 3, kTileColour);
+  }
+
+  void Press(int32_t x, int32_t y) { manager.OnMouseDown(x, y, 1); }
+  void Release(int32_t x, int32_t y) { manager.OnMouseUp(x, y, 1); }
+  void Move(int32_t x, int32_t y) { manager.OnMouseMove(x, y); }
+
+  // The open pop-up menu: the one holding the mouse, or null.
+  static PopupMenuWindow* OpenMenu() { return dynamic_cast<PopupMenuWindow*>(GraphicWindow::captureWindow); }
+  static std::vector<std::string> MenuItems() {
+    PopupMenuWindow* menu = OpenMenu();
+    return menu ? menu->mItems : std::vector<std::string>{};
+  }
+  // Drags from the menu's corner to the middle of its line and releases there.
+  void ChooseMenuLine(int32_t line) {
+    PopupMenuWindow* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    const int32_t x = menu->mRect.left + menu->Width() / 2;
+    const int32_t y = menu->mRect.top + line * menu->LineHeight() + menu->LineHeight() / 2;
+    Move(x, y);
+    Release(x, y);
+  }
+
+  static constexpr uint8_t kTileColour = 200;
+};
