@@ -9,7 +9,7 @@
 
 #include "Drovane/GameRandom.h"
 #include "game/missions/MissionServices.h"
-#include "game/people/PeopleServices.h"
+#include "support/QuietPeople.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoSounds.h"
 #include "game/world/ViewedCity.h"
@@ -49,7 +49,7 @@ public:
 
 // The people, recorded: every offer of a person on a mission, accepted from the given offer
 // on; nothing else of the people takes part in the traffic.
-class PeopleRecorder : public PeopleServices {
+class PeopleRecorder : public QuietPeople {
 public:
   struct Offer {
     int32_t type, kind, x, y, missionId;
@@ -64,24 +64,6 @@ public:
     offers.push_back({type, kind, x, y, missionId, onTopOf, place ? *place : Vec3{}});
     return offers.size() > acceptFrom ? 1 : -1;
   }
-  void RegisterFigureParms() override {}
-  void Init() override {}
-  void Shutdown() override {}
-  void SleepAll() override {}
-  void AvatarWake(int32_t, int32_t, Fixedpoint, Fixedpoint) override {}
-  void AvatarSimulate() override {}
-  void Tick() override {}
-  void UserAppear(const Vec3&, Fixedpoint, const Vec3*) override {}
-  void UserAppearAtCell(int32_t, int32_t, Fixedpoint, Fixedpoint) override {}
-  void CheckAvatarNearHeli() override {}
-  void SetDetailLevel(Fixedpoint) override {}
-  int32_t AvatarCellX() override { return -1; }
-  int32_t AvatarCellY() override { return -1; }
-  int32_t KickOutOfHeli(int32_t) override { return 0; }
-  void KillMissionPeople(int32_t) override {}
-  bool RiotCenter(int32_t, int32_t&, int32_t&) override { return false; }
-  int32_t KindFlagClear(const dyobj&) override { return 0; }
-  void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override {}
 };
 
 class EventRecorder : public MissionServices {
