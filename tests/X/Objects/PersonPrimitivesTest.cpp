@@ -152,6 +152,8 @@ TEST_F(PersonPrimitivesTest, AThrowLaunchesTowardTheHelicopterLiftedFromThePerso
     EXPECT_EQ(person.animation, GetPrivAnim(person.body, FourCharCode("NoMo")));
   }
   SetGameRandomSource(nullptr);
+  // The people leave their cells while the thrown objects linked there still exist.
+  library.Shutdown();
   EffectsShutdown();
   PuffsShutdown();
   DestroyDyobjArena();
