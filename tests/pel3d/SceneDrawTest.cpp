@@ -32,8 +32,8 @@ protected:
   }
   void TearDown() override { EXPECT_TRUE(frame.BorderUntouched()); }
 
-  void Draw(int32_t depth, bool night, bool terrainTextures = false) {
-    CityDriver driver(city, depth, night, true, terrainTextures);
+  void Draw(int32_t depth, bool night, bool terrainTextures = false, bool objectTextures = true) {
+    CityDriver driver(city, depth, night, objectTextures, terrainTextures);
     frame.Clear(static_cast<uint8_t>(GetClearColour()));
     driver.DrawFrame();
   }
@@ -61,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(Frames, CityGoldenTest,
                          ::testing::Values(CityCase{"Depth13Day", 13, false}, CityCase{"Depth13Night", 13, true},
                                            CityCase{"Depth37Day", 37, false},
                                            CityCase{"Depth37Night", 37, true}),
+                         CaseName<CityCase>);
+
+// With object and terrain textures off every face is flat-shaded: the blocks lit by day and
+// by night in their colour ramps alone.
+class CityFlatGoldenTest : public CityDrawTest, public ::testing::WithParamInterface<CityCase> {};
+
+TEST_P(CityFlatGoldenTest, MatchesItsImage) {
+  Draw(GetParam().depth, GetParam().night, false, false);
+  EXPECT_GT(gDrawSettings.counters.polygons, 0);
+  EXPECT_TRUE(MatchesGoldenImage(FrameView{frame.ViewPixels(), 560, 400, 640}, GamePalette(),
+                                 "engine-city-flat-" + GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, CityFlatGoldenTest,
+                         ::testing::Values(CityCase{"Depth13Day", 13, false}, CityCase{"Depth13Night", 13, true},
+                                           CityCase{"Depth37Day", 37, false}, CityCase{"Depth37Night", 37, true}),
                          CaseName<CityCase>);
 
 // The tiled ground: perspective-correct near the camera, affine in the middle, fogged far.
