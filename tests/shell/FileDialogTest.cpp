@@ -250,31 +250,39 @@ TEST_F(FileDialogTest, AQuitMessageCancelsAndIsPostedAgain) {
   EXPECT_EQ(message.wParam, 3u);
 }
 
-// A name typed with an extension other than the game's own (letter case counts) keeps it:
-// the game and its city go into the save folder as that name plus ".hvu" and ".mv2".
+// A typed name goes into the save folder as a game and its city. The game's extension, typed exactly, is not doubled; any other extension (".HVU" too)
+// stays part of the name, before the game's own.
 TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   auto city = std::make_unique<CityArrays>();
   MakeBlankCity(*city, "Town");
   gCityArrays = city.get();
   ClearWorldChunkOwners();
   InitCareerTable();
-  ResetGameState();
-  SetCityPath(Folder("town.mv2"));
-  StartUserGame();
-  std::string startFolder;
-  Then([&] {
-    startFolder = Dialog()->Folder();
-    Type(".HVU");
-    Key(VK_RETURN);
-  });
-  EXPECT_EQ(app->ChooseSaveFileName(), 0);
-  gCityArrays = nullptr;
   const std::string saves = "xdg/halvorine/My Saved Cities/";
-  EXPECT_EQ(startFolder, files.folder.Game(saves));
-  EXPECT_TRUE(files.folder.Exists(saves + "town.HVU.hvu"));
-  EXPECT_TRUE(files.folder.Exists(saves + "town.HVU.mv2"));
-  EXPECT_EQ(GetSavedGamePath(), files.folder.Game(saves + "town.HVU.hvu"));
-  EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {{"", "town"}, {".hvu", "town"}, {".HVU", "town.HVU"}, {".txt", "town.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetGameState();  // the dialog offers the city's name, not the last save's
+    SetCityPath(Folder("town.mv2"));
+    StartUserGame();
+    std::string startFolder;
+    Then([&] {
+      startFolder = Dialog()->Folder();
+      Type(c.typed);
+      Key(VK_RETURN);
+    });
+    EXPECT_EQ(app->ChooseSaveFileName(), 0);
+    const std::string base = saves + c.saved;
+    EXPECT_EQ(startFolder, files.folder.Game(saves));
+    EXPECT_TRUE(files.folder.Exists(base + ".hvu"));
+    EXPECT_TRUE(files.folder.Exists(base + ".mv2"));
+    EXPECT_EQ(GetSavedGamePath(), files.folder.Game(base + ".hvu"));
+    EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
+  }
+  gCityArrays = nullptr;
   ResetGameState();
 }
 
