@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <bit>
 
 #include <map>
 #include <memory>
@@ -9,8 +10,11 @@
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/heli/CheatFlags.h"
+#include "game/heli/HeliEquipment.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
+#include "screens/CatalogTrade.h"
+#include "screens/EquipmentPanelWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
@@ -205,6 +209,27 @@ TEST_F(PreparedFlightTest, BackFromTheHangarTheCockpitIsMadeAgainInItsColours) {
   for (GraphicWindow* panel : after) EXPECT_EQ(panel->mpParent, app->mpRootWindow);
   Frame();
   EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+}
+
+// A tool bought in the catalog while in the hangar has its panel once the player flies again.
+TEST_F(PreparedFlightTest, BackFromTheHangarAToolBoughtThereHasItsPanel) {
+  Prepare();
+  GameRecord record = GetGameRecord();
+  record.equipment = 0;
+  record.money = 1000000;
+  SetGameRecord(record);
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  const size_t before = app->mCockpitScreen.mPanels.size();
+  gCameraMode = CMODE_PERSON;
+  app->ExecuteCommand(kCommandEnterHangar);
+  ASSERT_EQ(app->CurrentMode(), kModeHangar);
+  ASSERT_TRUE(BuyGood(CatalogGood{false, std::countr_zero(kEquipmentHarness)}));
+  app->ExecuteCommand(kCommandLeaveScreen);
+  const std::vector<GraphicWindow*>& after = app->mCockpitScreen.mPanels;
+  ASSERT_EQ(after.size(), before + 1);
+  auto* panel = dynamic_cast<EquipmentPanelWindow*>(after.back());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->mId, std::countr_zero(kEquipmentHarness));
 }
 
 // The phrase given with "-k" is applied when the first flight builds the world, and not
