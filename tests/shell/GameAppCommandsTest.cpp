@@ -12,6 +12,12 @@
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliEquipment.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliBoarding.h"
+#include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
+#include "game/traffic/RoadGraph.h"
+#include "shell/GameFileKind.h"
+#include "shell/SaveGameFile.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/CatalogTrade.h"
 #include "screens/EquipmentPanelWindow.h"
@@ -230,6 +236,50 @@ TEST_F(PreparedFlightTest, BackFromTheHangarAToolBoughtThereHasItsPanel) {
   auto* panel = dynamic_cast<EquipmentPanelWindow*>(after.back());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->mId, std::countr_zero(kEquipmentHarness));
+}
+
+// A game saved while flying 200.0 above a street opens flying there, with the player at
+// the controls (not on foot), and the climb key lifts the helicopter.
+TEST_F(PreparedFlightTest, AGameSavedFlyingAboveAStreetOpensFlyingAndAnswersTheKeys) {
+  Prepare();
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  int32_t streetX = -1, streetY = -1;
+  for (int32_t y = 0; y < 128 && streetX < 0; ++y)
+    for (int32_t x = 0; x < 128 && streetX < 0; ++x)
+      if (gRoadGraph.VertexAt(x, y)) streetX = x, streetY = y;
+  ASSERT_GE(streetX, 0) << "the city has a street junction";
+  gCameraMode = kCameraChase;
+  HandPlayerControls();
+  gCurrentHeli->state = kHeliFlying;
+  gCurrentHeli->rotorSpeed = 360;
+  dyobj* body = HeliBody(*gCurrentHeli);
+  ASSERT_NE(body, nullptr);
+  const Vec3 street = CellCentre(streetX, streetY);
+  body->position = {street.x, street.y + 200 * kFixedOne, street.z};
+  const Vec3 saved = body->position;
+  const std::string game = files.folder.Game("air.hvu");
+  ASSERT_EQ(SaveGameFile(game, files.folder.Game("air.mv2")), 0);
+
+  app->LeaveMode(kModeFlight);
+  gCameraMode = CMODE_PERSON;
+  ASSERT_EQ(app->OpenGameFileByKind(game, kGameFileUserGame), 0u);
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  EXPECT_NE(gCameraMode, CMODE_PERSON);
+  EXPECT_EQ(gCurrentHeli->state, kHeliFlying);
+  EXPECT_TRUE(gCurrentHeli->flags & kHeliPlayerControl);
+  body = HeliBody(*gCurrentHeli);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->position, saved);
+  EXPECT_EQ(CellXOfPoint(body->position.x), streetX);
+  EXPECT_EQ(CellYOfPoint(body->position.z), streetY);
+  Frame();
+  const Fixedpoint before = HeliBody(*gCurrentHeli)->position.y;
+  commander.OnKeyDown('Q');
+  for (int32_t i = 0; i < 30; ++i) Frame();
+  commander.OnKeyUp('Q');
+  EXPECT_GT(HeliBody(*gCurrentHeli)->position.y, before);
 }
 
 // The phrase given with "-k" is applied when the first flight builds the world, and not
