@@ -49,50 +49,46 @@ struct CityCase {
   bool night;
 };
 
-class CityGoldenTest : public CityDrawTest, public ::testing::WithParamInterface<CityCase> {};
+const std::vector<CityCase> kCityFrames = {
+    {"Depth13Day", 13, false}, {"Depth13Night", 13, true}, {"Depth37Day", 37, false}, {"Depth37Night", 37, true}};
+
+class CityGoldenTest : public CityDrawTest, public ::testing::WithParamInterface<CityCase> {
+protected:
+  bool ViewMatches(const std::string& prefix) {
+    return MatchesGoldenImage(FrameView{frame.ViewPixels(), 560, 400, 640}, GamePalette(), prefix + GetParam().name);
+  }
+};
 
 TEST_P(CityGoldenTest, MatchesItsImage) {
   Draw(GetParam().depth, GetParam().night);
   EXPECT_GT(gDrawSettings.counters.polygons, 0);
-  EXPECT_TRUE(MatchesGoldenImage(FrameView{frame.ViewPixels(), 560, 400, 640}, GamePalette(), "engine-city-" + GetParam().name));
+  EXPECT_TRUE(ViewMatches("engine-city-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, CityGoldenTest,
-                         ::testing::Values(CityCase{"Depth13Day", 13, false}, CityCase{"Depth13Night", 13, true},
-                                           CityCase{"Depth37Day", 37, false},
-                                           CityCase{"Depth37Night", 37, true}),
-                         CaseName<CityCase>);
+INSTANTIATE_TEST_SUITE_P(Frames, CityGoldenTest, ::testing::ValuesIn(kCityFrames), CaseName<CityCase>);
 
 // With object and terrain textures off every face is flat-shaded: the blocks lit by day and
 // by night in their colour ramps alone.
-class CityFlatGoldenTest : public CityDrawTest, public ::testing::WithParamInterface<CityCase> {};
+class CityFlatGoldenTest : public CityGoldenTest {};
 
 TEST_P(CityFlatGoldenTest, MatchesItsImage) {
   Draw(GetParam().depth, GetParam().night, false, false);
   EXPECT_GT(gDrawSettings.counters.polygons, 0);
-  EXPECT_TRUE(MatchesGoldenImage(FrameView{frame.ViewPixels(), 560, 400, 640}, GamePalette(),
-                                 "engine-city-flat-" + GetParam().name));
+  EXPECT_TRUE(ViewMatches("engine-city-flat-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, CityFlatGoldenTest,
-                         ::testing::Values(CityCase{"Depth13Day", 13, false}, CityCase{"Depth13Night", 13, true},
-                                           CityCase{"Depth37Day", 37, false}, CityCase{"Depth37Night", 37, true}),
-                         CaseName<CityCase>);
+INSTANTIATE_TEST_SUITE_P(Frames, CityFlatGoldenTest, ::testing::ValuesIn(kCityFrames), CaseName<CityCase>);
 
 // The tiled ground: perspective-correct near the camera, affine in the middle, fogged far.
-class CityTerrainGoldenTest : public CityDrawTest, public ::testing::WithParamInterface<CityCase> {};
+class CityTerrainGoldenTest : public CityGoldenTest {};
 
 TEST_P(CityTerrainGoldenTest, MatchesItsImage) {
   Draw(GetParam().depth, GetParam().night, true);
   EXPECT_GT(gDrawSettings.counters.groundPolygons, 0);
-  EXPECT_TRUE(MatchesGoldenImage(FrameView{frame.ViewPixels(), 560, 400, 640}, GamePalette(),
-                                 "engine-city-terrain-" + GetParam().name));
+  EXPECT_TRUE(ViewMatches("engine-city-terrain-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, CityTerrainGoldenTest,
-                         ::testing::Values(CityCase{"Depth13Day", 13, false}, CityCase{"Depth13Night", 13, true},
-                                           CityCase{"Depth37Day", 37, false}, CityCase{"Depth37Night", 37, true}),
-                         CaseName<CityCase>);
+INSTANTIATE_TEST_SUITE_P(Frames, CityTerrainGoldenTest, ::testing::ValuesIn(kCityFrames), CaseName<CityCase>);
 
 std::vector<const Face*> gDrawnFaces;
 
