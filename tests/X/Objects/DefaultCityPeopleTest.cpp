@@ -11,6 +11,7 @@
 #include "X/Objects/PeopleLibrary.h"
 #include "X/Objects/PeopleMissions.h"
 #include "X/Objects/PeoplePool.h"
+#include "X/Objects/PeopleTestHelpers.h"
 #include "X/Objects/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
@@ -62,28 +63,12 @@ class DefaultCityPeople : public testing::Test {
     gDataPaths.SetRoots(mRootA, mRootB);
   }
 
-  // A mission of the type at the place, in the first free slot; its id.
-  static int32_t AddMission(uint32_t typeBits, int32_t x, int32_t y) {
-    MissionTable& table = GetMissionTable();
-    for (MissionRec& mission : table.slots) {
-      if (mission.InUse()) continue;
-      mission = MissionRec{};
-      mission.flags = kMissionInUse;
-      mission.typeBits = typeBits;
-      mission.id = ++table.furtherCount;
-      mission.placeX = x;
-      mission.placeY = y;
-      return mission.id;
-    }
-    return -1;
-  }
-
   // People of the kinds that need no vehicle, started around the start site; the count.
   static int32_t StartMissionPeople() {
     const TileSite start = gCitySites.start;
-    const int32_t riot = AddMission(4096, start.x + 2, start.y);
-    const int32_t transport = AddMission(64, start.x, start.y + 2);
-    const int32_t medevac = AddMission(32, start.x - 2, start.y);
+    const int32_t riot = AddTestMission(4096, start.x + 2, start.y);
+    const int32_t transport = AddTestMission(64, start.x, start.y + 2);
+    const int32_t medevac = AddTestMission(32, start.x - 2, start.y);
     const int32_t started[] = {
         StartNear(3, riot, start.x + 2, start.y), StartNear(4, transport, start.x, start.y + 2),
         StartNear(6, medevac, start.x - 2, start.y), StartNear(5, medevac, start.x - 2, start.y + 1),
@@ -115,25 +100,12 @@ class DefaultCityPeople : public testing::Test {
     mostAmbient = 0;
     for (int32_t frame = 0; frame < kFrames; ++frame) {
       WorldTick();
-      trace.push_back(Fold());
+      trace.push_back(FoldPeople());
       mostAmbient = std::max<int32_t>(mostAmbient, gAwakeCounts.ambient);
     }
     WorldShutdown();
     FreeWorldResources();
     return trace;
-  }
-  static uint64_t Fold() {
-    uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
-    for (int32_t id = 0; id < kPoolSize; ++id) {
-      const YObject& p = *PoolPerson(id);
-      mix(p.object.position.x);
-      mix(p.object.position.z);
-      mix(p.Attr(kAttrFacing));
-      mix(p.Attr(kAttrAwake));
-      mix(p.Attr(kAttrMissionKind));
-    }
-    return hash;
   }
 
   PeopleLibrary library;

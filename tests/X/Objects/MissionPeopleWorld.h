@@ -7,6 +7,7 @@
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/PeopleLibraryWorld.h"
 #include "X/Objects/PeopleMissions.h"
+#include "X/Objects/PeopleTestHelpers.h"
 #include "game/missions/MissionServices.h"
 #include "game/missions/MissionTable.h"
 
@@ -14,15 +15,6 @@
 // missions in the mission table (a riot, a transport); the events kinds in order in `kinds`.
 class MissionPeopleWorld : public PeopleLibraryWorld {
  protected:
-  class EventRecorder : public MissionServices {
-   public:
-    void Report(const WorldEvent& event) override { events.push_back(event); }
-    int32_t StartMissionAt(uint32_t, int32_t, int32_t) override { return -1; }
-    uint32_t MissionTypeBits(int32_t) override { return 0; }
-    void TakeTeargasRound() override {}
-    std::vector<WorldEvent> events;
-  };
-
   void SetUp() override {
     PeopleLibraryWorld::SetUp();
     MissionReset();
@@ -43,21 +35,7 @@ class MissionPeopleWorld : public PeopleLibraryWorld {
     LoadBodies(folder.Game("PrivAnim.df"));
     library.InitWith(folder.Game("People.df").c_str(), 4242);
   }
-  // A running mission of the type bits at the place, in the first free slot; its id.
-  int32_t AddMission(uint32_t typeBits, int32_t x, int32_t y) {
-    MissionTable& table = GetMissionTable();
-    for (MissionRec& mission : table.slots) {
-      if (mission.InUse()) continue;
-      mission = MissionRec{};
-      mission.flags = kMissionInUse;
-      mission.typeBits = typeBits;
-      mission.id = ++table.furtherCount;
-      mission.placeX = x;
-      mission.placeY = y;
-      return mission.id;
-    }
-    return -1;
-  }
+  static int32_t AddMission(uint32_t typeBits, int32_t x, int32_t y) { return AddTestMission(typeBits, x, y); }
   std::vector<uint32_t> Kinds(int32_t missionId) const {
     std::vector<uint32_t> kinds;
     for (const WorldEvent& e : recorder.events)
