@@ -93,6 +93,27 @@ TEST_F(MissionPeopleTest, ARiotStartJoinsTheRiotFoundAndReportsAnotherId) {
   EXPECT_EQ(y, 40);
 }
 
+TEST_F(MissionPeopleTest, RiotersAreCountedWithinOneTwoAndFourCells) {
+  const int32_t riot = AddMission(kRiotType, 40, 40);
+  const int32_t cells[][2] = {{40, 40}, {41, 41}, {42, 38}, {44, 40}, {45, 40}};
+  int32_t first = -1;
+  for (const auto& cell : cells) {
+    const Vec3 place = CellMiddle(cell[0], cell[1]);
+    const int32_t id = StartPersonMission(-1, 3, cell[0], cell[1], riot, nullptr, &place);
+    ASSERT_GE(id, 0);
+    if (first < 0) first = id;
+  }
+  Awake(90, 40, 41);  // a passer-by is no rioter
+  const YObject& centre = *PoolPerson(first);
+  EXPECT_EQ(RiotersWithin(centre, 1), 1);
+  EXPECT_EQ(RiotersWithin(centre, 2), 2);
+  EXPECT_EQ(RiotersWithin(centre, 4), 3);
+  int32_t x = 0, y = 0;
+  EXPECT_TRUE(RiotCentre(riot, x, y));
+  EXPECT_EQ(x, (40 + 41 + 42 + 44 + 45) / 5);
+  EXPECT_EQ(y, (40 + 41 + 38 + 40 + 40) / 5);
+}
+
 TEST_F(MissionPeopleTest, ARiotWithNoPeopleHasThePlayersCellForCentre) {
   library.AvatarWake(52, 47, 0, 0);
   int32_t x = 0, y = 0;
