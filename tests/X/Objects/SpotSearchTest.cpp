@@ -5,6 +5,7 @@
 
 #include "X/Objects/AmbientPlacement.h"
 #include "X/Objects/MasterSpotSearch.h"
+#include "X/Objects/MissionPlaces.h"
 #include "X/Objects/MissionPeopleWorld.h"
 #include "X/Objects/PersonGroundHeight.h"
 #include "X/Objects/PlacementSpiral.h"
@@ -65,6 +66,21 @@ TEST_F(SpotSearchTest, ARoadOnAnySideOfTheFourMakesACellRoadside) {
   for (const auto& c : cases) EXPECT_EQ(NextToRoad(c.x, c.y), c.nextToRoad) << c.x << ", " << c.y;
   for (int id : {29, 43, 63, 70, 73, 89, 93, 107}) EXPECT_TRUE(IsRoadTileId(id)) << id;
   for (int id : {28, 44, 62, 71, 72, 90, 92, 108}) EXPECT_FALSE(IsRoadTileId(id)) << id;
+}
+
+TEST_F(SpotSearchTest, EachKindStartsOnlyInTheClassesOfItsList) {
+  SetTile(20, 20, 209);  // a hospital, class 12
+  SetTile(21, 20, 140);  // class 10
+  SetTile(22, 20, 33);   // a road, class 7
+  SetTile(23, 20, 246);  // the start apron, class 13, kept free of missions
+  SetTile(24, 20, 0);    // class 2
+  const struct {
+    int32_t kind, x;
+    bool suits;
+  } cases[] = {{5, 20, true},  {5, 21, false}, {3, 22, true},  {3, 21, false}, {2, 21, true}, {2, 22, false},
+               {8, 22, true},  {8, 23, false}, {1, 24, true},  {1, 20, false}, {0, 23, true}, {14, 20, false}};
+  for (const auto& c : cases) EXPECT_EQ(KindSuitsCell(c.kind, c.x, 20), c.suits) << c.kind << " at " << c.x;
+  EXPECT_FALSE(KindSuitsCell(8, 130, 20)) << "outside the city";
 }
 
 TEST_F(SpotSearchTest, ACellTakesPeopleUpToItsClassCapacity) {
