@@ -154,10 +154,11 @@ bool PlaceByKind(YObject& person, const Start& start, int32_t missionId) {
   }
 }
 
-// A start that found no place leaves the person asleep as it was: ambient, riding nothing.
+// A start that found no place leaves the person asleep as any sleeper is: ambient, riding
+// nothing, with a face and body of its own again.
 void Abandon(YObject& person) {
   if (person.master) SetMasterObject(person, nullptr);
-  ApplyMissionKind(person, kAmbientKind);
+  person.gotosleep();
   person.SetAttr(kAttrStartingCar, -1);
 }
 
