@@ -74,11 +74,15 @@ class MissionRunsTest : public MissionPeopleWorld {
   dyobj& HeliObject() { return *HeliBody(*gCurrentHeli); }
 
   std::vector<dyobj*> linked;
+  // What the runs stand in the city, kept until the tear-down has taken them out again.
+  dyobj boat;
+  dyobj harness;
+  Auto getaway;
+  Auto police;
 };
 
 TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLanding) {
   const int32_t mission = AddMission(kRescueType, 44, 44);
-  dyobj boat;
   boat.flags = kDyobjDrawn | kDyobjBoat;
   boat.radius = 30 * kFixedOne;
   Stand(boat, CellMiddle(44, 44), 0);
@@ -86,7 +90,6 @@ TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLa
   ASSERT_GE(id, 0);
   YObject& boater = *PoolPerson(id);
   ASSERT_EQ(boater.master, &boat);
-  dyobj harness;
   harness.flags = kDyobjDrawn;
   harness.radius = 2 * kFixedOne;
   Stand(harness, Beside(boater.object.position, 6), 3 * kFixedOne);
@@ -140,7 +143,6 @@ TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
 
 TEST_F(MissionRunsTest, AnOfficerArrestsACriminalAndEachTellsItsCar) {
   const int32_t crime = AddMission(kCrimeType, 40, 40);
-  Auto getaway, police;
   PlaceCar(getaway, 65, CellMiddle(40, 40));
   PlaceCar(police, 50, Beside(CellMiddle(40, 40), 30));
   const Vec3 out = Beside(getaway.dyObj.position, 12);
