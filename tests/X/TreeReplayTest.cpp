@@ -42,6 +42,9 @@ int32_t TestFace(TreeSim& sim, TreeFrame& frame, const TreeNode& node) {
   return kPrimTrue;
 }
 
+// No riot to join: the stroll's look for one finds nothing.
+int32_t TestNoRiot(TreeSim&, TreeFrame&, const TreeNode&) { return kPrimFalse; }
+
 class TreeReplayTest : public ResFileTest {
 protected:
   void SetUp() override {
@@ -54,6 +57,7 @@ protected:
     mTable.Register(1, TestAnimate);
     mTable.Register(4, TestWalk);
     mTable.Register(29, TestFace);
+    mTable.Register(36, TestNoRiot);
   }
   void TearDown() override {
     mBehaviors.Close();
@@ -92,7 +96,7 @@ TEST_F(TreeReplayTest, OneSeedGivesOneTrace) {
   uint64_t first = Replay(0x5EED);
   EXPECT_EQ(Replay(0x5EED), first);
   EXPECT_NE(Replay(0x5EEE), first);
-  EXPECT_EQ(first, 0x5f0c6488b0d5aa1eull) << std::hex << first;
+  EXPECT_EQ(first, 0x6a09cc5cfff67c4dull) << std::hex << first;
 }
 
 TEST_F(TreeReplayTest, TheAmbientPersonStrollsForEver) {

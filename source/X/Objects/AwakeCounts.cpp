@@ -6,7 +6,8 @@ AwakeCounts gAwakeCounts;
 
 namespace {
 
-constexpr int32_t kMostAwake = 100;
+// The pool's 100 people and the player's person, who is counted too.
+constexpr int32_t kMostAwake = 101;
 
 int16_t& CountOf(const PersonRecord& person) {
   return person.Attr(kAttrAmbient) ? gAwakeCounts.ambient : gAwakeCounts.mission;

@@ -3,7 +3,8 @@
 
 #include "X/Objects/PersonRecord.h"
 
-// How many people are awake, on missions and ambient; together never more than 100.
+// How many people are awake, on missions and ambient; together never more than the pool's
+// 100 and the player's person.
 struct AwakeCounts {
   int16_t mission = 0;
   int16_t ambient = 0;
@@ -12,6 +13,6 @@ extern AwakeCounts gAwakeCounts;
 
 // Counts the person in (waking) or out (falling asleep) by its ambient attribute (20);
 // "how did that happen???" when a count would fall below 0, "how'd you wake up past the
-// vod?" when the sum would pass 100.
+// vod?" when the sum would pass 101.
 void CountAwake(const PersonRecord& person);
 void CountAsleep(const PersonRecord& person);

@@ -24,7 +24,11 @@ constexpr Fixedpoint kStandingHeight = 3 * kFixedOne;
 constexpr Fixedpoint kNearReach = 20 * kFixedOne;
 constexpr int32_t kVictimUpdate = 7;
 constexpr int32_t kBoardedUpdate = 8;
-constexpr int32_t kMedevacKind = 4;
+// The person the player on foot totes and puts aboard is the medevac victim (kind 6).
+constexpr int32_t kVictimKind = 6;
+
+// The people a mission rescues: stranded (1, 2), passengers (4) and victims (6).
+bool IsVictimKind(int32_t kind) { return kind == 1 || kind == 2 || kind == 4 || kind == kVictimKind; }
 
 YObject& Person(TreeSim& sim) { return static_cast<YObject&>(sim); }
 int32_t Truth(bool value) { return value ? kPrimTrue : kPrimFalse; }
@@ -135,7 +139,7 @@ int32_t ShowToted(TreeSim& sim, TreeFrame&, const TreeNode&) {
     X_ASSERT("couldn't get toted");
     return kPrimTrue;
   }
-  if (toted->Attr(kAttrMissionKind) != kMedevacKind) X_ASSERT("toted obj not medevac victim!");
+  if (toted->Attr(kAttrMissionKind) != kVictimKind) X_ASSERT("toted obj not medevac victim!");
   toted->SetAttr(kAttrVisible, 1);
   return kPrimTrue;
 }
@@ -200,7 +204,7 @@ int32_t VictimUpdate(TreeFrame& frame, int32_t code) {
   }
   YObject* victim = PersonOf(frame.stackObject);
   const int32_t kind = victim ? victim->Attr(kAttrMissionKind) : 0;
-  if (kind < 1 || kind > kMedevacKind) {
+  if (!IsVictimKind(kind)) {
     X_ASSERT("stack person isn't really a victim");
     return kPrimTrue;
   }
@@ -239,10 +243,8 @@ int32_t GetOnHeli(TreeSim& sim, TreeFrame&, const TreeNode&) {
     if (person.master != heli || !heli) X_ASSERT("master is neither harness nor heli in GetOnHeliIfHarnessRaised");
     return kPrimFalse;
   }
-  if (gCurrentHeli->harnessLowered) {
-    X_ASSERT("bucket not raised!");
-    return kPrimFalse;
-  }
+  // A tree asks every tick until the harness rises: no report while it hangs lowered.
+  if (gCurrentHeli->harnessLowered) return kPrimFalse;
   return Truth(SetMasterObject(person, heli));
 }
 

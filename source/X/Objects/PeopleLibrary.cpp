@@ -6,17 +6,21 @@
 #include "Drovane/DataPaths.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/RoundedSquareRoots.h"
+#include "X/Objects/AmbientPlacement.h"
+#include "X/Objects/AmbientScan.h"
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/KickOutOfHeli.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleDetail.h"
+#include "X/Objects/PeopleMissions.h"
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/PeopleSimulation.h"
 #include "X/Objects/PersonHitReaction.h"
 #include "X/Objects/PersonMove.h"
 #include "X/Objects/PersonSound.h"
+#include "X/Objects/Riots.h"
 #include "X/Objects/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
@@ -34,6 +38,8 @@ void ResetPeopleState() {
   gPeopleDetail = PeopleDetail{};
   gPeoplePhases = PeoplePhases{};
   gAwakeCounts = AwakeCounts{};
+  gPlacementScore = kBestPlacementScore;
+  gAmbientScan = AmbientScanState{};
   FreeAllSoundChannels();
 }
 
@@ -153,11 +159,19 @@ int32_t PeopleLibrary::AvatarCellY() {
 
 int32_t PeopleLibrary::KickOutOfHeli(int32_t personId) { return ::KickOutOfHeli(personId); }
 
-int32_t PeopleLibrary::StartMission(int32_t, int32_t, int32_t, int32_t, int32_t, dyobj*, const Vec3*) { return -1; }
+int32_t PeopleLibrary::StartMission(int32_t bodyType, int32_t kind, int32_t cellX, int32_t cellY, int32_t missionId,
+                                    dyobj* onTopOf, const Vec3* place) {
+  if (!mInitialised) return -1;
+  return StartPersonMission(bodyType, kind, cellX, cellY, missionId, onTopOf, place);
+}
 
-void PeopleLibrary::KillMissionPeople(int32_t) {}
+void PeopleLibrary::KillMissionPeople(int32_t missionId) {
+  if (mInitialised) ::KillMissionPeople(missionId);
+}
 
-bool PeopleLibrary::RiotCenter(int32_t, int32_t&, int32_t&) { return false; }
+bool PeopleLibrary::RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) {
+  return mInitialised && RiotCentre(missionId, cellX, cellY);
+}
 
 int32_t PeopleLibrary::KindFlagClear(const dyobj& person) {
   const YObject* found = FindPersonByDyobj(&person);

@@ -5,9 +5,6 @@
 // The people library as the game sees it: the pool of 100 people and the player's person,
 // their start with the world and their end, the per-frame simulation, the player stepping in
 // and out of the helicopter, and the hits. The shell installs one at start-up.
-//
-// The people missions (StartMission, KillMissionPeople, RiotCenter) come with the mission
-// operations: until then no person is started on a mission, and a riot has no centre.
 class PeopleLibrary : public PeopleServices {
 public:
   ~PeopleLibrary() override;

@@ -1,5 +1,7 @@
 #include "X/Objects/PeopleSimulation.h"
 
+#include "X/Objects/AmbientPlacement.h"
+#include "X/Objects/AmbientScan.h"
 #include "X/Objects/OutOfCameraRange.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleDetail.h"
@@ -31,12 +33,15 @@ void TickPerson(YObject& person, const ViewerInfo& viewer) {
 }  // namespace
 
 void SimulateAllPeople() {
-  if (!AdvancePeopleClock(gPeopleClock, FrameStep)) return;
+  const bool tick = AdvancePeopleClock(gPeopleClock, FrameStep);
+  AmbientScan();
+  if (!tick) return;
   AdvancePhases();
   const ViewerInfo viewer = ViewerPosition();
   for (int32_t id = 0; id < kPoolSize; ++id) {
     YObject* person = PoolPerson(id);
     if (person && person->IsAwake()) TickPerson(*person, viewer);
   }
+  if (gPeoplePhases.sleepCheck == 0) AmbientTopUp();
   if (gPeoplePhases.sound == 0) UpdatePersonSoundChannels(viewer.tile.x, viewer.tile.y);
 }

@@ -3,11 +3,9 @@
 
 // P3PersonSimulateAll, once per game frame: on a simulation tick every awake pool person
 // either falls asleep (an ambient person out of the viewer's range, checked on the ticks the
-// sleep-check phase comes round to 0) or runs its tick; every third tick the sound channels
-// follow the viewer.
-//
-// Left for the people missions to come: the ambient scan around the player's person (every
-// frame) and the ambient top-up (on the sleep-check ticks) start ambient people at spots.
+// sleep-check phase comes round to 0) or runs its tick; on those ticks passers-by are topped
+// up, and every third tick the sound channels follow the viewer. Every frame, the ambient
+// scan around the player's person starts the people of special buildings.
 void SimulateAllPeople();
 
 // The phases that space the checks over ticks: sleep checks 0..detail level A, sounds 0..2.

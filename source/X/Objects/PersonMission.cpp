@@ -79,6 +79,10 @@ void SetMissionType(PersonRecord& person, int32_t kind) {
     X_ASSERT("use changemissionType to change person's mission when he's awake");
     return;
   }
+  ApplyMissionKind(person, kind);
+}
+
+void ApplyMissionKind(PersonRecord& person, int32_t kind) {
   person.SetAttr(kAttrVisible, 1);
   person.SetAttr(kAttrKindFlag, KindFlagOfKind(kind));
   person.SetAttr(kAttrMissionKind, kind);

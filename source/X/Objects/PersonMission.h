@@ -11,6 +11,8 @@
 // ambient (attributes 20, 21 = 1, 0), any other kind a mission person (0, 1); kind 6 (the
 // one the player totes) shows face 10.
 void SetMissionType(PersonRecord& person, int32_t kind);
+// The same settings for a person of any state; the caller keeps the awake counts right.
+void ApplyMissionKind(PersonRecord& person, int32_t kind);
 
 // Reports the update of the person's mission to the mission system as a world event of the
 // update code's kind (the table of codes 0-9); false (reported) for a sleeper, a person

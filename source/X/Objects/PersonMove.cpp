@@ -1,5 +1,6 @@
 #include "X/Objects/PersonMove.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Drovane/KeyboardState.h"
@@ -50,7 +51,12 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   const PersonRecord* other = FindPersonByObject(&object);
   if (other && other->master == &person.object) return false;
   const Fixedpoint reach = person.object.radius + static_cast<const dyobj&>(object).radius;
-  return Distance(object.position.x, target.x) <= reach && Distance(object.position.z, target.z) <= reach;
+  const Fixedpoint after = std::max(Distance(object.position.x, target.x), Distance(object.position.z, target.z));
+  if (after > reach) return false;
+  // A person set down inside something (off a helicopter it rode) may step out of it.
+  const Vec3& from = person.object.position;
+  const Fixedpoint before = std::max(Distance(object.position.x, from.x), Distance(object.position.z, from.z));
+  return before > reach || after <= before;
 }
 
 DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, const Vec3& target) {

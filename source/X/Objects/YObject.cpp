@@ -5,6 +5,7 @@
 #include "X/Objects/CarryPrimitives.h"
 #include "X/Objects/FacingPrimitives.h"
 #include "X/Objects/MissionKinds.h"
+#include "X/Objects/MissionPrimitives.h"
 #include "X/Objects/PersonAnimation.h"
 #include "X/Objects/PersonBodyChoice.h"
 #include "X/Objects/PersonMission.h"
@@ -33,6 +34,7 @@ PrimitiveTable MakePersonPrimitives() {
   RegisterQueryPrimitives(table);
   RegisterActionPrimitives(table);
   RegisterCarryPrimitives(table);
+  RegisterMissionPrimitives(table);
   return table;
 }
 

@@ -61,7 +61,7 @@ public:
                                dyobj* onTopOf, const Vec3* place) = 0;
   // Takes the mission's people out of the world (a sinking boat's).
   virtual void KillMissionPeople(int32_t missionId) = 0;
-  // The centre cell of the riot's people; false when it has none.
+  // The centre cell of the riot's people; false, with the player's cell, when it has none.
   virtual bool RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) = 0;
   // 1 when the person of the object has kind flag 0 (a suspect), else 0.
   virtual int32_t KindFlagClear(const dyobj& person) = 0;

@@ -6,6 +6,7 @@
 #include "Drovane/GameRandom.h"
 #include "X/Objects/PeopleLibraryWorld.h"
 #include "X/Objects/PeopleSimulation.h"
+#include "X/Objects/PeopleTestHelpers.h"
 #include "X/Objects/YAvatar.h"
 #include "game/camera/Camera.h"
 #include "game/world/WorldFrameTime.h"
@@ -38,24 +39,9 @@ class PeopleReplayTest : public PeopleLibraryWorld {
       FrameStep = kFixedOne / 60 + (frame % 7) * 300;
       library.AvatarSimulate();
       library.Tick();
-      trace.push_back(Fold());
+      trace.push_back(FoldPeople());
     }
     return trace;
-  }
-  static uint64_t Fold() {
-    uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
-    for (int32_t id = 0; id < kPoolSize; ++id) {
-      const YObject& p = *PoolPerson(id);
-      mix(p.object.position.x);
-      mix(p.object.position.z);
-      mix(p.Attr(kAttrFacing));
-      mix(p.Attr(kAttrAwake));
-      mix(p.Attr(kAttrAnimFrame));
-      mix(p.Attr(kAttrSoundChannel));
-    }
-    mix(TheAvatar()->object.position.x);
-    return hash;
   }
 };
 

@@ -11,6 +11,7 @@
 #include "X/Objects/PersonSound.h"
 #include "X/Objects/MissionKinds.h"
 #include "X/Objects/PersonMission.h"
+#include "X/Objects/PeopleTestHelpers.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldFrameTime.h"
 
@@ -81,15 +82,6 @@ TEST_F(AvatarControlsTest, RunningCapsAtFourHundredAndTheHeadingWraps) {
   AvatarControlStep(motion, false, kTenth);
   EXPECT_NEAR(motion.heading, 3460 * kFixedOne, kFixedOne / 10);
 }
-
-class EventRecorder : public MissionServices {
- public:
-  void Report(const WorldEvent& event) override { events.push_back(event); }
-  int32_t StartMissionAt(uint32_t, int32_t, int32_t) override { return -1; }
-  uint32_t MissionTypeBits(int32_t) override { return 0; }
-  void TakeTeargasRound() override {}
-  std::vector<WorldEvent> events;
-};
 
 class AvatarWorldTest : public PeopleWorld {
  protected:

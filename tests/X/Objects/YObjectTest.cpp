@@ -10,18 +10,10 @@
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PersonSound.h"
 #include "X/Y/PeopleRandom.h"
+#include "X/Objects/PeopleTestHelpers.h"
 #include "game/missions/MissionServices.h"
 
 namespace {
-
-class EventRecorder : public MissionServices {
- public:
-  void Report(const WorldEvent& event) override { events.push_back(event); }
-  int32_t StartMissionAt(uint32_t, int32_t, int32_t) override { return -1; }
-  uint32_t MissionTypeBits(int32_t) override { return 0; }
-  void TakeTeargasRound() override {}
-  std::vector<WorldEvent> events;
-};
 
 class YObjectTest : public PeopleWorld {
  protected:

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "X/Objects/PersonRecord.h"
+
+struct StaticObjectNode;
+
+// A spot for a person on top of a master object: a boat's deck, a burning building's roof.
+
+// P3PersonFindSpotNearMaster: random offsets on a ring of half the search radius (the
+// master's radius / 2, whole units), then on one of the full search radius; a spot lies on
+// the master's surface + 3.0, inside its square and free of collisions. The first found, in
+// `spot`; false when none is.
+bool FindSpotNearMaster(const PersonRecord& person, const dyobj& master, Vec3& spot);
+
+// The static object of the cell's record as a master object: its body, its radius and the
+// record's centre; false when the cell holds no static object with a body. A burning object
+// is preferred.
+bool StaticMaster(int32_t cellX, int32_t cellY, dyobj& master);

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "X/Objects/MissionPeopleWorld.h"
+#include "X/Objects/PersonGroundHeight.h"
+#include "X/Objects/PersonMission.h"
+#include "game/city/CityArrays.h"
+#include "X/Objects/PersonHitReaction.h"
+#include "X/Objects/YAvatar.h"
+#include "game/city/CellMap.h"
+#include "game/heli/HeliRec.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "game/world/WorldGlobals.h"
+
+namespace {
+
+constexpr uint32_t kRiotType = 4096;
+constexpr uint32_t kTransportType = 64;
+constexpr uint32_t kRescueType = 144;
+constexpr uint32_t kCrimeType = 16384;
+constexpr int32_t kTeargasHitter = 5;
+
+// People started as their starters start them, running their trees on the small city until
+// they report to their missions.
+class MissionRunsTest : public MissionPeopleWorld {
+ protected:
+  void SetUp() override {
+    MissionPeopleWorld::SetUp();
+    StartHelicopters(0);
+    gCurrentHeli = &gHeliRecs[0];
+  }
+  void TearDown() override {
+    for (dyobj* object : linked) UnlinkFromCell(CellOfPoint(object->position.x, object->position.z), *object);
+    for (Auto*& slot : gAutoTable) slot = nullptr;
+    gCurrentHeli->harness = nullptr;
+    library.SleepAll();
+    MissionPeopleWorld::TearDown();
+  }
+  static Fixedpoint Ground(const Vec3& at) { return P3PersonGroundHeight(at.x, at.z); }
+  // The object stands at the point, `lift` above the ground, linked into its cell.
+  void Stand(dyobj& object, Vec3 at, Fixedpoint lift) {
+    at.y = Ground(at) + lift;
+    object.position = at;
+    ASSERT_TRUE(LinkToCell(CellOfPoint(at.x, at.z), object));
+    linked.push_back(&object);
+  }
+  void Move(dyobj& object, Vec3 at, Fixedpoint lift) {
+    UnlinkFromCell(CellOfPoint(object.position.x, object.position.z), object);
+    at.y = Ground(at) + lift;
+    object.position = at;
+    LinkToCell(CellOfPoint(at.x, at.z), object);
+  }
+  // Ticks until the test holds, at most `ticks`; whether it came to hold.
+  template <typename Test>
+  bool RunUntil(int32_t ticks, Test test) {
+    for (int32_t t = 0; t < ticks; ++t) {
+      if (test()) return true;
+      Run(1);
+    }
+    return test();
+  }
+  // A placed auto of the slot, standing at the point.
+  Auto& PlaceCar(Auto& car, int32_t slot, const Vec3& at) {
+    car.flags = AUTO_PLACED;
+    car.dyObj.flags = kDyobjDrawn | kDyobjAuto;
+    car.dyObj.ownerIndex = static_cast<uint16_t>(slot);
+    car.dyObj.radius = 6 * kFixedOne;
+    Stand(car.dyObj, at, 0);
+    gAutoTable[static_cast<std::size_t>(slot)] = &car;
+    return car;
+  }
+  static Vec3 Beside(const Vec3& at, int units) { return {at.x + units * kFixedOne, at.y, at.z}; }
+  dyobj& HeliObject() { return *HeliBody(*gCurrentHeli); }
+
+  std::vector<dyobj*> linked;
+  // What the runs stand in the city, kept until the tear-down has taken them out again.
+  dyobj boat;
+  dyobj harness;
+  Auto getaway;
+  Auto police;
+};
+
+TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLanding) {
+  const int32_t mission = AddMission(kRescueType, 44, 44);
+  boat.flags = kDyobjDrawn | kDyobjBoat;
+  boat.radius = 30 * kFixedOne;
+  Stand(boat, CellMiddle(44, 44), 0);
+  const int32_t id = StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+  ASSERT_GE(id, 0);
+  YObject& boater = *PoolPerson(id);
+  ASSERT_EQ(boater.master, &boat);
+  harness.flags = kDyobjDrawn;
+  harness.radius = 2 * kFixedOne;
+  Stand(harness, Beside(boater.object.position, 6), 3 * kFixedOne);
+  gCurrentHeli->harness = &harness;
+  gCurrentHeli->harnessLowered = 1;
+  ASSERT_TRUE(RunUntil(400, [&] { return boater.master == &harness; })) << "takes hold of the harness";
+  gCurrentHeli->harnessLowered = 0;
+  Move(harness, harness.position, 40 * kFixedOne);
+  Stand(HeliObject(), CellMiddle(44, 44), 60 * kFixedOne);
+  ASSERT_TRUE(RunUntil(20, [&] { return boater.master == &HeliObject(); })) << "boards as it rises";
+  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{16}));
+  Move(HeliObject(), CellMiddle(20, 20), 2 * kFixedOne);
+  ASSERT_TRUE(RunUntil(100, [&] { return boater.Attr(kAttrMissionKind) == 0; })) << "gets off and goes its way";
+  EXPECT_EQ(boater.master, nullptr);
+  EXPECT_EQ(boater.Frame(0).treeId, 600);
+}
+
+TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDestination) {
+  const int32_t mission = AddMission(kTransportType, 40, 40);
+  const Vec3 place = CellMiddle(40, 40);
+  const int32_t id = StartPersonMission(-1, 4, 40, 40, mission, nullptr, &place);
+  ASSERT_GE(id, 0);
+  YObject& passenger = *PoolPerson(id);
+  Stand(HeliObject(), Beside(place, 14), 2 * kFixedOne);
+  ASSERT_TRUE(RunUntil(600, [&] { return passenger.master == &HeliObject(); })) << "boards";
+  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19}));
+  Move(HeliObject(), CellMiddle(40, 40), 80 * kFixedOne);
+  Run(5);
+  GetMission(mission)->placeX = 60;
+  GetMission(mission)->placeY = 40;
+  Move(HeliObject(), CellMiddle(60, 40), 2 * kFixedOne);
+  ASSERT_TRUE(RunUntil(100, [&] { return passenger.master == nullptr; })) << "gets off";
+  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 17}));
+}
+
+TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
+  const int32_t riot = AddMission(kRiotType, 40, 40);
+  const Vec3 place = CellMiddle(40, 40);
+  const int32_t id = StartPersonMission(-1, 3, 40, 40, riot, nullptr, &place);
+  ASSERT_GE(id, 0);
+  YObject& rioter = *PoolPerson(id);
+  dyobj gas;
+  for (int32_t gassing = 0; gassing < 3; ++gassing) {
+    Run(10);
+    PersonHitReaction(kTeargasHitter, &gas, rioter.object, 0);
+    ASSERT_TRUE(RunUntil(200, [&] { return rioter.Attr(30) == 0; })) << gassing;
+  }
+  ASSERT_TRUE(RunUntil(50, [&] { return rioter.Attr(kAttrMissionKind) == 0; }));
+  EXPECT_EQ(Kinds(riot), (std::vector<uint32_t>{11, 21}));
+}
+
+TEST_F(MissionRunsTest, AnOfficerArrestsACriminalAndEachTellsItsCar) {
+  const int32_t crime = AddMission(kCrimeType, 40, 40);
+  PlaceCar(getaway, 65, CellMiddle(40, 40));
+  PlaceCar(police, 50, Beside(CellMiddle(40, 40), 30));
+  const Vec3 out = Beside(getaway.dyObj.position, 12);
+  const int32_t criminal = StartPersonMission(-1, 10, 40, 40, crime, &getaway.dyObj, &out);
+  ASSERT_GE(criminal, 0);
+  Run(30);
+  const Vec3 door = Beside(police.dyObj.position, 12);
+  const int32_t officer = StartPersonMission(14, 8, 40, 40, crime, &police.dyObj, &door);
+  ASSERT_GE(officer, 0);
+  ASSERT_TRUE(RunUntil(3000, [&] { return !PoolPerson(criminal)->IsAwake(); })) << "arrested, it sleeps";
+  EXPECT_EQ(Kinds(crime), (std::vector<uint32_t>{20}));
+  EXPECT_EQ(getaway.pendingTarget, 1);
+  EXPECT_EQ(getaway.pendingValue, 0) << "its car is told it will not come back";
+  ASSERT_TRUE(RunUntil(3000, [&] { return !PoolPerson(officer)->IsAwake(); })) << "back at its car, it sleeps";
+  EXPECT_EQ(police.pendingTarget, 1);
+  EXPECT_EQ(police.pendingValue, 1);
+}
+
+TEST_F(MissionRunsTest, CrewsTellTheirCarsAndSleep) {
+  const int32_t mission = AddMission(1, 40, 40);
+  const struct {
+    int32_t kind, body, slot;
+  } crews[] = {{10, -1, 66}, {9, 13, 55}, {5, 12, 60}};
+  for (const auto& crew : crews) {
+    Auto car;
+    PlaceCar(car, crew.slot, CellMiddle(50, 50));
+    const Vec3 out = Beside(car.dyObj.position, 14);
+    const int32_t id = StartPersonMission(crew.body, crew.kind, 50, 50, mission, &car.dyObj, &out);
+    ASSERT_GE(id, 0) << crew.kind;
+    if (crew.kind == 9) {
+      ASSERT_TRUE(RunUntil(100, [&] { return car.pendingTarget == 1; })) << "stands by its truck";
+      UnlinkFromCell(CellOfTile(50, 50), car.dyObj);
+      linked.pop_back();
+      car.flags = 0;  // the truck leaves
+    }
+    ASSERT_TRUE(RunUntil(6000, [&] { return !PoolPerson(id)->IsAwake(); })) << crew.kind;
+    EXPECT_EQ(car.pendingTarget, 1) << crew.kind;
+    if (crew.kind != 9) {
+      EXPECT_EQ(car.pendingValue, 1) << crew.kind;
+    }
+    if (car.flags) {
+      UnlinkFromCell(CellOfTile(50, 50), car.dyObj);
+      linked.pop_back();
+    }
+    gAutoTable[static_cast<std::size_t>(crew.slot)] = nullptr;
+  }
+  EXPECT_FALSE(XAsserted("unknown error number number"));
+}
+
+TEST_F(MissionRunsTest, AVictimToteIsPickedUpAndDeliveredAtAHospitalAndAParamedicTreatsAnother) {
+  const int32_t mission = AddMission(32, 40, 40);
+  const Vec3 place = CellMiddle(40, 40);
+  const int32_t victim = StartPersonMission(-1, 6, 40, 40, mission, nullptr, &place);
+  ASSERT_GE(victim, 0);
+  Run(3);
+  // The player on foot puts the victim aboard.
+  YObject& hurt = *PoolPerson(victim);
+  hurt.push(hurt.TreeSourceOf(), nullptr, 802);
+  hurt.master = &HeliObject();
+  ASSERT_TRUE(gCurrentHeli->cabin.AddPassenger(hurt.face, 1, 512, hurt.id));
+  hurt.SetAttr(kAttrVisible, 0);
+  UpdateMission(hurt, 8, mission);
+  Stand(HeliObject(), place, 60 * kFixedOne);
+  hurt.lastMasterPosition = HeliObject().position;
+  Run(5);
+  gCityArrays->auxPtr1[70][70] = 209;  // a hospital's cell
+  Move(HeliObject(), CellMiddle(70, 70), 2 * kFixedOne);
+  ASSERT_TRUE(RunUntil(100, [&] { return hurt.master == nullptr; }));
+  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 18}));
+
+  const int32_t second = StartPersonMission(-1, 6, 40, 40, mission, nullptr, &place);
+  const Vec3 door = Beside(place, 25);
+  const int32_t medic = StartPersonMission(12, 5, 40, 40, mission, nullptr, &door);
+  ASSERT_GE(second, 0);
+  ASSERT_GE(medic, 0);
+  ASSERT_TRUE(RunUntil(3000, [&] { return PoolPerson(second)->Attr(kAttrMissionKind) == 0; })) << "treated";
+  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 18, 18}));
+}
+
+}  // namespace
