@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Drovane/DataPaths.h"
+#include "X/Body/BodyFaceDraw.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/RoundedSquareRoots.h"
 #include "X/Objects/AwakeCounts.h"
@@ -14,6 +15,7 @@
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/PeopleSimulation.h"
+#include "X/Objects/PersonDraw.h"
 #include "X/Objects/PersonHitReaction.h"
 #include "X/Objects/PersonMove.h"
 #include "X/Objects/PersonSound.h"
@@ -23,6 +25,7 @@
 #include "game/effects/HitDispatch.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
+#include "game/world/WorldResources.h"
 
 namespace {
 
@@ -69,6 +72,8 @@ void PeopleLibrary::RegisterFigureParms() { ::RegisterFigureParms(); }
 void PeopleLibrary::Init() {
   FillRoundedSquareRoots();
   LoadBodies();
+  // The faces are painted from the world's bitmaps, loaded before the people start.
+  SetBodyFaceGroup(WorldBitmapGroup);
   char path[kPathLength];
   GetDataPath(kDataPeople, 0, "People.df", path);
   InitWith(path, SeedFromClock());
@@ -88,6 +93,7 @@ void PeopleLibrary::InitWith(const char* behaviourPath, uint32_t seed) {
 void PeopleLibrary::Shutdown() {
   FreePeople();
   DeleteAllBodies();
+  SetBodyFaceGroup(nullptr);
 }
 
 void PeopleLibrary::FreePeople() {
@@ -132,6 +138,11 @@ void PeopleLibrary::UserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint of
   if (YAvatar* avatar = Avatar()) avatar->AppearAtCell(cellX, cellY, offsetX, offsetZ, avatar->Motion().heading);
 }
 
+void PeopleLibrary::AvatarRideHeli() {
+  YAvatar* avatar = Avatar();
+  if (avatar && gCurrentHeli) avatar->RideHeli(*gCurrentHeli);
+}
+
 void PeopleLibrary::CheckAvatarNearHeli() {
   YAvatar* avatar = Avatar();
   if (!avatar || !gCurrentHeli) return;
@@ -167,6 +178,8 @@ int32_t PeopleLibrary::KindFlagClear(const dyobj& person) {
 void PeopleLibrary::HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {
   PersonHitReaction(hitterType, hitter, person, detail);
 }
+
+void PeopleLibrary::DrawFace(const DrawBlock& block) { DrawPersonFace(block); }
 
 void InstallPeopleLibrary() {
   static PeopleLibrary library;

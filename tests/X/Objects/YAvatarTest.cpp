@@ -225,4 +225,48 @@ TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParke
   waiting.gotosleep();
 }
 
+// A loaded game that puts the player aboard: the person standing on foot rides the current
+// helicopter unseen, from where the helicopter stands, and goes where it goes.
+TEST_F(AvatarWorldTest, ALoadedGameWithThePlayerAboardHasThePersonRideTheHelicopterUnseen) {
+  StartHelicopters(0);
+  HeliRec& heli = gHeliRecs[0];
+  YAvatar& avatar = OnFoot(CellMiddle(heli.cellX + 3, heli.cellY), 0);
+  gCameraMode = kCameraChase;
+  xasserts.clear();
+  people.AvatarRideHeli();
+  dyobj& body = *HeliBody(heli);
+  EXPECT_EQ(avatar.master, &body);
+  EXPECT_EQ(avatar.Attr(kAttrVisible), 0);
+  EXPECT_EQ(avatar.object.position, body.position);
+  EXPECT_EQ(avatar.cellX, heli.cellX);
+  EXPECT_EQ(PeopleInCell(PersonCell(avatar)), 1) << "linked where it rides";
+  body.position.x += 10 * kFixedOne;
+  avatar.Step();
+  EXPECT_EQ(avatar.object.position.x, body.position.x);
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+}
+
+// Both take channel 12 from its holder when the player's own three are held: a sound forced
+// on a person without a channel, and the player's person stepping out.
+TEST_F(AvatarWorldTest, WithTwelveToFourteenHeldTheSteppingOutPersonTakesTwelve) {
+  YObject a(0, nullptr, {}, 10), b(0, nullptr, {}, 11), c(0, nullptr, {}, 12);
+  for (YObject* p : {&a, &b, &c}) {
+    SetCellToLocation(*p, CellMiddle(42, 40), 42, 40);
+    p->wake();
+  }
+  ASSERT_TRUE(SetSoundChannel(a, 12));
+  ASSERT_TRUE(SetSoundChannel(b, 13));
+  ASSERT_TRUE(SetSoundChannel(c, 14));
+  YAvatar* avatar = CreateAvatar(nullptr);
+  avatar->gotosleep();
+  avatar->WakeInHeli(44, 40, 0, 0);
+  gCameraMode = CMODE_PERSON;
+  avatar->Appear(CellMiddle(44, 40), 0);
+  EXPECT_EQ(avatar->Attr(kAttrSoundChannel), 12);
+  EXPECT_EQ(a.Attr(kAttrSoundChannel), -1) << "the holder gave it up";
+  EXPECT_EQ(b.Attr(kAttrSoundChannel), 13);
+  EXPECT_FALSE(XAsserted("to set a sound channel it must be unused!"));
+  for (YObject* p : {&a, &b, &c}) p->gotosleep();
+}
+
 }  // namespace
