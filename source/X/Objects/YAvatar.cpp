@@ -235,6 +235,8 @@ void YAvatar::PickUp(YObject& other) {
   other.master = &object;
   other.lastMasterPosition = object.position;
   if (!other.Top() || other.Top()->treeId != kTotedTree) other.push(other.TreeSourceOf(), nullptr, kTotedTree);
+  // The carrier is what the toted one's tree deals with: it faces it while carried.
+  if (other.Top()) other.Top()->stackObject = &object;
   SetPersonAnimation(*this, FourCharCode("Tote"));
   SetAttr(kAttrHandsFree, 0);
 }

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "Drovane/CommandQueries.h"
+#include "X/Behavior/PeopleBehaviors.h"
+#include "X/Body/BodyLists.h"
+#include "X/Body/bPrivAnim.h"
+#include "X/Objects/BodyTypes.h"
 #include "X/Objects/PeopleLibrary.h"
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonMaster.h"
@@ -13,6 +18,8 @@
 #include "X/Objects/PersonMission.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldFrameTime.h"
+#include "peoplefiles/FigureCompiler.h"
+#include "peoplefiles/TreeCompiler.h"
 
 namespace {
 
@@ -221,6 +228,50 @@ TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParke
   EXPECT_EQ(recorder.events[0].missionId, 31);
   EXPECT_EQ(avatar.Attr(kAttrVisible), 1) << "the player stays on foot this step";
   InstallMissionServices(nullptr);
+  waiting.master = nullptr;
+  waiting.gotosleep();
+}
+
+// The player's person among people running the shipped trees, with their bodies.
+class AvatarAmongPeopleTest : public AvatarWorldTest {
+ protected:
+  void SetUp() override {
+    AvatarWorldTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(WritePrivAnimFile(HALVORINE_SOURCE_DATA, folder.System("PrivAnim.df"), error)) << error;
+    ASSERT_TRUE(WritePeopleFile(HALVORINE_SOURCE_DATA, folder.System("People.df"), error)) << error;
+    LoadBodies(folder.Game("PrivAnim.df"));
+    ASSERT_TRUE(behaviors.Open(folder.Game("People.df").c_str()));
+  }
+  void TearDown() override {
+    behaviors.Close();
+    DeleteAllBodies();
+    AvatarWorldTest::TearDown();
+  }
+  PeopleBehaviors behaviors;
+};
+
+// Tree 802: the person picked up holds on ("Carr") facing its carrier, which stands on its
+// own spot, whichever way the carrier turns.
+TEST_F(AvatarAmongPeopleTest, ATotedPersonHoldsOnFacingItsCarrier) {
+  YObject waiting(0, behaviors.Manager(), {}, 20);
+  waiting.gotosleep();
+  SetMissionType(waiting, kTransportKind);
+  SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
+  waiting.wake();
+  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
+  commands.held[kForward] = 1;
+  for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
+  commands.held.clear();
+  ASSERT_EQ(waiting.master, &avatar.object) << "picked up";
+  for (int16_t facing = 0; facing < 8; ++facing) {
+    avatar.SetAttr(kAttrFacing, facing);
+    waiting.simanim();
+    EXPECT_EQ(waiting.Top()->treeId, kTotedTree);
+    EXPECT_EQ(waiting.Attr(kAttrFacing), (facing + 4) & 7) << facing;
+    EXPECT_EQ(waiting.animation, GetPrivAnim(waiting.body, FourCharCode("Carr")));
+  }
+  EXPECT_FALSE(XAsserted("no object in turntoobj"));
   waiting.master = nullptr;
   waiting.gotosleep();
 }
