@@ -57,7 +57,9 @@
 #include "screens/MessageBoxWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "sound/Radio.h"
+#include "sound/SoundBank.h"
 #include "sound/SoundEffects.h"
+#include "sound/SoundSystem.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
 #include "screens/EquipmentPanelWindow.h"
@@ -904,6 +906,9 @@ TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
   app->FinishGame();
   app.reset();
   gpApplication = nullptr;
+  // The silent device goes with its output, so the next test opens its own.
+  gSoundBank.DeleteAll();
+  gSoundSystem.Release();
   SetSoundOutput(nullptr);
   RestartSound();
   SetTimersHeadless(false);
