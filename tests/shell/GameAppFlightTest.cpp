@@ -44,6 +44,9 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/SilentSoundOutput.h"
+#include "platform/SoundDevice.h"
+#include "platform/TimerService.h"
 #include "platform/VirtualKeys.h"
 #include "screens/CatalogWindow.h"
 #include "screens/CheckupWindow.h"
@@ -54,6 +57,9 @@
 #include "screens/MessageBoxWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "sound/Radio.h"
+#include "sound/SoundBank.h"
+#include "sound/SoundEffects.h"
+#include "sound/SoundSystem.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
 #include "screens/EquipmentPanelWindow.h"
@@ -63,6 +69,7 @@
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
 #include "X/Objects/PeopleClock.h"
+#include "X/Objects/PersonSound.h"
 #include "X/Objects/YAvatar.h"
 #include "imagefiles/GamePalette.h"
 #include "support/ImageCheck.h"
@@ -877,6 +884,57 @@ TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheF
   EXPECT_NE(avatar.body, nullptr);
   EXPECT_NE(avatar.animation, nullptr);
   EXPECT_GE(avatar.face, 0);
+}
+
+// On the silent mixer: the player's walk plays its footsteps on one of its own channels.
+TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
+  SetTimersHeadless(true);
+  SetSoundOutput(std::make_shared<SilentSoundOutput>());
+  RestartSound();
+  Prepare();
+  EnterFlight();
+  Frame();
+  ASSERT_NE(TheAvatar(), nullptr);
+  YAvatar& avatar = *TheAvatar();
+  app->mCockpitScreen.mCommandMap.Hold(8);  // "Move forward"
+  for (int32_t i = 0; i < 10; ++i) Frame();
+  const int32_t channel = avatar.Attr(kAttrSoundChannel);
+  EXPECT_GE(channel, 12) << "one of the player's own channels";
+  EXPECT_EQ(avatar.Attr(kAttrSoundCode), kFootsteps);
+  EXPECT_EQ(IsSoundEffectPlaying(kFirstPersonEffect + channel), 1) << "its footsteps sound";
+  app->mCockpitScreen.mCommandMap.Release(8);
+  app->FinishGame();
+  app.reset();
+  gpApplication = nullptr;
+  // The silent device goes with its output, so the next test opens its own.
+  gSoundBank.DeleteAll();
+  gSoundSystem.Release();
+  SetSoundOutput(nullptr);
+  RestartSound();
+  SetTimersHeadless(false);
+}
+
+// The frame draw reaches the player's person through its point face and the people's face
+// routine: the figure stands in the view before the camera, its detail recorded by the draw.
+TEST_F(GameAppFlightTest, ThePlayersPersonIsDrawnInTheFlightFrame) {
+  Prepare();
+  app->mOptionWords[3] = 2;  // full size
+  gRadarPhaseCounter = 0;
+  EnterFlight();
+  ASSERT_NE(TheAvatar(), nullptr);
+  YAvatar& avatar = *TheAvatar();
+  // Its colours and face follow the body drawn at random when the person fell asleep.
+  avatar.SetAttr(kAttrColourShift, 0);
+  avatar.face = 5;
+  avatar.SetAttr(kAttrDetailMask, 0);
+  Frame();
+  EXPECT_GT(avatar.Attr(kAttrDetailMask), 0) << "only the person's draw sets its detail";
+  // The figure and the ground around it; the traffic beyond runs on from test to test.
+  ScreenBuffer& screen = *app->mpScreenBuffer;
+  ASSERT_NE(screen.Lock(), 0);
+  const FrameView frame{screen.mpBits, screen.mWidth, screen.mHeight, screen.mStride};
+  EXPECT_TRUE(MatchesGoldenImage(FrameRegion(frame, {260, 100, 380, 240}), GamePalette(), "flight_on_foot"));
+  screen.Unlock();
 }
 
 }  // namespace

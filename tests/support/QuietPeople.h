@@ -16,6 +16,7 @@ public:
   void Tick() override {}
   void UserAppear(const Vec3&, Fixedpoint, const Vec3*) override {}
   void UserAppearAtCell(int32_t, int32_t, Fixedpoint, Fixedpoint) override {}
+  void AvatarRideHeli() override {}
   void CheckAvatarNearHeli() override {}
   void SetDetailLevel(Fixedpoint) override {}
   int32_t AvatarCellX() override { return -1; }
@@ -26,4 +27,5 @@ public:
   bool RiotCenter(int32_t, int32_t&, int32_t&) override { return false; }
   int32_t KindFlagClear(const dyobj&) override { return 0; }
   void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override {}
+  void DrawFace(const DrawBlock&) override {}
 };

@@ -9,15 +9,27 @@ namespace {
 
 YObject& Person(TreeSim& sim) { return static_cast<YObject&>(sim); }
 
+// The facing toward (or away from) the object. A person on the same spot (the carrier a
+// toted person rides) shows no way to it: facing it is facing against its own facing.
+int32_t FacingFor(const YObject& person, const dyobj& object, bool away) {
+  const Fixedpoint dx = object.position.x - person.object.position.x;
+  const Fixedpoint dz = object.position.z - person.object.position.z;
+  const YObject* other = YObject::FromObject(&object);
+  if (dx == 0 && dz == 0 && other) {
+    const int32_t against = (other->Attr(kAttrFacing) + 4) & 7;
+    return away ? (against + 4) & 7 : against;
+  }
+  const int32_t direction = P3Direction8(dx, dz);
+  return away ? FacingAwayFrom(direction) : FacingToward(direction);
+}
+
 // Faces toward (or away from) the object; false (reported) without one.
 bool Face(YObject& person, const dyobj* object, bool away, const char* refusal) {
   if (!object) {
     X_ASSERT(refusal);
     return false;
   }
-  const int32_t direction = P3Direction8(object->position.x - person.object.position.x,
-                                         object->position.z - person.object.position.z);
-  person.SetAttr(kAttrFacing, away ? FacingAwayFrom(direction) : FacingToward(direction));
+  person.SetAttr(kAttrFacing, FacingFor(person, *object, away));
   return true;
 }
 

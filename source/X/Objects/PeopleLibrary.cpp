@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Drovane/DataPaths.h"
+#include "X/Body/BodyFaceDraw.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/RoundedSquareRoots.h"
 #include "X/Objects/AmbientPlacement.h"
@@ -17,6 +18,7 @@
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/PeopleSimulation.h"
+#include "X/Objects/PersonDraw.h"
 #include "X/Objects/PersonHitReaction.h"
 #include "X/Objects/PersonMove.h"
 #include "X/Objects/PersonSound.h"
@@ -27,6 +29,7 @@
 #include "game/effects/HitDispatch.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
+#include "game/world/WorldResources.h"
 
 namespace {
 
@@ -75,6 +78,8 @@ void PeopleLibrary::RegisterFigureParms() { ::RegisterFigureParms(); }
 void PeopleLibrary::Init() {
   FillRoundedSquareRoots();
   LoadBodies();
+  // The faces are painted from the world's bitmaps, loaded before the people start.
+  SetBodyFaceGroup(WorldBitmapGroup);
   char path[kPathLength];
   GetDataPath(kDataPeople, 0, "People.df", path);
   InitWith(path, SeedFromClock());
@@ -94,6 +99,7 @@ void PeopleLibrary::InitWith(const char* behaviourPath, uint32_t seed) {
 void PeopleLibrary::Shutdown() {
   FreePeople();
   DeleteAllBodies();
+  SetBodyFaceGroup(nullptr);
 }
 
 void PeopleLibrary::FreePeople() {
@@ -136,6 +142,11 @@ void PeopleLibrary::UserAppear(const Vec3& place, Fixedpoint heading, const Vec3
 
 void PeopleLibrary::UserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) {
   if (YAvatar* avatar = Avatar()) avatar->AppearAtCell(cellX, cellY, offsetX, offsetZ, avatar->Motion().heading);
+}
+
+void PeopleLibrary::AvatarRideHeli() {
+  YAvatar* avatar = Avatar();
+  if (avatar && gCurrentHeli) avatar->RideHeli(*gCurrentHeli);
 }
 
 void PeopleLibrary::CheckAvatarNearHeli() {
@@ -181,6 +192,8 @@ int32_t PeopleLibrary::KindFlagClear(const dyobj& person) {
 void PeopleLibrary::HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {
   PersonHitReaction(hitterType, hitter, person, detail);
 }
+
+void PeopleLibrary::DrawFace(const DrawBlock& block) { DrawPersonFace(block); }
 
 void InstallPeopleLibrary() {
   static PeopleLibrary library;

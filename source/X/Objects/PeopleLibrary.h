@@ -18,6 +18,7 @@ public:
   void Tick() override;
   void UserAppear(const Vec3& place, Fixedpoint heading, const Vec3* vector) override;
   void UserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) override;
+  void AvatarRideHeli() override;
   void CheckAvatarNearHeli() override;
   void SetDetailLevel(Fixedpoint speed) override;
   int32_t AvatarCellX() override;
@@ -29,6 +30,7 @@ public:
   bool RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) override;
   int32_t KindFlagClear(const dyobj& person) override;
   void HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) override;
+  void DrawFace(const DrawBlock& block) override;
 
   // Starts the people with the behaviour file at the path (Init takes "People.df" of the
   // people's data folder); the trees' random numbers start from the seed.

@@ -9,14 +9,15 @@
 #include "X/Body/bBody.h"
 #include "X/Objects/FigureDebug.h"
 #include "X/Objects/FigureParms.h"
+#include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonPointBody.h"
+#include "X/Objects/YAvatar.h"
 #include "X/Objects/YObject.h"
 #include "X/Y/XAssert.h"
 #include "game/camera/Camera.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/ScreenVertex.h"
 #include "pel3d/draw/DrawBlock.h"
-#include "pel3d/draw/RasterRoutines.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 
 FigureParms gFigureParms;
@@ -94,18 +95,18 @@ void DrawPersonBody(YObject& person, const DrawBlock& block) {
   QueueLabel(person, at.x >> kScreenFraction, at.y >> kScreenFraction);
 }
 
-void P3PersonDrawFace(const DrawBlock& block) {
+void DrawPersonFace(const DrawBlock& block) {
   const uint32_t colour = block.face ? block.face->colour : block.word;
   const uint16_t id = PersonIdOfFace(colour);
-  YObject* person = nullptr;
-  for (PersonRecord* p = FirstPerson(); p; p = p->nextPerson)
-    if (p->id == id) person = static_cast<YObject*>(p);
+  YObject* person = id == kAvatarId ? TheAvatar() : PoolPerson(id);
   if (!person) {
     X_ASSERT("whoops");
+    return;
+  }
+  if (person->id != id) {
+    X_ASSERT("wow, id not same");
     return;
   }
   AimBodyRaster();
   DrawPersonBody(*person, block);
 }
-
-void BindPersonDrawFace() { BindRasterRoutine(RasterId::kPersonDrawFace, P3PersonDrawFace); }

@@ -16,8 +16,7 @@ int32_t FigureDetailMask(int32_t depth);
 // facing, tilted by the camera's pitch; attribute 11 records the detail mask used.
 void DrawPersonBody(YObject& person, const DrawBlock& block);
 
-// The routine of face type 22: the low 16 bits of the face's colour name the person (32000
-// the player's own); an unknown id is reported and draws nothing.
-void P3PersonDrawFace(const DrawBlock& block);
-// Binds it to the frame draw.
-void BindPersonDrawFace();
+// What the frame draw's routine of face type 22 does: the low 16 bits of the face's colour
+// name the person (0 to 99 the pool's, 32000 the player's own); an id naming nobody is
+// reported and draws nothing.
+void DrawPersonFace(const DrawBlock& block);

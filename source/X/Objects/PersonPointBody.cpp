@@ -8,6 +8,8 @@
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyConstruction.h"
 #include "pel3d/bodies/BodyRegistry.h"
+#include "pel3d/bodies/VertexPool.h"
+#include "game/world/WorldResources.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ Body* PersonPointBody(uint16_t personId) {
     // Both words carry the id: the draw hands the routine one or the other by its settings.
     (*slot)->faces->colour = ((*slot)->faces->colour & 0xFFFF0000u) | personId;
     (*slot)->faces->textureId = personId;
+    // The frame draw transforms and projects a body only in a vertex pool: the object sets'.
+    if (gObjectSetPool) AttachVertexPool(*slot, gObjectSetPool);
   }
   return *slot;
 }

@@ -6,7 +6,7 @@ struct Body;
 // The engine object of a person: a point body of one vertex whose face (type 22) carries the
 // person id in the low 16 bits of its colour, by which the person draw finds whom to draw.
 // Made once per id and kept until the people end, so a person made again for the same id
-// while they run gets the same body.
+// while they run gets the same body; it is transformed in the object sets' vertex pool.
 constexpr int32_t kPersonFaceType = 22;
 
 // Null (reported) when the engine cannot make the body.

@@ -8,7 +8,6 @@
 #include "X/Objects/PeopleDetail.h"
 #include "X/Objects/PersonAnimation.h"
 #include "X/Objects/PersonBodyChoice.h"
-#include "X/Objects/PersonDraw.h"
 #include "X/Objects/PersonMaster.h"
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PersonSound.h"
@@ -21,7 +20,6 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
-#include "pel3d/draw/RasterRoutines.h"
 #include "pel3d/math/Trigonometry.h"
 #include "sound/SoundEffects.h"
 
@@ -194,11 +192,22 @@ bool YAvatar::TryBoarding() {
 void YAvatar::BoardHeli(HeliRec& heli) {
   StopPoolSounds();
   playsound(kBoardSound, false);
-  master = HeliBody(heli);
-  lastMasterPosition = master->position;
+  RideHeli(heli);
+  HeliBoard(heli);
+}
+
+void YAvatar::RideHeli(HeliRec& heli) {
+  dyobj* body = HeliBody(heli);
+  if (!body) return;
+  if (linked) UnlinkPerson(*this);
+  object.position = body->position;
+  cellX = static_cast<uint8_t>(CellXOfPoint(body->position.x));
+  cellY = static_cast<uint8_t>(CellYOfPoint(body->position.z));
+  LinkPerson(*this);
+  master = body;
+  lastMasterPosition = body->position;
   SetAttr(kAttrVisible, 0);
   mMotion = AvatarMotion{};
-  HeliBoard(heli);
 }
 
 void YAvatar::PutAboard(YObject& toted, HeliRec& heli) {
@@ -226,19 +235,17 @@ void YAvatar::PickUp(YObject& other) {
   other.master = &object;
   other.lastMasterPosition = object.position;
   if (!other.Top() || other.Top()->treeId != kTotedTree) other.push(other.TreeSourceOf(), nullptr, kTotedTree);
+  // The carrier is what the toted one's tree deals with: it faces it while carried.
+  if (other.Top()) other.Top()->stackObject = &object;
   SetPersonAnimation(*this, FourCharCode("Tote"));
   SetAttr(kAttrHandsFree, 0);
 }
 
 YAvatar* CreateAvatar(TreeSource* source) {
   gAvatar = std::make_unique<YAvatar>(source);
-  BindPersonDrawFace();
   return gAvatar.get();
 }
 
-void DestroyAvatar() {
-  BindRasterRoutine(RasterId::kPersonDrawFace, nullptr);
-  gAvatar.reset();
-}
+void DestroyAvatar() { gAvatar.reset(); }
 
 YAvatar* TheAvatar() { return gAvatar.get(); }

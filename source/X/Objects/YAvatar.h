@@ -25,6 +25,9 @@ public:
   void AppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ, Fixedpoint heading);
   // Stands the person at the place (its cell from the place), seen, facing the heading.
   void Appear(const Vec3& place, Fixedpoint heading);
+  // The person rides the helicopter unseen, where it stands (boarding, or a loaded game that
+  // puts the player aboard).
+  void RideHeli(HeliRec& heli);
 
   AvatarMotion& Motion() { return mMotion; }
   int32_t LastMoveResult() const { return mLastMove; }

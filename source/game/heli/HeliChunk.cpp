@@ -16,6 +16,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
+#include "game/people/PeopleServices.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/ByteOrder.h"
@@ -166,8 +167,9 @@ void RestoreHeli(HeliRec& heli, const HeliWords& words) {
   FollowBody(heli);
 }
 
-// The player aboard the current helicopter as boarding leaves it, without its tick; on foot
-// the helicopter waits parked, and one left in the air comes down on the cell below.
+// The player aboard the current helicopter as boarding leaves it, without its tick, the
+// player's person riding in it unseen; on foot the helicopter waits parked, and one left in
+// the air comes down on the cell below.
 void SeatPlayer(int32_t cameraMode) {
   HeliRec& current = *gCurrentHeli;
   if (cameraMode == CMODE_PERSON) {
@@ -180,6 +182,7 @@ void SeatPlayer(int32_t cameraMode) {
   current.flags |= kHeliPlayerControl;
   ShowWreckParts(current, current.state != kHeliWrecked);
   gCameraMode = cameraMode;
+  P3PersonAvatarRideHeli();
 }
 
 std::vector<uint8_t> gKept;

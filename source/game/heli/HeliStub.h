@@ -5,6 +5,3 @@ struct DrawBlock;
 // The frame draw's routine for face type 21: the helicopter's faces of that type are
 // placeholders that draw nothing.
 void HeliStub(const DrawBlock& block);
-
-// Binds HeliStub to its face type.
-void BindHeliStub();

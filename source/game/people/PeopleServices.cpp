@@ -44,6 +44,10 @@ void P3PersonUserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, 
   if (gPeople) gPeople->UserAppearAtCell(cellX, cellY, offsetX, offsetZ);
 }
 
+void P3PersonAvatarRideHeli() {
+  if (gPeople) gPeople->AvatarRideHeli();
+}
+
 void P3PersonCheckAvatarNearHeli() {
   if (gPeople) gPeople->CheckAvatarNearHeli();
 }
@@ -75,4 +79,8 @@ int32_t P3PersonKindFlagClear(const dyobj& person) { return gPeople ? gPeople->K
 
 void personhitdispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {
   if (gPeople) gPeople->HitDispatch(hitterType, hitter, person, detail);
+}
+
+void P3PersonDrawFace(const DrawBlock& block) {
+  if (gPeople) gPeople->DrawFace(block);
 }

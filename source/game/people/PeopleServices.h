@@ -4,6 +4,7 @@
 #include "pel3d/math/FixedPoint.h"
 #include "pel3d/math/Vec3.h"
 
+struct DrawBlock;
 struct dyobj;
 
 // What the world, the helicopter, the missions, the vehicles and the hit dispatch need of the
@@ -44,6 +45,8 @@ public:
   virtual void UserAppear(const Vec3& place, Fixedpoint heading, const Vec3* vector) = 0;
   // The person appears at the cell's centre plus the offsets, on the ground (leaving a wreck).
   virtual void UserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ) = 0;
+  // A loaded game puts the player aboard the current helicopter: the person rides it unseen.
+  virtual void AvatarRideHeli() = 0;
   // At touchdown: reports a person more than one cell from the player's helicopter.
   virtual void CheckAvatarNearHeli() = 0;
   // The speed of the player's craft (16.16) sets how far apart the people's checks are spaced.
@@ -68,6 +71,10 @@ public:
 
   // A person was hit (hitter type 0-19, what hit it, the person's object, a detail value).
   virtual void HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) = 0;
+
+  // The frame draw reached a person's face: the person whose id the face's colour word
+  // carries in its low 16 bits is drawn at the block's first vertex.
+  virtual void DrawFace(const DrawBlock& block) = 0;
 };
 
 // Installs the people (null uninstalls); the caller keeps ownership.
@@ -84,6 +91,7 @@ void P3PersonAvatarSimulate();
 void P3PersonTick();
 void P3PersonUserAppear(const Vec3& place, Fixedpoint heading, const Vec3* vector = nullptr);
 void P3PersonUserAppearAtCell(int32_t cellX, int32_t cellY, Fixedpoint offsetX, Fixedpoint offsetZ);
+void P3PersonAvatarRideHeli();
 void P3PersonCheckAvatarNearHeli();
 void P3PersonSetDetailLevel(Fixedpoint speed);
 int32_t P3PersonAvatarCellX();  // -1 when nothing is installed
@@ -95,3 +103,5 @@ void killmissionpeople(int32_t missionId);
 bool P3PersonRiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY);
 int32_t P3PersonKindFlagClear(const dyobj& person);
 void personhitdispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail);
+// The frame draw's routine for the people's face type (22).
+void P3PersonDrawFace(const DrawBlock& block);

@@ -1,6 +1,5 @@
 #include "game/world/PrepareObjectSets.h"
 
-#include "game/heli/HeliStub.h"
 #include "game/city/CityTileBodies.h"
 #include "game/city/TileCatalogue.h"
 #include "game/world/WorldFaceRoutines.h"
@@ -40,6 +39,5 @@ void PrepareObjectSets() {
   const TableRows remap = GetTableRows(WorldBitmapGroup, kRemapTableBitmap);
   SetRemapTables(remap.rows, remap.count);
   SetFarCellSubstitutes();
-  BindWorldFaceRoutines();
-  BindHeliStub();
+  BindGameRoutines();
 }

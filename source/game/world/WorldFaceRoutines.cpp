@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/heli/HeliStub.h"
+#include "game/people/PeopleServices.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldResources.h"
 #include "pel3d/bodies/ScreenVertex.h"
@@ -99,8 +101,6 @@ void DrawParticleSprite(const DrawBlock& block) {
   DrawSquare(*bitmap, PixelOf(vertex->x) - size / 2, PixelOf(vertex->y) - size / 2, size);
 }
 
-void BindWorldFaceRoutines() {
-  BindRasterRoutine(RasterId::kDrawPixelPrimitive, DrawPixelPrimitive);
-  BindRasterRoutine(RasterId::kDrawBlinkingLight, DrawBlinkingLight);
-  BindRasterRoutine(RasterId::kDrawParticleSprite, DrawParticleSprite);
+void BindGameRoutines() {
+  BindGameFaceRoutines({HeliStub, P3PersonDrawFace, DrawPixelPrimitive, DrawBlinkingLight, DrawParticleSprite});
 }

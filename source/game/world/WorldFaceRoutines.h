@@ -29,5 +29,6 @@ void DrawBlinkingLight(const DrawBlock& block);
 // texel 0 transparent; an unknown kind or a missing bitmap draws nothing.
 void DrawParticleSprite(const DrawBlock& block);
 
-// Binds the three routines to their face types.
-void BindWorldFaceRoutines();
+// Binds the game's five face routines through the engine's call for them: the helicopter's
+// stub (21), the people's (22) and the three above.
+void BindGameRoutines();

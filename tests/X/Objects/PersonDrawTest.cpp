@@ -92,7 +92,7 @@ TEST_F(PersonDrawTest, TooFarTooNearAndUnknownPeopleDrawNothing) {
   EXPECT_EQ(DrawnCount(), 0);
   DrawBlock unknown = BlockAt(32, 40, 50);
   unknown.word = 77;
-  P3PersonDrawFace(unknown);
+  DrawPersonFace(unknown);
   EXPECT_TRUE(Asserted("whoops"));
   EXPECT_EQ(DrawnCount(), 0);
   person.SetAttr(kAttrAwake, 0);

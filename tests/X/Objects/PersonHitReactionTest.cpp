@@ -102,6 +102,8 @@ TEST_F(PersonHitReactionTest, EachHitIsActedOutAndThePersonWalksOn) {
       {14, 902, FourCharCode("FaCl"), 8, 0, 3},   {3, 903, FourCharCode("Whoa"), 13, 1, 30}, {16, 903, FourCharCode("Whoa"), 13, 1, 30},
       {4, 904, FourCharCode("Whoa"), 5, 1, 10},   {5, 905, FourCharCode("FaCl"), 8, 1, 30},  {7, 906, FourCharCode("FaCl"), 9, 1, 20},
       {12, 906, FourCharCode("FaCl"), 9, 1, 20},
+      {15, 902, FourCharCode("FaCl"), 8, 0, 3},   {6, 903, FourCharCode("Whoa"), 13, 1, 30},  {9, 903, FourCharCode("Whoa"), 13, 1, 30},
+      {10, 903, FourCharCode("Whoa"), 13, 1, 30}, {8, 906, FourCharCode("FaCl"), 9, 1, 20},   {11, 906, FourCharCode("FaCl"), 9, 1, 20},
   };
   int32_t id = 10;
   for (const Case& c : cases) {

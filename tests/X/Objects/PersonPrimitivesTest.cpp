@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Drovane/GameRandom.h"
+#include "X/Body/BodyLists.h"
+#include "X/Body/bPrivAnim.h"
 #include "X/Objects/BodyTypes.h"
+#include "X/Objects/PeoplePool.h"
 #include "X/Objects/PeopleLibraryWorld.h"
 #include "X/Objects/PersonMaster.h"
 #include "X/TreeTestSupport.h"
@@ -40,6 +44,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
   using Setup = std::function<void(YObject&, TreeFrame&)>;
   using Check = std::function<void(YObject&, TreeFrame&)>;
   dyobj other;
+  Fixedpoint heliY = 0;
   struct Case {
     const char* what;
     int16_t opcode;
@@ -50,7 +55,58 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
     Check check;
   };
   const auto none = [](YObject&, TreeFrame&) {};
+  // The words of a four-character code as a node holds them.
+  const auto code = [](const char (&name)[5]) {
+    const uint32_t value = FourCharCode(name);
+    return std::array<int16_t, 4>{static_cast<int16_t>(value & 0xFFFF), static_cast<int16_t>(value >> 16)};
+  };
+  // Another pool person awake near the one under test, as its stack object.
+  const auto other_person = [this](int32_t id) {
+    return [this, id](YObject&, TreeFrame& f) { f.stackObject = &Awake(id, 50, 50).object; };
+  };
   const Case cases[] = {
+      {"1: the body's animation", 1, code("Whoa"), none, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.animation, GetPrivAnim(p.body, FourCharCode("Whoa"))); }},
+      {"4: a step while the count lasts", 4, {0}, [](YObject& p, TreeFrame& f) { f.SetLocal(0, 3); p.SetAttr(kAttrPace, 4); },
+       2, nullptr, [](YObject&, TreeFrame& f) { EXPECT_EQ(f.Local(0), 2); }},
+      {"4: the count used up", 4, {0}, [](YObject&, TreeFrame& f) { f.SetLocal(0, 0); }, 1, nullptr, none},
+      {"6: a body by name", 6, code("Medi"), none, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.body, FindBody(FourCharCode("Medi"))); }},
+      {"6: no such body", 6, code("Zzzz"), none, 1, "couldn't get a body", none},
+      {"29: face the local's way", 29, {1}, [](YObject&, TreeFrame& f) { f.SetLocal(1, 5); }, 1, nullptr,
+       [](YObject& p, TreeFrame&) { EXPECT_EQ(p.Attr(kAttrFacing), 5); }},
+      {"29: a way past 7", 29, {1}, [](YObject&, TreeFrame& f) { f.SetLocal(1, 9); }, 1, "direction was really big", none},
+      {"57: a sound", 57, {4}, none, 1, nullptr, [](YObject& p, TreeFrame&) { EXPECT_EQ(p.Attr(kAttrSoundCode), 4); }},
+      {"57: an unknown sound", 57, {19}, none, 1, "unknown sound in playsound", none},
+      {"63: riding anything", 63, {}, [&](YObject& p, TreeFrame&) { p.master = &other; }, 1, nullptr, none},
+      {"63: riding nothing", 63, {}, none, 0, nullptr, none},
+      {"39: the other calls a tree", 39, {900}, other_person(99), 1, nullptr,
+       [](YObject&, TreeFrame&) {
+         EXPECT_EQ(PoolPerson(99)->Top()->treeId, 900);
+         PoolPerson(99)->sleepnow();
+       }},
+      {"39: no person to call", 39, {900}, [&](YObject&, TreeFrame& f) { f.stackObject = &other; }, 1, "whoops", none},
+      {"45: the other put to sleep", 45, {}, other_person(98), 1, nullptr,
+       [](YObject&, TreeFrame&) { EXPECT_FALSE(PoolPerson(98)->IsAwake()); }},
+      {"44: the other rides this one", 44, {}, other_person(97), 1, nullptr,
+       [](YObject& p, TreeFrame&) {
+         YObject& rider = *PoolPerson(97);
+         EXPECT_EQ(rider.master, &p.object);
+         EXPECT_EQ(rider.object.position, p.object.position);
+         rider.master = nullptr;
+         rider.sleepnow();
+       }},
+      {"55: the helicopter's height, scaled by its damage", 55, {1},
+       [&](YObject&, TreeFrame&) {
+         heliY = Heli().position.y;
+         Heli().position.y = gHeliRecs[0].groundHeight + 40 * kFixedOne;
+       },
+       1, nullptr,
+       [&](YObject&, TreeFrame& f) {
+         const HeliRec& heli = gHeliRecs[0];
+         EXPECT_EQ(f.Local(1), 40 * HeliVodHitPoints(heli) / std::max(HeliHitPoints(heli), 1));
+         Heli().position.y = heliY;
+       }},
       {"14: the helicopter low", 14, {1}, none, 1, nullptr, none},
       {"14: no master to measure", 14, {2}, none, 0, "must have master object to test its height, for now", none},
       {"14: a bad check", 14, {9}, none, -1, "bad check parameter in tree", none},
@@ -134,7 +190,8 @@ TEST_F(PersonPrimitivesTest, AThrowLaunchesTowardTheHelicopterLiftedFromThePerso
   struct Case {
     int16_t opcode;
     EffectPoolId pool;
-  } cases[] = {{30, kPoolDebris}, {60, kPoolDebris}};
+    uint32_t kindBit;  // a thrown object (kind 10) or debris (kind 4)
+  } cases[] = {{30, kPoolDebris, kEffectThrownBit}, {60, kPoolDebris, kEffectDebrisBit}};
   for (const Case& c : cases) {
     YObject& person = Awake(c.opcode, gHeliRecs[0].cellX, gHeliRecs[0].cellY + 2);
     person.missionId = 9;
@@ -144,6 +201,7 @@ TEST_F(PersonPrimitivesTest, AThrowLaunchesTowardTheHelicopterLiftedFromThePerso
     for (int32_t i = 0; i < pool.size; ++i)
       if (pool.records[i].owner == &person.object) thrown = &pool.records[i];
     ASSERT_NE(thrown, nullptr) << c.opcode;
+    EXPECT_EQ(thrown->typeWord & (kEffectThrownBit | kEffectDebrisBit), c.kindBit) << c.opcode;
     EXPECT_EQ(thrown->missionId, 9);
     EXPECT_EQ(thrown->level, 1);
     EXPECT_EQ(thrown->speed, 73 * kFixedOne) << "50 + 123 mod 50";

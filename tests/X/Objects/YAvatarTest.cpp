@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "Drovane/CommandQueries.h"
+#include "X/Behavior/PeopleBehaviors.h"
+#include "X/Body/BodyLists.h"
+#include "X/Body/bPrivAnim.h"
+#include "X/Objects/BodyTypes.h"
 #include "X/Objects/PeopleLibrary.h"
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonMaster.h"
@@ -14,6 +19,8 @@
 #include "X/Objects/PeopleTestHelpers.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldFrameTime.h"
+#include "peoplefiles/FigureCompiler.h"
+#include "peoplefiles/TreeCompiler.h"
 
 namespace {
 
@@ -215,6 +222,94 @@ TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParke
   InstallMissionServices(nullptr);
   waiting.master = nullptr;
   waiting.gotosleep();
+}
+
+// The player's person among people running the shipped trees, with their bodies.
+class AvatarAmongPeopleTest : public AvatarWorldTest {
+ protected:
+  void SetUp() override {
+    AvatarWorldTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(WritePrivAnimFile(HALVORINE_SOURCE_DATA, folder.System("PrivAnim.df"), error)) << error;
+    ASSERT_TRUE(WritePeopleFile(HALVORINE_SOURCE_DATA, folder.System("People.df"), error)) << error;
+    LoadBodies(folder.Game("PrivAnim.df"));
+    ASSERT_TRUE(behaviors.Open(folder.Game("People.df").c_str()));
+  }
+  void TearDown() override {
+    behaviors.Close();
+    DeleteAllBodies();
+    AvatarWorldTest::TearDown();
+  }
+  PeopleBehaviors behaviors;
+};
+
+// Tree 802: the person picked up holds on ("Carr") facing its carrier, which stands on its
+// own spot, whichever way the carrier turns.
+TEST_F(AvatarAmongPeopleTest, ATotedPersonHoldsOnFacingItsCarrier) {
+  YObject waiting(0, behaviors.Manager(), {}, 20);
+  waiting.gotosleep();
+  SetMissionType(waiting, kTransportKind);
+  SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
+  waiting.wake();
+  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
+  commands.held[kForward] = 1;
+  for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
+  commands.held.clear();
+  ASSERT_EQ(waiting.master, &avatar.object) << "picked up";
+  for (int16_t facing = 0; facing < 8; ++facing) {
+    avatar.SetAttr(kAttrFacing, facing);
+    waiting.simanim();
+    EXPECT_EQ(waiting.Top()->treeId, kTotedTree);
+    EXPECT_EQ(waiting.Attr(kAttrFacing), (facing + 4) & 7) << facing;
+    EXPECT_EQ(waiting.animation, GetPrivAnim(waiting.body, FourCharCode("Carr")));
+  }
+  EXPECT_FALSE(XAsserted("no object in turntoobj"));
+  waiting.master = nullptr;
+  waiting.gotosleep();
+}
+
+// A loaded game that puts the player aboard: the person standing on foot rides the current
+// helicopter unseen, from where the helicopter stands, and goes where it goes.
+TEST_F(AvatarWorldTest, ALoadedGameWithThePlayerAboardHasThePersonRideTheHelicopterUnseen) {
+  StartHelicopters(0);
+  HeliRec& heli = gHeliRecs[0];
+  YAvatar& avatar = OnFoot(CellMiddle(heli.cellX + 3, heli.cellY), 0);
+  gCameraMode = kCameraChase;
+  xasserts.clear();
+  people.AvatarRideHeli();
+  dyobj& body = *HeliBody(heli);
+  EXPECT_EQ(avatar.master, &body);
+  EXPECT_EQ(avatar.Attr(kAttrVisible), 0);
+  EXPECT_EQ(avatar.object.position, body.position);
+  EXPECT_EQ(avatar.cellX, heli.cellX);
+  EXPECT_EQ(PeopleInCell(PersonCell(avatar)), 1) << "linked where it rides";
+  body.position.x += 10 * kFixedOne;
+  avatar.Step();
+  EXPECT_EQ(avatar.object.position.x, body.position.x);
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+}
+
+// Both take channel 12 from its holder when the player's own three are held: a sound forced
+// on a person without a channel, and the player's person stepping out.
+TEST_F(AvatarWorldTest, WithTwelveToFourteenHeldTheSteppingOutPersonTakesTwelve) {
+  YObject a(0, nullptr, {}, 10), b(0, nullptr, {}, 11), c(0, nullptr, {}, 12);
+  for (YObject* p : {&a, &b, &c}) {
+    SetCellToLocation(*p, CellMiddle(42, 40), 42, 40);
+    p->wake();
+  }
+  ASSERT_TRUE(SetSoundChannel(a, 12));
+  ASSERT_TRUE(SetSoundChannel(b, 13));
+  ASSERT_TRUE(SetSoundChannel(c, 14));
+  YAvatar* avatar = CreateAvatar(nullptr);
+  avatar->gotosleep();
+  avatar->WakeInHeli(44, 40, 0, 0);
+  gCameraMode = CMODE_PERSON;
+  avatar->Appear(CellMiddle(44, 40), 0);
+  EXPECT_EQ(avatar->Attr(kAttrSoundChannel), 12);
+  EXPECT_EQ(a.Attr(kAttrSoundChannel), -1) << "the holder gave it up";
+  EXPECT_EQ(b.Attr(kAttrSoundChannel), 13);
+  EXPECT_FALSE(XAsserted("to set a sound channel it must be unused!"));
+  for (YObject* p : {&a, &b, &c}) p->gotosleep();
 }
 
 }  // namespace

@@ -8,11 +8,27 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliWorldFixture.h"
 #include "platform/ByteOrder.h"
+#include "support/QuietPeople.h"
 
 namespace {
 
+// Counts the times the player's person is put aboard the current helicopter.
+class RidingPeople : public QuietPeople {
+ public:
+  void AvatarRideHeli() override { ++rides; }
+  int32_t rides = 0;
+};
+
 class HeliChunkTest : public HeliWorld {
  protected:
+  void SetUp() override {
+    HeliWorld::SetUp();
+    InstallPeopleServices(&people);
+  }
+  void TearDown() override {
+    InstallPeopleServices(nullptr);
+    HeliWorld::TearDown();
+  }
   // A world with the player flying slot 0, slot 3 parked, slot 5 wrecked on a pad.
   void Play() {
     AddOwnedHeli(3);
@@ -28,6 +44,7 @@ class HeliChunkTest : public HeliWorld {
     gHeliRecs[5].state = kHeliWrecked;
     gHeliRecs[5].hitPoints = -3;
   }
+  RidingPeople people;
 };
 
 void PutWord(std::vector<uint8_t>& bytes, size_t word, int32_t value) {
@@ -51,6 +68,7 @@ TEST_F(HeliChunkTest, ARoundTripGivesTheSameHelicoptersAndPutsThePlayerAboard) {
   EXPECT_TRUE(Linked(Body(0), CellXOfPoint(flying.x), CellYOfPoint(flying.z)));
   EXPECT_TRUE(IsHeliParked(gHeliRecs[3]));
   EXPECT_EQ(gHeliRecs[5].state, kHeliWrecked);
+  EXPECT_EQ(people.rides, 1) << "the player's person rides along unseen";
 }
 
 TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAsAWreck) {
@@ -64,6 +82,7 @@ TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAs
   EXPECT_EQ(gHeliRecs[0].state, kHeliLanded) << "the helicopter left in the air comes down";
   EXPECT_EQ(gHeliRecs[3].state, kHeliWrecked);
   EXPECT_EQ(gHeliRecs[3].wreckSteps, 0);
+  EXPECT_EQ(people.rides, 0) << "the player's person stays on foot";
 }
 
 TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {

@@ -27,6 +27,7 @@ class RecordedPeople : public PeopleServices {
     facing = heading;
   }
   void UserAppearAtCell(int32_t, int32_t, Fixedpoint, Fixedpoint) override { calls.push_back("appear at cell"); }
+  void AvatarRideHeli() override { calls.push_back("ride"); }
   void CheckAvatarNearHeli() override { calls.push_back("near heli"); }
   void SetDetailLevel(Fixedpoint) override { calls.push_back("detail"); }
   int32_t AvatarCellX() override { return 7; }
@@ -37,6 +38,7 @@ class RecordedPeople : public PeopleServices {
   bool RiotCenter(int32_t, int32_t&, int32_t&) override { return true; }
   int32_t KindFlagClear(const dyobj&) override { return 1; }
   void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override { calls.push_back("hit"); }
+  void DrawFace(const DrawBlock&) override { calls.push_back("draw"); }
 
   std::vector<std::string> calls;
   Vec3 at;
