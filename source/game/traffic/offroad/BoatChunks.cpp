@@ -34,13 +34,6 @@ constexpr size_t kModel = 123;
 constexpr size_t kDyobj = 127;
 static_assert(kDyobj + kDyobjImageSize == kBoatRecordSize);
 
-TileXY GetTile(ConstBytes record, size_t offset) { return {Get32(record, offset), Get32(record, offset + 4)}; }
-
-void PutTile(Bytes record, size_t offset, TileXY tile) {
-  Put32(record, offset, tile.x);
-  Put32(record, offset + 4, tile.y);
-}
-
 bool IsTravelBit(int32_t bit) {
   for (int32_t allowed : {0, 1, 2, 4, 8, 16, 32, 64, 128})
     if (bit == allowed) return true;

@@ -42,6 +42,13 @@ void PutVec(Bytes record, size_t offset, const Vec3& v) {
   Put32(record, offset + 8, v.z);
 }
 
+TileXY GetTile(ConstBytes record, size_t offset) { return {Get32(record, offset), Get32(record, offset + 4)}; }
+
+void PutTile(Bytes record, size_t offset, TileXY tile) {
+  Put32(record, offset, tile.x);
+  Put32(record, offset + 4, tile.y);
+}
+
 bool AllZero(ConstBytes record, size_t from, size_t to) {
   return std::all_of(record.begin() + static_cast<std::ptrdiff_t>(from), record.begin() + static_cast<std::ptrdiff_t>(to),
                      [](uint8_t byte) { return byte == 0; });

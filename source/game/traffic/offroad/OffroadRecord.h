@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/city/CellRecords.h"
+#include "game/traffic/offroad/OffroadPlaces.h"
 #include "pel3d/math/Vec3.h"
 
 // Field helpers of the boats', planes' and train's saved records: little-endian words at
@@ -36,6 +37,8 @@ inline bool Within(int32_t value, int32_t low, int32_t high) { return value >= l
 bool WordsWithin(ConstBytes record, size_t from, size_t to, int32_t low, int32_t high);
 // Whether every byte from..to (exclusive) is 0 or 1.
 bool FlagBytes(ConstBytes record, size_t from, size_t to);
+TileXY GetTile(ConstBytes record, size_t offset);
+void PutTile(Bytes record, size_t offset, TileXY tile);
 // Whether the count tile pairs (x, y words) from the offset lie within the tile range.
 bool TilesWithin(ConstBytes record, size_t offset, size_t count);
 

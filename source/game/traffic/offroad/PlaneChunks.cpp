@@ -33,13 +33,6 @@ constexpr size_t kDyobj = 88;
 static_assert(kDyobj + kDyobjImageSize == kPlaneRecordSize);
 constexpr int32_t kLongestHitFlash = 3;
 
-TileXY GetTile(ConstBytes record, size_t offset) { return {Get32(record, offset), Get32(record, offset + 4)}; }
-
-void PutTile(Bytes record, size_t offset, TileXY tile) {
-  Put32(record, offset, tile.x);
-  Put32(record, offset + 4, tile.y);
-}
-
 void SavePlane(const Aircraft& plane, Bytes record) {
   record[kInitialized] = plane.initialized;
   record[kPlaced] = plane.placed;

@@ -42,13 +42,6 @@ constexpr size_t kCars = 161;
 constexpr size_t kPointers = 461;
 static_assert(kPointers + 12 == kTrainRecordSize);
 
-TileXY GetTile(ConstBytes record, size_t offset) { return {Get32(record, offset), Get32(record, offset + 4)}; }
-
-void PutTile(Bytes record, size_t offset, TileXY tile) {
-  Put32(record, offset, tile.x);
-  Put32(record, offset + 4, tile.y);
-}
-
 void SaveTrain(const Train& train, Bytes record) {
   const uint8_t flags[] = {train.initialized, train.placed,       train.pieceFlag, train.onJunction, train.reversing,
                            train.spareFlag,   train.crashPending, train.crashed,   train.rescueActive};
