@@ -72,7 +72,7 @@ void Aircraft::CourseUpdate() {
   const Vec3 ahead{dyObj.position.x + FixMul(direction.x, kCourseLength), 0, dyObj.position.z + FixMul(direction.z, kCourseLength)};
   const cell_info* cell = CellOfPoint(ahead.x, ahead.z);
   const Fixedpoint target = std::max(CellObjectsTopHeight(cell), kLowestTop) + CellHeight(cell) + kAboveTop;
-  verticalRate = (target - dyObj.position.y) / kCourseSteps;
+  verticalRate = static_cast<Fixedpoint>((int64_t{target} - dyObj.position.y) / kCourseSteps);
   remaining = kCourseLength;
 }
 

@@ -82,7 +82,7 @@ bool DyobjAsCreated(ConstBytes record, size_t offset, const dyobj& object, uint1
   return AllZero(record, offset, offset + kType) && Get16(record, offset + kType) == createdType &&
          Get16(record, offset + kOwner) == object.ownerIndex && Get32(record, offset + kRadius) == object.radius &&
          Get32(record, offset + kHeight) == object.height &&
-         WordsWithin(record, offset + kPosition, offset + kMatrix, -kWordBound, kWordBound) &&
+         WordsWithin(record, offset + kPosition, offset + kMatrix, -kPlaceBound, kPlaceBound) &&
          WordsWithin(record, offset + kMatrix, offset + kDyobjImageSize, -kUnitBound, kUnitBound);
 }
 

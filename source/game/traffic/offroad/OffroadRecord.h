@@ -16,8 +16,11 @@ using Bytes = std::span<uint8_t>;
 using ConstBytes = std::span<const uint8_t>;
 
 constexpr size_t kDyobjImageSize = 100;
-// Room enough for every timer, distance and coordinate, many frames away from overflowing.
+// Room enough for every timer and distance, many frames away from overflowing.
 constexpr int32_t kWordBound = 0x7F000000;
+// Positions: the whole map (within 8192.0 of its middle) and half as much again beyond it,
+// so the difference of two positions always fits.
+constexpr Fixedpoint kPlaceBound = 12288 * kFixedOne;
 // A unit vector's or a rotation's entries.
 constexpr Fixedpoint kUnitBound = 2 * kFixedOne;
 // Speeds far beyond any the vehicles reach.

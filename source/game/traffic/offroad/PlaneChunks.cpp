@@ -32,6 +32,8 @@ constexpr size_t kModel = 84;
 constexpr size_t kDyobj = 88;
 static_assert(kDyobj + kDyobjImageSize == kPlaneRecordSize);
 constexpr int32_t kLongestHitFlash = 3;
+// A climb or descent per frame far beyond any course's.
+constexpr Fixedpoint kSteepestRate = 1024 * kFixedOne;
 
 void SavePlane(const Aircraft& plane, Bytes record) {
   record[kInitialized] = plane.initialized;
@@ -61,7 +63,8 @@ const char* CheckPlane(const Aircraft& plane, ConstBytes record) {
   if (!FlagBytes(record, kPlaced, kDirection)) return "flags";
   if (!WordsWithin(record, kDirection, kRemaining, -kUnitBound, kUnitBound)) return "direction";
   if (!WordsWithin(record, kSpeed, kTile, 0, kTopSpeed)) return "speed";
-  for (size_t at : {kRemaining, kPlaceDelay, kTimer, kVerticalRate, kEffectTimer})
+  if (!Within(Get32(record, kVerticalRate), -kSteepestRate, kSteepestRate)) return "vertical rate";
+  for (size_t at : {kRemaining, kPlaceDelay, kTimer, kEffectTimer})
     if (!Within(Get32(record, at), -kWordBound, kWordBound)) return "timer";
   if (!TilesWithin(record, kTile, 2) || !TilesWithin(record, kCrashCell, 1)) return "tile";
   if (!Within(Get32(record, kHitFlashFrames), 0, kLongestHitFlash)) return "hit-flash frames";

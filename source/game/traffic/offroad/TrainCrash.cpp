@@ -43,7 +43,7 @@ void Train::CrashSequence() {
     car.position.z += FixMul(direction.z, step);
     MatrixRotateY(kSpinDegrees[i] * 10 * kFixedOne, car.orientation);
     if (i > 0) KeepCarInItsCell(i);
-    const int32_t puffAt = turnCounter++ % 4;
+    const int32_t puffAt = turnCounter++ & 3;
     if (puffAt < 3) AddPuff(CellXOfPoint(cars[puffAt].position.x), CellYOfPoint(cars[puffAt].position.z), cars[puffAt].position, kPuffSmoke);
   }
   // The engine's cell is the engine tile's: it moves there when it crosses.
