@@ -1,7 +1,8 @@
-// The world step's traffic items on the default city: the sirens' reset, the autos' ticks and
-// the sirens' update, with the whole auto table placed around a viewer that circles the
-// city's middle, so autos leave the range and are placed again as they would in flight, and
-// the five getaway cars started near it.
+// The world step's traffic items on the default city: the sirens' reset, the autos' ticks,
+// the sirens' update and the train's, the planes' and the boats' ticks, with the whole auto
+// table placed around a viewer that circles the city's middle, so autos leave the range and
+// are placed again as they would in flight, the five getaway cars started near it, and the
+// train, both planes and the boats placed where they find room.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,8 +14,15 @@
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/SirenSounds.h"
+#include "game/traffic/offroad/Aircraft.h"
+#include "game/traffic/offroad/Boat.h"
+#include "game/traffic/offroad/BoatTable.h"
+#include "game/traffic/offroad/PlaneTable.h"
+#include "game/traffic/offroad/Train.h"
+#include "game/traffic/offroad/TrainTable.h"
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
 #include "game/world/WorldInit.h"
 #include "platform/DataRoots.h"
 
@@ -34,6 +42,9 @@ void TrafficStep(int step) {
   P3SirenSoundReset();
   P3AutoTickAll();
   P3SirenSoundUpdate();
+  P3TrainTickAll();
+  P3PlaneTickAll();
+  P3BoatTickAll();
 }
 
 // Each getaway car at a road around the tiles near the viewer after a minute (44, 64); the
@@ -44,6 +55,15 @@ int StartGetawayCars() {
     started += P3StartCriminalCar(-1, started, 40 + tile % 8, 60 + tile / 8);
   }
   return started;
+}
+
+// The train, the planes and the boats that stand on the map.
+int PlacedOffroadVehicles() {
+  int placed = 0;
+  for (const Train* train : gTrainTable) placed += train && train->placed;
+  for (const Aircraft* plane : gPlaneTable) placed += plane && plane->placed;
+  for (const Boat* boat : gBoatTable) placed += boat && boat->placed;
+  return placed;
 }
 
 int PlacedAutos() {
@@ -59,6 +79,7 @@ void BM_TrafficStep(benchmark::State& state) {
     return;
   }
   GameSeedRand(54);
+  gSecondPlaneSwitch = 1;
   FrameStep = kFixedOne / kStepsPerSecond;
   int step = 0;
   // A minute of traffic first, so the table is placed.
@@ -67,6 +88,7 @@ void BM_TrafficStep(benchmark::State& state) {
   for (auto _ : state) TrafficStep(step++);
   state.counters["placed"] = PlacedAutos();
   state.counters["getaways"] = getaways;
+  state.counters["offroad"] = PlacedOffroadVehicles();
 }
 
 }  // namespace

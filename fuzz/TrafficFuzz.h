@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -25,28 +24,6 @@
 // junctions, a cross, a slope and a bridge) and a highway with its ramps, every auto of the
 // table created over stand-in car bodies, the viewer above the ring.
 
-// One-point stand-ins for the cars' bodies, each as wide as a car.
-class FuzzCarBodies {
-public:
-  FuzzCarBodies() {
-    for (uint32_t id : {122u, 125u, 126u, 298u, 299u, 300u, 286u}) {
-      StandIn& car = mCars.emplace_back();
-      car.body.id = id;
-      car.body.vertexCount = 1;
-      car.body.vertices = &car.vertex;
-      car.body.radius = 8 * kFixedOne;
-      AddBody(&car.body);
-    }
-  }
-
-private:
-  struct StandIn {
-    Vec3 vertex{0, 4 * kFixedOne, 0};
-    Body body;
-  };
-  std::deque<StandIn> mCars;
-};
-
 inline const std::vector<std::string>& TrafficFuzzRows() {
   static const std::vector<std::string> rows{
       "36 30 30 41 30 30 37 . 73 73",  //
@@ -60,7 +37,7 @@ inline const std::vector<std::string>& TrafficFuzzRows() {
 
 // The world as every run finds it: the autos created and all unplaced.
 inline const AutoRecords& StartTrafficFuzzWorld() {
-  static FuzzCarBodies cars;
+  static FuzzStandInBodies cars({122, 125, 126, 298, 299, 300, 286}, 8 * kFixedOne);
   static const AutoRecords pristine = [] {
     static CityBodies bodies;
     const auto city = MakeTileRowCity(TrafficFuzzRows(), 40, 40);

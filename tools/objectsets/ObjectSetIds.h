@@ -27,6 +27,12 @@ inline constexpr std::array kBodyIdRanges{
     BodyIdRange{286, 286, ObjectSet::kVehicles, "getaway car"},
     BodyIdRange{288, 288, ObjectSet::kEffects, "flame"},
     BodyIdRange{298, 300, ObjectSet::kVehicles, "civilian cars: pick-up, coupe, estate"},
+    BodyIdRange{301, 301, ObjectSet::kVehicles, "train engine"},
+    BodyIdRange{302, 302, ObjectSet::kVehicles, "airliner"},
+    BodyIdRange{303, 303, ObjectSet::kVehicles, "motorboat"},
+    BodyIdRange{332, 333, ObjectSet::kVehicles, "train cars"},
+    BodyIdRange{355, 355, ObjectSet::kVehicles, "rescue boat"},
+    BodyIdRange{380, 380, ObjectSet::kVehicles, "flying saucer"},
     BodyIdRange{327, 327, ObjectSet::kEffects, "tear-gas grenade"},
     BodyIdRange{400, 516, ObjectSet::kVehicles, "helicopters' parts, thirteen per model"},
 };

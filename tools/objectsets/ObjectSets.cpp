@@ -12,6 +12,7 @@
 #include "objectsets/DeckBodies.h"
 #include "objectsets/CarBodies.h"
 #include "objectsets/HeliBodies.h"
+#include "objectsets/OffroadBodies.h"
 #include "objectsets/SiteBodies.h"
 #include "platform/Process.h"
 
@@ -93,6 +94,7 @@ std::vector<BodyDescription> CityBodies() {
 std::vector<BodyDescription> VehicleBodies() {
   std::vector<BodyDescription> bodies = CarBodies();
   for (BodyDescription& body : HeliBodies()) bodies.push_back(std::move(body));
+  for (BodyDescription& body : OffroadBodies()) bodies.push_back(std::move(body));
   return bodies;
 }
 

@@ -11,6 +11,7 @@
 #include "game/city/CityFile.h"
 #include "game/city/CitySites.h"
 #include "game/city/TerrainMaps.h"
+#include "game/world/WorldGlobals.h"
 
 CityArrays* gCityArrays = nullptr;
 bool gCityFellBack = false;
@@ -45,6 +46,8 @@ void ForgetCity() {
 
 bool CityStart(const std::string& path) {
   ForgetCity();
+  // A new city's sky holds the second plane only once the helicopters' placement calls it.
+  gSecondPlaneSwitch = 0;
   gCityFellBack = false;
   if (CityArena >= 0) ArenaDestroy(CityArena);
   CityArena = ArenaCreate(kCityArenaFirstBlock);

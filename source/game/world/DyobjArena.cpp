@@ -3,6 +3,7 @@
 #include "Drovane/Arena.h"
 #include "game/heli/HeliParts.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireTable.h"
 #include "game/effects/Puffs.h"
@@ -21,6 +22,7 @@ void DestroyDyobjArena() {
   FireRelease();
   FreeHeliParts();
   P3AutoDestroyAll();
+  P3OffroadDestroyAll();
   PuffsShutdown();
   ArenaDestroy(DyobjArena);
   DyobjArena = -1;

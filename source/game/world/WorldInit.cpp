@@ -14,6 +14,7 @@
 #include "game/traffic/AutoIncidents.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/CriminalAuto.h"
+#include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
@@ -82,6 +83,7 @@ int32_t WorldInit() {
   BeginWorldStage(kStageOtherVehicles);
   // The service vehicles' slots come next once they are made.
   P3CreateCriminalCars(autos);
+  P3CreateOffroadVehicles();
   BeginWorldStage(kStageEffects);
   FireInit();
   PuffsInit();
@@ -89,6 +91,7 @@ int32_t WorldInit() {
   RegisterEffectChunkOwners();
   RegisterFireChunks();
   RegisterMissionChunkOwner();
+  RegisterOffroadChunkOwners();
   RegisterHeliChunk();
   RegisterAutoChunks();
   // Effects that hit a helicopter reach its flight model.

@@ -7,6 +7,7 @@
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
+#include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/city/CitySites.h"
 #include "game/city/CityStart.h"
 #include "game/people/PeopleServices.h"
@@ -47,6 +48,7 @@ int32_t WorldReset(int32_t restart) {
     // The vehicles start again at home: none of their blips may outlive the old game.
     ClearMapBlips();
     P3AutoResetAll();
+    P3OffroadResetAll();
   }
   FireReset();  // the flames' nodes go with the old city's cells
   MissionReset();

@@ -4,6 +4,9 @@
 #include "game/missions/MissionTick.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/SirenSounds.h"
+#include "game/traffic/offroad/BoatTable.h"
+#include "game/traffic/offroad/PlaneTable.h"
+#include "game/traffic/offroad/TrainTable.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/effects/EffectsTick.h"
 #include "game/fire/FireTick.h"
@@ -28,6 +31,9 @@ void WorldTick() {
   P3SirenSoundReset();
   P3AutoTickAll();
   P3SirenSoundUpdate();
+  P3TrainTickAll();
+  P3PlaneTickAll();
+  P3BoatTickAll();
   // The autopilot's helicopter, unless it is the player's, which the first step ticked.
   if (gAutopilotHeli && gAutopilotHeli != gCurrentHeli) HeliTick(*gAutopilotHeli);
   TickParkedHelis();
