@@ -3,6 +3,7 @@
 #include "game/city/CityStart.h"
 #include "game/people/PeopleServices.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/StationList.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectPools.h"
 #include "game/world/WorldStage.h"
@@ -14,6 +15,7 @@ void WorldShutdown() {
   // The effects leave their cells while the cells still exist; the arena's end finds none.
   EffectsShutdown();
   P3AutoResetAll();  // the autos leave the cells before the city goes
+  P3FreeStationLists();
   CityStop();
   DestroyDyobjArena();
   WorldReady = 0;

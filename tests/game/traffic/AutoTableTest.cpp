@@ -22,8 +22,8 @@ class AutoTable : public TrafficWorld {};
 TEST_F(AutoTable, TheWorldMakesFiftyCivilianAutosUnplaced) {
   for (int slot = 0; slot < kAutoSlots; ++slot) {
     if (slot >= kCivilianAutoSlots) {
-      // The five getaway cars follow (tested with them); no service vehicle is made yet.
-      EXPECT_EQ(gAutoTable[slot] != nullptr, slot < kCivilianAutoSlots + kKindSlots) << slot;
+      // The service vehicles and the getaway cars follow (tested with them).
+      EXPECT_NE(gAutoTable[slot], nullptr) << slot;
       continue;
     }
     ASSERT_NE(gAutoTable[slot], nullptr);

@@ -160,11 +160,11 @@ TEST_F(WorldStart, AMissingObjectSetIsPassedByAndTheRestServe) {
   UseDataSetWithout("geo/PEL3D2.ZEF");
   EXPECT_EQ(WorldInit(), 1);
   // The resources' box, then the first civilian auto finds no body and ends the autos' run,
-  // and so does the first getaway car.
-  ASSERT_EQ(boxes.size(), 4u);
+  // and so does the first police car, fire truck, ambulance and getaway car.
+  ASSERT_EQ(boxes.size(), 7u);
   EXPECT_EQ(boxes[1], "object");
   EXPECT_EQ(boxes[2], "false");
-  EXPECT_EQ(boxes[3], "object");
+  for (size_t i = 3; i < boxes.size(); ++i) EXPECT_EQ(boxes[i], "object") << i;
   EXPECT_EQ(gAutoTable[0], nullptr);
   EXPECT_EQ(gObjectSets[1], nullptr);
   ASSERT_NE(gObjectSets[0], nullptr);
