@@ -7,6 +7,7 @@
 #include "game/traffic/ServiceVehicles.h"
 #include "game/traffic/StationDispatch.h"
 #include "game/world/ViewDepth.h"
+#include "pel3d/bodies/Body.h"
 
 namespace {
 
@@ -265,4 +266,33 @@ TEST(ServiceDispatch, ATileOutsideTheMapIsIgnored) {
   P3DispatchEmergencyVehicle(2, 4, 128, 5);
   P3DispatchEmergencyVehicle(2, 4, -1, 5);
   EXPECT_EQ(DispatchFailures(), failures);
+}
+
+// Police cars in slots 50-54, fire trucks 55-59, ambulances 60-64: unplaced, state 1, their
+// icons made and their light bars off.
+TEST_F(Dispatch, TheWorldMakesTheServiceVehiclesInTheirSlots) {
+  const struct {
+    ServiceKind kind;
+    int32_t model;
+    int firstSlot;
+  } groups[] = {{kKindPoliceCar, kModelPoliceCar, 50}, {kKindFireTruck, kModelFireTruck, 55}, {kKindAmbulance, kModelAmbulance, 60}};
+  for (const auto& group : groups) {
+    for (int i = 0; i < kKindSlots; ++i) {
+      const EmergencyVehicle& car = Vehicle<EmergencyVehicle>(group.kind, i);
+      EXPECT_EQ(gAutoTable[static_cast<size_t>(group.firstSlot + i)], &car);
+      EXPECT_EQ(car.model, group.model);
+      EXPECT_FALSE(car.IsPlaced());
+      EXPECT_EQ(car.speedState, kStateCruise);
+      ASSERT_NE(car.dispatchIcon.body, nullptr);
+      EXPECT_EQ(car.dispatchIcon.flags, 33u);
+      int lamps = 0;
+      const Face* face = car.dyObj.body->faces;
+      for (int32_t f = 0; f < car.dyObj.body->faceCount; ++f, face = face->next) {
+        if (face->type != 25) continue;
+        ++lamps;
+        EXPECT_TRUE(face->flags & kFaceSwitchedOff);
+      }
+      EXPECT_GT(lamps, 0);
+    }
+  }
 }
