@@ -57,6 +57,8 @@ protected:
   PeopleRecorder people;
 };
 
+inline bool SameTileOf(GridLoc tile, int x, int y) { return tile.x == x && tile.y == y; }
+
 // Whether the dynamic object stands in the cell of the tile.
 inline bool InCellOf(const dyobj& object, GridLoc tile) {
   return IsInCell(CellOfTile(tile.x, tile.y), object);
