@@ -19,11 +19,7 @@ void Ambulance::Drive() {
     case kStateCruise: KerbStop(); return;
     case kStateHome:
       DrawLightFlash();
-      if (OnHomeTile()) {
-        LeaveRoad();
-      } else {
-        Auto::Drive();
-      }
+      DriveHome();
       return;
     case kStateToScene: ToScene(); return;
     case kStateAtScene: AtScene(); return;

@@ -176,3 +176,11 @@ void EmergencyVehicle::LeaveRoad() {
   RemoveMapBlip(dyObj.ownerIndex);
   P3StationReleaseVehicle(StationListOfModel(model), stationIndex);
 }
+
+void EmergencyVehicle::DriveHome() {
+  if (OnHomeTile()) {
+    LeaveRoad();
+  } else {
+    Auto::Drive();
+  }
+}

@@ -79,6 +79,8 @@ public:
   void SirenNear() const;
   // Off the road and back to its station: unplaced, blip removed, station count lowered.
   void LeaveRoad();
+  // Going home: off the road on its home tile, else one driving step on.
+  void DriveHome();
 
   GridLoc homeTile{kNoTile, kNoTile};
   GridLoc iconTile{kNoTile, kNoTile};

@@ -29,11 +29,7 @@ FireTruck::FireTruck() : EmergencyVehicle(kModelFireTruck, kIconBody) {}
 void FireTruck::Drive() {
   switch (speedState) {
     case kStateHome:
-      if (OnHomeTile()) {
-        LeaveRoad();
-      } else {
-        Auto::Drive();
-      }
+      DriveHome();
       return;
     case kStateToScene: ToScene(); return;
     case kStateAtScene:

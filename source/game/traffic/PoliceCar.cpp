@@ -56,11 +56,7 @@ void PoliceCar::Drive() {
     case kStateCruise: KerbStop(); return;
     case kStateHome:
       HideLightBar();
-      if (OnHomeTile()) {
-        LeaveRoad();
-      } else {
-        Auto::Drive();
-      }
+      DriveHome();
       return;
     case kStateUrgent: Pursuit(); return;
     case kStateToScene: ToScene(); return;
