@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr int kSpareSlot = 69;  // no service vehicle is made yet
+constexpr int kSpareSlot = 69;  // a getaway car's, put back when the hand-made auto goes
 
 // A hand-made auto in the spare slot, taken out of the table and the registry again.
 struct SpareAuto {
+  Auto* kept = gAutoTable[kSpareSlot];
   Auto car;
   ~SpareAuto() {
-    gAutoTable[kSpareSlot] = nullptr;
+    gAutoTable[kSpareSlot] = kept;
     if (car.dyObj.body) RemoveBody(car.dyObj.body);
   }
 };
