@@ -74,6 +74,7 @@ void EmergencyVehicle::SaveRecord(AutoRecord& record) const {
 
 const char* EmergencyVehicle::CheckRecord(const AutoRecord& record) const {
   if (const char* field = CheckAutoPart(record)) return field;
+  if (!ZeroFrom(record, kDerived, kHomeTile)) return "bytes 270-285";
   if (!InCityOrNone(GetTile(record, kHomeTile))) return "home tile";
   if (!InCityOrNone(GetTile(record, kIconTile))) return "icon tile";
   if (!Within(Get32(record, kDispatchKind), 0, kLastDispatchKind)) return "dispatch kind";

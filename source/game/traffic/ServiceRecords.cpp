@@ -79,6 +79,8 @@ void PoliceCar::SaveKind(AutoRecord& record) const {
 }
 
 const char* PoliceCar::CheckKind(const AutoRecord& record) const {
+  // The fire truck's bytes: no field of the police car.
+  if (!ZeroFrom(record, kFirstWord, kPursuitGoal)) return "bytes 676-699";
   for (size_t at : {kPursuitGoal, kDestGoal1, kDestGoal2}) {
     if (const char* field = CheckPoliceGoal(record, at)) return field;
   }

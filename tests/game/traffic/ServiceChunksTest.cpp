@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ServiceDamage{"IconTileOutside", kAmbulanceSlot, 289, 128, false},
                     ServiceDamage{"IconPointer", kAmbulanceSlot, 298, 1, true},
                     ServiceDamage{"Bytes402", kAmbulanceSlot, 402, 1, false},
+                    ServiceDamage{"Bytes270", kAmbulanceSlot, 275, 2, false},
                     ServiceDamage{"AfterTheAmbulance", kAmbulanceSlot, 676, 1, false},
+                    ServiceDamage{"PoliceFireTruckBytes", kPoliceSlot, 698, 16, false},
                     ServiceDamage{"PoliceGoalVertex", kPoliceSlot, 742, 3, false},
                     ServiceDamage{"PursuitFlag", kPoliceSlot, 832, 2, true}),
     [](const testing::TestParamInfo<ServiceDamage>& info) { return std::string(info.param.name); });
