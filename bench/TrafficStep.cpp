@@ -1,8 +1,9 @@
 // The world step's traffic items on the default city: the sirens' reset, the autos' ticks,
 // the sirens' update and the train's, the planes' and the boats' ticks, with the whole auto
 // table placed around a viewer that circles the city's middle, so autos leave the range and
-// are placed again as they would in flight, the five getaway cars started near it, and the
-// train, both planes and the boats placed where they find room.
+// are placed again as they would in flight, the five getaway cars started near it, the
+// fifteen service vehicles dispatched to the roads around it (so the full table of 70 runs),
+// and the train, both planes and the boats placed where they find room.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/CriminalAuto.h"
+#include "game/traffic/ServiceVehicles.h"
 #include "game/traffic/SirenSounds.h"
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/traffic/offroad/Boat.h"
@@ -66,6 +68,19 @@ int PlacedOffroadVehicles() {
   return placed;
 }
 
+// Every service vehicle sent to a tile near the viewer after a minute, the police cars in
+// pursuit and to a scene by turns; the count sent.
+int DispatchServiceVehicles() {
+  int sent = 0;
+  for (int i = 0; i < kKindSlots; ++i) {
+    const int x = 40 + 2 * i, y = 60 + i;
+    sent += P3FireTruckDispatch(1, 4, x, y);
+    sent += P3AmbulanceDispatch(2, 4, x + 1, y);
+    sent += P3PoliceDispatch(i % 2 ? 3 : 4, i % 2 ? 3 : 4, x, y + 1);
+  }
+  return sent;
+}
+
 int PlacedAutos() {
   int placed = 0;
   for (const Auto* car : gAutoTable) placed += car && car->IsPlaced();
@@ -85,10 +100,12 @@ void BM_TrafficStep(benchmark::State& state) {
   // A minute of traffic first, so the table is placed.
   for (; step < 60 * kStepsPerSecond; ++step) TrafficStep(step);
   const int getaways = StartGetawayCars();
+  const int services = DispatchServiceVehicles();
   for (auto _ : state) TrafficStep(step++);
   state.counters["placed"] = PlacedAutos();
   state.counters["getaways"] = getaways;
   state.counters["offroad"] = PlacedOffroadVehicles();
+  state.counters["services"] = services;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
+#include "game/traffic/ServiceVehicles.h"
 #include "game/traffic/SirenSounds.h"
+#include "game/traffic/StationList.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldFrameTime.h"
@@ -21,8 +23,9 @@
 #include "support/TileRowCity.h"
 
 // The harness of the traffic's saved-game targets: a hand-made city with a road ring (bends,
-// junctions, a cross, a slope and a bridge) and a highway with its ramps, every auto of the
-// table created over stand-in car bodies, the viewer above the ring.
+// junctions, a cross, a slope and a bridge), a highway with its ramps and a hospital, a
+// police station and a fire station beside the ring, every auto of the table created over
+// stand-in car bodies, the viewer above the ring.
 
 inline const std::vector<std::string>& TrafficFuzzRows() {
   static const std::vector<std::string> rows{
@@ -35,21 +38,37 @@ inline const std::vector<std::string>& TrafficFuzzRows() {
   return rows;
 }
 
+// The three stations south and west of the ring, each reaching the ring's road.
+inline void PlaceFuzzStations(CityArrays& city) {
+  const struct {
+    int x, y;
+    uint8_t kind;
+  } stations[] = {{40, 46, kHospital}, {43, 46, kPoliceStation}, {37, 40, kFireStation}};
+  for (const auto& station : stations) {
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) city.auxPtr1[station.x + i][station.y + j] = station.kind;
+    }
+  }
+}
+
 // The world as every run finds it: the autos created and all unplaced.
 inline const AutoRecords& StartTrafficFuzzWorld() {
-  static FuzzStandInBodies cars({122, 125, 126, 298, 299, 300, 286}, 8 * kFixedOne);
+  static FuzzStandInBodies cars({122, 125, 126, 298, 299, 300, 284, 285, 286, 287, 289, 290, 291}, 8 * kFixedOne);
   static const AutoRecords pristine = [] {
     static CityBodies bodies;
     const auto city = MakeTileRowCity(TrafficFuzzRows(), 40, 40);
+    PlaceFuzzStations(*city);
     const std::string path = FuzzFolder() + "roads.mv2";
     FuzzCheck(CityFileWrite(path, *city) && CityStart(path) && P3BuildRoadGraph());
+    P3CreateStationLists();
     P3BuildLaneTables();
     FuzzCheck(SetViewDepth(13));  // the autos are placed within reach of the small city
     FuzzCheck(CreateDyobjArena());
     PuffsInit();
     EffectsInit();
     const int32_t civilians = P3CreateCivilianAutos();
-    FuzzCheck(civilians == kCivilianAutoSlots && P3CreateCriminalCars(civilians) == 5);
+    const int32_t services = P3CreateServiceVehicles(civilians);
+    FuzzCheck(civilians == kCivilianAutoSlots && services == kAutoSlots - 5 && P3CreateCriminalCars(services) == 5);
     SetViewerPose({(43 * 64 - 8192 + 32) * kFixedOne, 200 * kFixedOne, (8192 - 43 * 64 - 32) * kFixedOne}, 0, 0);
     return CollectAutoRecords();
   }();

@@ -56,6 +56,7 @@
 #include "shell/TweakCommand.h"
 #include "sound/Radio.h"
 #include "sound/DigitalSound.h"
+#include "game/traffic/DispatchFailSound.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundSystem.h"
 
@@ -126,6 +127,7 @@ CGameApp::~CGameApp() {
   mpMenuSkyVideo.reset();
   mpCareerVideo.reset();
   mpNoticeSound.reset();
+  ReleaseDispatchFailSound();
   DDDisable();
   // The radio's settings go into the preferences before they are written.
   gRadio.Shutdown();

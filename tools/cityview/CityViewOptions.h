@@ -14,7 +14,10 @@ struct CityViewOptions {
   std::optional<int> heading;  // degrees clockwise from north; toward the city's centre when left out
   int pitch = 25;  // degrees below the horizon
   bool night = false;
-  int depth = 61;  // the view depth, 13 to 61 cells
+  // The view depth, 13 to 61 cells. Its middle by default: the world's traffic is placed and
+  // kept about half the depth ahead of the viewer, and the night's fog darkens the far half
+  // of the picture, so both stand in view.
+  int depth = 29;
   bool untexturedGround = false;
   int seconds = 0;  // world steps run before the picture, at 30 a second
   std::optional<std::pair<int, int>> burn;  // the tile near which a building is set on fire

@@ -129,9 +129,9 @@ void BodyShape::Sprite(const Point& foot, double width, double height, uint32_t 
   mBody.faces.push_back(face);
 }
 
-void BodyShape::PointFace(const Point& at, uint32_t colour, uint8_t type) {
+void BodyShape::PointFace(const Point& at, uint32_t colour, uint8_t type, uint32_t extraFlags) {
   FaceDescription face = SpriteFace({AddVertex(at)}, colour, type);
-  face.flags |= kFaceColourInTexture;
+  face.flags |= kFaceColourInTexture | extraFlags;
   face.texture = colour;
   mBody.faces.push_back(face);
 }

@@ -64,7 +64,7 @@ public:
   // it projects into the screen rectangle's half-size.
   void Sprite(const Point& foot, double width, double height, uint32_t texture, uint8_t type, uint32_t flags);
   // A face drawn by one of the game's point routines (lights, particles) at a point.
-  void PointFace(const Point& at, uint32_t colour, uint8_t type);
+  void PointFace(const Point& at, uint32_t colour, uint8_t type, uint32_t extraFlags = 0);
   // A line (type 20) in a colour.
   void Line(const Point& from, const Point& to, uint32_t colour);
 

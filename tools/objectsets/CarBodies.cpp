@@ -33,7 +33,16 @@ constexpr CarShape kCars[] = {
     {299, 48, 7.5, 3.8, 3.0, -4.0, 2.5, 5.6},   // a coupe
     {300, 80, 8.0, 4.0, 3.2, -7.0, 3.0, 5.8},   // an estate
     {286, 32, 8.5, 4.0, 3.2, -4.0, 3.5, 5.6},   // the getaway car, a dark saloon the game never repaints
+    {284, 96, 11.0, 4.5, 4.0, 4.0, 10.0, 8.0},  // the fire truck, red, its cab in front
+    {285, 80, 8.5, 4.0, 3.2, -4.0, 3.5, 5.6},   // the police car
+    {287, 16, 10.0, 4.5, 4.0, -9.0, 9.0, 8.0},  // the ambulance, a white box
 };
+
+constexpr uint8_t kBlinking = 25;
+// The light bar's lamps: the blue and the red, white and amber of the blinking colours.
+constexpr uint32_t kLightBarColours[] = {246, 249, 250, 251, 252};
+
+bool IsServiceVehicle(uint32_t id) { return id == 284 || id == 285 || id == 287; }
 
 void Wheels(BodyShape& shape, const CarShape& car) {
   for (double x : {-car.halfWidth, car.halfWidth - 0.8}) {
@@ -73,6 +82,15 @@ void Glow(BodyShape& shape, const CarShape& car) {
   shape.Textured(pool, {0, 1, 0}, kLamp, kGlowFaceType, remap, kSwitchedOff);
 }
 
+void LightBar(BodyShape& shape, const CarShape& car) {
+  const double y = car.cabinTop + 0.6, half = car.halfWidth - 1.0, z = (car.cabinBack + car.cabinFront) / 2;
+  constexpr size_t kLamps = sizeof(kLightBarColours) / sizeof(kLightBarColours[0]);
+  for (size_t i = 0; i < kLamps; ++i) {
+    const double x = -half + 2 * half * static_cast<double>(i) / (kLamps - 1);
+    shape.PointFace({x, y, z}, kLightBarColours[i], kBlinking, kSwitchedOff);
+  }
+}
+
 BodyDescription Car(const CarShape& car) {
   BodyShape shape(car.id);
   const uint32_t side = car.paintBase + 9, top = car.paintBase + 12;
@@ -84,6 +102,36 @@ BodyDescription Car(const CarShape& car) {
   Wheels(shape, car);
   Lamps(shape, car);
   Glow(shape, car);
+  if (IsServiceVehicle(car.id)) LightBar(shape, car);
+  return shape.Finish();
+}
+
+// An icon: a bold sign on a post, two-sided so it shows as it spins.
+struct IconShape {
+  uint32_t id;
+  uint32_t board;
+  uint32_t sign;
+};
+
+constexpr IconShape kIcons[] = {
+    {289, 16 + 14, 96 + 12},  // a red cross on white
+    {290, 80 + 8, 16 + 14},   // a white cross on blue
+    {291, 96 + 10, 64 + 14},  // a yellow cross on red
+};
+
+void Bar(BodyShape& shape, double x0, double y0, double x1, double y1, uint32_t colour, double z) {
+  for (double side : {-1.0, 1.0}) {
+    const double at = side * z;
+    shape.Flat({{x0, y0, at}, {x1, y0, at}, {x1, y1, at}, {x0, y1, at}}, {0, 0, side}, colour);
+  }
+}
+
+BodyDescription Icon(const IconShape& icon) {
+  BodyShape shape(icon.id);
+  Bar(shape, -0.5, 0.0, 0.5, 12.0, 16 + 4, 0.2);
+  Bar(shape, -6.0, 12.0, 6.0, 24.0, icon.board, 0.3);
+  Bar(shape, -1.5, 13.5, 1.5, 22.5, icon.sign, 0.4);
+  Bar(shape, -4.5, 16.5, 4.5, 19.5, icon.sign, 0.4);
   return shape.Finish();
 }
 
@@ -92,5 +140,6 @@ BodyDescription Car(const CarShape& car) {
 std::vector<BodyDescription> CarBodies() {
   std::vector<BodyDescription> bodies;
   for (const CarShape& car : kCars) bodies.push_back(Car(car));
+  for (const IconShape& icon : kIcons) bodies.push_back(Icon(icon));
   return bodies;
 }

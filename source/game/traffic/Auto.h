@@ -82,6 +82,9 @@ public:
   // Takes every saved field back from a record that passed CheckRecord; a placed auto goes
   // back into its cell.
   virtual void LoadRecord(const AutoRecord& record);
+  // Off the road before a load puts the saved autos back (a service vehicle also gives its
+  // blip, icon and station back).
+  virtual void ClearForLoad() { Unplace(); }
 
   // The mesh copy, the dynamic object and the paint; false (reported) when the body or the
   // arena is missing.

@@ -59,7 +59,7 @@ bool ReadAutoChunks(RecordFile& file, AutoRecords& records, std::string& error) 
 void ApplyAutoRecords(const AutoRecords& records) {
   // Every auto leaves its cell first, so none is linked twice when two trade places.
   for (Auto* vehicle : gAutoTable) {
-    if (vehicle) vehicle->Unplace();
+    if (vehicle) vehicle->ClearForLoad();
   }
   for (int32_t slot = 0; slot < kAutoSlots; ++slot) {
     if (Auto* vehicle = gAutoTable[static_cast<size_t>(slot)]) vehicle->LoadRecord(records[static_cast<size_t>(slot)]);

@@ -35,44 +35,6 @@ uint16_t DyobjTypeFor(uint32_t autoFlags) {
   return static_cast<uint16_t>(kDyobjAuto | kDyobjDrawn | ((autoFlags & kAutoBurning) ? kDyobjBurning : 0));
 }
 
-void PutGoal(AutoRecord& record, const RoadGoal& goal) {
-  Put32(record, kGoalStepIndex, static_cast<int32_t>(goal.stepIndex));
-  Put32(record, kGoalTileCount, goal.tileCount);
-  PutTile(record, kGoalGridLoc, goal.gridLoc);
-  Put32(record, kGoalEdge, goal.edge);
-  Put32(record, kGoalHeading, goal.heading);
-  Put32(record, kGoalDrivingWord, static_cast<int32_t>(goal.drivingWord));
-  Put32(record, kGoalOpen, static_cast<int32_t>(goal.openDirections));
-  Put32(record, kGoalDeadEnds, static_cast<int32_t>(goal.deadEndDirections));
-  Put32(record, kGoalHighway, static_cast<int32_t>(goal.highway));
-  Put32(record, kGoalSlope, static_cast<int32_t>(goal.slope));
-}
-
-RoadGoal GetGoal(const AutoRecord& record) {
-  RoadGoal goal;
-  goal.stepIndex = static_cast<uint32_t>(Get32(record, kGoalStepIndex));
-  goal.tileCount = Get32(record, kGoalTileCount);
-  goal.gridLoc = GetTile(record, kGoalGridLoc);
-  goal.edge = Get32(record, kGoalEdge);
-  goal.heading = Get32(record, kGoalHeading);
-  goal.drivingWord = static_cast<uint32_t>(Get32(record, kGoalDrivingWord));
-  goal.openDirections = static_cast<uint32_t>(Get32(record, kGoalOpen));
-  goal.deadEndDirections = static_cast<uint32_t>(Get32(record, kGoalDeadEnds));
-  goal.highway = static_cast<uint32_t>(Get32(record, kGoalHighway));
-  goal.slope = static_cast<uint32_t>(Get32(record, kGoalSlope));
-  return goal;
-}
-
-Vec3 GetVec(const AutoRecord& record, size_t offset) {
-  return {Get32(record, offset), Get32(record, offset + 4), Get32(record, offset + 8)};
-}
-
-void PutVec(AutoRecord& record, size_t offset, const Vec3& v) {
-  Put32(record, offset, v.x);
-  Put32(record, offset + 4, v.y);
-  Put32(record, offset + 8, v.z);
-}
-
 bool IsTravelBit(int32_t bit) { return bit == 0 || bit == 1 || bit == 2 || bit == 4 || bit == 8; }
 
 // The tile whose cell a record's auto stands in.
@@ -80,22 +42,10 @@ GridLoc CellTileOf(const AutoRecord& record) {
   return (Get32(record, kFlags) & kAutoHighway) ? GetTile(record, kHighwayTile) : GetTile(record, kGoalGridLoc);
 }
 
-// The first damaged field of a goal on the graph, or null.
+// The first damaged field of a placed auto's goal, or null.
 const char* CheckPlacedGoal(const AutoRecord& record) {
-  const GridLoc vertexTile = GetTile(record, kVertexTile);
   const bool highway = (static_cast<uint32_t>(Get32(record, kFlags)) & kAutoHighway) != 0;
-  if (vertexTile.x == kNoVertex && vertexTile.y == kNoVertex) return highway ? nullptr : "goal vertex";
-  const RoadGraphVertex* vertex = gRoadGraph.VertexAt(vertexTile.x, vertexTile.y);
-  if (!vertex) return "goal vertex";
-  const RoadGoal goal = GetGoal(record);
-  if (!Within(goal.heading, 0, 3)) return "goal heading";
-  if (goal.edge == kOnVertex) return goal.stepIndex == 0 && goal.tileCount == -1 ? nullptr : "goal step";
-  if (!Within(goal.edge, 0, 3) || !(OpenDirections(*vertex) & (1u << goal.edge))) return "goal edge";
-  const RoadGraphEdge& edge = vertex->edges[goal.edge];
-  if (edge.stepCount == 0) return goal.stepIndex == 0 && goal.tileCount == -1 ? nullptr : "goal step";
-  if (goal.stepIndex >= edge.stepCount) return "goal step";
-  const int32_t further = StepFurtherTiles(edge.steps[goal.stepIndex]);
-  return Within(goal.tileCount, -1, further) ? nullptr : "goal tile count";
+  return CheckGoalOnGraph(GetGoal(record, kGoal), GetTile(record, kVertexTile), highway, false);
 }
 
 // The first damaged field of where a placed record's auto stands, or null.
@@ -173,18 +123,10 @@ const char* CheckCounters(const AutoRecord& record) {
 
 void Auto::SaveRecord(AutoRecord& record) const {
   Put32(record, kFlags, static_cast<int32_t>(flags));
-  record[kDyobjType] = static_cast<uint8_t>(DyobjTypeFor(flags));
-  record[kDyobjType + 1] = static_cast<uint8_t>(DyobjTypeFor(flags) >> 8);
-  record[kDyobjOwner] = static_cast<uint8_t>(dyObj.ownerIndex);
-  record[kDyobjOwner + 1] = static_cast<uint8_t>(dyObj.ownerIndex >> 8);
-  Put32(record, kDyobjRadius, dyObj.radius);
-  Put32(record, kDyobjHeight, dyObj.height);
-  PutVec(record, kPosition, dyObj.position);
-  for (size_t i = 0; i < dyObj.orientation.size(); ++i) Put32(record, kMatrix + 4 * i, dyObj.orientation[i]);
-  PutGoal(record, goal);
+  PutDyobj(record, kDyobj, dyObj, DyobjTypeFor(flags));
+  PutGoal(record, kGoal, goal);
   if (IsPlaced()) {
-    const GridLoc vertex = goal.pRGV ? GridLoc{goal.pRGV->x, goal.pRGV->y} : GridLoc{kNoVertex, kNoVertex};
-    PutTile(record, kVertexTile, vertex);
+    PutTile(record, kVertexTile, VertexTileOf(goal));
     PutTile(record, kCurrentTile, CellTile());
   }
   Put32(record, kSideOffset, sideOffset);
@@ -219,12 +161,7 @@ void Auto::SaveRecord(AutoRecord& record) const {
 const char* Auto::CheckAutoPart(const AutoRecord& record) const {
   const uint32_t savedFlags = static_cast<uint32_t>(Get32(record, kFlags));
   if (const char* field = CheckFlags(savedFlags)) return field;
-  const bool typeMatches = record[kDyobjType] == (DyobjTypeFor(savedFlags) & 0xFF) &&
-                           record[kDyobjType + 1] == DyobjTypeFor(savedFlags) >> 8;
-  const bool ownerMatches = record[kDyobjOwner] == (dyObj.ownerIndex & 0xFF) && record[kDyobjOwner + 1] == dyObj.ownerIndex >> 8;
-  if (!ZeroFrom(record, kDyobj, kDyobjType) || !typeMatches || !ownerMatches || Get32(record, kDyobjRadius) != dyObj.radius ||
-      Get32(record, kDyobjHeight) != dyObj.height)
-    return "object";
+  if (!DyobjMatches(record, kDyobj, dyObj, DyobjTypeFor(savedFlags))) return "object";
   if (!ZeroFrom(record, kGoal, kGoalStepIndex)) return "goal pointer";
   if (const char* field = CheckLanes(record)) return field;
   if (const char* field = CheckMotion(record)) return field;
@@ -241,11 +178,10 @@ void Auto::LoadRecord(const AutoRecord& record) {
   if (IsPlaced()) UnlinkFromCell(CellTile());
   flags = static_cast<uint32_t>(Get32(record, kFlags));
   dyObj.flags = DyobjTypeFor(flags);
-  dyObj.position = GetVec(record, kPosition);
-  for (size_t i = 0; i < dyObj.orientation.size(); ++i) dyObj.orientation[i] = Get32(record, kMatrix + 4 * i);
-  goal = GetGoal(record);
+  GetDyobjPlace(record, kDyobj, dyObj);
+  goal = GetGoal(record, kGoal);
   const GridLoc vertex = GetTile(record, kVertexTile);
-  goal.pRGV = IsPlaced() ? gRoadGraph.VertexAt(vertex.x, vertex.y) : nullptr;
+  goal.pRGV = IsPlaced() ? VertexOfTile(vertex) : nullptr;
   sideOffset = Get32(record, kSideOffset);
   waitTime = Get32(record, kWaitTime);
   direction = GetVec(record, kDirection);

@@ -4,6 +4,8 @@
 
 #include "game/traffic/Auto.h"
 
+struct RoadGraphVertex;
+
 // Where the fields of an auto stand in its "AUTO" record (little-endian). Bytes no field
 // names stay 0; pointer fields are written as four zero bytes.
 namespace auto_record {
@@ -72,6 +74,28 @@ int32_t Get32(const AutoRecord& record, size_t offset);
 void Put32(AutoRecord& record, size_t offset, int32_t value);
 GridLoc GetTile(const AutoRecord& record, size_t offset);
 void PutTile(AutoRecord& record, size_t offset, GridLoc tile);
+// A road goal's 42-byte image at the offset: its fields with nothing between them, the
+// vertex pointer written as four zero bytes.
+void PutGoal(AutoRecord& record, size_t offset, const RoadGoal& goal);
+RoadGoal GetGoal(const AutoRecord& record, size_t offset);
+// The tile of the goal's vertex, 255, 255 for a null goal; and back: null for 255, 255.
+GridLoc VertexTileOf(const RoadGoal& goal);
+RoadGraphVertex* VertexOfTile(GridLoc tile);
+// The first damaged field of a saved goal on the current road graph, or null: its vertex
+// tile a vertex (255, 255 only when a null goal is allowed), its heading 0 to 3 (or -2 when
+// allowed), its edge an open way of the vertex or -2, its step and tile count inside the
+// edge's steps.
+const char* CheckGoalOnGraph(const RoadGoal& goal, GridLoc vertexTile, bool nullAllowed, bool noHeadingAllowed);
+// A dynamic object's 100-byte image at the offset: three pointers written as zeros, the type
+// word, owner index, radius, height, position and matrix.
+constexpr size_t kDyobjImageSize = 100;
+void PutDyobj(AutoRecord& record, size_t offset, const dyobj& object, uint16_t type);
+// Whether the image's pointers are zero and its type, owner, radius and height the object's.
+bool DyobjMatches(const AutoRecord& record, size_t offset, const dyobj& object, uint16_t type);
+// Position and matrix back into the object.
+void GetDyobjPlace(const AutoRecord& record, size_t offset, dyobj& object);
+Vec3 GetVec(const AutoRecord& record, size_t offset);
+void PutVec(AutoRecord& record, size_t offset, const Vec3& v);
 // Whether the bytes from offset to the end of the record are all 0.
 bool ZeroFrom(const AutoRecord& record, size_t offset, size_t end = kAutoRecordSize);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/traffic/Auto.h"
+#include "game/traffic/EmergencyVehicle.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/world/WorldLighting.h"
 #include "pel3d/bodies/Body.h"
@@ -122,6 +123,9 @@ void P3AutoTickAll() {
 
 void P3AutoResetAll() {
   for (Auto* vehicle : gAutoTable) {
-    if (vehicle) vehicle->Reset();
+    if (!vehicle) continue;
+    // A service vehicle out keeps no blip, and no icon in a cell the restart frees.
+    if (auto* service = dynamic_cast<EmergencyVehicle*>(vehicle)) service->ClearForReset();
+    vehicle->Reset();
   }
 }

@@ -1,6 +1,12 @@
 #include "game/traffic/PathQueue.h"
 
-#include <utility>
+#include "game/traffic/MinHeap.h"
+
+namespace {
+
+int32_t CostOf(const PathEntry& entry) { return entry.cost; }
+
+}  // namespace
 
 PathEntry PathQueue::mBuffer[PathQueue::kRoom + 1];
 PathQueue gPathQueue;
@@ -13,26 +19,11 @@ void PathQueue::Reset() {
 
 bool PathQueue::Push(const PathEntry& entry) {
   if (mCount >= kRoom) return false;
-  int i = ++mCount;
-  mBuffer[i] = entry;
-  while (mBuffer[i / 2].cost > mBuffer[i].cost) {
-    std::swap(mBuffer[i / 2], mBuffer[i]);
-    i /= 2;
-  }
+  MinHeapPush(mBuffer, mCount, entry, CostOf);
   return true;
 }
 
 PathEntry PathQueue::Pop() {
   if (mCount == 0) return PathEntry{};
-  PathEntry top = mBuffer[1];
-  mBuffer[1] = mBuffer[mCount--];
-  int i = 1;
-  while (i <= mCount / 2) {
-    int child = 2 * i;
-    if (child + 1 <= mCount && mBuffer[child + 1].cost < mBuffer[child].cost) ++child;
-    if (mBuffer[i].cost <= mBuffer[child].cost) break;
-    std::swap(mBuffer[i], mBuffer[child]);
-    i = child;
-  }
-  return top;
+  return MinHeapPop(mBuffer, mCount, CostOf);
 }

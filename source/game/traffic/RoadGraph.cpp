@@ -2,6 +2,7 @@
 
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadDirections.h"
+#include "game/traffic/RoadPathSearch.h"
 #include "game/traffic/TrafficAssert.h"
 
 RoadGraph gRoadGraph;
@@ -94,4 +95,8 @@ bool RoadGraph::UsableDirection(int x, int y, int direction, int& nx, int& ny) c
   ny = direction == 2 ? y + s : direction == 0 ? y - 1 : y;
   uint32_t bit = DirectionBit(direction);
   return P3RoadConnects(id, CityTileId(*mCity, nx, ny), bit, bit);
+}
+
+uint16_t RoadGraph::KeyOf(const RoadGraphVertex& vertex) const {
+  return PackVertexKey(vertex.x, static_cast<int>(&vertex - column[vertex.x]));
 }

@@ -24,6 +24,8 @@ public:
   RoadGraphVertex* Vertex(int x, int yindex) const;
   RoadGraphVertex* Neighbour(const RoadGraphEdge& edge) const { return Vertex(edge.column, edge.yindex); }
   int VertexCount() const;
+  // The route search's key of one of the graph's vertices: its column and yindex.
+  uint16_t KeyOf(const RoadGraphVertex& vertex) const;
 
   // Whether the tile is a junction the graph has a vertex for.
   bool IsVertexTile(int x, int y) const;

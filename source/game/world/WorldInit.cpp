@@ -4,6 +4,7 @@
 #include "game/camera/CameraParms.h"
 #include "game/career/CareerTable.h"
 #include "game/heli/HeliChunk.h"
+#include "game/heli/HeliCommand.h"
 #include "game/heli/HeliCollision.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliTweaks.h"
@@ -15,6 +16,7 @@
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
+#include "game/traffic/ServiceVehicles.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
@@ -81,9 +83,10 @@ int32_t WorldInit() {
   BeginWorldStage(kStageAutos);
   const int32_t autos = P3CreateCivilianAutos();
   BeginWorldStage(kStageOtherVehicles);
-  // The service vehicles' slots come next once they are made.
-  P3CreateCriminalCars(autos);
+  P3CreateCriminalCars(P3CreateServiceVehicles(autos));
   P3CreateOffroadVehicles();
+  // The helicopter's dispatch commands send them.
+  InstallEmergencyDispatcher(P3DispatchEmergencyVehicle);
   BeginWorldStage(kStageEffects);
   FireInit();
   PuffsInit();

@@ -8,6 +8,7 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
+#include "game/traffic/StationList.h"
 #include "game/city/CitySites.h"
 #include "game/city/CityStart.h"
 #include "game/people/PeopleServices.h"
@@ -50,6 +51,8 @@ int32_t WorldReset(int32_t restart) {
     P3AutoResetAll();
     P3OffroadResetAll();
   }
+  // The stations are the old city's; a city that does not start has none.
+  P3FreeStationLists();
   FireReset();  // the flames' nodes go with the old city's cells
   MissionReset();
   const bool started = CityStart(WorldCityPath());
@@ -57,6 +60,7 @@ int32_t WorldReset(int32_t restart) {
   BeginWorldStage(kStageRoads);
   if (started) {
     P3BuildRoadGraph();
+    P3CreateStationLists();
     P3BuildLaneTables();
   }
   P3AutoSetHeadlights(gNightFlag == 1 ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "game/people/PeopleServices.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
+#include "game/traffic/StationList.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectPools.h"
 #include "game/world/WorldStage.h"
@@ -16,6 +17,7 @@ void WorldShutdown() {
   EffectsShutdown();
   P3AutoResetAll();  // the autos leave the cells before the city goes
   P3OffroadResetAll();
+  P3FreeStationLists();
   CityStop();
   DestroyDyobjArena();
   WorldReady = 0;

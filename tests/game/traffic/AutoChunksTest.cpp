@@ -21,7 +21,7 @@ using namespace auto_record;
 constexpr uint32_t kCreator = FourCC("TEST");
 constexpr uint32_t kType = FourCC("SAVE");
 constexpr uint32_t kAutoTag = FourCC("AUTO");
-constexpr int kGetawaySlot = kCivilianAutoSlots;
+constexpr int kGetawaySlot = kCivilianAutoSlots + 3 * kKindSlots;
 
 class AutoChunks : public TrafficWorld {
 protected:
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"NotInitialized", 0, {{0, 0}}, {}},
                     Damage{"TwoKerbModes", 1, {{0, kFlagsOf1 | 0x30}}, {}},
                     Damage{"UnplacedBurning", 0, {{0, static_cast<int32_t>(AUTO_INITIALIZED | kAutoBurning)}}, {}},
-                    Damage{"EmptySlotNotZero", 60, {}, {{500, 1}}},
+                    Damage{"AfterTheAmbulance", 60, {}, {{700, 1}}},
                     Damage{"ObjectOwner", 1, {}, {{18, 9}}},
                     Damage{"GoalPointer", 1, {{104, 1}}, {}},
                     Damage{"Lane4", 1, {{220, 4}}, {}},

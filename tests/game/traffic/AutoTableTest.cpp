@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr int kSpareSlot = 69;  // no service vehicle is made yet
+constexpr int kSpareSlot = 69;  // a getaway car's, put back when the hand-made auto goes
 
 // A hand-made auto in the spare slot, taken out of the table and the registry again.
 struct SpareAuto {
+  Auto* kept = gAutoTable[kSpareSlot];
   Auto car;
   ~SpareAuto() {
-    gAutoTable[kSpareSlot] = nullptr;
+    gAutoTable[kSpareSlot] = kept;
     if (car.dyObj.body) RemoveBody(car.dyObj.body);
   }
 };
@@ -22,8 +23,8 @@ class AutoTable : public TrafficWorld {};
 TEST_F(AutoTable, TheWorldMakesFiftyCivilianAutosUnplaced) {
   for (int slot = 0; slot < kAutoSlots; ++slot) {
     if (slot >= kCivilianAutoSlots) {
-      // The five getaway cars follow (tested with them); no service vehicle is made yet.
-      EXPECT_EQ(gAutoTable[slot] != nullptr, slot < kCivilianAutoSlots + kKindSlots) << slot;
+      // The service vehicles and the getaway cars follow (tested with them).
+      EXPECT_NE(gAutoTable[slot], nullptr) << slot;
       continue;
     }
     ASSERT_NE(gAutoTable[slot], nullptr);

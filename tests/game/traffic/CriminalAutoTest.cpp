@@ -41,12 +41,13 @@ protected:
   }
 };
 
-TEST_F(CriminalCar, FiveGetawayCarsFollowTheCiviliansUnplaced) {
+TEST_F(CriminalCar, FiveGetawayCarsFollowTheServiceVehiclesUnplaced) {
   for (int i = 0; i < 5; ++i) {
     const CriminalAuto& car = Getaway(i);
+    const int slot = kCivilianAutoSlots + 3 * kKindSlots + i;
     EXPECT_EQ(car.model, kModelCriminalCar);
-    EXPECT_EQ(car.dyObj.ownerIndex, kCivilianAutoSlots + i);
-    EXPECT_EQ(gAutoTable[static_cast<size_t>(kCivilianAutoSlots + i)], &car);
+    EXPECT_EQ(car.dyObj.ownerIndex, slot);
+    EXPECT_EQ(gAutoTable[static_cast<size_t>(slot)], &car);
     EXPECT_FALSE(car.IsPlaced());
   }
   StartGrid();

@@ -160,10 +160,10 @@ TEST_F(WorldStart, AMissingObjectSetIsPassedByAndTheRestServe) {
   UseDataSetWithout("geo/PEL3D2.ZEF");
   EXPECT_EQ(WorldInit(), 1);
   // The resources' box, then the first civilian auto finds no body and ends the autos' run,
-  // and so does the first getaway car; the train misses its three bodies, each plane and
-  // each boat its own.
-  const std::vector<std::string> expected{"object", "false", "object", "object1", "object2", "object3",
-                                          "object", "object", "object", "object", "object"};
+  // then the first police car, fire truck, ambulance and getaway car; the train misses its
+  // three bodies, each plane and each boat its own.
+  const std::vector<std::string> expected{"object", "false", "object", "object", "object", "object", "object1",
+                                          "object2", "object3", "object", "object", "object", "object", "object"};
   ASSERT_EQ(boxes.size(), 1 + expected.size());
   EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()), expected);
   EXPECT_EQ(gAutoTable[0], nullptr);

@@ -62,9 +62,9 @@ TEST_F(EngineSetsTest, TheWorldStartLoadsAndScalesTheThreeSets) {
   EngineSets sets(sFolder->System("bmp"), Sets({"PEL3D1", "PEL3D2", "PEL3D3"}));
   ASSERT_TRUE(sets.Ready()) << sets.Error();
   ASSERT_EQ(sets.Groups().size(), 3u);
-  EXPECT_EQ(GetGroupBodyCount(sets.Groups()[1]), 6 + 1 + 9 * 13 + 7)
-      << "the vehicles' set holds the civilian cars, the getaway car, the helicopters' parts, the "
-         "boats, the planes and the train";
+  EXPECT_EQ(GetGroupBodyCount(sets.Groups()[1]), 6 + 4 + 3 + 9 * 13 + 7)
+      << "the vehicles' set holds the civilian cars, the service vehicles, the getaway car, the dispatch icons, "
+         "the helicopters' parts, the boats, the planes and the train";
   for (const BodyIdRange& range : kBodyIdRanges) {
     for (uint32_t id = range.first; id <= range.last; ++id) {
       const Body* body = FindBody(static_cast<int32_t>(id));

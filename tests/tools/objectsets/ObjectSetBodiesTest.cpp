@@ -101,7 +101,8 @@ TEST(ObjectSetBodiesTest, FacesFollowTheDrawRules) {
           EXPECT_EQ(face.texture, face.colour) << where;
         }
         if (face.type == 25) {
-          EXPECT_TRUE(face.colour == 249 || face.colour == 250) << where;
+          // The colours the blinking routine gives a phase: 246 and 249 to 252.
+          EXPECT_TRUE(face.colour == 246 || (face.colour >= 249 && face.colour <= 252)) << where;
         } else if (!(face.flags & (0x4 | 0x8000 | 0x10000))) {
           EXPECT_TRUE(face.colour >= 10 && face.colour <= 245) << where << " colour " << face.colour;
         }

@@ -1,0 +1,76 @@
+#include "game/traffic/Ambulance.h"
+
+#include "game/traffic/TrafficAssert.h"
+#include "game/world/WorldFrameTime.h"
+
+namespace {
+
+constexpr int32_t kIconBody = 289;
+constexpr int32_t kCrewType = 12;
+constexpr int32_t kCrewKind = 5;
+constexpr Fixedpoint kStopTime = 240 * kFixedOne;
+
+}  // namespace
+
+Ambulance::Ambulance() : EmergencyVehicle(kModelAmbulance, kIconBody) {}
+
+void Ambulance::Drive() {
+  switch (speedState) {
+    case kStateCruise: KerbStop(); return;
+    case kStateHome:
+      DrawLightFlash();
+      DriveHome();
+      return;
+    case kStateToScene: ToScene(); return;
+    case kStateAtScene: AtScene(); return;
+    default: TRAFFIC_CHECK(false, "false", "P3amblnc"); return;
+  }
+}
+
+bool Ambulance::LeaveWhenClear() {
+  if (!IsWayClear()) return false;
+  EndStop();
+  LeaveRoad();
+  speedState = kStateHome;
+  ComputeTargetSpeed();
+  return true;
+}
+
+void Ambulance::KerbStop() {
+  exitTime -= FrameStep;
+  if (exitTime > 0) return;
+  LeaveWhenClear();
+}
+
+void Ambulance::ToScene() {
+  DrawLightFlash();
+  if (!OnIconTile() || !CanPullOver()) {
+    SirenNear();
+    MakeWay();
+    Auto::Drive();
+    return;
+  }
+  UpdateMode(-1);
+  HideLightBar();
+  UnlinkIcon();
+  if (!LetDriverOut(kCrewType, kCrewKind)) {
+    exitTime = 0;
+    speedState = kStateCruise;
+    return;
+  }
+  pendingTarget = 0;
+  exitTime = kStopTime;
+  speedState = kStateAtScene;
+}
+
+void Ambulance::AtScene() {
+  if (!(flags & kAutoStopped)) {
+    Auto::Drive();
+    return;
+  }
+  exitTime -= FrameStep;
+  const bool waiting = exitTime > 0 && (pendingTarget != 0 || pendingValue == 0);
+  if (!waiting && LeaveWhenClear()) return;
+  // Someone to wait for keeps it at the kerb; no one sends it to its kerb stop.
+  if (pendingValue == 0) speedState = kStateCruise;
+}

@@ -1,0 +1,124 @@
+#include "game/traffic/FireTruck.h"
+
+#include <algorithm>
+
+#include "Drovane/GameRandom.h"
+#include "game/camera/Camera.h"
+#include "game/city/CellMap.h"
+#include "game/fire/FireTable.h"
+#include "game/fire/FireTruckSpray.h"
+#include "game/traffic/SirenSounds.h"
+#include "game/traffic/SpiralSearch.h"
+#include "game/traffic/TrafficAssert.h"
+#include "pel3d/math/VectorMath.h"
+
+namespace {
+
+constexpr int32_t kIconBody = 291;
+constexpr int32_t kCrewType = 13;
+constexpr int32_t kCrewKind = 9;
+constexpr Fixedpoint kStopTime = 120 * kFixedOne;
+constexpr int kFireSearchRadius = 5;
+
+Vec3 Between(const Vec3& from, const Vec3& to) { return {to.x - from.x, to.y - from.y, to.z - from.z}; }
+
+}  // namespace
+
+FireTruck::FireTruck() : EmergencyVehicle(kModelFireTruck, kIconBody) {}
+
+void FireTruck::Drive() {
+  switch (speedState) {
+    case kStateHome:
+      DriveHome();
+      return;
+    case kStateToScene: ToScene(); return;
+    case kStateAtScene:
+      if (!Spray()) GoHome();
+      return;
+    default: TRAFFIC_CHECK(false, "false", "P3firetk"); return;
+  }
+}
+
+void FireTruck::GoHome() {
+  dispatchKind = 0;
+  iconTime = 0;
+  LeaveRoad();
+  speedState = kStateHome;
+  ComputeTargetSpeed();
+}
+
+void FireTruck::ToScene() {
+  DrawLightFlash();
+  if (!OnIconTile()) {
+    SirenNear();
+    MakeWay();
+    Auto::Drive();
+    return;
+  }
+  UnlinkIcon();
+  HideLightBar();
+  if (!FindFire(iconTile)) {
+    GoHome();
+    return;
+  }
+  speedState = kStateAtScene;
+  AimAtFire();
+  if (LetDriverOut(kCrewType, kCrewKind)) {
+    pendingTarget = 0;
+    exitTime = kStopTime;
+  }
+}
+
+bool FireTruck::FindInCell(const cell_info& cell, int32_t& seen) {
+  const int32_t fires = std::max(FireCount(), 1);
+  for (const StaticObjectNode* node = FirstNode(cell); node; node = NextNode(*node)) {
+    if (!(node->drawFlags & kNodeBurning) || !node->fire) continue;
+    targetFire = node->fire;
+    if (GameRand() % fires == seen++) return true;
+  }
+  for (DrawObject* object = cell.firstObjects; object; object = object->nextFirst) {
+    if (!(object->flags & kDyobjBurning)) continue;
+    currentDyObjFire = static_cast<dyobj*>(object);
+    return true;
+  }
+  return false;
+}
+
+bool FireTruck::FindFire(GridLoc tile) {
+  targetFire = nullptr;
+  currentDyObjFire = nullptr;
+  uint16_t at = PackTile(tile.x, tile.y);
+  SpiralSearch spiral;
+  spiral.Start(kFireSearchRadius);
+  int32_t seen = 0;
+  while (spiral.Next(at)) {
+    const cell_info* cell = CellOfTile(TileX(at), TileY(at));
+    if (!cell || !(cell->flags & kCellBurning)) continue;
+    if (FindInCell(*cell, seen)) break;
+  }
+  // A burning car or wreck is a fire too: the truck sprays it as it sprays a flame.
+  return targetFire || currentDyObjFire;
+}
+
+void FireTruck::AimAtFire() {
+  if (!targetFire && !TRAFFIC_CHECK(currentDyObjFire, "currentDyObjFire", "P3firetk")) return;
+  const Vec3 target = targetFire ? targetFire->world : currentDyObjFire->position;
+  aim = Between(dyObj.position, target);
+  targetDistance = VecNormalize(aim);
+}
+
+bool FireTruck::Spray() {
+  Vec3 fromEye = Between(ViewerPosition().position, dyObj.position);
+  P3SirenSoundNear(kSirenSpray, VecNormalize(fromEye));
+  // A truck whose target was not kept (a loaded game) looks for its fire first.
+  if (!targetFire && !currentDyObjFire) {
+    if (!FindFire(iconTile)) return false;
+    AimAtFire();
+  }
+  const int32_t done = targetFire ? FireTruckSprayFire(targetFire, targetDistance, &dyObj, aim)
+                                  : FireTruckSprayDebris(currentDyObjFire, targetDistance, &dyObj, aim);
+  if (!done) return true;
+  if (!FindFire(iconTile)) return false;
+  AimAtFire();
+  return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "game/traffic/EmergencyVehicle.h"
+
+struct FireObject;
+
+// The fire truck: to the scene with its siren, then it looks for a fire around its icon's
+// tile and sprays it, fire after fire, until none is left; without one it goes home.
+class FireTruck : public EmergencyVehicle {
+public:
+  FireTruck();
+  void Drive() override;
+
+  // Looks for a fire on the tiles around the tile (not the tile itself): a burning flame of a
+  // burning cell, picked at random among the first cell's, else a burning object there.
+  bool FindFire(GridLoc tile);
+  // Aims the water at the target: the aim vector and the distance to it.
+  void AimAtFire();
+  // One frame of spraying; false when no fire is left to spray.
+  bool Spray();
+
+  int32_t firstWord = 0;
+  FireObject* targetFire = nullptr;
+  dyobj* currentDyObjFire = nullptr;
+  Fixedpoint targetDistance = 0;
+  Vec3 aim{};
+  int32_t lastWord = 0;
+
+protected:
+  void SaveKind(AutoRecord& record) const override;
+  const char* CheckKind(const AutoRecord& record) const override;
+  void LoadKind(const AutoRecord& record) override;
+  size_t KindEnd() const override;
+
+private:
+  void ToScene();
+  void GoHome();
+  bool FindInCell(const cell_info& cell, int32_t& seen);
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include "game/traffic/EmergencyVehicle.h"
+
+// The police car: to the scene, where it takes over a suspect it finds there, or a pursuit
+// (state 3) that re-plans at every junction toward the suspect it sees, or toward the road
+// nearest the helicopter when it sees none; a suspect car it finds while waiting at the kerb
+// it follows (state 6).
+class PoliceCar : public EmergencyVehicle {
+public:
+  PoliceCar();
+  void Drive() override;
+  // The turn at a junction: the route, or in a pursuit the way toward the pursued tile.
+  int32_t ChooseTurn(const RoadGoal& at) override;
+
+  // The first suspect on the tile or the tiles around it (radius 3): a person the people
+  // count as a criminal, or a criminal or mission car; the tile becomes the suspect's.
+  dyobj* FindSuspect(GridLoc& tile) const;
+  // Moves the icon tile to the first road tile at or around the helicopter's tile.
+  bool FindRoadNearHeli();
+  int32_t Pursue(const RoadGoal& at);
+
+  RoadGoal pursuitGoal;
+  RoadGoal destGoal1;
+  RoadGoal destGoal2;
+  int32_t pursuitFlag = 0;
+  dyobj* suspect = nullptr;
+
+protected:
+  void SaveKind(AutoRecord& record) const override;
+  const char* CheckKind(const AutoRecord& record) const override;
+  void LoadKind(const AutoRecord& record) override;
+  size_t KindEnd() const override;
+  int32_t LastState() const override { return kStateFollowing; }
+
+private:
+  void KerbStop();
+  void Pursuit();
+  void ToScene();
+  void AtScene();
+  void Follow();
+  // Crew out to take over the suspect: state 5; false when nobody could get out.
+  bool CrewOut();
+  void GoHome();
+  bool SuspectIsCar() const { return suspect && (suspect->flags & kDyobjAuto); }
+};

@@ -1,0 +1,89 @@
+#include "game/traffic/StationDispatch.h"
+
+#include "game/city/CityStart.h"
+#include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/EmergencyVehicle.h"
+#include "game/traffic/RoadGraph.h"
+#include "game/traffic/RoadPathSearch.h"
+#include "game/traffic/StationList.h"
+
+namespace {
+
+// The goals on the start tile and whether a route leads from them to the destination: none
+// needed when the destination lies on the start's own road before its next junction. A
+// start on a junction is searched like any other.
+struct Start {
+  RoadGoal goal1, goal2, result;
+};
+
+bool RouteFrom(GridLoc tile, GridLoc destination, const RoadGoal& dest1, Start& start) {
+  gRoadGraph.GoalsForTile(tile, destination, start.goal1, start.goal2, start.result);
+  // A road whose both ways end dead leads nowhere.
+  if (!start.goal1.pRGV) return false;
+  if (start.goal1.edge == kOnVertex) start.result = RoadGoal{};
+  if (start.result.pRGV) return true;
+  return RoadPathSearch::ShortestPath(gRoadGraph, gRoadGraph.KeyOf(*start.goal1.pRGV), gRoadGraph.KeyOf(*dest1.pRGV)) == 1;
+}
+
+bool SendFromRoad(StationList& list, EmergencyVehicle* const* table, int32_t count, GridLoc destination,
+                  const RoadGoal& dest1, const RoadGoal& dest2, int32_t kind, int32_t state) {
+  list.RankVehicles(destination, table, count);
+  EmergencyVehicle* vehicle = nullptr;
+  while (list.PopVehicle(vehicle)) {
+    Start start;
+    if ((vehicle->flags & kAutoHighway) || !RouteFrom(vehicle->goal.gridLoc, destination, dest1, start)) continue;
+    vehicle->SetDispatchGoals(start.goal1, start.goal2, dest1, dest2, destination, start.result, kind, state);
+    return true;
+  }
+  return false;
+}
+
+bool SendFromStation(StationList& list, EmergencyVehicle& vehicle, GridLoc destination, const RoadGoal& dest1,
+                     const RoadGoal& dest2, int32_t kind, int32_t state) {
+  list.RankStations(destination);
+  int32_t index = 0;
+  while (list.PopStation(index)) {
+    StationRecord& station = list.stationList[static_cast<size_t>(index)];
+    Start start;
+    if (!RouteFrom(station.road, destination, dest1, start)) continue;
+    ++station.quanVehiclesDispatched;
+    vehicle.PlaceAtStation(index, station.stationGoal1, station.stationGoal2, station.road, dest1, dest2,
+                           destination, station.accessDirection, start.result, kind, state);
+    return true;
+  }
+  return false;
+}
+
+int32_t Fail() {
+  PlayDispatchFailSound();
+  return 0;
+}
+
+}  // namespace
+
+EmergencyVehicle* P3ChooseDispatchVehicle(int32_t limit, EmergencyVehicle* const* table, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (table[i] && !table[i]->IsPlaced()) return table[i];
+  }
+  for (int32_t s = kStateHome; s <= limit - 1; ++s) {
+    for (int32_t i = 0; i < count; ++i) {
+      if (table[i] && table[i]->speedState < s) return table[i];
+    }
+  }
+  return nullptr;
+}
+
+int32_t P3StationDispatch(StationList* list, int32_t x, int32_t y, int32_t kind, int32_t state,
+                          EmergencyVehicle* const* table, int32_t count) {
+  EmergencyVehicle* vehicle = P3ChooseDispatchVehicle(state, table, count);
+  if (!vehicle || !list || !gCityArrays) return Fail();
+  GridLoc destination{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+  if (!P3FindNearestRoadTile(*gCityArrays, destination)) return Fail();
+  RoadGoal dest1, dest2, passed;
+  gRoadGraph.GoalsForTile(destination, destination, dest1, dest2, passed);
+  // A road whose both ways end dead is no destination: nothing could reach it.
+  if (!dest1.pRGV) return Fail();
+  const bool sent = vehicle->IsPlaced() ? SendFromRoad(*list, table, count, destination, dest1, dest2, kind, state)
+                                        : SendFromStation(*list, *vehicle, destination, dest1, dest2, kind, state);
+  return sent ? 1 : Fail();
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "ServiceWorld.h"
+#include "game/traffic/ServiceVehicles.h"
+
+namespace {
+
+class PoliceJob : public ServiceWorld {};
+
+}  // namespace
+
+// At the scene the police car finds the speeder standing near, lets its crew take over and,
+// leaving, marks the speeder stopped by the police, whose next step reports event 38.
+TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
+  StartWithStations();
+  Auto& speeder = Car(0);
+  Place(speeder, 42, 50, 1);
+  speeder.flags |= kAutoMissionCar;
+  speeder.speed = 0;  // it stands where it is
+  ASSERT_EQ(P3PoliceDispatch(4, 4, 40, 47), 1);
+  PoliceCar& police = FirstPoliceCar();
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.speedState != kStateToScene; }));
+  ASSERT_EQ(police.speedState, kStateAtScene);
+  EXPECT_EQ(police.suspect, &speeder.dyObj);
+  ASSERT_FALSE(people.offers.empty());
+  EXPECT_EQ(people.offers.back().type, 14);
+  EXPECT_EQ(people.offers.back().kind, 8);
+  police.pendingTarget = 1;
+  police.pendingValue = 1;
+  police.exitTime = kFixedOne / 60;
+  ASSERT_TRUE(RunUntil(police, 100, [&] { return !police.IsPlaced(); }));
+  EXPECT_EQ(police.speedState, kStateHome);
+  EXPECT_EQ(gPoliceList->stationList[0].quanVehiclesDispatched, 0);
+  EXPECT_TRUE(speeder.flags & kAutoStoppedByPolice);
+  speeder.speed = kFixedOne;
+  speeder.Tick();
+  ASSERT_FALSE(missions.events.empty());
+  EXPECT_EQ(missions.events.back().kind, 38u);
+  EXPECT_FALSE(speeder.flags & (kAutoMissionCar | kAutoStoppedByPolice));
+}
+
+// In a pursuit the car plans at each junction toward the suspect's tile by the greedy search;
+// sent to a tile three from the suspect, it sees it on the way.
+TEST_F(PoliceJob, APursuitReplansTowardTheSuspectAtEachJunction) {
+  StartWithStations();
+  Auto& speeder = Car(0);
+  Place(speeder, 42, 50, 1);
+  speeder.flags |= kAutoMissionCar;
+  speeder.speed = 0;
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
+  PoliceCar& police = FirstPoliceCar();
+  EXPECT_EQ(police.dispatchKind, 3);
+  // Down the N-S road it sees the speeder within three tiles, and its icon follows it.
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return SameTileOf(police.iconTile, 42, 50) || !police.IsPlaced(); }));
+  EXPECT_TRUE(InCellOf(police.dispatchIcon, {42, 50}));
+  EXPECT_TRUE(InCellOf(police.dispatchIcon, {42, 50}));
+  // At the junction it turns east, toward the suspect, off its route south.
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.goal.gridLoc.y == 50 && police.goal.gridLoc.x > 40; }));
+  EXPECT_EQ(police.travelDirection, 1);
+}
