@@ -886,6 +886,30 @@ TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheF
   EXPECT_GE(avatar.face, 0);
 }
 
+// Boarded as the game boards (the person walks up to the parked helicopter and rides it
+// where it stands) and climbed: the rider goes up with it and the climb costs nothing.
+TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
+  Prepare();
+  EnterFlight();
+  Frame();
+  ASSERT_NE(TheAvatar(), nullptr);
+  YAvatar& avatar = *TheAvatar();
+  HeliRec& heli = gHeliRecs[0];
+  ASSERT_NE(HeliBody(heli), nullptr);
+  const Vec3 pad = HeliBody(heli)->position;
+  avatar.Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
+  Frame();
+  ASSERT_EQ(avatar.Attr(kAttrVisible), 0) << "it boarded";
+  ASSERT_EQ(gCurrentHeli, &heli);
+  const int32_t hitPoints = heli.hitPoints;
+  app->mCockpitScreen.mCommandMap.Hold(12);  // "Increase altitude"
+  for (int32_t i = 0; i < 60; ++i) Frame();
+  app->mCockpitScreen.mCommandMap.Release(12);
+  EXPECT_GT(HeliBody(heli)->position.y, pad.y) << "it climbed";
+  EXPECT_EQ(heli.hitPoints, hitPoints);
+  EXPECT_NE(heli.state, kHeliWrecked);
+}
+
 // On the silent mixer: the player's walk plays its footsteps on one of its own channels.
 TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
   SetTimersHeadless(true);

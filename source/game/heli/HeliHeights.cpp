@@ -85,15 +85,16 @@ int32_t HeliBuildingHit(const HeliRec& heli) {
   if (!body) return 0;
   const cell_info* cell = CellOfPoint(body->position.x, body->position.z);
   if (!cell) return 0;
-  const Vec3 centre = InCell(*cell, body->position);
+  // The body stands on its skids at its position and reaches up to its highest vertex: a
+  // floor level with the skids is what it rests on or lifts off, not a knock.
+  const Vec3 skids = InCell(*cell, body->position);
   const Fixedpoint radius = std::max(body->radius, Fixedpoint{0});
-  const Fixedpoint bottom = wrap32::Sub(centre.y, radius);
-  const Fixedpoint span = wrap32::Add(radius, radius);
+  const Fixedpoint span = std::max(body->height, Fixedpoint{0});
   for (const StaticObjectNode* node = FirstNode(*cell); node; node = NextNode(*node)) {
     if (!node->body) continue;
     uint32_t word = node->drawFlags | kProbeNearestSurface;
-    const Fixedpoint h = ProbeBodyContact(node->body, centre.x, bottom, centre.z, word, radius, span);
-    if (int64_t{h} >= bottom && int64_t{h} <= int64_t{bottom} + span) return 1;
+    const Fixedpoint h = ProbeBodyContact(node->body, skids.x, skids.y, skids.z, word, radius, span);
+    if (int64_t{h} > skids.y && int64_t{h} <= int64_t{skids.y} + span) return 1;
   }
   return 0;
 }

@@ -17,8 +17,8 @@ Fixedpoint HeliGroundHeight(const HeliRec& heli);
 // vector from the body toward the roof's middle, 0 for ground) and its object in the record.
 Fixedpoint HeliRoofHeight(HeliRec& heli);
 
-// 1 when a static object of the body's cell reaches into the body's sphere (a wall or floor
-// between its lowest and highest point), else 0.
+// 1 when a static object of the body's cell reaches into the body (a wall or floor above
+// its skids and up to its highest vertex, over the square of its radius), else 0.
 int32_t HeliBuildingHit(const HeliRec& heli);
 
 // Twice the greatest body radius among the cell's static objects flagged as buildings,

@@ -59,14 +59,18 @@ TEST_F(HeliHeights, TheSquareReachesRoofsOfNeighbouringCells) {
   EXPECT_EQ(HeliRoofHeight(heli), Units(32));
 }
 
-TEST_F(HeliHeights, ABuildingIsHitWhenItReachesIntoTheBodysSphere) {
+// The body stands on its skids at y and is 4 tall: a roof under or level with the skids is
+// no knock (a helicopter lifting off a pad flies over it), one within its height is.
+TEST_F(HeliHeights, ABuildingIsHitWhenItReachesIntoTheBody) {
   struct Case {
     int cellX, y, radius, hit;
   };
-  for (const Case& c : {Case{50, kRoof + 1, 4, 1}, Case{50, kRoof - 3, 4, 1}, Case{50, kRoof + 20, 4, 0},
+  body.height = Units(4);
+  for (const Case& c : {Case{50, kRoof - 3, 4, 1}, Case{50, kRoof - 3, 28, 1}, Case{50, kRoof, 28, 0},
+                        Case{50, kRoof + 1, 28, 0}, Case{50, kRoof - 6, 4, 0}, Case{50, kRoof + 20, 4, 0},
                         Case{60, 33, 4, 0}}) {
     Place(c.cellX, 50, 0, c.y, 0, c.radius);
-    EXPECT_EQ(HeliBuildingHit(heli), c.hit) << c.cellX << " at " << c.y;
+    EXPECT_EQ(HeliBuildingHit(heli), c.hit) << c.cellX << " at " << c.y << " radius " << c.radius;
   }
   EXPECT_EQ(HeliBuildingHit(HeliRec{}), 0);
 }
