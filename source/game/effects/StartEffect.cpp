@@ -79,7 +79,7 @@ Fixedpoint SparkSpeed(Fixedpoint value, int32_t& level) {
 // Looks along the direction; straight up or down (where that has no horizontal axis) and
 // for the tumbling-free grenade the body stands upright.
 void Orient(Matrix& orientation, int32_t kind, const Vec3& direction) {
-  if (kind == kEffectTearGas || (direction.x == 0 && direction.z == 0)) {
+  if (kind == kEffectTearGas || kind == kEffectLaser || (direction.x == 0 && direction.z == 0)) {
     MatrixIdentity(orientation);
     return;
   }

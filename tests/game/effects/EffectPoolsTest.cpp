@@ -3,6 +3,7 @@
 #include "EffectWorld.h"
 #include "game/city/CellMap.h"
 #include "game/effects/EffectOutcomes.h"
+#include "pel3d/math/Matrix.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ TEST_F(EffectPools, EachKindStartsWithItsBitLifeAndLink) {
     EXPECT_EQ(record->missionId, 9) << c.kind;
     EXPECT_EQ(record->cellX, kCell);
     EXPECT_EQ(Listed(*record), c.listed) << c.kind;
+    Matrix identity;
+    MatrixIdentity(identity);
+    const bool upright = c.kind == kEffectTearGas || c.kind == kEffectLaser;
+    EXPECT_EQ(record->object->orientation == identity, upright) << c.kind << ": only tear gas and lasers start upright";
   }
   EXPECT_EQ(GetEffectPool(kPoolBullets).live, 5);  // bullet, cannon, spray, wake, spark
   EXPECT_EQ(GetEffectPool(kPoolDebris).live, 2);
