@@ -4,6 +4,7 @@
 #include "game/fire/FireCollapse.h"
 #include "game/fire/FireEvents.h"
 #include "game/fire/FireTable.h"
+#include "game/missions/MissionServices.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ void UnlinkFlame(cell_info& cell, FireObject& fire) {
   fire.node->next = nullptr;
 }
 
-// The mission's place moves to another of its fires, so the mission stays where it burns.
+// A mission placed at the building that burned out moves to another of its fires, so it
+// stays where it burns; a mission placed elsewhere keeps its place.
 void MoveMissionPlace(const FireObject& out) {
-  if (out.missionId == MID_NOMISSION) return;
+  int32_t x = 0, y = 0;
+  if (out.missionId == MID_NOMISSION || !MissionPlace(out.missionId, x, y)) return;
+  if (CellOfTile(x, y) != CellOfTile(out.cellX, out.cellY)) return;
   for (const FireObject& fire : FireTable) {
     if ((fire.flags & kFireLive) && fire.missionId == out.missionId) {
       ReportFireEvent(kEventPlace, out.missionId, fire.cellX, fire.cellY);

@@ -9,14 +9,14 @@ namespace {
 constexpr int32_t kNoAward = 1;
 constexpr uint32_t kFlameAdded = 1;
 
-bool FireBurnsFor(int32_t missionId) {
+}  // namespace
+
+bool FireBurnsForMission(int32_t missionId) {
   for (const FireObject& fire : FireTable) {
     if ((fire.flags & kFireLive) && fire.missionId == missionId) return true;
   }
   return false;
 }
-
-}  // namespace
 
 bool StartFireMission(MissionRec& mission, int32_t x, int32_t y) {
   if (IgniteBuilding(nullptr, x, y, mission.id, kNoAward) <= 0) return false;
@@ -26,7 +26,7 @@ bool StartFireMission(MissionRec& mission, int32_t x, int32_t y) {
 }
 
 MissionCheck CheckFireMission(MissionRec& mission) {
-  if (MissionCount(mission, kFlameAdded) > 0 && !FireBurnsFor(mission.id)) return MissionCheck::kDone;
+  if (MissionCount(mission, kFlameAdded) > 0 && !FireBurnsForMission(mission.id)) return MissionCheck::kDone;
   return MissionCheck::kGoesOn;
 }
 

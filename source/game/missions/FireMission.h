@@ -10,5 +10,7 @@
 bool StartFireMission(MissionRec& mission, int32_t x, int32_t y);
 // Done once flames were lit for it and none of its fires lives.
 MissionCheck CheckFireMission(MissionRec& mission);
+// Whether a live flame carries the mission's id.
+bool FireBurnsForMission(int32_t missionId);
 // Gives the FIRE type its hooks.
 void RegisterFireMission();

@@ -85,6 +85,8 @@ void SetState(MissionRec& mission, int32_t state) {
   int32_t& to = wasDelayed ? table.activeCount : table.delayedCount;
   from = std::max(from - 1, 0);
   ++to;
+  // A mission's time limit counts from the moment it became active.
+  if (wasDelayed) mission.elapsed = 0;
 }
 
 void JamGrows(MissionRec& mission, const WorldEvent& event) {

@@ -23,3 +23,7 @@ uint32_t MissionTypeBits(int32_t missionId) {
 void TakeTeargasRound() {
   if (gMissionServices != nullptr) gMissionServices->TakeTeargasRound();
 }
+
+bool MissionPlace(int32_t missionId, int32_t& tileX, int32_t& tileY) {
+  return gMissionServices != nullptr && gMissionServices->MissionPlace(missionId, tileX, tileY);
+}

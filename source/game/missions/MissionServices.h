@@ -17,6 +17,8 @@ class MissionServices {
   virtual uint32_t MissionTypeBits(int32_t missionId) = 0;
   // Takes one tear-gas round from the game record, never below 0.
   virtual void TakeTeargasRound() = 0;
+  // The running mission's place; false (x and y left alone) for none or an unknown id.
+  virtual bool MissionPlace(int32_t, int32_t&, int32_t&) { return false; }
 };
 
 // Installs the mission system (null uninstalls); the caller keeps ownership.
@@ -29,3 +31,4 @@ void ReportEvent(const WorldEvent& event);
 int32_t StartMissionAt(uint32_t typeBits, int32_t tileX, int32_t tileY);
 uint32_t MissionTypeBits(int32_t missionId);
 void TakeTeargasRound();
+bool MissionPlace(int32_t missionId, int32_t& tileX, int32_t& tileY);

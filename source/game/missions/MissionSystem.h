@@ -9,8 +9,11 @@ class MissionSystem : public MissionServices {
   int32_t StartMissionAt(uint32_t typeBits, int32_t tileX, int32_t tileY) override;
   uint32_t MissionTypeBits(int32_t missionId) override;
   void TakeTeargasRound() override;
+  bool MissionPlace(int32_t missionId, int32_t& tileX, int32_t& tileY) override;
 };
 
-// Installs the one mission system and the hooks of the mission types built so far; at
-// start-up, with the career tables.
+// Installs the one mission system and the hooks of every mission type; at start-up, with the
+// career tables.
 void InstallMissionSystem();
+// Gives every mission type its hooks.
+void RegisterMissionTypes();

@@ -121,18 +121,26 @@ TEST_F(FireTick, WaterDousesAFlameAndSavesTheBuilding) {
   EXPECT_EQ(FindFreeBurningCell(), &BurningCells[0]);
 }
 
-TEST_F(FireTick, AMissionsPlaceMovesToItsOtherFire) {
+TEST_F(FireTick, AMissionPlacedAtTheBuildingThatWentOutMovesToItsOtherFire) {
   Block(30, 30, 1, kHouse);
   Block(40, 30, 1, kHouse);
+  Block(50, 30, 1, kHouse);
   ASSERT_TRUE(Start());
-  ASSERT_EQ(IgniteBuilding(nullptr, 30, 30, 5, 0), 2);
-  ASSERT_EQ(IgniteBuilding(nullptr, 40, 30, 5, 0), 2);
+  const int32_t mission = missions.fireMission;
+  ASSERT_EQ(IgniteBuilding(nullptr, 30, 30, mission, 0), 2);
+  ASSERT_EQ(IgniteBuilding(nullptr, 40, 30, mission, 0), 2);
+  ASSERT_EQ(IgniteBuilding(nullptr, 50, 30, mission, 0), 2);
+  missions.place = {50, 30};
   missions.events.clear();
   while (FireTable[0].flags & kFireLive) FireWaterHit(FireTable[0].world);
   while (FireTable[1].flags & kFireLive) FireWaterHit(FireTable[1].world);
+  EXPECT_EQ(missions.Count(kEventPlace), 0u) << "its place still burns";
+  missions.place = {40, 30};
+  while (FireTable[2].flags & kFireLive) FireWaterHit(FireTable[2].world);
+  while (FireTable[3].flags & kFireLive) FireWaterHit(FireTable[3].world);
   ASSERT_GE(missions.events.size(), 1u);
   EXPECT_EQ(missions.events.back().kind, kEventPlace);
-  EXPECT_EQ(missions.events.back().x, 40);
+  EXPECT_EQ(missions.events.back().x, 50);
 }
 
 TEST(FireSound, PlaysBelowFiftyCellsAndStopsAtFifty) {

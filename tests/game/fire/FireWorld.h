@@ -27,6 +27,12 @@ public:
   }
   uint32_t MissionTypeBits(int32_t missionId) override { return missionId == fireMission ? 1u : 0u; }
   void TakeTeargasRound() override {}
+  bool MissionPlace(int32_t missionId, int32_t& x, int32_t& y) override {
+    if (missionId != fireMission) return false;
+    x = place.first;
+    y = place.second;
+    return true;
+  }
 
   // The kinds reported, in order.
   std::vector<uint32_t> Kinds() const {
@@ -49,6 +55,7 @@ public:
   std::vector<Start> started;
   int32_t nextMission = -1;
   int32_t fireMission = 7;
+  std::pair<int32_t, int32_t> place{-1, -1};  // the fire mission's
 };
 
 // Draws from a script first, then from a seeded source.

@@ -115,8 +115,9 @@ void Aircraft::Crash(const Vec3& point, bool hitObject) {
   Unplace();
   crashing = 0;
   if (!hitObject || !StartCrashFire(crashCell)) {
-    ReportEvent({kEventPlaneCrash, missionId, 0, 0, kCrashStateOver, 0});
+    // The place first: the mission places the crash's victims as it becomes active.
     ReportEvent({kEventPlace, missionId, crashCell.x, crashCell.y, 0, 0});
+    ReportEvent({kEventPlaneCrash, missionId, 0, 0, kCrashStateOver, 0});
   }
   const cell_info* cell = CellOfTile(crashCell.x, crashCell.y);
   const int32_t size = cell && cell->size > 0 ? cell->size : 1;

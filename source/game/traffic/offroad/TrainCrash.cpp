@@ -68,12 +68,16 @@ void Train::BreakUp() {
   crashed = 0;
   rescueActive = 0;
   killmissionpeople(missionId);
+  // The wreck's place first: the mission places the crash's victims as it becomes active.
+  ReportEvent({kEventPlace, missionId, EngineTile().x, EngineTile().y, 0, 0});
   TakeOff();
   ReportEvent({kEventCrash, missionId, 0, 0, 0, 0});
 }
 
 bool Train::StartCrash(int32_t mission) {
-  if (crashPending || crashed) return false;
+  // The train serves one mission at a time: a crash would take a stranded train's people
+  // off the rescue that counts them.
+  if (crashPending || crashed || rescueActive) return false;
   crashPending = 1;
   missionId = mission;
   return true;

@@ -170,6 +170,7 @@ TEST_F(Trains, ARescueThatRunsOutTurnsIntoACrash) {
   ASSERT_EQ(Events(14).size(), 1u);
   EXPECT_EQ(Events(14)[0].amount, 2);
   EXPECT_EQ(P3StartTrainRescue(7, 2 * kFixedOne), 0);
+  EXPECT_EQ(P3StartTrainCrash(8), 0) << "one mission at a time";
   Train& train = TheTrain();
   int frames = 0;
   for (; frames < 300 && train.placed; ++frames) train.Tick();

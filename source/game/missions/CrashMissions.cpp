@@ -1,0 +1,63 @@
+#include "game/missions/CrashMissions.h"
+
+#include "game/missions/FireMission.h"
+#include "game/missions/MissionCrowd.h"
+#include "game/missions/MissionStarters.h"
+#include "game/missions/MissionTable.h"
+
+namespace {
+
+constexpr uint32_t kMedevac = 18;
+constexpr uint32_t kLost = 23;
+constexpr Fixedpoint kCrashLimit = 900 * kFixedOne;
+
+bool StartDelayed(MissionRec& mission, int32_t x, int32_t y, int32_t (*crash)(int32_t)) {
+  if (!crash(mission.id)) return false;
+  mission.state = kMissionDelayed;
+  mission.placeX = x;
+  mission.placeY = y;
+  return true;
+}
+
+// Placed as the mission becomes active, at the wreck the vehicle reported; again at each
+// check while none could be placed (every person of the pool was busy).
+void PlaceVictims(MissionRec& mission) {
+  const int32_t placed = StartMissionPeopleNear(kKindVictim, mission.id, mission.placeX, mission.placeY, kCrashVictims);
+  if (placed > 0) ReportMissionPeople(mission, placed);
+}
+
+}  // namespace
+
+bool StartPlaneCrashMission(MissionRec& mission, int32_t x, int32_t y) {
+  return StartDelayed(mission, x, y, TheMissionStarters().planeCrash);
+}
+
+bool StartTrainCrashMission(MissionRec& mission, int32_t x, int32_t y) {
+  return StartDelayed(mission, x, y, TheMissionStarters().trainCrash);
+}
+
+MissionCheck CheckCrashMission(MissionRec& mission) {
+  if (mission.state == kMissionHandedOn) return MissionCheck::kLeaves;
+  if (mission.state == kMissionRunning) {
+    if (MissionPeople(mission) == 0) PlaceVictims(mission);
+    const int32_t accounted = MissionCount(mission, kMedevac) + MissionCount(mission, kLost);
+    if (!FireBurnsForMission(mission.id) && ReachesPeople(accounted, MissionPeople(mission))) {
+      return MissionCheck::kDone;
+    }
+  }
+  return MissionTimedOut(mission, kCrashLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
+}
+
+void RegisterCrashMissions() {
+  MissionTypeHooks plane;
+  plane.start = StartPlaneCrashMission;
+  plane.check = CheckCrashMission;
+  plane.placeCrowd = PlaceVictims;
+  SetMissionTypeHooks(kMissionPlaneCrash, plane);
+
+  MissionTypeHooks train;
+  train.start = StartTrainCrashMission;
+  train.check = CheckCrashMission;
+  train.placeCrowd = PlaceVictims;
+  SetMissionTypeHooks(kMissionTrainCrash, train);
+}

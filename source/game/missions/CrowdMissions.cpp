@@ -1,0 +1,129 @@
+#include "game/missions/CrowdMissions.h"
+
+#include "Drovane/GameRandom.h"
+#include "game/missions/MissionCrowd.h"
+#include "game/missions/MissionStarters.h"
+#include "game/missions/MissionTable.h"
+#include "game/people/PeopleServices.h"
+#include "game/world/WorldFrameTime.h"
+
+namespace {
+
+constexpr uint32_t kJoined = 11;
+constexpr uint32_t kTransported = 17;
+constexpr uint32_t kMedevac = 18;
+constexpr uint32_t kPickedUp = 19;
+constexpr uint32_t kLeft = 21;
+constexpr uint32_t kLost = 23;
+constexpr Fixedpoint kStreetLimit = 600 * kFixedOne;
+constexpr int32_t kCityTiles = 128;
+constexpr int32_t kDestinationTries = 64;
+// Steps between two looks at where the rioters gathered.
+constexpr uint32_t kRiotCentrePeriod = 64;
+
+// The tile takes the mission's first person: the mission's place.
+bool StartFirstPerson(MissionRec& mission, int32_t kind, int32_t x, int32_t y) {
+  if (!StartMissionPersonAt(kind, mission.id, x, y)) return false;
+  mission.placeX = x;
+  mission.placeY = y;
+  return true;
+}
+
+// The rest stand near the first; the mission counts them all.
+void StartTheOthers(MissionRec& mission, int32_t kind, int32_t wanted) {
+  const int32_t more = StartMissionPeopleNear(kind, mission.id, mission.placeX, mission.placeY, wanted - 1);
+  ReportMissionPeople(mission, 1 + more);
+}
+
+bool FarEnough(int32_t x, int32_t y, int32_t fromX, int32_t fromY) {
+  const int32_t dx = x - fromX, dy = y - fromY;
+  return dx * dx + dy * dy >= kTransportDistance * kTransportDistance;
+}
+
+bool FindDestination(int32_t fromX, int32_t fromY, int32_t& x, int32_t& y) {
+  for (int32_t i = 0; i < kDestinationTries; ++i) {
+    x = GameRand() % kCityTiles;
+    y = GameRand() % kCityTiles;
+    if (FarEnough(x, y, fromX, fromY) && TheMissionStarters().roadTile(x, y)) return true;
+  }
+  return false;
+}
+
+bool AnotherRiotRuns(const MissionRec& mission) {
+  for (const MissionRec& other : GetMissionTable().slots) {
+    if (other.InUse() && other.id != mission.id && (other.typeBits & kMissionRiot)) return true;
+  }
+  return false;
+}
+
+MissionCheck TimedStreetCheck(const MissionRec& mission, bool done) {
+  if (done) return MissionCheck::kDone;
+  return MissionTimedOut(mission, kStreetLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
+}
+
+}  // namespace
+
+bool StartMedevacMission(MissionRec& mission, int32_t x, int32_t y) {
+  if (!StartFirstPerson(mission, kKindVictim, x, y)) return false;
+  StartTheOthers(mission, kKindVictim, 1 + GameRand() % 2);
+  return true;
+}
+
+MissionCheck CheckMedevacMission(MissionRec& mission) {
+  const int32_t accounted = MissionCount(mission, kMedevac) + MissionCount(mission, kLost);
+  return TimedStreetCheck(mission, ReachesPeople(accounted, MissionPeople(mission)));
+}
+
+bool StartTransportMission(MissionRec& mission, int32_t x, int32_t y) {
+  int32_t toX = 0, toY = 0;
+  if (!FindDestination(x, y, toX, toY)) return false;
+  if (!StartFirstPerson(mission, kKindPassenger, x, y)) return false;
+  StartTheOthers(mission, kKindPassenger, 1 + GameRand() % 3);
+  mission.destX = toX;
+  mission.destY = toY;
+  return true;
+}
+
+MissionCheck CheckTransportMission(MissionRec& mission) {
+  const int32_t people = MissionPeople(mission);
+  if (ReachesPeople(MissionCount(mission, kPickedUp), people)) {
+    mission.placeX = mission.destX;
+    mission.placeY = mission.destY;
+  }
+  return TimedStreetCheck(mission, ReachesPeople(MissionCount(mission, kTransported), people));
+}
+
+bool StartRiotMission(MissionRec& mission, int32_t x, int32_t y) {
+  if (AnotherRiotRuns(mission) || !StartFirstPerson(mission, kKindRioter, x, y)) return false;
+  StartTheOthers(mission, kKindRioter, kRioters);
+  return true;
+}
+
+MissionCheck CheckRiotMission(MissionRec& mission) {
+  if (gDrawFrameCounter % kRiotCentrePeriod == 0) {
+    int32_t x = 0, y = 0;
+    if (P3PersonRiotCenter(mission.id, x, y)) {
+      mission.placeX = x;
+      mission.placeY = y;
+    }
+  }
+  const int32_t joined = MissionCount(mission, kJoined);
+  return joined > 0 && MissionCount(mission, kLeft) >= joined ? MissionCheck::kDone : MissionCheck::kGoesOn;
+}
+
+void RegisterCrowdMissions() {
+  MissionTypeHooks medevac;
+  medevac.start = StartMedevacMission;
+  medevac.check = CheckMedevacMission;
+  SetMissionTypeHooks(kMissionMedevac, medevac);
+
+  MissionTypeHooks transport;
+  transport.start = StartTransportMission;
+  transport.check = CheckTransportMission;
+  SetMissionTypeHooks(kMissionTransport, transport);
+
+  MissionTypeHooks riot;
+  riot.start = StartRiotMission;
+  riot.check = CheckRiotMission;
+  SetMissionTypeHooks(kMissionRiot, riot);
+}

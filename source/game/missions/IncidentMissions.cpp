@@ -1,0 +1,80 @@
+#include "game/missions/IncidentMissions.h"
+
+#include "game/missions/MissionCrowd.h"
+#include "game/missions/MissionStarters.h"
+#include "game/missions/MissionTable.h"
+#include "game/traffic/Auto.h"
+
+namespace {
+
+constexpr uint32_t kCarDoused = 26;
+constexpr uint32_t kCarBurned = 28;
+constexpr uint32_t kCarJammed = 25;
+constexpr uint32_t kCarFreed = 27;
+constexpr Fixedpoint kBurningCarLimit = 180 * kFixedOne;
+constexpr Fixedpoint kTrafficJamLimit = 300 * kFixedOne;
+
+void PlaceAt(MissionRec& mission, const IncidentTile& tile) {
+  mission.placeX = tile.x;
+  mission.placeY = tile.y;
+}
+
+}  // namespace
+
+bool StartBurningCarMission(MissionRec& mission, int32_t, int32_t) {
+  IncidentTile tile;
+  if (!TheMissionStarters().burningCar(mission.id, tile)) return false;
+  PlaceAt(mission, tile);
+  return true;
+}
+
+MissionCheck CheckBurningCarMission(MissionRec& mission) {
+  if (MissionCount(mission, kCarDoused) + MissionCount(mission, kCarBurned) > 0) return MissionCheck::kDone;
+  return MissionTimedOut(mission, kBurningCarLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
+}
+
+// The jam waits, delayed, for its cars: the first is counted as it is set, so the mission
+// is delayed before the traffic is asked.
+bool StartTrafficJamMission(MissionRec& mission, int32_t, int32_t) {
+  mission.state = kMissionDelayed;
+  IncidentTile tile;
+  if (!TheMissionStarters().trafficJam(mission.id, tile)) {
+    mission.state = kMissionRunning;
+    return false;
+  }
+  PlaceAt(mission, tile);
+  return true;
+}
+
+bool StartTrafficJamAtVehicle(MissionRec& mission, Auto& vehicle) {
+  mission.state = kMissionDelayed;
+  const GridLoc tile = vehicle.PositionTile();
+  mission.placeX = tile.x;
+  mission.placeY = tile.y;
+  return true;
+}
+
+// Only a jam that formed ends by its cars; one still waiting runs out of time.
+MissionCheck CheckTrafficJamMission(MissionRec& mission) {
+  const int32_t jammed = MissionCount(mission, kCarJammed);
+  if (mission.state == kMissionRunning && jammed > 0 && MissionCount(mission, kCarFreed) >= jammed) {
+    return MissionCheck::kDone;
+  }
+  return MissionTimedOut(mission, kTrafficJamLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
+}
+
+void CancelTrafficJamMission(MissionRec& mission) { TheMissionStarters().endTrafficJam(mission.id); }
+
+void RegisterIncidentMissions() {
+  MissionTypeHooks burning;
+  burning.start = StartBurningCarMission;
+  burning.check = CheckBurningCarMission;
+  SetMissionTypeHooks(kMissionBurningCar | kMissionDebris, burning);
+
+  MissionTypeHooks jam;
+  jam.start = StartTrafficJamMission;
+  jam.startAtVehicle = StartTrafficJamAtVehicle;
+  jam.check = CheckTrafficJamMission;
+  jam.cancel = CancelTrafficJamMission;
+  SetMissionTypeHooks(kMissionTrafficJam, jam);
+}

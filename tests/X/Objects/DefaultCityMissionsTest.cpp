@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Drovane/Arena.h"
+#include "Drovane/DataPaths.h"
+#include "Drovane/GameRandom.h"
+#include "X/Objects/PeopleLibrary.h"
+#include "X/Y/PeopleRandom.h"
+#include "X/Y/XAssert.h"
+#include "game/WorldAssert.h"
+#include "game/career/CareerTable.h"
+#include "game/career/EventLog.h"
+#include "game/career/GameState.h"
+#include "game/fire/FireOut.h"
+#include "game/fire/FireTable.h"
+#include "game/missions/MissionSystem.h"
+#include "game/missions/MissionTick.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldInit.h"
+#include "game/world/WorldReset.h"
+#include "game/world/WorldResources.h"
+#include "game/world/WorldShutdown.h"
+#include "game/world/WorldTick.h"
+#include "game/traffic/offroad/TrainTable.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 9090;
+constexpr int32_t kSettleFrames = 300;  // ten seconds of traffic around the player
+
+// Every mission type on the default city, started where the generator would start it, with
+// the game's own vehicles, fire and people.
+class DefaultCityMissions : public testing::Test {
+ protected:
+  DefaultCityMissions() : mRootA(gDataPaths.RootA()), mRootB(gDataPaths.RootB()) {
+    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
+      problems.push_back(text);
+      return int{platform::IDIGNORE};
+    });
+    SetWorldAssertRecorder([this](const WorldAssertion& a) { problems.push_back(a.file + ": " + a.expression); });
+    SetXAssertHandler([this](const XAssertReport& report) {
+      problems.push_back(report.text);
+      return int{platform::IDIGNORE};
+    });
+    gDataPaths.SetRoots(program.Game(""), platform::ToGamePath(HALVORINE_DATA_SET));
+    if (gGeneralArena < 0) CreateApplicationArenas();
+    InstallPeopleServices(&library);
+    ResetGameState();
+    InitCareerTable();
+    InstallMissionSystem();
+    TheEventLog().Clear();
+  }
+  ~DefaultCityMissions() override {
+    WorldShutdown();
+    FreeWorldResources();
+    MissionReset();
+    InstallMissionServices(nullptr);
+    ClearMissionTypeHooks();
+    TheEventLog().Clear();
+    ResetGameState();
+    InstallPeopleServices(nullptr);
+    SetXAssertHandler(nullptr);
+    platform::SetMessageBoxHandler({});
+    SetWorldAssertRecorder({});
+    gDataPaths.SetRoots(mRootA, mRootB);
+  }
+
+  void StartWorld() {
+    GameSeedRand(kSeed);
+    ASSERT_EQ(WorldInit(), 1);
+    RandomSeed(kSeed);
+    WorldReset(1);
+    FrameStep = kFixedOne / 30;
+    for (int32_t frame = 0; frame < kSettleFrames; ++frame) WorldTick();
+    MissionReset();
+    MissionCountdown() = 30000 * kFixedOne;  // no mission but the test's
+  }
+
+  // Started as the generator starts it: random tiles of the city, 64 at the most.
+  static MissionRec* Start(uint32_t type) {
+    const auto randomTile = [](void*, int32_t& x, int32_t& y) {
+      x = GameRand() % 128;
+      y = GameRand() % 128;
+    };
+    return GetMission(StartMissionTrying(type, randomTile, nullptr, kMissionStartTries));
+  }
+  static void Report(uint32_t kind, const MissionRec& mission, int32_t amount, int32_t x = 0, int32_t y = 0) {
+    ReportEvent(WorldEvent{kind, mission.id, x, y, amount, 0});
+  }
+  static bool Ended(const std::string& name) {
+    for (const EventLogEntry& entry : TheEventLog().Entries()) {
+      if (std::string(entry.text.data()).rfind(name + ":  Ended  Bonus award", 0) == 0) return true;
+    }
+    return false;
+  }
+
+  PeopleLibrary library;
+  std::vector<std::string> problems;
+  TempFolder program;
+
+ private:
+  std::string mRootA;
+  std::string mRootB;
+};
+
+TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBonus) {
+  StartWorld();
+  struct Run {
+    uint32_t type;
+    std::string name;
+  };
+  std::vector<Run> runs;
+  const auto start = [&](uint32_t type) -> MissionRec* {
+    MissionRec* mission = Start(type);
+    EXPECT_NE(mission, nullptr) << "no place took a mission of type " << type;
+    if (mission) runs.push_back({type, mission->name});
+    return mission;
+  };
+
+  MissionRec* medevac = start(kMissionMedevac);
+  ASSERT_NE(medevac, nullptr);
+  const int32_t victims = MissionCount(*medevac, 15);
+  EXPECT_GE(victims, 1);
+  const int32_t streetX = medevac->placeX, streetY = medevac->placeY;
+  Report(18, *medevac, victims);
+
+  if (MissionRec* transport = start(kMissionTransport)) {
+    const int32_t passengers = MissionCount(*transport, 15);
+    EXPECT_GE(passengers, 1);
+    Report(19, *transport, passengers);
+    MissionTick();
+    EXPECT_EQ(transport->placeX, transport->destX) << "the passengers are flown to the destination";
+    Report(17, *transport, passengers);
+  }
+  if (MissionRec* riot = start(kMissionRiot)) {
+    const int32_t joined = MissionCount(*riot, 11);
+    EXPECT_EQ(joined, MissionCount(*riot, 15)) << "every rioter joined the riot";
+    Report(21, *riot, joined);
+  }
+  if (MissionRec* fire = start(kMissionFire)) {
+    EXPECT_GT(MissionCount(*fire, 1), 0) << "flames were lit";
+    for (FireObject& flame : FireTable) {
+      if ((flame.flags & kFireLive) && flame.missionId == fire->id) PutOutFire(flame, true);
+    }
+  }
+  for (uint32_t type : {kMissionTrainCrash | kMissionRescue, kMissionBoat | kMissionRescue}) {
+    MissionRec* rescue = start(type);
+    if (!rescue) continue;
+    EXPECT_GE(MissionCount(*rescue, 14), 1) << "people wait on the vehicle";
+    Report(16, *rescue, MissionCount(*rescue, 14));
+  }
+  P3TrainResetAll();  // the rescued train is back on its way: free for a crash
+  for (uint32_t type : {kMissionPlaneCrash, kMissionTrainCrash}) {
+    MissionRec* crash = start(type);
+    if (!crash) continue;
+    EXPECT_EQ(crash->state, kMissionDelayed);
+    // The wreck comes down where the medevac's victims were found.
+    Report(0, *crash, 0, streetX, streetY);
+    Report(29, *crash, kMissionRunning);
+    EXPECT_EQ(MissionCount(*crash, 15), 3) << "three victims lie near the wreck";
+    Report(18, *crash, MissionCount(*crash, 15));
+  }
+  if (MissionRec* roof = start(kMissionRooftop | kMissionRescue)) {
+    EXPECT_GE(MissionCount(*roof, 15), 1) << "people wait on the burning roof";
+    Report(16, *roof, MissionCount(*roof, 15));
+  }
+  if (MissionRec* car = start(kMissionBurningCar | kMissionDebris)) Report(26, *car, 1);
+  if (MissionRec* jam = start(kMissionTrafficJam)) {
+    Report(25, *jam, 2);
+    EXPECT_EQ(jam->state, kMissionRunning);
+    Report(27, *jam, MissionCount(*jam, 25));
+  }
+  for (uint32_t type : {kMissionBurglar, kMissionRobber, kMissionMugger, kMissionArsonist}) {
+    if (MissionRec* crime = start(type)) Report(20, *crime, 1);
+  }
+
+  MissionTick();
+  for (const Run& run : runs) EXPECT_TRUE(Ended(run.name)) << run.name << " has no bonus line";
+  EXPECT_EQ(runs.size(), 15u) << "every type but the speeder, which nothing starts";
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+}  // namespace
