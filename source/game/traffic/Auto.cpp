@@ -192,7 +192,9 @@ void Auto::Tick() {
     }
   }
   if (speed > 0) Drive();
-  if (IsPlaced()) PlaceBody();
+  if (!IsPlaced()) return;
+  PlaceBody();
+  Moved();
 }
 
 void Auto::PlaceBody() {

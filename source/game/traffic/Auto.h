@@ -85,6 +85,9 @@ public:
   // Off the road before a load puts the saved autos back (a service vehicle also gives its
   // blip, icon and station back).
   virtual void ClearForLoad() { Unplace(); }
+  // After a step that left the auto on the road: what follows it about (a service vehicle's
+  // radar blip).
+  virtual void Moved() {}
 
   // The mesh copy, the dynamic object and the paint; false (reported) when the body or the
   // arena is missing.

@@ -53,6 +53,11 @@ void EmergencyVehicle::ClearForReset() {
   UnlinkIcon();
 }
 
+void EmergencyVehicle::Moved() {
+  const GridLoc at = PositionTile();
+  MoveMapBlip(dyObj.ownerIndex, at.x, at.y);
+}
+
 void EmergencyVehicle::ComputeTargetSpeed() {
   Auto::ComputeTargetSpeed();
   if (speedState == kStateUrgent) speed = FixMul(speed, kUrgentFactor);

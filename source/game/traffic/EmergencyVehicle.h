@@ -41,6 +41,8 @@ public:
   // Off the road for the world's reset: its blip and its icon go; the station lists are made
   // again.
   void ClearForReset();
+  // The radar map's blip follows the vehicle.
+  void Moved() override;
 
   // The turn the route gives at the vertex the vehicle reaches.
   int32_t NextPathStep(const RoadGoal& at);
