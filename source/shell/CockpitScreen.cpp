@@ -151,6 +151,12 @@ void CockpitScreen::FillAroundView(ScreenBuffer* screen) const {
 
 void CockpitScreen::SetPanelsVisible(bool visible) {
   for (GraphicWindow* panel : mPanels) panel->mVisible = visible ? 1 : 0;
+  for (GraphicWindow* panel : mEquipmentPanels) panel->mVisible = visible && mEquipmentDisplay ? 1 : 0;
+}
+
+void CockpitScreen::ToggleEquipmentDisplay() {
+  mEquipmentDisplay ^= 1;
+  SetPanelsVisible(mPanelsShown);
 }
 
 void CockpitScreen::Create() {
@@ -196,6 +202,7 @@ void CockpitScreen::CreateEquipmentPanels() {
                                            mpHost, mpRoot, nullptr);
     panel->Initialize();
     mPanels.push_back(panel);
+    mEquipmentPanels.push_back(panel);
   }
   SetPanelsVisible(mPanelsShown);
 }
@@ -203,12 +210,14 @@ void CockpitScreen::CreateEquipmentPanels() {
 void CockpitScreen::ForgetWindows() {
   ScreenHolder::ForgetWindows();
   mPanels.clear();
+  mEquipmentPanels.clear();
 }
 
 void CockpitScreen::Destroy() {
   ScreenHolder::Destroy();
   const std::vector<GraphicWindow*> panels = std::move(mPanels);
   mPanels.clear();
+  mEquipmentPanels.clear();
   for (GraphicWindow* panel : panels) panel->Close();
 }
 

@@ -83,6 +83,9 @@ public:
   // One equipment panel for each equipment bit of the game record, where
   // EquipmentPanelPlaces puts it; each holds its commands through the host.
   void CreateEquipmentPanels();
+  // Shows or hides the equipment panels among the shown panels (they stand over the view,
+  // which the next frame draws where they were).
+  void ToggleEquipmentDisplay();
 
   void ForgetWindows() override;
   void Destroy() override;
@@ -100,6 +103,8 @@ public:
   bool mPanelsShown = true;
   // The cockpit's windows; the panels come with the instruments.
   std::vector<GraphicWindow*> mPanels;
+  // Those of them that are equipment panels.
+  std::vector<GraphicWindow*> mEquipmentPanels;
 
 private:
   void SetPanelsVisible(bool visible);

@@ -189,7 +189,7 @@ void CGameApp::RegisterFlightCommands() {
   mCommandTable.SetRow(kCommandDisplayResolution, [this] { mOptionWords[3] = (mOptionWords[3] + 1) % 3; });
   mCommandTable.SetRow(kCommandPanelDisplay, [this] { mCockpitScreen.mPanelDisplay ^= 1; });
   mCommandTable.SetRow(kCommandSkyDisplay, [this] { mOptionWords[2] = mOptionWords[2] ? 0 : 1; });
-  mCommandTable.SetRow(kCommandEquipmentDisplay, [this] { mCockpitScreen.mEquipmentDisplay ^= 1; });
+  mCommandTable.SetRow(kCommandEquipmentDisplay, [this] { mCockpitScreen.ToggleEquipmentDisplay(); });
   mCommandTable.SetRow(kCommandStatistics, [this] { mStatisticsOn ^= 1; });
   mCommandTable.SetRow(kCommandShowKeyboardList, [this] { OpenKeyboardList(); });
 }

@@ -431,6 +431,29 @@ TEST_F(GameAppFlightTest, TheCockpitPanelsStandInTheirPlaces) {
   EXPECT_NE(ScreenPixel(10, 470), kCockpitBackground);
 }
 
+// The equipment display hides the equipment panels alone, and keeps them hidden when the
+// other panels come back after a walk.
+TEST_F(GameAppFlightTest, TheEquipmentDisplayShowsOrHidesTheEquipmentPanels) {
+  Prepare();
+  GameRecord record = GetGameRecord();
+  record.equipment = kEquipmentBucket | kEquipmentTeargas;
+  SetGameRecord(record);
+  EnterFlight();
+  CockpitScreen& cockpit = app->mCockpitScreen;
+  const auto shown = [&] {
+    std::vector<int32_t> visible;
+    for (GraphicWindow* panel : cockpit.mPanels) visible.push_back(panel->mVisible);
+    return visible;
+  };
+  app->ExecuteCommand(kCommandEquipmentDisplay);
+  EXPECT_EQ(shown(), (std::vector<int32_t>{1, 1, 1, 1, 0, 0}));
+  cockpit.ShowPanelsForCamera(CMODE_PERSON, app->mpScreenBuffer);
+  cockpit.ShowPanelsForCamera(kCameraCockpit, app->mpScreenBuffer);
+  EXPECT_EQ(shown(), (std::vector<int32_t>{1, 1, 1, 1, 0, 0}));
+  app->ExecuteCommand(kCommandEquipmentDisplay);
+  EXPECT_EQ(shown(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
+}
+
 // An equipment button holds its command in the flight screen's map by bit 0x20: the
 // bucket's "Raise bucket".
 TEST_F(GameAppFlightTest, EquipmentButtonsHoldTheirCommandInTheFlightMap) {
