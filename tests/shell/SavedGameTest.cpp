@@ -303,6 +303,50 @@ TEST_F(SavedGameTest, ADamagedSavedGameChangesNothing) {
   }
 }
 
+TEST_F(SavedGameTest, ADamagedUserGameOrACityPathTooLongChangesNothing) {
+  StartUser();
+  const std::string saved = Save("u");
+  const std::string good = folder.Read("u.hvu");
+  const std::string block = ChunkData("u.hvu", kUserGameBlockTag);
+  auto with = [](std::string bytes, size_t at, int32_t value) {
+    platform::WriteLE32(reinterpret_cast<uint8_t*>(bytes.data()) + at, static_cast<uint32_t>(value));
+    return bytes;
+  };
+  std::string unnamed = block;
+  std::fill(unnamed.begin() + 40, unnamed.begin() + 104, 'x');  // the game record's name
+  // A name short enough itself whose path beside the saved game reaches 260 characters.
+  const size_t folderLength = saved.size() - std::string("u.hvu").size();
+  const std::string farCity = std::string(260 - folderLength, 'c') + '\0';
+  ASSERT_LT(farCity.size(), 260u);
+  struct Case {
+    const char* name;
+    uint32_t tag;
+    std::string data;
+  };
+  const Case cases[] = {
+      {"short block", kUserGameBlockTag, block.substr(0, 100)},
+      {"long block", kUserGameBlockTag, block + "xxxx"},
+      {"difficulty 4", kUserGameBlockTag, with(block, 0, 4)},
+      {"day word 2", kUserGameBlockTag, with(block, 32, 2)},
+      {"name without zero", kUserGameBlockTag, unnamed},
+      {"city path of 260", kCityNameTag, farCity},
+  };
+  ResetGameState();
+  StartCareer(2);
+  AddMoney(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("u.hvu", good);
+    RewriteChunk("u.hvu", c.tag, &c.data);
+    SavedWorldPending pending;
+    EXPECT_EQ(LoadSavedGame(saved, pending), kFileErrorBadData);
+    EXPECT_FALSE(pending.IsPending());
+    EXPECT_EQ(GetGameMode(), kGameModeCareer);
+    EXPECT_EQ(GetMoney(), 4001);
+    EXPECT_EQ(GetSavedGamePath(), "");
+  }
+}
+
 TEST_F(SavedGameTest, WhatIsNoSavedGameGivesItsCode) {
   StartUser();
   Save();
