@@ -106,11 +106,20 @@ TEST_F(GraphicsOptionsWindowTest, TheSkyDriftsAPixelAfterMoreThan150MsAndWraps) 
   clock.systemMs += 150;
   manager.DrawWindows();
   EXPECT_EQ(window->SkyOffset(), 0);
-  for (int32_t step = 1; step <= 201; ++step) {
+  clock.systemMs += 1;
+  manager.DrawWindows();
+  EXPECT_EQ(window->SkyOffset(), 1);
+  clock.systemMs += 150;  // counted from the last step, not from the opening
+  manager.DrawWindows();
+  EXPECT_EQ(window->SkyOffset(), 1);
+  for (int32_t step = 2; step <= 200; ++step) {
     clock.systemMs += 151;
     manager.DrawWindows();  // no input: the window keeps itself dirty
+    ASSERT_EQ(window->SkyOffset(), step);
   }
-  EXPECT_EQ(window->SkyOffset(), 0);  // 200 steps reach 200, the next wraps
+  clock.systemMs += 151;
+  manager.DrawWindows();
+  EXPECT_EQ(window->SkyOffset(), 0);
 }
 
 TEST_F(GraphicsOptionsWindowTest, EscapeCancelsOkReportsAndOtherKeysAreSwallowed) {
