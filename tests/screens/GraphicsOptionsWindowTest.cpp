@@ -4,10 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Drovane/toolkit/ButtonWindow.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "Drovane/toolkit/SliderWindow.h"
 #include "platform/VirtualKeys.h"
 #include "screens/ScreensFixture.h"
 
@@ -21,6 +21,7 @@ protected:
     ScreensFixture::SetUp();
     WritePlainBitmap("render.bmp", 540, 390, 21);
     WritePlainBitmap("rendscrl.bmp", 10, 20, 30);
+    WritePlainBitmap("sliderbh.bmp", 192, 32, 40);  // the fog slider's track sets its size
     for (const char* name : {"skycool.bmp", "skygray.bmp"}) WritePlainBitmap(name, 400, 66, 90);
     for (const char* detail : {"hi", "lo"}) {
       for (const char* texture : {"tx", "no"}) {
@@ -81,13 +82,25 @@ TEST_F(GraphicsOptionsWindowTest, EachClickChangesThePreviewsNames) {
   EXPECT_TRUE(owner.commands.empty());
 }
 
-TEST_F(GraphicsOptionsWindowTest, TheFogSliderChangesOnlyTheFog) {
-  auto& fog = dynamic_cast<SliderWindow&>(*window->FindChild(10));
-  fog.SetValue(85);
-  const GraphicsSettings s = Settings();
-  EXPECT_EQ(s.fogCloseness, 85);
-  EXPECT_EQ(Preview(), "skycool.bmp grndlotx.bmp bldglotx.bmp");
-  EXPECT_EQ(s.buildingTextures + s.groundTextures + s.skyAndClouds, 3);
+TEST_F(GraphicsOptionsWindowTest, DraggingTheFogSliderChangesOnlyTheFog) {
+  GraphicWindow* fog = window->FindChild(10);
+  ASSERT_NE(fog, nullptr);
+  int32_t left = 0, y = fog->Height() / 2, right = fog->Width() - 1;
+  fog->GetRootWindow(&left, &y);
+  right += left;
+  const struct {
+    int32_t from, to, fog;
+  } drags[] = {{left, right, 100}, {right, left, 0}};
+  for (const auto& drag : drags) {
+    manager.OnMouseDown(drag.from, y, 1);
+    manager.OnMouseMove(drag.to, y);
+    manager.OnMouseUp(drag.to, y, 1);
+    const GraphicsSettings s = Settings();
+    EXPECT_EQ(s.fogCloseness, drag.fog);
+    EXPECT_EQ(std::tuple(s.buildingTextures, s.groundTextures, s.skyAndClouds, s.resolutionPolicy),
+              std::tuple(1, 1, 1, 0));
+  }
+  EXPECT_TRUE(owner.commands.empty());
 }
 
 TEST_F(GraphicsOptionsWindowTest, SettingsOutOfRangeAreHeldAndShown) {
@@ -106,11 +119,20 @@ TEST_F(GraphicsOptionsWindowTest, TheSkyDriftsAPixelAfterMoreThan150MsAndWraps) 
   clock.systemMs += 150;
   manager.DrawWindows();
   EXPECT_EQ(window->SkyOffset(), 0);
-  for (int32_t step = 1; step <= 201; ++step) {
+  clock.systemMs += 1;
+  manager.DrawWindows();
+  EXPECT_EQ(window->SkyOffset(), 1);
+  clock.systemMs += 150;  // counted from the last step, not from the opening
+  manager.DrawWindows();
+  EXPECT_EQ(window->SkyOffset(), 1);
+  for (int32_t step = 2; step <= 200; ++step) {
     clock.systemMs += 151;
     manager.DrawWindows();  // no input: the window keeps itself dirty
+    ASSERT_EQ(window->SkyOffset(), step);
   }
-  EXPECT_EQ(window->SkyOffset(), 0);  // 200 steps reach 200, the next wraps
+  clock.systemMs += 151;
+  manager.DrawWindows();
+  EXPECT_EQ(window->SkyOffset(), 0);
 }
 
 TEST_F(GraphicsOptionsWindowTest, EscapeCancelsOkReportsAndOtherKeysAreSwallowed) {

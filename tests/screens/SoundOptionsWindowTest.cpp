@@ -6,6 +6,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
+#include "platform/VirtualKeys.h"
 #include "screens/ScreensFixture.h"
 #include "screens/VolumeScale.h"
 
@@ -31,6 +32,7 @@ protected:
     WritePlainBitmap("sound.bmp", 460, 395, 21);
     WritePlainBitmap("radiotv.bmp", 46, 188, 33);
     WritePlainBitmap("station.bmp", 46, 10, 102);
+    WritePlainBitmap("slidertv.bmp", 20, 10, 40);  // the volume sliders' thumb
     root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, &screen, nullptr, 1);
     manager.SetRootWindow(root.get());
     window = new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, root.get(), &owner, 1);
@@ -43,6 +45,14 @@ protected:
     ScreensFixture::TearDown();
   }
   SliderWindow& Slider(int32_t id) { return *dynamic_cast<SliderWindow*>(window->FindChild(id)); }
+  void Click(int32_t childId) {
+    GraphicWindow* child = window->FindChild(childId);
+    ASSERT_NE(child, nullptr);
+    int32_t x = child->Width() / 2, y = child->Height() / 2;
+    child->GetRootWindow(&x, &y);
+    manager.OnMouseDown(x, y, 1);
+    manager.OnMouseUp(x, y, 1);
+  }
   RadioState ReadBack(RadioState state) const {
     window->GetRadioSettings(&state);
     return state;
@@ -73,6 +83,50 @@ TEST_F(SoundOptionsWindowTest, TheRadioIsOnFromPosition600Up) {
     EXPECT_EQ(ReadBack(state).enabled, enabled) << position;
   }
   EXPECT_EQ(ReadBack(state).volume, 7999);
+}
+
+TEST_F(SoundOptionsWindowTest, DraggingTheRadioSliderUpTurnsTheRadioOnFrom600) {
+  RadioState state{};
+  window->SetRadioSettings(&state, 5);
+  SliderWindow& radio = Slider(11);
+  int32_t x = radio.Width() / 2, top = 0, bottom = radio.Height() - 1;
+  radio.GetRootWindow(&x, &top);
+  bottom += top;
+  manager.OnMouseDown(x, bottom, 1);
+  bool sawOff = false, sawOn = false;
+  for (int32_t y = bottom; y >= top; --y) {
+    manager.OnMouseMove(x, y);
+    const int32_t enabled = ReadBack(state).enabled;
+    ASSERT_EQ(enabled, radio.GetValue() >= 600 ? 1 : 0) << "at position " << radio.GetValue();
+    (enabled ? sawOn : sawOff) = true;
+  }
+  manager.OnMouseUp(x, top, 1);
+  EXPECT_TRUE(sawOff);
+  EXPECT_TRUE(sawOn);
+  EXPECT_EQ(ReadBack(state).volume, 10000);
+  EXPECT_TRUE(owner.commands.empty());
+}
+
+TEST_F(SoundOptionsWindowTest, OkAndEscapeReportAndOtherKeysAreSwallowed) {
+  struct Case {
+    const char* name;
+    int32_t button;  // 0: Escape
+    int32_t report;
+  } cases[] = {{"OK", 1, 1001}, {"Escape", 0, 1002}, {"Cancel", 2, 1002}};
+  for (const Case& c : cases) {
+    owner.commands.clear();
+    if (c.button) {
+      Click(c.button);
+    } else {
+      EXPECT_EQ(manager.OnKeyDown(platform::VK_ESCAPE, 0), 1);
+    }
+    ASSERT_EQ(owner.commands.size(), 1u) << c.name;
+    EXPECT_EQ(owner.commands[0].sender, window) << c.name;
+    EXPECT_EQ(owner.commands[0].id, SoundOptionsWindow::kWindowId) << c.name;
+    EXPECT_EQ(owner.commands[0].code, c.report) << c.name;
+  }
+  EXPECT_EQ(manager.OnKeyDown('Q', 0), 1);
+  EXPECT_EQ(owner.commands.size(), 1u);
 }
 
 TEST_F(SoundOptionsWindowTest, TheRecordComesBackWithItsSwitchesStationAndMark) {
