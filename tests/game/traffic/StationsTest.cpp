@@ -165,6 +165,58 @@ TEST_F(Dispatch, AReSentVehicleTakesItsIconToTheNewScene) {
   for (int i = 1; i < kKindSlots; ++i) Vehicle<Ambulance>(kKindAmbulance, i).flags = kept[static_cast<size_t>(i - 1)];
 }
 
+struct GoalCase {
+  const char* name;
+  GridLoc hospital;  // the building's first tile
+  GridLoc scene;
+  int heading;  // of the goal it sets off on
+  int index;
+  std::vector<uint8_t> path;
+};
+
+class GoalChoice : public Dispatch, public testing::WithParamInterface<GoalCase> {};
+
+// The grid with its north junction a T closed to the north (tile 41), so that a station north
+// of it has the junction itself for its road tile.
+TEST_P(GoalChoice, SetsOffTheRightWayWithThePathAndIndexThatLeadThere) {
+  const GoalCase& c = GetParam();
+  Building(c.hospital.x, c.hospital.y, kHospital);
+  for (int y = 31; y <= 60; ++y) city->auxPtr1[40][y] = 29;
+  for (int y : {30, 40, 50}) {
+    for (int x = 30; x <= 50; ++x) city->auxPtr1[x][y] = 30;
+  }
+  city->auxPtr1[40][30] = 41;
+  city->auxPtr1[40][40] = city->auxPtr1[40][50] = 43;
+  ASSERT_TRUE(SetViewDepth(13));
+  StartRoads({}, 40, 45);
+  P3CreateStationLists();
+  ASSERT_EQ(gAmbulanceList->stationList.size(), 1u);
+  ASSERT_EQ(SendAmbulance(c.scene.x, c.scene.y), 1);
+  Ambulance& car = FirstAmbulance();
+  EXPECT_EQ(car.goal.heading, c.heading);
+  EXPECT_EQ(car.path.dispatchPathIndex, c.index);
+  EXPECT_EQ(std::vector<uint8_t>(car.path.directions, car.path.directions + car.path.length), c.path);
+  // And the route does take it there.
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_EQ(car.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(car.goal.gridLoc, c.scene));
+  EXPECT_TRUE(assertions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, GoalChoice,
+    testing::Values(
+        // From (40, 36) south along its own road to (40, 40), which the index has passed, then east.
+        GoalCase{"AlongItsOwnRoad", {41, 35}, {45, 40}, 2, 1, {2, 1}},
+        // From (40, 36) north to the T, where the scene's road leaves east.
+        GoalCase{"TowardItsFirstJunction", {41, 35}, {45, 30}, 0, 0, {1}},
+        // From the T itself: off south along the route's first edge at once.
+        GoalCase{"FromAJunction", {39, 27}, {45, 40}, 2, 1, {2, 1}},
+        // From (40, 55), a road with one way out (south ends dead): the route's one edge,
+        // (40, 50) to (40, 40), passes the scene, so the path ends at (40, 50)'s turn north.
+        GoalCase{"ToTheRoutesLastEdge", {41, 54}, {40, 45}, 2, 0, {0}}),
+    [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
+
 struct FailureCase {
   const char* name;
   bool withHospital;
