@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "ServiceWorld.h"
+#include "game/city/CellMap.h"
 #include "game/traffic/DispatchFailSound.h"
 #include "game/traffic/ServiceVehicles.h"
+#include "game/traffic/SirenSounds.h"
 #include "game/traffic/StationDispatch.h"
 #include "game/world/ViewDepth.h"
 #include "pel3d/bodies/Body.h"
@@ -130,6 +132,47 @@ TEST_F(Dispatch, AFireTruckFindingNoFireGoesHome) {
   EXPECT_EQ(truck.dispatchKind, 0);
   EXPECT_EQ(gFireList->stationList[0].quanVehiclesDispatched, 0);
   EXPECT_TRUE(people.offers.empty());
+}
+
+// A fire beside the scene: the truck stops there, sprays while it burns, and once it is out
+// finds no other and goes home; its station counts it out once and back once.
+TEST_F(Dispatch, AFireTruckSpraysTheFireUntilItIsOutThenGoesHome) {
+  StartWithStations();
+  CellOfTile(46, 41)->flags |= kCellBurning;
+  dyobj& wreck = Thing(kDyobjBurning, CellCentre(46, 41));
+  ASSERT_EQ(P3FireTruckDispatch(1, 4, 46, 41), 1);
+  FireTruck& truck = FirstFireTruck();
+  const int& out = gFireList->stationList[0].quanVehiclesDispatched;
+  std::vector<int> counts{out};
+  const auto tick = [&] {
+    truck.Tick();
+    if (out != counts.back()) counts.push_back(out);
+  };
+  for (int frame = 0; frame < 3000 && truck.speedState == kStateToScene; ++frame) tick();
+  ASSERT_EQ(truck.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(truck.goal.gridLoc, {46, 40}));
+  EXPECT_EQ(truck.currentDyObjFire, &wreck);
+  ASSERT_FALSE(people.offers.empty());
+  EXPECT_EQ(people.offers[0].type, 13);
+  EXPECT_EQ(people.offers[0].kind, 9);
+  EXPECT_FALSE(truck.IconLinked());
+  // It keeps at it while the wreck burns, looking again now and then and finding it again.
+  for (int frame = 0; frame < 100; ++frame) {
+    gSirenDistances[kSirenSpray] = 1920 * kFixedOne;
+    tick();
+    ASSERT_EQ(truck.speedState, kStateAtScene) << "frame " << frame;
+    EXPECT_LT(gSirenDistances[kSirenSpray], 1920 * kFixedOne);
+  }
+  EXPECT_TRUE(truck.IsPlaced());
+  wreck.flags &= ~kDyobjBurning;
+  for (int frame = 0; frame < 10 && truck.IsPlaced(); ++frame) tick();
+  EXPECT_FALSE(truck.IsPlaced());
+  EXPECT_EQ(truck.speedState, kStateHome);
+  EXPECT_EQ(truck.dispatchKind, 0);
+  EXPECT_EQ(BlipsOf(truck.dyObj.ownerIndex), 0);
+  for (int frame = 0; frame < 10; ++frame) tick();
+  EXPECT_EQ(counts, (std::vector<int>{1, 0}));
+  EXPECT_TRUE(assertions.empty());
 }
 
 TEST_F(Dispatch, ASecondRequestTakesTheNextStationOrAVehicleOnTheRoad) {
