@@ -5,6 +5,7 @@
 #include "ServiceWorld.h"
 #include "game/city/CellMap.h"
 #include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/RoadGraph.h"
 #include "game/traffic/ServiceVehicles.h"
 #include "game/traffic/SirenSounds.h"
 #include "game/traffic/StationDispatch.h"
@@ -173,6 +174,25 @@ TEST_F(Dispatch, AFireTruckSpraysTheFireUntilItIsOutThenGoesHome) {
   for (int frame = 0; frame < 10; ++frame) tick();
   EXPECT_EQ(counts, (std::vector<int>{1, 0}));
   EXPECT_TRUE(assertions.empty());
+}
+
+// The nearest road tile to the scene lies on a stretch that reaches no junction either way:
+// nothing could drive there, so the next nearest road tile is the destination.
+TEST_F(Dispatch, ADeadStretchNearestTheSceneGivesWayToTheNextRoadTile) {
+  for (int x = 39; x <= 41; ++x) city->auxPtr1[x][62] = 30;
+  StartWithStations();
+  RoadGoal goal1, goal2, passed;
+  gRoadGraph.GoalsForTile({40, 62}, {40, 62}, goal1, goal2, passed);
+  ASSERT_EQ(goal1.pRGV, nullptr);
+  const int failures = DispatchFailures();
+  ASSERT_EQ(SendAmbulance(40, 63), 1);
+  Ambulance& car = FirstAmbulance();
+  EXPECT_TRUE(SameTile(car.iconTile, {40, 60}));
+  EXPECT_TRUE(InCellOf(car.dispatchIcon, {40, 60}));
+  EXPECT_EQ(DispatchFailures(), failures);
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_EQ(car.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(car.goal.gridLoc, {40, 60}));
 }
 
 TEST_F(Dispatch, ASecondRequestTakesTheNextStationOrAVehicleOnTheRoad) {
