@@ -78,11 +78,14 @@ int32_t P3StationDispatch(StationList* list, int32_t x, int32_t y, int32_t kind,
   EmergencyVehicle* vehicle = P3ChooseDispatchVehicle(state, table, count);
   if (!vehicle || !list || !gCityArrays) return Fail();
   GridLoc destination{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-  if (!P3FindNearestRoadTile(*gCityArrays, destination)) return Fail();
   RoadGoal dest1, dest2, passed;
-  gRoadGraph.GoalsForTile(destination, destination, dest1, dest2, passed);
-  // A road whose both ways end dead is no destination: nothing could reach it.
-  if (!dest1.pRGV) return Fail();
+  // A road whose both ways end dead is no destination, as nothing could reach it: the next
+  // nearest road tile is tried.
+  const auto reachable = [&](GridLoc tile) {
+    gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
+    return dest1.pRGV != nullptr;
+  };
+  if (!P3FindNearestRoadTile(*gCityArrays, destination, reachable)) return Fail();
   const bool sent = vehicle->IsPlaced() ? SendFromRoad(*list, table, count, destination, dest1, dest2, kind, state)
                                         : SendFromStation(*list, *vehicle, destination, dest1, dest2, kind, state);
   return sent ? 1 : Fail();

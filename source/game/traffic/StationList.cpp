@@ -85,14 +85,16 @@ int32_t P3StationFindRoadAccess(const CityArrays& city, GridLoc& tile) {
   return kNoAccess;
 }
 
-bool P3FindNearestRoadTile(const CityArrays& city, GridLoc& tile) {
-  if (IsStationRoadTile(city, tile.x, tile.y)) return true;
+bool P3FindNearestRoadTile(const CityArrays& city, GridLoc& tile, const std::function<bool(GridLoc)>& accept) {
+  const auto fits = [&](GridLoc at) { return IsStationRoadTile(city, at.x, at.y) && (!accept || accept(at)); };
+  if (fits(tile)) return true;
   uint16_t at = Packed(tile);
   SpiralSearch spiral;
   spiral.Start(kRoadSearchRadius);
   while (spiral.Next(at)) {
-    if (!IsStationRoadTile(city, TileX(at), TileY(at))) continue;
-    tile = {static_cast<uint8_t>(TileX(at)), static_cast<uint8_t>(TileY(at))};
+    const GridLoc candidate{static_cast<uint8_t>(TileX(at)), static_cast<uint8_t>(TileY(at))};
+    if (!fits(candidate)) continue;
+    tile = candidate;
     return true;
   }
   return false;

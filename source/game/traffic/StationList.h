@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/traffic/RoadGoal.h"
@@ -71,8 +72,10 @@ void P3FreeStationLists();
 // The road tile a station reaches from its centre tile: the centre itself, or a tile two
 // out, trying the four ways from (cx + cy) mod 4 on; the way found, or 255 (kNoAccess).
 int32_t P3StationFindRoadAccess(const CityArrays& city, GridLoc& tile);
-// Moves the tile to the nearest road tile (itself when it is one); false when there is none.
-bool P3FindNearestRoadTile(const CityArrays& city, GridLoc& tile);
+// Moves the tile to the nearest road tile (itself when it is one) that the test accepts, when
+// one is given; false when there is none.
+bool P3FindNearestRoadTile(const CityArrays& city, GridLoc& tile,
+                           const std::function<bool(GridLoc)>& accept = nullptr);
 // Whether the tile is one of the ordinary road pieces (29-43) stations and dispatches use.
 bool IsStationRoadTile(const CityArrays& city, int x, int y);
 

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "ServiceWorld.h"
+#include "game/heli/HeliRec.h"
 #include "game/traffic/ServiceVehicles.h"
+#include "game/world/WorldGlobals.h"
 
 namespace {
 
-class PoliceJob : public ServiceWorld {};
+class PoliceJob : public ServiceWorld {
+protected:
+  void TearDown() override {
+    gCurrentHeli = nullptr;
+    ServiceWorld::TearDown();
+  }
+};
 
 }  // namespace
 
@@ -57,4 +65,27 @@ TEST_F(PoliceJob, APursuitReplansTowardTheSuspectAtEachJunction) {
   // At the junction it turns east, toward the suspect, off its route south.
   ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.goal.gridLoc.y == 50 && police.goal.gridLoc.x > 40; }));
   EXPECT_EQ(police.travelDirection, 1);
+}
+
+// With no suspect in sight the pursuit heads for the road nearest the helicopter: above
+// (40, 63) that is the N-S road's south end, so at the middle junction the car turns south,
+// off its route north.
+TEST_F(PoliceJob, APursuitWithNoSuspectHeadsForTheRoadNearestTheHelicopter) {
+  StartWithStations();
+  HeliRec heli;
+  heli.cellX = 40;
+  heli.cellY = 63;
+  gCurrentHeli = &heli;
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  PoliceCar& police = FirstPoliceCar();
+  police.Tick();
+  EXPECT_EQ(police.pursuitFlag, 1);
+  EXPECT_TRUE(SameTileOf(police.iconTile, 40, 60));
+  EXPECT_TRUE(InCellOf(police.dispatchIcon, {40, 60}));
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.goal.gridLoc.x == 40 && police.goal.gridLoc.y != 40; }));
+  EXPECT_GT(police.goal.gridLoc.y, 40);
+  EXPECT_EQ(police.travelDirection, 2);
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.OnIconTile(); }));
+  EXPECT_EQ(police.speedState, kStateUrgent);
+  EXPECT_TRUE(assertions.empty());
 }

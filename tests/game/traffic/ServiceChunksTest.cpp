@@ -22,9 +22,13 @@ class ServiceChunks : public ServiceWorld {
 protected:
   std::string SavePath() { return folder.Game("autos.sav"); }
 
-  // An ambulance on its way, a fire truck at home after finding no fire, a police car at
-  // the scene waiting for its crew and one in pursuit.
+  // An ambulance on its way, a fire truck at home after finding no fire, and police cars from
+  // four stations: one on its way to the scene, one in pursuit, one stopped at a scene with
+  // nobody there, and one following a mission car it found from the kerb.
   void SendOut() {
+    Building(31, 31, kPoliceStation);  // road (32, 30)
+    Building(41, 21, kPoliceStation);  // road (40, 22)
+    Building(47, 31, kPoliceStation);  // road (48, 30)
     StartWithStations();
     ASSERT_EQ(P3AmbulanceDispatch(2, 4, 45, 40), 1);
     Run(FirstAmbulance(), 30);
@@ -32,10 +36,30 @@ protected:
     FireTruck& truck = FirstFireTruck();
     ASSERT_TRUE(RunUntil(truck, 3000, [&] { return truck.speedState == kStateHome; }));
     ASSERT_EQ(P3PoliceDispatch(4, 4, 40, 47), 1);
-    PoliceCar& police = FirstPoliceCar();
-    Run(police, 40);
-    ASSERT_EQ(police.speedState, kStateToScene);
+    PoliceCar& toScene = Police(0);
+    Run(toScene, 40);
+    ASSERT_EQ(toScene.speedState, kStateToScene);
+    ASSERT_EQ(P3PoliceDispatch(3, 3, 34, 30), 1);
+    PoliceCar& pursuit = Police(1);
+    Run(pursuit, 20);
+    ASSERT_EQ(pursuit.speedState, kStateUrgent);
+    ASSERT_EQ(P3PoliceDispatch(4, 4, 46, 30), 1);
+    PoliceCar& atKerb = Police(2);
+    ASSERT_TRUE(RunUntil(atKerb, 3000, [&] { return atKerb.speedState != kStateToScene; }));
+    ASSERT_EQ(atKerb.speedState, kStateCruise);
+    ASSERT_EQ(P3PoliceDispatch(4, 4, 40, 25), 1);
+    PoliceCar& following = Police(3);
+    ASSERT_TRUE(RunUntil(following, 3000, [&] { return following.speedState != kStateToScene; }));
+    ASSERT_EQ(following.speedState, kStateCruise);
+    Auto& suspect = Car(0);
+    Place(suspect, 40, 27, 0);
+    suspect.flags |= kAutoMissionCar;
+    suspect.speed = 0;
+    following.exitTime = 10 * kFixedOne;  // still at the kerb when the suspect turns up
+    Run(following, 5);
+    ASSERT_EQ(following.speedState, kStateFollowing);
   }
+  static PoliceCar& Police(int i) { return Vehicle<PoliceCar>(kKindPoliceCar, i); }
   void Save(const std::vector<AutoRecord>& records) {
     RecordFile file(SavePath().c_str());
     ASSERT_EQ(file.OpenForWrite(kCreator, kType, 1), 1);
@@ -84,8 +108,19 @@ TEST_F(ServiceChunks, VehiclesOutComeBackByteForByte) {
   for (size_t slot = 0; slot < before.size(); ++slot) EXPECT_EQ(after[slot], before[slot]) << "slot " << slot;
   EXPECT_EQ(Blips(), blips);
   EXPECT_EQ(StationCount(gAmbulanceList), 1);
-  EXPECT_EQ(StationCount(gPoliceList), 1);
+  EXPECT_EQ(StationCount(gPoliceList), 4);
   EXPECT_EQ(StationCount(gFireList), 0);
+  // The icons stay linked only in the states whose driving step keeps them.
+  const struct {
+    int police;
+    int32_t state;
+    bool iconLinked;
+  } police[] = {{0, kStateToScene, true}, {1, kStateUrgent, true}, {2, kStateCruise, false}, {3, kStateFollowing, false}};
+  for (const auto& p : police) {
+    EXPECT_EQ(Police(p.police).speedState, p.state) << "police " << p.police;
+    EXPECT_TRUE(Police(p.police).IsPlaced()) << "police " << p.police;
+    EXPECT_EQ(Police(p.police).IconLinked(), p.iconLinked) << "police " << p.police;
+  }
   EXPECT_TRUE(FirstAmbulance().IconLinked());
   EXPECT_TRUE(InCellOf(FirstAmbulance().dispatchIcon, {45, 40}));
   EXPECT_TRUE(LinkedOnceIntoItsCell(FirstAmbulance()));

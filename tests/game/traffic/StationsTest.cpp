@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "ServiceWorld.h"
+#include "game/city/CellMap.h"
 #include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/RoadGraph.h"
 #include "game/traffic/ServiceVehicles.h"
+#include "game/traffic/SirenSounds.h"
 #include "game/traffic/StationDispatch.h"
 #include "game/world/ViewDepth.h"
 #include "pel3d/bodies/Body.h"
@@ -132,6 +135,66 @@ TEST_F(Dispatch, AFireTruckFindingNoFireGoesHome) {
   EXPECT_TRUE(people.offers.empty());
 }
 
+// A fire beside the scene: the truck stops there, sprays while it burns, and once it is out
+// finds no other and goes home; its station counts it out once and back once.
+TEST_F(Dispatch, AFireTruckSpraysTheFireUntilItIsOutThenGoesHome) {
+  StartWithStations();
+  CellOfTile(46, 41)->flags |= kCellBurning;
+  dyobj& wreck = Thing(kDyobjBurning, CellCentre(46, 41));
+  ASSERT_EQ(P3FireTruckDispatch(1, 4, 46, 41), 1);
+  FireTruck& truck = FirstFireTruck();
+  const int& out = gFireList->stationList[0].quanVehiclesDispatched;
+  std::vector<int> counts{out};
+  const auto tick = [&] {
+    truck.Tick();
+    if (out != counts.back()) counts.push_back(out);
+  };
+  for (int frame = 0; frame < 3000 && truck.speedState == kStateToScene; ++frame) tick();
+  ASSERT_EQ(truck.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(truck.goal.gridLoc, {46, 40}));
+  EXPECT_EQ(truck.currentDyObjFire, &wreck);
+  ASSERT_FALSE(people.offers.empty());
+  EXPECT_EQ(people.offers[0].type, 13);
+  EXPECT_EQ(people.offers[0].kind, 9);
+  EXPECT_FALSE(truck.IconLinked());
+  // It keeps at it while the wreck burns, looking again now and then and finding it again.
+  for (int frame = 0; frame < 100; ++frame) {
+    gSirenDistances[kSirenSpray] = 1920 * kFixedOne;
+    tick();
+    ASSERT_EQ(truck.speedState, kStateAtScene) << "frame " << frame;
+    EXPECT_LT(gSirenDistances[kSirenSpray], 1920 * kFixedOne);
+  }
+  EXPECT_TRUE(truck.IsPlaced());
+  wreck.flags &= ~kDyobjBurning;
+  for (int frame = 0; frame < 10 && truck.IsPlaced(); ++frame) tick();
+  EXPECT_FALSE(truck.IsPlaced());
+  EXPECT_EQ(truck.speedState, kStateHome);
+  EXPECT_EQ(truck.dispatchKind, 0);
+  EXPECT_EQ(BlipsOf(truck.dyObj.ownerIndex), 0);
+  for (int frame = 0; frame < 10; ++frame) tick();
+  EXPECT_EQ(counts, (std::vector<int>{1, 0}));
+  EXPECT_TRUE(assertions.empty());
+}
+
+// The nearest road tile to the scene lies on a stretch that reaches no junction either way:
+// nothing could drive there, so the next nearest road tile is the destination.
+TEST_F(Dispatch, ADeadStretchNearestTheSceneGivesWayToTheNextRoadTile) {
+  for (int x = 39; x <= 41; ++x) city->auxPtr1[x][62] = 30;
+  StartWithStations();
+  RoadGoal goal1, goal2, passed;
+  gRoadGraph.GoalsForTile({40, 62}, {40, 62}, goal1, goal2, passed);
+  ASSERT_EQ(goal1.pRGV, nullptr);
+  const int failures = DispatchFailures();
+  ASSERT_EQ(SendAmbulance(40, 63), 1);
+  Ambulance& car = FirstAmbulance();
+  EXPECT_TRUE(SameTile(car.iconTile, {40, 60}));
+  EXPECT_TRUE(InCellOf(car.dispatchIcon, {40, 60}));
+  EXPECT_EQ(DispatchFailures(), failures);
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_EQ(car.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(car.goal.gridLoc, {40, 60}));
+}
+
 TEST_F(Dispatch, ASecondRequestTakesTheNextStationOrAVehicleOnTheRoad) {
   StartWithStations();
   ASSERT_EQ(SendAmbulance(45, 40), 1);
@@ -164,6 +227,58 @@ TEST_F(Dispatch, AReSentVehicleTakesItsIconToTheNewScene) {
   EXPECT_EQ(BlipsOf(car.dyObj.ownerIndex), 1);
   for (int i = 1; i < kKindSlots; ++i) Vehicle<Ambulance>(kKindAmbulance, i).flags = kept[static_cast<size_t>(i - 1)];
 }
+
+struct GoalCase {
+  const char* name;
+  GridLoc hospital;  // the building's first tile
+  GridLoc scene;
+  int heading;  // of the goal it sets off on
+  int index;
+  std::vector<uint8_t> path;
+};
+
+class GoalChoice : public Dispatch, public testing::WithParamInterface<GoalCase> {};
+
+// The grid with its north junction a T closed to the north (tile 41), so that a station north
+// of it has the junction itself for its road tile.
+TEST_P(GoalChoice, SetsOffTheRightWayWithThePathAndIndexThatLeadThere) {
+  const GoalCase& c = GetParam();
+  Building(c.hospital.x, c.hospital.y, kHospital);
+  for (int y = 31; y <= 60; ++y) city->auxPtr1[40][y] = 29;
+  for (int y : {30, 40, 50}) {
+    for (int x = 30; x <= 50; ++x) city->auxPtr1[x][y] = 30;
+  }
+  city->auxPtr1[40][30] = 41;
+  city->auxPtr1[40][40] = city->auxPtr1[40][50] = 43;
+  ASSERT_TRUE(SetViewDepth(13));
+  StartRoads({}, 40, 45);
+  P3CreateStationLists();
+  ASSERT_EQ(gAmbulanceList->stationList.size(), 1u);
+  ASSERT_EQ(SendAmbulance(c.scene.x, c.scene.y), 1);
+  Ambulance& car = FirstAmbulance();
+  EXPECT_EQ(car.goal.heading, c.heading);
+  EXPECT_EQ(car.path.dispatchPathIndex, c.index);
+  EXPECT_EQ(std::vector<uint8_t>(car.path.directions, car.path.directions + car.path.length), c.path);
+  // And the route does take it there.
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_EQ(car.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(car.goal.gridLoc, c.scene));
+  EXPECT_TRUE(assertions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, GoalChoice,
+    testing::Values(
+        // From (40, 36) south along its own road to (40, 40), which the index has passed, then east.
+        GoalCase{"AlongItsOwnRoad", {41, 35}, {45, 40}, 2, 1, {2, 1}},
+        // From (40, 36) north to the T, where the scene's road leaves east.
+        GoalCase{"TowardItsFirstJunction", {41, 35}, {45, 30}, 0, 0, {1}},
+        // From the T itself: off south along the route's first edge at once.
+        GoalCase{"FromAJunction", {39, 27}, {45, 40}, 2, 1, {2, 1}},
+        // From (40, 55), a road with one way out (south ends dead): the route's one edge,
+        // (40, 50) to (40, 40), passes the scene, so the path ends at (40, 50)'s turn north.
+        GoalCase{"ToTheRoutesLastEdge", {41, 54}, {40, 45}, 2, 0, {0}}),
+    [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
 
 struct FailureCase {
   const char* name;

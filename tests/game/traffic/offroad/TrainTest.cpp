@@ -27,6 +27,17 @@ protected:
     random.script.clear();
     return train;
   }
+  // The train's first way off the tile, chosen as a loaded train chooses it: on any piece,
+  // without a search for a free one.
+  Train& StartedOn(TileXY tile, std::deque<int32_t> draws) {
+    Train& train = TheTrain();
+    train.TakeOff();
+    train.EngineTile() = tile;
+    random.script = std::move(draws);
+    train.ChooseStartWay(RailTileId(tile));
+    random.script.clear();
+    return train;
+  }
 };
 
 TEST_F(Trains, SetOffByTheirPieceTheRailsAndTheTilesParity) {
@@ -40,6 +51,26 @@ TEST_F(Trains, SetOffByTheirPieceTheRailsAndTheTilesParity) {
   PlaceTileRows(*city, {"51", "44"}, 40, 30);
   PlaceTileRows(*city, {". 44 .", "45 58 45", ". 44 ."}, 59, 59);
   PlaceTileRows(*city, {"54 45"}, 70, 70);
+  // A pair of 45; curve 52 with rails west and south; curve 53 with rails north and west;
+  // junctions 55, 56 and 57 with rails at each of their exits.
+  PlaceTileRows(*city, {"45 45"}, 90, 10);
+  PlaceTileRows(*city, {"45 52", ". 44"}, 89, 21);
+  PlaceTileRows(*city, {". 44", "45 53"}, 89, 30);
+  PlaceTileRows(*city, {"44", "55 45", "44"}, 100, 59);
+  PlaceTileRows(*city, {"45 56 45", ". 44"}, 99, 70);
+  PlaceTileRows(*city, {". 44", "45 57", ". 44"}, 99, 79);
+  // Lone parity pieces, at odd and even x for the north-south ones, odd and even y for the
+  // east-west ones.
+  PlaceTileRows(*city, {"70"}, 111, 10);
+  PlaceTileRows(*city, {"70"}, 110, 14);
+  PlaceTileRows(*city, {"71"}, 113, 18);
+  PlaceTileRows(*city, {"78"}, 110, 22);
+  PlaceTileRows(*city, {"90"}, 113, 26);
+  PlaceTileRows(*city, {"91"}, 110, 30);
+  PlaceTileRows(*city, {"72"}, 110, 40);
+  PlaceTileRows(*city, {"77"}, 110, 43);
+  PlaceTileRows(*city, {"f90"}, 110, 46);
+  PlaceTileRows(*city, {"f91"}, 110, 49);
   StartCity({}, 0, 0, 40, 40);
   const struct {
     TileXY tile;
@@ -61,6 +92,32 @@ TEST_F(Trains, SetOffByTheirPieceTheRailsAndTheTilesParity) {
       {{60, 60}, {3}, kRailEast, {61, 60}},
       {{70, 70}, {0, 1}, kRailEast, {71, 70}},  // north leads off: a new draw
       {{70, 70}, {2, 0}, kRailNorth, {70, 69}},  // west off; the second draw stands unchecked
+      {{90, 10}, {1}, kRailEast, {91, 10}},   // west leads off the rails
+      {{90, 10}, {0}, kRailEast, {91, 10}},
+      {{91, 10}, {0}, kRailWest, {90, 10}},   // east leads off the rails
+      {{90, 21}, {1}, 9, {89, 21}},
+      {{90, 21}, {0}, 6, {90, 22}},
+      {{90, 31}, {1}, 3, {90, 30}},
+      {{90, 31}, {0}, 12, {89, 31}},
+      {{100, 60}, {0}, kRailNorth, {100, 59}},
+      {{100, 60}, {4}, kRailSouth, {100, 61}},  // by the draw mod 3
+      {{100, 60}, {5}, kRailEast, {101, 60}},
+      {{100, 70}, {0}, kRailSouth, {100, 71}},
+      {{100, 70}, {1}, kRailEast, {101, 70}},
+      {{100, 70}, {2}, kRailWest, {99, 70}},
+      {{100, 80}, {3}, kRailNorth, {100, 79}},
+      {{100, 80}, {1}, kRailSouth, {100, 81}},
+      {{100, 80}, {2}, kRailWest, {99, 80}},
+      {{111, 10}, {0}, kRailNorth, {111, 9}},  // by the tile alone, off the rails or not
+      {{110, 14}, {1}, kRailSouth, {110, 15}},
+      {{113, 18}, {0}, kRailNorth, {113, 17}},
+      {{110, 22}, {1}, kRailSouth, {110, 23}},
+      {{113, 26}, {0}, kRailNorth, {113, 25}},
+      {{110, 30}, {1}, kRailSouth, {110, 31}},
+      {{110, 40}, {1}, kRailWest, {109, 40}},
+      {{110, 43}, {0}, kRailEast, {111, 43}},
+      {{110, 46}, {1}, kRailWest, {109, 46}},
+      {{110, 49}, {0}, kRailEast, {111, 49}},
   };
   for (const auto& c : cases) {
     Train& train = PlacedAt(c.tile.x, c.tile.y, c.draws);
@@ -68,6 +125,37 @@ TEST_F(Trains, SetOffByTheirPieceTheRailsAndTheTilesParity) {
     EXPECT_EQ(train.NextTile(), c.next) << c.tile.x << "," << c.tile.y << " draw " << c.draws.front();
   }
   EXPECT_TRUE(assertions.empty());
+}
+
+TEST_F(Trains, SetOffThePiecesTheyAreNeverPlacedOnByTheSameRules) {
+  // A north-south column 44 47 49 60 62 44, an east-west row 45 46 48 59 61 45, a lone 46.
+  PlaceTileRows(*city, {"44", "47", "49", "60", "62", "44"}, 20, 90);
+  PlaceTileRows(*city, {"45 46 48 59 61 45"}, 30, 100);
+  PlaceTileRows(*city, {"46"}, 30, 110);
+  StartCity({}, 0, 0, 40, 40);
+  const struct {
+    TileXY tile;
+    int32_t draw;
+    int32_t word;
+    TileXY next;
+  } cases[] = {
+      {{20, 91}, 1, kRailNorth, {20, 90}}, {{20, 92}, 0, kRailSouth, {20, 93}},
+      {{20, 93}, 3, kRailNorth, {20, 92}}, {{20, 94}, 2, kRailSouth, {20, 95}},
+      {{31, 100}, 1, kRailWest, {30, 100}}, {{32, 100}, 0, kRailEast, {33, 100}},
+      {{33, 100}, 5, kRailWest, {32, 100}}, {{34, 100}, 4, kRailEast, {35, 100}},
+      {{30, 110}, 1, kRailEast, {31, 110}},  // west leads off the rails
+  };
+  for (const auto& c : cases) {
+    Train& train = StartedOn(c.tile, {c.draw});
+    EXPECT_EQ(train.directionWord, c.word) << c.tile.x << "," << c.tile.y << " draw " << c.draw;
+    EXPECT_EQ(train.NextTile(), c.next) << c.tile.x << "," << c.tile.y << " draw " << c.draw;
+  }
+  EXPECT_TRUE(assertions.empty());
+  // A piece the train does not know: no way, and the caller's fault reported.
+  Train& lost = StartedOn({40, 40}, {0});
+  EXPECT_EQ(lost.directionWord, 0);
+  EXPECT_EQ(lost.NextTile(), (TileXY{40, 40}));
+  EXPECT_FALSE(assertions.empty());
 }
 
 TEST_F(Trains, StandInALineBehindAnEngine30BehindItsTilesCentre) {
