@@ -6,6 +6,7 @@
 
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
+#include "game/heli/HeliTick.h"
 #include "game/heli/HeliWorldFixture.h"
 #include "platform/ByteOrder.h"
 #include "support/QuietPeople.h"
@@ -83,6 +84,18 @@ TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAs
   EXPECT_EQ(gHeliRecs[3].state, kHeliWrecked);
   EXPECT_EQ(gHeliRecs[3].wreckSteps, 0);
   EXPECT_EQ(people.rides, 0) << "the player's person stays on foot";
+}
+
+// People are not saved, so whoever sat aboard when the game was loaded is gone.
+TEST_F(HeliChunkTest, TheCabinLoadsEmpty) {
+  Play();
+  HeliRec& player = gHeliRecs[0];
+  const std::vector<uint8_t> saved = EncodeHeliChunk();
+  ASSERT_NE(player.cabin.AddPassenger(1, 1, 512, 100), 0);
+  player.liftMargin = HeliLiftMargin(player);
+  ApplyHeliChunk(saved);
+  EXPECT_EQ(player.cabin.Count(), 0);
+  EXPECT_EQ(player.liftMargin, HeliLiftMargin(player)) << "the lift counts the empty cabin";
 }
 
 TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
