@@ -1,7 +1,7 @@
 // A saved game's helicopters ("HELI") on arbitrary bytes, loaded into a small started world:
 // the load may not crash or write out of bounds, a refused load changes nothing, and what a
 // load puts in place stands in the world, linked in its cell, with the player's helicopter
-// one of the records, its tools' words within their ranges.
+// one of the records, its tools' words and timers within their ranges.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(heli.winchCommand >= kWinchLowerHarness && heli.winchCommand <= kWinchRaiseHarness);
     FuzzCheck(std::abs(heli.spotlightVertical) <= kSpotlightAimLimit);
     FuzzCheck(std::abs(heli.spotlightHorizontal) <= kSpotlightAimLimit);
+    // Its timers within a minute either way, so no tool waits on a wild one.
+    for (Fixedpoint timer : {heli.ropeTimer, heli.turretTimer, heli.washTimer})
+      FuzzCheck(std::abs(timer) <= 60 * kFixedOne);
   }
   return 0;
 }

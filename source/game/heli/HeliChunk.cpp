@@ -28,6 +28,9 @@ constexpr int32_t kSlots = kHeliModelCount;
 constexpr int32_t kNoSlot = -1;
 constexpr int32_t kRopeLowest = 3;
 constexpr Fixedpoint kWorldEdge = 8192 * kFixedOne;
+// The rope, turret and rotor-wash timers run over fractions of a second and dip below 0 by at
+// most a frame; a timer a minute either way is damage.
+constexpr Fixedpoint kTimerLimit = 60 * kFixedOne;
 
 // The saved fields of one helicopter, in their order, each 32-bit.
 enum HeliField : int32_t {
@@ -36,7 +39,8 @@ enum HeliField : int32_t {
   kVerticalSpeed, kActualSpeed, kHeightAboveGround, kLandable, kRotorBlurShown, kRotorSpeed, kGroundHeight,
   kTopHeight, kCrashTimer, kWreckSteps, kOverWater, kRopeCounter, kBucketStowed, kHarnessStowed,
   kWinchCommand, kReleaseWater, kWater, kFuel, kFlightTime, kHarnessLowered, kOccupiedWord,
-  kSpotlightVertical, kSpotlightHorizontal, kPositionX, kPositionY, kPositionZ, kFieldCount
+  kSpotlightVertical, kSpotlightHorizontal, kRopeTimer, kTurretTimer, kWashTimer, kPositionX, kPositionY,
+  kPositionZ, kFieldCount
 };
 
 // The words after the helicopters.
@@ -68,7 +72,8 @@ constexpr FieldBinding kPlainFields[] = {
     {kWinchCommand, &HeliRec::winchCommand}, {kReleaseWater, &HeliRec::releaseWater}, {kWater, &HeliRec::water},
     {kFuel, &HeliRec::fuel}, {kFlightTime, &HeliRec::flightTime}, {kHarnessLowered, &HeliRec::harnessLowered},
     {kOccupiedWord, &HeliRec::occupiedWord}, {kSpotlightVertical, &HeliRec::spotlightVertical},
-    {kSpotlightHorizontal, &HeliRec::spotlightHorizontal},
+    {kSpotlightHorizontal, &HeliRec::spotlightHorizontal}, {kRopeTimer, &HeliRec::ropeTimer},
+    {kTurretTimer, &HeliRec::turretTimer}, {kWashTimer, &HeliRec::washTimer},
 };
 
 HeliWords WordsOf(const HeliRec& heli) {
@@ -110,6 +115,8 @@ bool CheckHeli(const HeliWords& words, int32_t slot, std::string& error) {
   }
   for (HeliField aim : {kSpotlightVertical, kSpotlightHorizontal})
     if (!Inside(words[aim], -kSpotlightAimLimit, kSpotlightAimLimit)) return (error = "a spotlight aim is out of range"), false;
+  for (HeliField timer : {kRopeTimer, kTurretTimer, kWashTimer})
+    if (!Inside(words[timer], -kTimerLimit, kTimerLimit)) return (error = "a helicopter's timer is out of range"), false;
   for (HeliField axis : {kPositionX, kPositionY, kPositionZ})
     if (!Inside(words[axis], -kWorldEdge + 1, kWorldEdge - 1)) return (error = "a helicopter stands outside the world"), false;
   return true;

@@ -45,10 +45,12 @@ class CameraTest : public StartedCity {
     gCurrentHeli = nullptr;
     gCameraMode = kCameraChase;
   }
-  // Runs steps until the camera has closed on its target.
+  // Runs steps until the camera has closed on its target: the player's person on foot, else
+  // the helicopter.
   void Settle() {
     for (int i = 0; i < 200; ++i) {
-      ChaseCameraPoint(heli);
+      if (gCameraMode == CMODE_PERSON) PersonCameraPoint(person, personHeading);
+      else ChaseCameraPoint(heli);
       UpdateView();
     }
   }
@@ -56,6 +58,9 @@ class CameraTest : public StartedCity {
   HeldCommands commands;
   dyobj body;
   HeliRec heli;
+  // Away from the helicopter and facing south, so the person's view owes nothing to it.
+  Vec3 person{Units(300), Units(40), Units(100)};
+  Fixedpoint personHeading = 1800 * kFixedOne;
 };
 
 void ExpectNear(const Vec3& actual, const Vec3& expected, Fixedpoint slack = kFixedOne / 8) {
@@ -69,18 +74,22 @@ TEST_F(CameraTest, EachModeStandsWhereItsViewSays) {
   struct Case {
     int32_t mode;
     Vec3 eye;
+    Fixedpoint viewX;  // the horizontal view direction once settled
+    Fixedpoint viewZ;
   };
   const Case cases[] = {
-      {kCameraChase, {Units(100) - p.chaseDistance, Units(50) + p.chaseHeight, Units(-200)}},
-      {kCameraHighRear, {Units(100) - p.highRearDistance, Units(50) + p.highRearHeight, Units(-200)}},
-      {kCameraCockpit, {Units(100), Units(50) + p.cockpitEyeHeight, Units(-200)}},
+      {kCameraChase, {Units(100) - p.chaseDistance, Units(50) + p.chaseHeight, Units(-200)}, kFixedOne, 0},
+      {kCameraHighRear, {Units(100) - p.highRearDistance, Units(50) + p.highRearHeight, Units(-200)}, kFixedOne, 0},
+      {kCameraCockpit, {Units(100), Units(50) + p.cockpitEyeHeight, Units(-200)}, kFixedOne, 0},
+      {CMODE_PERSON, {Units(300), Units(40) + p.personHeight, Units(100) + p.personDistance}, 0, -kFixedOne},
   };
   for (const Case& c : cases) {
     gCameraMode = c.mode;
     Settle();
     ExpectNear(CameraEye(), c.eye);
     const ViewerInfo viewer = ViewerPosition();
-    EXPECT_GT(viewer.viewX, kFixedOne * 9 / 10) << "looks east in mode " << c.mode;
+    EXPECT_NEAR(viewer.viewX, c.viewX, kFixedOne / 10) << "mode " << c.mode;
+    EXPECT_NEAR(viewer.viewZ, c.viewZ, kFixedOne / 10) << "mode " << c.mode;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliModel.h"
+#include "game/heli/HeliTick.h"
 #include "game/heli/HeliTouchdown.h"
 #include "game/heli/HeliTweaks.h"
 #include "HeliOverCity.h"
@@ -21,6 +22,37 @@ TEST_F(HeliOverCity, AClimbAddsTwiceDtTimesTheAccelerationUpToItsCap) {
   EXPECT_EQ(h.groundHeight, kGround);
   EXPECT_EQ(h.overWater, 0);
   EXPECT_EQ(h.landable, 1);
+}
+
+// The cabin and the water tank take their share of the climb: model 0 with 2 passengers and
+// 500 water keeps half its lift, with 4 and 1000 none, and then it does not climb at all.
+TEST_F(HeliOverCity, TheLoadCapsTheClimbByTheLiftLeft) {
+  struct Case {
+    int32_t passengers;
+    int32_t water;
+    Fixedpoint lift;
+    Fixedpoint cap;  // 4 x the model's climb acceleration x lift
+  };
+  const Case cases[] = {{2, 500, 32768, Whole(4)}, {4, 1000, 0, 0}};
+  for (const Case& c : cases) {
+    HeliRec& h = Flying(0, Whole(100));
+    for (int32_t i = 0; i < c.passengers; ++i) h.cabin.AddPassenger(1, 1, 512, 100 + i);
+    h.water = c.water;
+    h.liftMargin = HeliLiftMargin(h);
+    ASSERT_EQ(h.liftMargin, c.lift);
+    h.rotorSpeed = 300;
+    h.verticalCommand = 1;
+    Fixedpoint expected = 0;
+    Fixedpoint height = body.position.y;
+    for (int tick = 0; tick < 40; ++tick) {
+      HeliAltitude(h);
+      expected = std::min(expected + FixMul(gHeliModels[0].climbAcceleration, 2 * kDt), c.cap);
+      height += FixMul(expected, kDt);
+      ASSERT_EQ(h.verticalSpeed, expected) << c.passengers << " passengers, tick " << tick;
+    }
+    EXPECT_EQ(h.verticalSpeed, c.cap) << c.passengers << " passengers";
+    EXPECT_EQ(body.position.y, height) << c.passengers << " passengers";
+  }
 }
 
 TEST_F(HeliOverCity, ASlowRotorSpinsUpBeforeAnyClimbFasterForThePlayer) {

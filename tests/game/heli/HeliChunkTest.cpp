@@ -6,6 +6,7 @@
 
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
+#include "game/heli/HeliTick.h"
 #include "game/heli/HeliWorldFixture.h"
 #include "platform/ByteOrder.h"
 #include "support/QuietPeople.h"
@@ -85,6 +86,26 @@ TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAs
   EXPECT_EQ(people.rides, 0) << "the player's person stays on foot";
 }
 
+// People are not saved, so whoever sat aboard when the game was loaded is gone; the tools'
+// timers go on from where they stood.
+TEST_F(HeliChunkTest, TheCabinLoadsEmptyAndTheToolsTimersAsSaved) {
+  Play();
+  HeliRec& player = gHeliRecs[0];
+  player.ropeTimer = 3277;
+  player.turretTimer = 20000;
+  player.washTimer = -1000;
+  const std::vector<uint8_t> saved = EncodeHeliChunk();
+  player.ropeTimer = player.turretTimer = player.washTimer = 0;
+  ASSERT_NE(player.cabin.AddPassenger(1, 1, 512, 100), 0);
+  player.liftMargin = HeliLiftMargin(player);
+  ApplyHeliChunk(saved);
+  EXPECT_EQ(player.cabin.Count(), 0);
+  EXPECT_EQ(player.liftMargin, HeliLiftMargin(player)) << "the lift counts the empty cabin";
+  EXPECT_EQ(player.ropeTimer, 3277);
+  EXPECT_EQ(player.turretTimer, 20000);
+  EXPECT_EQ(player.washTimer, -1000);
+}
+
 TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
   Play();
   const std::vector<uint8_t> good = EncodeHeliChunk();
@@ -106,6 +127,9 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
       {"camera mode 4", table + 12, 4},
       {"winch command 3", 31, 3},
       {"spotlight aim beyond 500.0", 38, 501 * 65536},
+      {"rope timer beyond a minute", 40, 61 * 65536},
+      {"turret timer a minute below 0", 41, -61 * 65536},
+      {"wash timer beyond a minute", 42, 61 * 65536},
   };
   std::string error;
   for (const Case& c : cases) {
