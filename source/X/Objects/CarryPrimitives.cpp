@@ -124,7 +124,7 @@ int32_t OffRoad(TreeSim& sim, TreeFrame& frame, const TreeNode&) {
   for (int32_t direction = 0; direction < 8; direction += 2) {
     const PersonDirection& way = kPersonDirections[static_cast<std::size_t>(direction)];
     const int32_t x = person.cellX + (way.x > 0) - (way.x < 0);
-    const int32_t y = person.cellY + (way.z > 0) - (way.z < 0);
+    const int32_t y = person.cellY + (way.z < 0) - (way.z > 0);  // cell rows count down the z axis
     if (!IsWalkableCell(x, y) || TileClassOfObject(tileObjID(x, y)) == kRoadClass) continue;
     person.SetAttr(kAttrFacing, FacingToward(direction));
     return Truth(PersonStep(person, kMoveFree, frame.stackObject).result == kMoveDone);

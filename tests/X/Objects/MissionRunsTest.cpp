@@ -6,6 +6,7 @@
 #include "game/city/CityArrays.h"
 #include "X/Objects/PersonHitReaction.h"
 #include "X/Objects/YAvatar.h"
+#include "game/career/EventLog.h"
 #include "game/city/CellMap.h"
 #include "game/heli/HeliRec.h"
 #include "game/missions/Missions.h"
@@ -141,6 +142,23 @@ TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
   EXPECT_EQ(Kinds(riot), (std::vector<uint32_t>{11, 21}));
 }
 
+TEST_F(MissionRunsTest, APasserByWithinTwoCellsOfARiotJoinsItAndOneFurtherOffDoesNot) {
+  const int32_t riot = AddMission(kRiotType, 40, 40);
+  YObject& near = Awake(0, 41, 40);
+  YObject& far = Awake(1, 45, 40);
+  TheEventLog().Clear();
+  ASSERT_TRUE(RunUntil(5000, [&] { return near.Attr(kAttrMissionKind) == 3; })) << "one pause in 8 looks";
+  EXPECT_EQ(near.missionId, riot);
+  EXPECT_EQ(near.Attr(kAttrRiot), 1);
+  EXPECT_EQ(Kinds(riot), (std::vector<uint32_t>{11}));
+  ASSERT_FALSE(TheEventLog().Entries().empty());
+  EXPECT_STREQ(TheEventLog().Entries().back().text.data(), "New rioter!");
+  Run(1);
+  EXPECT_EQ(near.Top()->treeId, 850) << "it riots";
+  EXPECT_EQ(far.Attr(kAttrMissionKind), 0);
+  EXPECT_EQ(far.missionId, -1);
+}
+
 TEST_F(MissionRunsTest, AnOfficerArrestsACriminalAndEachTellsItsCar) {
   const int32_t crime = AddMission(kCrimeType, 40, 40);
   PlaceCar(getaway, 65, CellMiddle(40, 40));
@@ -161,28 +179,27 @@ TEST_F(MissionRunsTest, AnOfficerArrestsACriminalAndEachTellsItsCar) {
   EXPECT_EQ(police.pendingValue, 1);
 }
 
-TEST_F(MissionRunsTest, CrewsTellTheirCarsAndSleep) {
+TEST_F(MissionRunsTest, CrewsTellTheirCarsWithinTheCarsStopTimesAndSleep) {
   const int32_t mission = AddMission(1, 40, 40);
+  // The stop times in 0.08 s ticks: 120 s for the criminal's car and the fire truck, 240 s for
+  // the ambulance and the police car.
   const struct {
-    int32_t kind, body, slot;
-  } crews[] = {{10, -1, 66}, {9, 13, 55}, {5, 12, 60}};
+    int32_t kind, body, slot, stopTicks;
+  } crews[] = {{10, -1, 66, 1500}, {9, 13, 55, 1500}, {5, 12, 60, 3000}, {8, 14, 50, 3000}};
   for (const auto& crew : crews) {
     Auto car;
     PlaceCar(car, crew.slot, CellMiddle(50, 50));
     const Vec3 out = Beside(car.dyObj.position, 14);
     const int32_t id = StartPersonMission(crew.body, crew.kind, 50, 50, mission, &car.dyObj, &out);
     ASSERT_GE(id, 0) << crew.kind;
+    ASSERT_TRUE(RunUntil(crew.stopTicks, [&] { return car.pendingTarget == 1; })) << crew.kind;
+    EXPECT_EQ(car.pendingValue, 1) << crew.kind << ": beside it";
     if (crew.kind == 9) {
-      ASSERT_TRUE(RunUntil(100, [&] { return car.pendingTarget == 1; })) << "stands by its truck";
       UnlinkFromCell(CellOfTile(50, 50), car.dyObj);
       linked.pop_back();
       car.flags = 0;  // the truck leaves
     }
     ASSERT_TRUE(RunUntil(6000, [&] { return !PoolPerson(id)->IsAwake(); })) << crew.kind;
-    EXPECT_EQ(car.pendingTarget, 1) << crew.kind;
-    if (crew.kind != 9) {
-      EXPECT_EQ(car.pendingValue, 1) << crew.kind;
-    }
     if (car.flags) {
       UnlinkFromCell(CellOfTile(50, 50), car.dyObj);
       linked.pop_back();

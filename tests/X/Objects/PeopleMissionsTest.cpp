@@ -4,10 +4,13 @@
 
 #include "X/Objects/AmbientScan.h"
 #include "X/Objects/MissionPeopleWorld.h"
+#include "X/Objects/PersonGroundHeight.h"
 #include "X/Objects/Riots.h"
 #include "X/Objects/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
+#include "game/city/CellRecords.h"
+#include "game/city/GroundHeight.h"
 
 namespace {
 
@@ -50,6 +53,25 @@ TEST_F(MissionPeopleTest, EachKindRefusesTheStartsItCannotTake) {
   xasserts.clear();
   EXPECT_FALSE(StartMissionPerson(awake, -1, 8, 40, 40, 5, nullptr, &place));
   EXPECT_TRUE(XAsserted("weird to set an already-awake person on a mission?"));
+}
+
+TEST_F(MissionPeopleTest, APersonOnABurningRoofStartsUpOnItsRoof) {
+  Build(40, 40, 1, 140);  // a park, class 10, whose body stands well above the ground
+  CellOfTile(40, 40)->flags |= kCellBurning;
+  const int32_t id = StartPersonMission(-1, 2, 40, 40, 5, nullptr, nullptr);
+  ASSERT_GE(id, 0);
+  const YObject& stranded = *PoolPerson(id);
+  const Vec3& at = stranded.object.position;
+  EXPECT_EQ(CellXOfPoint(at.x), 40);
+  EXPECT_EQ(CellYOfPoint(at.z), 40);
+  EXPECT_GT(at.y - GroundHeight(at.x, at.z), 6 * kFixedOne) << "up on the roof, not at its foot";
+  EXPECT_EQ(at.y, P3PersonGroundHeight(at.x, at.z) + 3 * kFixedOne) << "standing on it";
+  EXPECT_EQ(stranded.master, nullptr) << "a roof is stood on, not ridden";
+  EXPECT_EQ(stranded.Frame(0).treeId, 700);
+  EXPECT_EQ(stranded.missionId, 5);
+  EXPECT_EQ(gAwakeCounts.mission, 1);
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+  CellOfTile(40, 40)->flags &= static_cast<uint16_t>(~kCellBurning);
 }
 
 TEST_F(MissionPeopleTest, AVehiclesCrewStartsBesideItWithItsSlotAsStartingCar) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drovane/GameRandom.h"
+#include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleLibraryWorld.h"
 #include "X/Objects/PeopleSimulation.h"
 #include "X/Objects/PeopleTestHelpers.h"
@@ -14,15 +15,17 @@
 
 namespace {
 
-constexpr int32_t kFrames = 2000;
+constexpr uint32_t kTicks = 2000;
+constexpr int32_t kMostFrames = 8000;  // a clock that stopped ticking ends the run
 constexpr int32_t kPeople = 40;
 constexpr uint32_t kSeed = 777;
 
 class PeopleReplayTest : public PeopleLibraryWorld {
  protected:
-  // One run from a fresh start with one seed for both generators: the people stroll around
-  // a viewer that circles the city's middle, frames of uneven length; the trace folds every
-  // person's state after each frame.
+  // One run from a fresh start with one seed for both generators, until the people have run
+  // 2000 ticks: they stroll around a viewer that circles the city's middle, frames of uneven
+  // length (about 0.03 s, so some 5300 frames); the trace folds every person's state after
+  // each frame.
   std::vector<uint64_t> Run() {
     library.InitWith(folder.Game("People.df").c_str(), kSeed);
     GameSeedRand(kSeed);
@@ -33,14 +36,15 @@ class PeopleReplayTest : public PeopleLibraryWorld {
     gCameraMode = CMODE_PERSON;
     library.UserAppearAtCell(60, 30, 0, 0);
     std::vector<uint64_t> trace;
-    for (int32_t frame = 0; frame < kFrames; ++frame) {
+    for (int32_t frame = 0; gPeopleClock.ticks < kTicks && frame < kMostFrames; ++frame) {
       const Fixedpoint heading = (frame * 3 % 3600) * kFixedOne;
-      SetViewerPose(CellMiddle(60 + frame / 400, 30), heading, 0);
+      SetViewerPose(CellMiddle(60 + frame / 1000, 30), heading, 0);
       FrameStep = kFixedOne / 60 + (frame % 7) * 300;
       library.AvatarSimulate();
       library.Tick();
       trace.push_back(FoldPeople());
     }
+    EXPECT_EQ(gPeopleClock.ticks, kTicks);
     return trace;
   }
 };

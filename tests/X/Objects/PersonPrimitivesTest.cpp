@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "Drovane/GameRandom.h"
 #include "X/Body/BodyLists.h"
@@ -9,12 +11,16 @@
 #include "X/Objects/BodyTypes.h"
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PeopleLibraryWorld.h"
+#include "X/Objects/PeopleTestHelpers.h"
+#include "X/Objects/PersonDirections.h"
 #include "X/Objects/PersonMaster.h"
 #include "X/TreeTestSupport.h"
+#include "game/career/EventLog.h"
 #include "game/effects/EffectPools.h"
 #include "game/effects/Puffs.h"
 #include "game/world/DyobjArena.h"
 #include "game/heli/HeliSpotlight.h"
+#include "game/missions/MissionServices.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {
@@ -28,14 +34,30 @@ class FixedRandom : public GameRandomSource {
 class PersonPrimitivesTest : public PeopleLibraryWorld {
  protected:
   void SetUp() override {
+    // A road crossing at (70, 70) whose only neighbour off the road is (70, 69).
+    const int roads[][2] = {{70, 70}, {70, 71}, {71, 70}, {69, 70}};
+    for (const auto& road : roads) Block(road[0], road[1], 1, kRoadTile);
     PeopleLibraryWorld::SetUp();
     StartHelicopters(0);
     gCurrentHeli = &gHeliRecs[0];
+    InstallMissionServices(&recorder);
+  }
+  void TearDown() override {
+    InstallMissionServices(nullptr);
+    PeopleLibraryWorld::TearDown();
   }
   int32_t Run(YObject& person, int16_t opcode, std::array<int16_t, 4> words = {}) {
     return YObject::Primitives().Run(person, *person.Top(), MakeNode(opcode, 1, 0, words));
   }
   dyobj& Heli() { return *HeliBody(gHeliRecs[0]); }
+  static void MoveTo(YObject& person, int x, int y) {
+    UnlinkPerson(person);
+    SetCellToLocation(person, CellMiddle(x, y), x, y);
+    LinkPerson(person);
+  }
+
+  static constexpr uint8_t kRoadTile = 29;
+  EventRecorder recorder;
 };
 
 // Each primitive's main path and its refusal, on a person awake two cells south of the
@@ -44,6 +66,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
   using Setup = std::function<void(YObject&, TreeFrame&)>;
   using Check = std::function<void(YObject&, TreeFrame&)>;
   dyobj other;
+  dyobj beside;  // a master within reach
   Fixedpoint heliY = 0;
   struct Case {
     const char* what;
@@ -63,6 +86,33 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
   // Another pool person awake near the one under test, as its stack object.
   const auto other_person = [this](int32_t id) {
     return [this, id](YObject&, TreeFrame& f) { f.stackObject = &Awake(id, 50, 50).object; };
+  };
+  // Another pool person of the mission kind, mission 5, as the stack object.
+  const auto other_of_kind = [this](int32_t id, int16_t kind) {
+    return [this, id, kind](YObject&, TreeFrame& f) {
+      YObject& other = Awake(id, 50, 50);
+      other.SetAttr(kAttrMissionKind, kind);
+      other.missionId = 5;
+      f.stackObject = &other.object;
+    };
+  };
+  // Pool person `id`, unseen and of the mission kind, toted by the one under test.
+  const auto toting = [this](int32_t id, int16_t kind) {
+    return [this, id, kind](YObject& p, TreeFrame&) {
+      YObject& toted = Awake(id, 50, 50);
+      toted.SetAttr(kAttrMissionKind, kind);
+      toted.SetAttr(kAttrVisible, 0);
+      ASSERT_TRUE(SetMasterObject(toted, &p.object));
+    };
+  };
+  const auto put_down = [](int32_t id) {
+    YObject& other = *PoolPerson(id);
+    SetMasterObject(other, nullptr);
+    if (other.IsAwake()) other.sleepnow();
+  };
+  const auto last_logged = [] {
+    const auto& entries = TheEventLog().Entries();
+    return entries.empty() ? std::string() : std::string(entries.back().text.data());
   };
   const Case cases[] = {
       {"1: the body's animation", 1, code("Whoa"), none, 1, nullptr,
@@ -164,9 +214,118 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
       {"49: no stack object", 49, {}, none, 1, "no stack object", none},
       {"48: not close", 48, {}, [&](YObject&, TreeFrame& f) { f.stackObject = &other; }, 0,
        "not very close to that stack object", none},
+      {"25: the road under the person", 25, {7}, [](YObject& p, TreeFrame&) { MoveTo(p, 70, 70); }, 1, nullptr, none},
+      {"25: open ground is not road", 25, {7}, none, 0, nullptr, none},
+      {"34: off the road to the one cell that is not road", 34, {},
+       [](YObject& p, TreeFrame&) {
+         MoveTo(p, 70, 70);
+         p.SetAttr(kAttrPace, 4);
+       },
+       1, nullptr,
+       [](YObject& p, TreeFrame&) {
+         EXPECT_EQ(p.Attr(kAttrFacing), FacingToward(4)) << "toward cell (70, 69)";
+         EXPECT_GT(p.object.position.z, CellMiddle(70, 70).z) << "a step along +z";
+       }},
+      {"34: kept to the road", 34, {},
+       [](YObject& p, TreeFrame&) {
+         MoveTo(p, 70, 70);
+         p.SetAttr(kAttrRoadOnly, 1);
+       },
+       0, "can't get out of road if you can only move in the road", none},
+      {"35: the medevac call logged", 35, {}, [](YObject&, TreeFrame&) { TheEventLog().Clear(); }, 1, nullptr,
+       [&](YObject&, TreeFrame&) { EXPECT_EQ(last_logged(), "Medevac!"); }},
+      {"37: the cry logged", 37, {}, [](YObject&, TreeFrame&) { TheEventLog().Clear(); }, 1, nullptr,
+       [&](YObject&, TreeFrame&) { EXPECT_EQ(last_logged(), "Aaaaaaaaaaaaaaaack!"); }},
+      {"42: the toted victim seen", 42, {}, toting(96, 6), 1, nullptr,
+       [&](YObject&, TreeFrame&) {
+         EXPECT_TRUE(PoolPerson(96)->IsVisible());
+         put_down(96);
+       }},
+      {"42: the toted one no victim", 42, {}, toting(96, 4), 1, "toted obj not medevac victim!",
+       [&](YObject&, TreeFrame&) { put_down(96); }},
+      {"46: the toted one put aboard", 46, {},
+       [&](YObject& p, TreeFrame& f) {
+         toting(95, 6)(p, f);
+         gHeliRecs[0].cabin.Reset(4);
+         p.object.position = Heli().position;
+         f.stackObject = &Heli();
+       },
+       1, nullptr,
+       [&](YObject&, TreeFrame&) {
+         const YObject& toted = *PoolPerson(95);
+         EXPECT_EQ(toted.master, &Heli());
+         EXPECT_FALSE(toted.IsVisible());
+         EXPECT_GE(gHeliRecs[0].cabin.FindSeat(95), 0);
+         put_down(95);
+       }},
+      {"46: the helicopter too far", 46, {},
+       [&](YObject& p, TreeFrame& f) {
+         toting(95, 6)(p, f);
+         f.stackObject = &Heli();
+       },
+       0, "not very close to that heli!",
+       [&](YObject& p, TreeFrame&) {
+         EXPECT_EQ(PoolPerson(95)->master, &p.object);
+         put_down(95);
+       }},
+      {"47: the toted one leaves", 47, {}, toting(94, 6), 1, nullptr,
+       [&](YObject&, TreeFrame&) {
+         EXPECT_EQ(PoolPerson(94)->master, nullptr);
+         put_down(94);
+       }},
+      {"48: the stack object ridden", 48, {},
+       [&](YObject& p, TreeFrame& f) {
+         beside.position = p.object.position;
+         f.stackObject = &beside;
+       },
+       1, "not used, right?",
+       [&](YObject& p, TreeFrame&) {
+         EXPECT_EQ(p.master, &beside);
+         EXPECT_FALSE(XAsserted("not very close to that stack object"));
+         SetMasterObject(p, nullptr);
+       }},
+      {"52: the victim boarded", 52, {}, other_of_kind(93, 6), 1, nullptr,
+       [&](YObject&, TreeFrame&) {
+         ASSERT_EQ(recorder.events.size(), 1u);
+         EXPECT_EQ(recorder.events[0].kind, 19u);
+         EXPECT_EQ(recorder.events[0].missionId, 5);
+         recorder.events.clear();
+         put_down(93);
+       }},
+      {"52: no victim", 52, {}, other_of_kind(93, 0), 1, "stack person isn't really a victim",
+       [&](YObject&, TreeFrame&) {
+         EXPECT_TRUE(recorder.events.empty());
+         put_down(93);
+       }},
+      {"54: the seat's state", 54, {5},
+       [](YObject& p, TreeFrame&) {
+         HeliCabin& cabin = gHeliRecs[0].cabin;
+         cabin.Reset(4);
+         cabin.AddPassenger(p.face, 1, 512, p.id);
+         cabin.ClearChanged();
+       },
+       1, nullptr,
+       [](YObject& p, TreeFrame&) {
+         HeliCabin& cabin = gHeliRecs[0].cabin;
+         EXPECT_EQ(cabin.Seat(cabin.FindSeat(p.id)).figureState, 5);
+         EXPECT_TRUE(cabin.IsChanged());
+         cabin.RemovePassenger(p.id);
+       }},
+      {"54: no helicopter", 54, {5},
+       [](YObject&, TreeFrame&) {
+         gHeliRecs[0].cabin.ClearChanged();
+         gCurrentHeli = nullptr;
+       },
+       1, nullptr,
+       [](YObject&, TreeFrame&) {
+         gCurrentHeli = &gHeliRecs[0];
+         EXPECT_FALSE(gHeliRecs[0].cabin.IsChanged());
+       }},
   };
   other.position = {0, 0, 0};
-  int32_t id = 20;
+  // One person per case; the rows' other people are 93 to 99.
+  static_assert(sizeof cases / sizeof cases[0] <= 93);
+  int32_t id = 0;
   for (const Case& c : cases) {
     YObject& person = Awake(id++, gHeliRecs[0].cellX, gHeliRecs[0].cellY + 2);
     TreeFrame& frame = *person.Top();
