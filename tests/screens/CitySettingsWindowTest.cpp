@@ -35,14 +35,7 @@ protected:
     window->GetValues(values.data());
     return values;
   }
-  void Click(int32_t childId) {
-    GraphicWindow* child = window->FindChild(childId);
-    ASSERT_NE(child, nullptr);
-    int32_t x = child->Width() / 2, y = child->Height() / 2;
-    child->GetRootWindow(&x, &y);
-    manager.OnMouseDown(x, y, 1);
-    manager.OnMouseUp(x, y, 1);
-  }
+  void Click(int32_t childId) { ClickMiddleOf(window->FindChild(childId)); }
 
   CBackBuffer screen{640, 480};
   std::unique_ptr<ContainerWindow> root;

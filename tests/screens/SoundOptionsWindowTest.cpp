@@ -45,14 +45,7 @@ protected:
     ScreensFixture::TearDown();
   }
   SliderWindow& Slider(int32_t id) { return *dynamic_cast<SliderWindow*>(window->FindChild(id)); }
-  void Click(int32_t childId) {
-    GraphicWindow* child = window->FindChild(childId);
-    ASSERT_NE(child, nullptr);
-    int32_t x = child->Width() / 2, y = child->Height() / 2;
-    child->GetRootWindow(&x, &y);
-    manager.OnMouseDown(x, y, 1);
-    manager.OnMouseUp(x, y, 1);
-  }
+  void Click(int32_t childId) { ClickMiddleOf(window->FindChild(childId)); }
   RadioState ReadBack(RadioState state) const {
     window->GetRadioSettings(&state);
     return state;

@@ -78,6 +78,14 @@ protected:
     return PixelRows(buffer).at(static_cast<size_t>(y)).at(static_cast<size_t>(x));
   }
 
+  // A click in the middle of the window, through the window manager.
+  void ClickMiddleOf(GraphicWindow* window) {
+    ASSERT_NE(window, nullptr);
+    int32_t x = window->Width() / 2, y = window->Height() / 2;
+    window->GetRootWindow(&x, &y);
+    manager.OnMouseDown(x, y, 1);
+    manager.OnMouseUp(x, y, 1);
+  }
   // A root container over an image of its own, handed to the window manager; both go at
   // the end of the test.
   void MakeRoot(int32_t width, int32_t height) {

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DataPaths.h"
 #include "Drovane/GameRandom.h"
-#include "X/Objects/PeopleLibrary.h"
+#include "X/Objects/DefaultCityWorld.h"
 #include "X/Y/PeopleRandom.h"
-#include "X/Y/XAssert.h"
-#include "game/WorldAssert.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -26,9 +22,6 @@
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldTick.h"
 #include "game/traffic/offroad/TrainTable.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -37,21 +30,9 @@ constexpr int32_t kSettleFrames = 300;  // ten seconds of traffic around the pla
 
 // Every mission type on the default city, started where the generator would start it, with
 // the game's own vehicles, fire and people.
-class DefaultCityMissions : public testing::Test {
+class DefaultCityMissions : public DefaultCityWorld {
  protected:
-  DefaultCityMissions() : mRootA(gDataPaths.RootA()), mRootB(gDataPaths.RootB()) {
-    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
-      problems.push_back(text);
-      return int{platform::IDIGNORE};
-    });
-    SetWorldAssertRecorder([this](const WorldAssertion& a) { problems.push_back(a.file + ": " + a.expression); });
-    SetXAssertHandler([this](const XAssertReport& report) {
-      problems.push_back(report.text);
-      return int{platform::IDIGNORE};
-    });
-    gDataPaths.SetRoots(program.Game(""), platform::ToGamePath(HALVORINE_DATA_SET));
-    if (gGeneralArena < 0) CreateApplicationArenas();
-    InstallPeopleServices(&library);
+  DefaultCityMissions() {
     ResetGameState();
     InitCareerTable();
     InstallMissionSystem();
@@ -65,11 +46,6 @@ class DefaultCityMissions : public testing::Test {
     ClearMissionTypeHooks();
     TheEventLog().Clear();
     ResetGameState();
-    InstallPeopleServices(nullptr);
-    SetXAssertHandler(nullptr);
-    platform::SetMessageBoxHandler({});
-    SetWorldAssertRecorder({});
-    gDataPaths.SetRoots(mRootA, mRootB);
   }
 
   void StartWorld() {
@@ -101,13 +77,6 @@ class DefaultCityMissions : public testing::Test {
     return false;
   }
 
-  PeopleLibrary library;
-  std::vector<std::string> problems;
-  TempFolder program;
-
- private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBonus) {

@@ -4,19 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DataPaths.h"
 #include "Drovane/GameRandom.h"
 #include "X/Objects/AwakeCounts.h"
+#include "X/Objects/DefaultCityWorld.h"
 #include "X/Objects/MissionPlaces.h"
-#include "X/Objects/PeopleLibrary.h"
 #include "X/Objects/PeopleMissions.h"
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PeopleTestHelpers.h"
 #include "X/Objects/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
-#include "X/Y/XAssert.h"
-#include "game/WorldAssert.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
@@ -33,9 +29,6 @@
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldTick.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -45,31 +38,8 @@ constexpr uint32_t kSeed = 4711;
 // The default city of the generated data set, its world stepped with the people library
 // installed: the player on foot at the start, passers-by about, and a person of each
 // mission kind.
-class DefaultCityPeople : public testing::Test {
+class DefaultCityPeople : public DefaultCityWorld {
  protected:
-  DefaultCityPeople() : mRootA(gDataPaths.RootA()), mRootB(gDataPaths.RootB()) {
-    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
-      problems.push_back(text);
-      return int{platform::IDIGNORE};
-    });
-    SetWorldAssertRecorder([this](const WorldAssertion& a) { problems.push_back(a.file + ": " + a.expression); });
-    SetXAssertHandler([this](const XAssertReport& report) {
-      problems.push_back(report.text);
-      return int{platform::IDIGNORE};
-    });
-    gDataPaths.SetRoots(program.Game(""), platform::ToGamePath(HALVORINE_DATA_SET));
-    // The people's engine objects are made in the general arena.
-    if (gGeneralArena < 0) CreateApplicationArenas();
-    InstallPeopleServices(&library);
-  }
-  ~DefaultCityPeople() override {
-    InstallPeopleServices(nullptr);
-    SetXAssertHandler(nullptr);
-    platform::SetMessageBoxHandler({});
-    SetWorldAssertRecorder({});
-    gDataPaths.SetRoots(mRootA, mRootB);
-  }
-
   // A person of each mission kind but the crews, around the start site where the kind allows,
   // each started as its starter starts it: the boat-rescue start for kind 1 (the rescue boat
   // out in the first open water it finds), a roof set alight for kind 2.
@@ -170,17 +140,10 @@ class DefaultCityPeople : public testing::Test {
     return trace;
   }
 
-  PeopleLibrary library;
   int32_t crime = -1;
   int32_t fire = -1;
   bool policeOut = false;
   bool firemanOut = false;
-  std::vector<std::string> problems;
-  TempFolder program;
-
- private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 TEST_F(DefaultCityPeople, TwoRunsFromOneSeedGiveTheSameTraceWithPassersByAndMissionPeople) {
