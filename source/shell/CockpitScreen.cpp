@@ -145,8 +145,11 @@ void CockpitScreen::FillAroundView(ScreenBuffer* screen) const {
   const int32_t height = screen->GetHeight();
   const platform::Rect below{0, mFullView.bottom, width, height};
   const platform::Rect beside{mFullView.right, 0, width, mFullView.bottom};
-  screen->FillRect(kCockpitBackground, &below);
-  screen->FillRect(kCockpitBackground, &beside);
+  // A view as wide as the screen leaves nothing beside it, and the surface refuses an empty
+  // fill with an error line, each frame the panels are away.
+  for (const platform::Rect& area : {below, beside}) {
+    if (area.right > area.left && area.bottom > area.top) screen->FillRect(kCockpitBackground, &area);
+  }
 }
 
 void CockpitScreen::SetPanelsVisible(bool visible) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Drovane/DebugConsole.h"
 #include "Drovane/BackBuffer.h"
 #include "Drovane/CommandQueries.h"
 #include "Drovane/DrovanePalette.h"
@@ -390,7 +391,10 @@ TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
   ScreenBuffer* screen = app->mpScreenBuffer;
   screen->ClearSurfaces(7);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraCockpit, screen), kPanelsUnchanged);
+  const size_t logged = gpDebugConsole->Log().size();
   EXPECT_EQ(cockpit.ShowPanelsForCamera(CMODE_PERSON, screen), kPanelsHiddenOnFoot);
+  cockpit.FillAroundView(screen);  // as each frame on foot does
+  EXPECT_EQ(gpDebugConsole->Log().size(), logged) << gpDebugConsole->Log().back();
   // Their area reads the background; the view is kept.
   EXPECT_EQ(ScreenPixel(10, 400), kCockpitBackground);
   EXPECT_EQ(ScreenPixel(639, 479), kCockpitBackground);
