@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (bitmaps) SetupTiledTexture(bitmaps, 0x1F1F, 1, nullptr);
   gGroundTile = GetTileRecord(bitmaps, MakeTileId(1, 9));
   WorldBitmapGroup = bitmaps;
-  BindWorldFaceRoutines();
+  BindGameRoutines();
   DrawGroup(LoadResourceGroup(WriteFuzzFile("FUZZ.ZEF", data, size), kGroupBodies, "OBJECTS"), bitmaps);
   WorldBitmapGroup = nullptr;
   CleanEngine();

@@ -12,15 +12,11 @@ namespace {
 
 // Where the fields stand in the train's record; bytes 0-3 and the three pointers at the
 // end stay 0.
+// Bytes 4-12 hold the nine flags, one byte each, from `initialized` to `rescueActive` in the
+// order SaveTrain lists them.
 constexpr size_t kInitialized = 4;
 constexpr size_t kPlaced = 5;
-constexpr size_t kPieceFlag = 6;
-constexpr size_t kOnJunction = 7;
 constexpr size_t kReversing = 8;
-constexpr size_t kSpareFlag = 9;
-constexpr size_t kCrashPending = 10;
-constexpr size_t kCrashed = 11;
-constexpr size_t kRescueActive = 12;
 constexpr size_t kClearedWord = 13;
 constexpr size_t kDirectionWord = 17;
 constexpr size_t kDirection = 21;
