@@ -4,6 +4,7 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/P3Road.h"
 #include "game/traffic/SpiralSearch.h"
 #include "pel3d/math/VectorMath.h"
 
@@ -17,8 +18,6 @@ constexpr Fixedpoint kJunctionProbe = 32 * kFixedOne;
 constexpr int32_t kSpeederPersonType = 14;
 constexpr int32_t kSpeederPersonKind = 7;
 constexpr Fixedpoint kExitTime = 120 * kFixedOne;
-
-bool IsJunctionId(uint32_t id) { return id >= 39 && id <= 43; }
 
 uint32_t TileIdAt(int x, int y) { return gCityArrays ? CityTileId(*gCityArrays, x, y) : 0; }
 

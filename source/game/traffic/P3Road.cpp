@@ -74,6 +74,8 @@ uint32_t P3RoadExits(uint32_t id) {
   return PlainExits(id);
 }
 
+bool IsJunctionId(uint32_t id) { return InRange(id, 39, 43); }
+
 bool IsBridgeEndId(uint32_t id) { return InRange(id & ~kFlipped, 93, 96); }
 
 bool IsHighwayBlockId(uint32_t id) { return InRange(id, 97, 107) || id == kFlipped + 0x6A || id == kFlipped + 0x6B; }

@@ -26,5 +26,7 @@ int P3RoadTileTime(uint32_t id);
 bool P3RoadIsHighway(uint32_t id);
 // The 2 x 2 highway pieces: 97-107, 0x806A, 0x806B.
 bool IsHighwayBlockId(uint32_t id);
+// The crossing and T pieces (39-43), where no auto pulls over.
+bool IsJunctionId(uint32_t id);
 // Bridge ends, flipped or not: 93-96.
 bool IsBridgeEndId(uint32_t id);

@@ -1,8 +1,10 @@
 #include "game/traffic/StationDispatch.h"
 
+#include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
 #include "game/traffic/DispatchFailSound.h"
 #include "game/traffic/EmergencyVehicle.h"
+#include "game/traffic/P3Road.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
 #include "game/traffic/StationList.h"
@@ -79,13 +81,15 @@ int32_t P3StationDispatch(StationList* list, int32_t x, int32_t y, int32_t kind,
   if (!vehicle || !list || !gCityArrays) return Fail();
   GridLoc destination{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
   RoadGoal dest1, dest2, passed;
-  // A road whose both ways end dead is no destination, as nothing could reach it: the next
-  // nearest road tile is tried.
-  const auto reachable = [&](GridLoc tile) {
+  // The vehicle stops at the kerb of its destination. A junction, where no auto pulls over,
+  // is no destination, nor is a road whose both ways end dead, which nothing could reach:
+  // the next nearest road tile is tried.
+  const auto servable = [&](GridLoc tile) {
+    if (IsJunctionId(CityTileId(*gCityArrays, tile.x, tile.y))) return false;
     gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
     return dest1.pRGV != nullptr;
   };
-  if (!P3FindNearestRoadTile(*gCityArrays, destination, reachable)) return Fail();
+  if (!P3FindNearestRoadTile(*gCityArrays, destination, servable)) return Fail();
   const bool sent = vehicle->IsPlaced() ? SendFromRoad(*list, table, count, destination, dest1, dest2, kind, state)
                                         : SendFromStation(*list, *vehicle, destination, dest1, dest2, kind, state);
   return sent ? 1 : Fail();

@@ -195,6 +195,17 @@ TEST_F(Dispatch, ADeadStretchNearestTheSceneGivesWayToTheNextRoadTile) {
   EXPECT_TRUE(SameTile(car.goal.gridLoc, {40, 60}));
 }
 
+// No auto pulls over on a junction: a vehicle sent there would drive through and on.
+TEST_F(Dispatch, ASceneOnAJunctionIsServedFromTheRoadBesideIt) {
+  StartWithStations();
+  ASSERT_EQ(SendAmbulance(40, 40), 1);
+  Ambulance& car = FirstAmbulance();
+  EXPECT_TRUE(SameTile(car.iconTile, {40, 39}));
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_EQ(car.speedState, kStateAtScene);
+  EXPECT_TRUE(SameTile(car.goal.gridLoc, {40, 39}));
+}
+
 TEST_F(Dispatch, ASecondRequestTakesTheNextStationOrAVehicleOnTheRoad) {
   StartWithStations();
   ASSERT_EQ(SendAmbulance(45, 40), 1);
