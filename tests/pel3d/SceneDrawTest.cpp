@@ -90,6 +90,30 @@ TEST_P(CityTerrainGoldenTest, MatchesItsImage) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, CityTerrainGoldenTest, ::testing::ValuesIn(kCityFrames), CaseName<CityCase>);
 
+// The driver lists only the cells that meet the view frustum, as the world does; the
+// cells it leaves out draw nothing, at every depth, with and without textures.
+TEST_F(CityDrawTest, CellsOutOfViewDrawNothing) {
+  struct Setting {
+    int32_t depth;
+    bool night, terrainTextures, objectTextures;
+  };
+  for (const Setting& s : {Setting{13, false, false, true}, Setting{37, true, true, true}, Setting{61, false, true, true},
+                           Setting{61, true, false, false}}) {
+    std::vector<uint8_t> frames[2];
+    int32_t listed[2] = {};
+    for (int pass = 0; pass < 2; ++pass) {
+      CityDriver driver(city, s.depth, s.night, s.objectTextures, s.terrainTextures);
+      driver.ListHiddenCells(pass == 1);
+      frame.Clear(static_cast<uint8_t>(GetClearColour()));
+      driver.DrawFrame();
+      listed[pass] = gGrid.cellCount;
+      frames[pass].assign(frame.ViewPixels(), frame.ViewPixels() + 640 * 399 + 560);
+    }
+    EXPECT_LT(2 * listed[0], listed[1]) << "depth " << s.depth;
+    EXPECT_TRUE(frames[0] == frames[1]) << "depth " << s.depth;
+  }
+}
+
 std::vector<const Face*> gDrawnFaces;
 
 // The faces of the body drawn in one frame of the driver, with the record listed in the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "enginefiles/BitmapFileWriter.h"
 #include "enginefiles/BodyWriter.h"
@@ -23,12 +24,16 @@
 #include "pel3d/draw/FrameDraw.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
+#include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "pel3d/raster/LineFills.h"
 #include "support/TestCityGround.h"
 
 namespace {
 
+// How far beyond the box of a cell's ground and bodies a cell is still listed: a sprite
+// reaches past its vertices by up to its half-size.
+constexpr Fixedpoint kViewMargin = 16 * kFixedOne;
 constexpr uint32_t kWallColour = 136;
 constexpr uint32_t kRoofColour = 72;
 constexpr uint8_t kStreetColour = 20;
@@ -204,6 +209,7 @@ bool TestCity::Build(const std::string& folder) {
   mBodies->bodies[kHighTower]->userData = mBodies->bodies[kHighTowerFar];
   mBodies->bodies[kKiosk]->userData = kSkipInFarCells;
   LayOutCells();
+  MeasureCells();
   return true;
 }
 
@@ -236,6 +242,67 @@ void TestCity::LayOutCells() {
       cell.staticObjects = &entry;
     }
   }
+}
+
+namespace {
+
+void Include(CullBox& box, const Vec3& point) {
+  for (int axis = 0; axis < 3; ++axis) {
+    box.low[axis] = std::min(box.low[axis], point[axis]);
+    box.high[axis] = std::max(box.high[axis], point[axis]);
+  }
+}
+
+// The body's vertices moved by the offset.
+void IncludeBody(CullBox& box, const Body* body, const Vec3& offset) {
+  if (!body) return;
+  for (int32_t i = 0; i < body->vertexCount; ++i) {
+    const Vec3& v = body->vertices[i];
+    Include(box, {v.x + offset.x, v.y + offset.y, v.z + offset.z});
+  }
+}
+
+// A dynamic object's body turned any way about the vertical at its position: its reach
+// from the position is at most its farthest vertex's horizontal distance.
+void IncludeTurnedBody(CullBox& box, const Body* body, const Vec3& position) {
+  if (!body) return;
+  double reach = 0;
+  for (int32_t i = 0; i < body->vertexCount; ++i) {
+    const Vec3& v = body->vertices[i];
+    reach = std::max(reach, std::hypot(static_cast<double>(v.x), static_cast<double>(v.z)));
+    Include(box, {position.x, position.y + v.y, position.z});
+  }
+  const auto r = static_cast<Fixedpoint>(std::ceil(reach));
+  Include(box, {position.x - r, position.y, position.z - r});
+  Include(box, {position.x + r, position.y, position.z + r});
+}
+
+}  // namespace
+
+void TestCity::MeasureCells() {
+  mBodiesBoxes.assign(mCells.size(), CullBox{});
+  for (int32_t row = 0; row < kSide; ++row) {
+    for (int32_t column = 0; column < kSide; ++column) {
+      const DrawCell& cell = *Cell(row, column);
+      const Vec3 origin{Units(cell.originX), Units(cell.originY), Units(cell.originZ)};
+      CullBox& box = mBodiesBoxes[static_cast<std::size_t>(row * kSide + column)];
+      box.low = box.high = origin;
+      Include(box, {origin.x + Units(kCellSize), origin.y, origin.z + Units(kCellSize)});
+      for (const StaticEntry* entry = cell.staticObjects; entry; entry = entry->next) {
+        IncludeBody(box, entry->body, origin);
+        if (entry->body && entry->body->userData != kSkipInFarCells) {
+          IncludeBody(box, static_cast<const Body*>(entry->body->userData), origin);
+        }
+      }
+      for (const DrawObject* object = cell.firstObjects; object; object = object->nextFirst) {
+        IncludeTurnedBody(box, object->body, object->position);
+      }
+    }
+  }
+}
+
+const CullBox& TestCity::BodiesBox(int32_t row, int32_t column) const {
+  return mBodiesBoxes[static_cast<std::size_t>(row * kSide + column)];
 }
 
 bool TestCity::AddFurniture(DrawCell& cell, int32_t row, int32_t column) {
@@ -298,6 +365,7 @@ CityDriver::CityDriver(TestCity& city, int32_t viewDepth, bool night, bool objec
   // The remap lines' phase turns with every frame; each driver starts it again, so an
   // image does not depend on the frames drawn before it.
   ResetLinePhase();
+  ComputeViewFrustum();
   GridInit(viewDepth);
   SetViewDistance(Units(32 * (viewDepth - 1)), {mCity.Bitmaps(), night, false});
   int32_t remapTables = 0;
@@ -316,6 +384,26 @@ CityDriver::CityDriver(TestCity& city, int32_t viewDepth, bool night, bool objec
   SetCamera(mCamera, camera);
 }
 
+bool CityDriver::InView(const FrustumCull& frustum, int32_t gridRow, int32_t gridColumn, int32_t cityRow,
+                        int32_t cityColumn) const {
+  const int32_t side = gGrid.cells + 1;
+  const Vec3* corner = gGrid.positions + gridRow * side + gridColumn;
+  const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y});
+  CullBox box{{corner[0].x, lowY, corner[side].z}, {corner[1].x, highY, corner[0].z}};
+  if (mCity.Cell(cityRow, cityColumn)) {
+    // The city's space is the grid's moved by the grid's origin (the grid is not turned).
+    const CullBox& bodies = mCity.BodiesBox(cityRow, cityColumn);
+    const Vec3& o = gGrid.origin;
+    box.low = {std::min(box.low.x, bodies.low.x - o.x), std::min(box.low.y, bodies.low.y - o.y),
+               std::min(box.low.z, bodies.low.z - o.z)};
+    box.high = {std::max(box.high.x, bodies.high.x - o.x), std::max(box.high.y, bodies.high.y - o.y),
+                std::max(box.high.z, bodies.high.z - o.z)};
+  }
+  box.low = {box.low.x - kViewMargin, box.low.y - kViewMargin, box.low.z - kViewMargin};
+  box.high = {box.high.x + kViewMargin, box.high.y + kViewMargin, box.high.z + kViewMargin};
+  return frustum.Meets(box);
+}
+
 void CityDriver::PrepareFrame() {
   const int32_t cells = gGrid.cells;
   const int32_t half = (cells - 1) / 2;
@@ -323,10 +411,13 @@ void CityDriver::PrepareFrame() {
   gGrid.origin.y = 0;
   gGrid.cellCount = 0;
   gGrid.groundCount = 0;
+  GridViewSetup();
+  const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kViewMargin);
   for (int32_t row = 0; row < half; ++row) {
     const int32_t cityRow = mCameraRow + half - row;
     for (int32_t column = 0; column < cells; ++column) {
       const int32_t cityColumn = mCameraColumn - half + column;
+      if (!mListHidden && !InView(frustum, row, column, cityRow, cityColumn)) continue;
       DrawCell* cell = mCity.Cell(cityRow, cityColumn);
       GroundTriangle* pair = gGrid.cellTriangles[static_cast<std::size_t>(row * kGridMaxCells + column)];
       const uint8_t colour = cell ? mCity.GroundColour(cityRow, cityColumn) : 0;

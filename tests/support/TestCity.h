@@ -6,6 +6,7 @@
 
 #include "pel3d/draw/CellRecords.h"
 #include "pel3d/math/FixedPoint.h"
+#include "pel3d/math/FrustumCull.h"
 #include "pel3d/math/Vec3.h"
 
 struct Body;
@@ -41,6 +42,9 @@ public:
   uint8_t GroundColour(int32_t row, int32_t column) const;
   // The ground texture's tile of a cell: a street's, a block's paving or a park's grass.
   const TileRecord* GroundTile(int32_t row, int32_t column) const;
+  // The box, in the city's own space, that holds every vertex of the cell's bodies (its
+  // far substitutes included); an empty cell's is its ground square.
+  const CullBox& BodiesBox(int32_t row, int32_t column) const;
   // Places the dynamic objects' bodies for the current camera.
   void PlaceDynamicObjects();
   const ResourceGroup* Bitmaps() const { return mBitmaps; }
@@ -54,6 +58,7 @@ public:
 private:
   bool Build(const std::string& folder);
   void LayOutCells();
+  void MeasureCells();
   // Puts the cell's furniture (CityFurniture.h) on it; false when it has none.
   bool AddFurniture(DrawCell& cell, int32_t row, int32_t column);
   // Trees and lamps along the streets that run away from the camera (CityColumnsAndSprites.h).
@@ -65,21 +70,25 @@ private:
   ResourceGroup* mBitmaps = nullptr;
   VertexPool* mPool = nullptr;
   std::vector<DrawCell> mCells;
+  std::vector<CullBox> mBodiesBoxes;  // per cell, as BodiesBox
   std::deque<StaticEntry> mStatics;
   std::deque<DrawObject> mObjects;
 };
 
 // Plays the world's part each frame: lays out the grid around a fixed camera, lists the
-// cells ahead of it far to near with their ground colours and countdowns, and sets the
-// view distance (its far clip, thresholds, tables and sky), the day or night light, and
-// what the object sets' preparation sets (the remap-table block). The ground triangles
-// carry their cells' tile records; terrain textures are off unless asked for.
+// cells ahead of it that meet the view frustum far to near with their ground colours and
+// countdowns, and sets the view frustum, the view distance (its far clip, thresholds,
+// tables and sky), the day or night light, and what the object sets' preparation sets
+// (the remap-table block). The ground triangles carry their cells' tile records; terrain
+// textures are off unless asked for.
 class CityDriver {
 public:
   CityDriver(TestCity& city, int32_t viewDepth, bool night, bool objectTextures = true,
              bool terrainTextures = false);
   // Sets up the lists of one frame; GridViewSetup and DrawView follow.
   void PrepareFrame();
+  // Lists every cell ahead of the camera, those out of view too.
+  void ListHiddenCells(bool listed) { mListHidden = listed; }
   // PrepareFrame, GridViewSetup and DrawView.
   void DrawFrame();
 
@@ -89,4 +98,9 @@ private:
   int32_t mCameraRow = 10;
   int32_t mCameraColumn = 40;
   Vec3 mCamera;
+  bool mListHidden = false;
+
+  // Whether what the cell draws, its ground and its bodies, can meet the frustum.
+  bool InView(const FrustumCull& frustum, int32_t gridRow, int32_t gridColumn, int32_t cityRow,
+              int32_t cityColumn) const;
 };

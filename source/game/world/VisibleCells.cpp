@@ -5,59 +5,28 @@
 
 #include "game/city/CellMap.h"
 #include "pel3d/draw/TerrainGrid.h"
+#include "pel3d/math/FrustumCull.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/View.h"
 
 namespace {
 
-// A cell's column in grid space: its ground square and the heights it spans.
-struct CellColumn {
-  Fixedpoint west = 0;
-  Fixedpoint east = 0;
-  Fixedpoint south = 0;
-  Fixedpoint north = 0;
-  Fixedpoint low = 0;
-  Fixedpoint high = 0;
-};
-
-CellColumn ColumnOf(int32_t row, int32_t column, const cell_info* record) {
+// A cell's column in grid space: its ground square and the heights it spans, widened by
+// the margin.
+CullBox ColumnOf(int32_t row, int32_t column, const cell_info* record) {
   const int32_t side = gGrid.cells + 1;
   const Vec3* corner = gGrid.positions + row * side + column;
   const std::array<Fixedpoint, 4> heights = {corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y};
-  CellColumn box;
-  box.west = corner[0].x - kCellViewMargin;
-  box.east = corner[1].x + kCellViewMargin;
-  box.north = corner[0].z + kCellViewMargin;
-  box.south = corner[side].z - kCellViewMargin;
-  box.low = *std::min_element(heights.begin(), heights.end());
-  box.high = *std::max_element(heights.begin(), heights.end());
+  Fixedpoint low = *std::min_element(heights.begin(), heights.end());
+  Fixedpoint high = *std::max_element(heights.begin(), heights.end());
   if (record) {
     const Fixedpoint top = (record->originY + record->topY) * kFixedOne - gGrid.origin.y;
-    box.high = std::max(box.high, top);
+    high = std::max(high, top);
   }
-  box.low -= kCellViewMargin;
-  box.high += kCellViewMargin;
+  CullBox box;
+  box.low = {corner[0].x - kCellViewMargin, low - kCellViewMargin, corner[side].z - kCellViewMargin};
+  box.high = {corner[1].x + kCellViewMargin, high + kCellViewMargin, corner[0].z + kCellViewMargin};
   return box;
-}
-
-// Whether some point of the box lies inside every side plane and before the depth limit:
-// the box is hidden when all eight of its corners lie outside one of them.
-bool MeetsFrustum(const CellColumn& box) {
-  std::array<Vec3, 8> view;
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner{i & 1 ? box.east : box.west, i & 2 ? box.high : box.low, i & 4 ? box.north : box.south};
-    TransformVertex(corner, view[static_cast<std::size_t>(i)], gGrid.matrix);
-  }
-  for (const Vec3& normal : gView.frustum) {
-    const bool allOutside = std::all_of(view.begin(), view.end(), [&](const Vec3& v) {
-      return int64_t{normal.x} * v.x + int64_t{normal.y} * v.y + int64_t{normal.z} * v.z < 0;
-    });
-    if (allOutside) return false;
-  }
-  if (std::all_of(view.begin(), view.end(), [](const Vec3& v) { return v.z <= 0; })) return false;
-  if (gView.farClip == 0) return true;
-  const int64_t limit = int64_t{gView.farClip} + kCellViewMargin;
-  return !std::all_of(view.begin(), view.end(), [&](const Vec3& v) { return v.z >= limit; });
 }
 
 VisibleCell CellAt(int32_t row, int32_t column) {
@@ -94,10 +63,11 @@ void FindVisibleCells(std::vector<VisibleCell>& cells) {
   cells.clear();
   if (!gGrid.laidOut) return;
   GridViewSetup();
+  const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kCellViewMargin);
   for (int32_t row = 0; row < gGrid.cells; ++row) {
     for (int32_t column = 0; column < gGrid.cells; ++column) {
       VisibleCell cell = CellAt(row, column);
-      if (MeetsFrustum(ColumnOf(row, column, cell.record))) cells.push_back(cell);
+      if (frustum.Meets(ColumnOf(row, column, cell.record))) cells.push_back(cell);
     }
   }
   std::sort(cells.begin(), cells.end(), FartherFirst);

@@ -13,10 +13,13 @@ constexpr ScanRules kEdgeCorrectedRules{.clampLeft = false, .perspectiveEdges = 
 struct EdgeCorrectedSpan {
   const Bitmap& bitmap;
 
-  void operator()(uint8_t* row, int32_t left, int32_t count, const ChainPoint& from, const ChainPoint& to) const {
+  using Walk = AffineSpan;
+  Walk Prepare(int32_t, const ChainPoint& from, const ChainPoint& to) const {
+    return SetUpAffineSpan(bitmap, from, to, AffineSpan::kWideFraction);
+  }
+  void Draw(uint8_t* out, int32_t count, const Walk& walk) const {
     OpaqueTexel write;
-    const AffineSpan span = SetUpAffineSpan(bitmap, from, to, AffineSpan::kWideFraction);
-    DrawAffineSpan(span, bitmap.pixels, row + left, count, write);
+    DrawAffineSpan(walk, bitmap.pixels, out, count, write);
   }
 };
 

@@ -22,9 +22,16 @@ struct TexturedFogSpan {
   const uint8_t* shade;
   const Bitmap& bitmap;
 
-  void operator()(uint8_t* row, int32_t left, int32_t count, const ChainPoint& from, const ChainPoint& to) const {
-    FoggedWrite write{shade, SpanFogLevels(from.level, to.level, count)};
-    DrawAffineSpan(SetUpAffineSpan(bitmap, from, to), bitmap.pixels, row + left, count, write);
+  struct Walk {
+    AffineSpan texels;
+    SpanFog fog{};
+  };
+  Walk Prepare(int32_t count, const ChainPoint& from, const ChainPoint& to) const {
+    return {SetUpAffineSpan(bitmap, from, to), SpanFogLevels(from.level, to.level, count)};
+  }
+  void Draw(uint8_t* out, int32_t count, const Walk& walk) const {
+    FoggedWrite write{shade, walk.fog};
+    DrawAffineSpan(walk.texels, bitmap.pixels, out, count, write);
   }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 
 #include "pel3d/bodies/ScreenVertex.h"
@@ -41,6 +42,18 @@ struct ScanRules {
 // Span is called once per row as span(row, left column, count) with count > 0; row is the
 // first byte of the frame-buffer row. With rules that walk more than x it is called as
 // span(row, left column, count, left chain, right chain).
+//
+// A span whose set-up divides (a texture walk) may split in two instead, as
+// walk = span.Prepare(count, left chain, right chain), a Span::Walk, and span.Draw(first
+// pixel, count, walk): each row's walk is then prepared before the row above it is drawn, so that its
+// divisions run beside that row's pixel loop rather than after its last pixel. The pixels
+// are the same either way.
+template <class Span>
+concept PreparedSpan = requires(Span& span, const ChainPoint& point, uint8_t* out, typename Span::Walk& walk) {
+  { span.Prepare(int32_t{1}, point, point) } -> std::same_as<typename Span::Walk>;
+  span.Draw(out, int32_t{1}, walk);
+};
+
 template <ScanRules kRules, class Span>
 class ScanConverter {
 public:
@@ -53,16 +66,53 @@ public:
     mLeft.next = mTop;
     mRight.next = mTop;
     if (!SetUpEdge(mLeft, -1) || !SetUpEdge(mRight, +1)) return;
-    for (;;) {
-      const int32_t left = mLeft.at.x >> 12;
-      const int32_t count = (mRight.at.x >> 12) - left;
-      const bool dropped = kRules.dropNegativeLeft && mLeft.at.x < 0;
-      if (count > 0 && !dropped) CallSpan(span, left, count);
-      if (!StepLeft() || !StepRight()) return;
+    if constexpr (PreparedSpan<Span>) {
+      RunPrepared(span);
+    } else {
+      for (;;) {
+        int32_t left = 0;
+        const int32_t count = RowCount(left);
+        if (count > 0) CallSpan(span, left, count);
+        if (!StepLeft() || !StepRight()) return;
+      }
     }
   }
 
 private:
+  // The pixels of the current row and its left column; 0 for none.
+  int32_t RowCount(int32_t& left) const {
+    left = mLeft.at.x >> 12;
+    const int32_t count = (mRight.at.x >> 12) - left;
+    const bool dropped = kRules.dropNegativeLeft && mLeft.at.x < 0;
+    return dropped ? 0 : count;
+  }
+
+  // The rows of a prepared span, each row's walk taken one row ahead of its drawing.
+  void RunPrepared(Span& span) {
+    struct Row {
+      uint8_t* out = nullptr;
+      int32_t count = 0;
+      typename Span::Walk walk{};
+    };
+    auto take = [&](Row& row) {
+      int32_t left = 0;
+      row.count = RowCount(left);
+      if (row.count <= 0) return;
+      row.out = mRow + left;
+      row.walk = span.Prepare(row.count, mLeft.at, mRight.at);
+    };
+    Row current;
+    take(current);
+    for (;;) {
+      const bool more = StepLeft() && StepRight();
+      Row next;
+      if (more) take(next);
+      if (current.count > 0) span.Draw(current.out, current.count, current.walk);
+      if (!more) return;
+      current = next;
+    }
+  }
+
   struct Edge {
     const ScreenVertex* next = nullptr;
     ChainPoint at;

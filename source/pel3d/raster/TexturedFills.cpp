@@ -15,9 +15,9 @@ struct TexturedSpan {
   const Bitmap& bitmap;
   Write write;
 
-  void operator()(uint8_t* row, int32_t left, int32_t count, const ChainPoint& from, const ChainPoint& to) {
-    DrawAffineSpan(SetUpAffineSpan(bitmap, from, to), bitmap.pixels, row + left, count, write);
-  }
+  using Walk = AffineSpan;
+  Walk Prepare(int32_t, const ChainPoint& from, const ChainPoint& to) const { return SetUpAffineSpan(bitmap, from, to); }
+  void Draw(uint8_t* out, int32_t count, const Walk& walk) { DrawAffineSpan(walk, bitmap.pixels, out, count, write); }
 };
 
 template <class Write>

@@ -25,10 +25,11 @@ inline TiledWalk SpanWalk(const ChainPoint& left, const ChainPoint& right) {
 struct TiledSpan {
   const TileRecord& tile;
 
-  void operator()(uint8_t* row, int32_t left, int32_t count, const ChainPoint& from, const ChainPoint& to) const {
-    TiledWalk walk = SpanWalk(from, to);
+  using Walk = TiledWalk;
+  Walk Prepare(int32_t, const ChainPoint& from, const ChainPoint& to) const { return SpanWalk(from, to); }
+  void Draw(uint8_t* out, int32_t count, Walk& walk) const {
     CopyTexel write;
-    WalkTiledSpan(walk, tile, row + left, count, write);
+    WalkTiledSpan(walk, tile, out, count, write);
   }
 };
 
@@ -36,11 +37,17 @@ struct TiledFogSpan {
   const TileRecord& tile;
   const uint8_t* shade;
 
-  void operator()(uint8_t* row, int32_t left, int32_t count, const ChainPoint& from, const ChainPoint& to) const {
-    TiledWalk walk = SpanWalk(from, to);
+  struct Walk {
+    TiledWalk texels;
+    SpanFog fog{};
+  };
+  Walk Prepare(int32_t count, const ChainPoint& from, const ChainPoint& to) const {
     // The level steps by its change over one pixel more than the span.
-    FoggedWrite write{shade, SpanFogLevels(from.level, to.level, count + 1)};
-    WalkTiledSpan(walk, tile, row + left, count, write);
+    return {SpanWalk(from, to), SpanFogLevels(from.level, to.level, count + 1)};
+  }
+  void Draw(uint8_t* out, int32_t count, Walk& walk) const {
+    FoggedWrite write{shade, walk.fog};
+    WalkTiledSpan(walk.texels, tile, out, count, write);
   }
 };
 
