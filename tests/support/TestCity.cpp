@@ -382,53 +382,54 @@ CityDriver::CityDriver(TestCity& city, int32_t viewDepth, bool night, bool objec
   MatrixIdentity(camera);
   for (int axis = 0; axis < 3; ++axis) camera[4 * axis + 3] = -mCamera[axis];
   SetCamera(mCamera, camera);
+  FindCellsAhead();
 }
 
-bool CityDriver::InView(const FrustumCull& frustum, int32_t gridRow, int32_t gridColumn, int32_t cityRow,
-                        int32_t cityColumn) const {
-  const int32_t side = gGrid.cells + 1;
-  const Vec3* corner = gGrid.positions + gridRow * side + gridColumn;
-  const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y});
-  CullBox box{{corner[0].x, lowY, corner[side].z}, {corner[1].x, highY, corner[0].z}};
-  if (mCity.Cell(cityRow, cityColumn)) {
-    // The city's space is the grid's moved by the grid's origin (the grid is not turned).
-    const CullBox& bodies = mCity.BodiesBox(cityRow, cityColumn);
-    const Vec3& o = gGrid.origin;
-    box.low = {std::min(box.low.x, bodies.low.x - o.x), std::min(box.low.y, bodies.low.y - o.y),
-               std::min(box.low.z, bodies.low.z - o.z)};
-    box.high = {std::max(box.high.x, bodies.high.x - o.x), std::max(box.high.y, bodies.high.y - o.y),
-                std::max(box.high.z, bodies.high.z - o.z)};
+void CityDriver::FindCellsAhead() {
+  const int32_t cells = gGrid.cells;
+  const int32_t half = (cells - 1) / 2;
+  const int32_t side = cells + 1;
+  // The city's space is the grid's moved by the grid's origin (the grid is not turned).
+  const Vec3 origin{mCamera.x, 0, mCamera.z};
+  mAhead.clear();
+  for (int32_t row = 0; row < half; ++row) {
+    for (int32_t column = 0; column < cells; ++column) {
+      CellAhead cell{row, column, mCameraRow + half - row, mCameraColumn - half + column, {}};
+      const Vec3* corner = gGrid.positions + row * side + column;
+      const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y});
+      CullBox& box = cell.box;
+      box = {{corner[0].x, lowY, corner[side].z}, {corner[1].x, highY, corner[0].z}};
+      if (mCity.Cell(cell.cityRow, cell.cityColumn)) {
+        const CullBox& bodies = mCity.BodiesBox(cell.cityRow, cell.cityColumn);
+        Include(box, {bodies.low.x - origin.x, bodies.low.y - origin.y, bodies.low.z - origin.z});
+        Include(box, {bodies.high.x - origin.x, bodies.high.y - origin.y, bodies.high.z - origin.z});
+      }
+      box.low = {box.low.x - kViewMargin, box.low.y - kViewMargin, box.low.z - kViewMargin};
+      box.high = {box.high.x + kViewMargin, box.high.y + kViewMargin, box.high.z + kViewMargin};
+      mAhead.push_back(cell);
+    }
   }
-  box.low = {box.low.x - kViewMargin, box.low.y - kViewMargin, box.low.z - kViewMargin};
-  box.high = {box.high.x + kViewMargin, box.high.y + kViewMargin, box.high.z + kViewMargin};
-  return frustum.Meets(box);
 }
 
 void CityDriver::PrepareFrame() {
-  const int32_t cells = gGrid.cells;
-  const int32_t half = (cells - 1) / 2;
   gGrid.origin = mCamera;
   gGrid.origin.y = 0;
   gGrid.cellCount = 0;
   gGrid.groundCount = 0;
   GridViewSetup();
   const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kViewMargin);
-  for (int32_t row = 0; row < half; ++row) {
-    const int32_t cityRow = mCameraRow + half - row;
-    for (int32_t column = 0; column < cells; ++column) {
-      const int32_t cityColumn = mCameraColumn - half + column;
-      if (!mListHidden && !InView(frustum, row, column, cityRow, cityColumn)) continue;
-      DrawCell* cell = mCity.Cell(cityRow, cityColumn);
-      GroundTriangle* pair = gGrid.cellTriangles[static_cast<std::size_t>(row * kGridMaxCells + column)];
-      const uint8_t colour = cell ? mCity.GroundColour(cityRow, cityColumn) : 0;
-      pair[0].word = colour;
-      pair[1].word = colour + 1u;
-      pair[0].tile = pair[1].tile = mCity.GroundTile(cityRow, cityColumn);
-      gGrid.cellList[gGrid.cellCount++] = cell;
-      gGrid.groundList[gGrid.groundCount++] = pair;
-      gGrid.groundList[gGrid.groundCount++] = pair + 1;
-      if (cell) cell->drawCountdown = 1;
-    }
+  for (const CellAhead& ahead : mAhead) {
+    if (!mListHidden && !frustum.Meets(ahead.box)) continue;
+    DrawCell* cell = mCity.Cell(ahead.cityRow, ahead.cityColumn);
+    GroundTriangle* pair = gGrid.cellTriangles[static_cast<std::size_t>(ahead.gridRow * kGridMaxCells + ahead.gridColumn)];
+    const uint8_t colour = cell ? mCity.GroundColour(ahead.cityRow, ahead.cityColumn) : 0;
+    pair[0].word = colour;
+    pair[1].word = colour + 1u;
+    pair[0].tile = pair[1].tile = mCity.GroundTile(ahead.cityRow, ahead.cityColumn);
+    gGrid.cellList[gGrid.cellCount++] = cell;
+    gGrid.groundList[gGrid.groundCount++] = pair;
+    gGrid.groundList[gGrid.groundCount++] = pair + 1;
+    if (cell) cell->drawCountdown = 1;
   }
   mCity.PlaceDynamicObjects();
 }

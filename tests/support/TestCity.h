@@ -100,7 +100,16 @@ private:
   Vec3 mCamera;
   bool mListHidden = false;
 
-  // Whether what the cell draws, its ground and its bodies, can meet the frustum.
-  bool InView(const FrustumCull& frustum, int32_t gridRow, int32_t gridColumn, int32_t cityRow,
-              int32_t cityColumn) const;
+  // The grid cells ahead of the camera, farthest row first, each with the box in grid
+  // space of what it draws (its ground and its city cell's bodies); the camera never moves.
+  struct CellAhead {
+    int32_t gridRow;
+    int32_t gridColumn;
+    int32_t cityRow;
+    int32_t cityColumn;
+    CullBox box;
+  };
+  std::vector<CellAhead> mAhead;
+
+  void FindCellsAhead();
 };

@@ -21,8 +21,10 @@ FrustumCull::FrustumCull(const Matrix& toView, int64_t depthLimit)
     : depth_(ViewForm(toView, 0, 0, 1, 0)),
       beforeLimit_(ViewForm(toView, 0, 0, -1, static_cast<double>(depthLimit))),
       limited_(depthLimit != 0) {
+  // Left and right first: most boxes of a level view that miss it miss it to the side.
+  constexpr std::array<FrustumPlane, 4> kOrder{kFrustumLeft, kFrustumRight, kFrustumBottom, kFrustumTop};
   for (std::size_t i = 0; i < sides_.size(); ++i) {
-    const Vec3& normal = gView.frustum[i];
+    const Vec3& normal = gView.frustum[kOrder[i]];
     sides_[i] = ViewForm(toView, normal.x, normal.y, normal.z, 0);
   }
 }
