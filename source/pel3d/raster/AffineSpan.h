@@ -76,6 +76,7 @@ inline void WalkAffineSpan(const AffineSpan& span, const uint8_t* pixels, uint8_
   };
   uint32_t address = span.address;
   uint32_t increment = nextStep();
+#pragma GCC unroll 4
   for (int32_t i = 0; i < count; ++i) {
     write(out[i], pixels[address >> 12]);
     address += increment;

@@ -50,19 +50,21 @@ inline void WalkTiledSpan(TiledWalk& walk, const TileRecord& tile, uint8_t* out,
   const uint32_t keep = (tile.wrapMask << 16) | 0xFFFF;
   // Copies, which the pixel writes (bytes that may alias anything) cannot change.
   const uint32_t positionStep = walk.positionStep;
+  const uint32_t rowCarryStep = positionStep + 0x1000000;  // v's fraction carrying into the row
   const uint32_t vFractionStep = walk.vFractionStep;
   uint32_t position = walk.position;
   // v's fraction runs one pixel ahead, so each pixel's whole step, its row carry included,
   // is ready before the position needs it: the position then waits on one addition and
-  // the mask per pixel.
+  // the mask per pixel. The step is chosen, not summed, which costs fewer instructions.
   uint32_t vFraction = walk.vFraction + vFractionStep;
-  uint32_t step = positionStep + (vFraction < vFractionStep ? 0x1000000 : 0);
+  uint32_t step = vFraction < vFractionStep ? rowCarryStep : positionStep;
+#pragma GCC unroll 4
   for (int32_t i = 0; i < count; ++i) {
     position &= keep;
     write(out[i], texels[position >> 16]);
     position += step;
     vFraction += vFractionStep;
-    step = positionStep + (vFraction < vFractionStep ? 0x1000000 : 0);
+    step = vFraction < vFractionStep ? rowCarryStep : positionStep;
   }
   walk.position = position;
   walk.vFraction = vFraction - vFractionStep;
