@@ -106,6 +106,8 @@ int64_t PixelsDrawn(CityDriver& driver) {
   BindRasterRoutine(RasterId::kWallColumnFirst, CountingWrites<DrawWallColumns>);
   BindRasterRoutine(RasterId::kWallColumnSecond, CountingWrites<DrawWallColumnsKeyed>);
   BindRasterRoutine(RasterId::kWallColumnThird, CountingWrites<DrawColumnPolygon>);
+  BindRasterRoutine(RasterId::kDrawSolidLine, CountingWrites<DrawSolidLine>);
+  BindRasterRoutine(RasterId::kDrawRemapLine, CountingWrites<DrawRemapLine>);
   driver.DrawFrame();
   BindEngineRasterisers();
   return gCounted;
