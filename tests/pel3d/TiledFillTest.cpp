@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "pel3d/raster/FogLevel.h"
 #include "pel3d/raster/DepthCorrectedTiledFills.h"
 #include "pel3d/raster/TiledFills.h"
+#include "pel3d/raster/TiledSpan.h"
 #include "support/GuardedFrameBuffer.h"
 
 namespace {
@@ -306,6 +308,35 @@ TEST(TiledRoutinesTest, TheGroundTableDrawsTerrainWithTheTiledFills) {
   EXPECT_EQ(GetRasterRoutine(kGroundTable[kGroundFar]), &FillPolygonTiledFog);
   EXPECT_EQ(GetRasterRoutine(kGroundTable[kGroundNear]), &FillPolygonTiledPerspective32);
   EXPECT_EQ(GetRasterRoutine(kBandTables[0][18]), &FillPolygonTiledPerspective16);
+}
+
+// Two rows walked side by side give each row's pixels and leaves each walk where one row
+// alone would: every wrap mask, steps either way, carries and borrows.
+TEST(TiledSpanPair, WalksEachRowAsAloneWouldWalkIt) {
+  std::vector<uint8_t> texels(256 * 256);
+  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  std::mt19937 random(1212);
+  std::uniform_int_distribution<int32_t> coordinate(-(1 << 24), 1 << 24);
+  std::uniform_int_distribution<int32_t> step(-(4 << 16), 4 << 16);
+  for (uint32_t mask : {0x1F1Fu, 0x3F3Fu, 0x7F7Fu}) {
+    const TileRecord tile{mask, texels.data()};
+    for (int trial = 0; trial < 200; ++trial) {
+      TiledWalk walks[2];
+      for (TiledWalk& walk : walks) walk = StartTiledWalk(coordinate(random), coordinate(random), step(random), step(random));
+      TiledWalk alone[2] = {walks[0], walks[1]};
+      uint8_t pair[2][40] = {};
+      uint8_t single[2][40] = {};
+      const int32_t count = 1 + trial % 40;
+      CopyTiledSpanPair(walks[0], pair[0], walks[1], pair[1], tile, count);
+      CopyTexel write;
+      for (int row = 0; row < 2; ++row) WalkTiledSpan(alone[row], tile, single[row], count, write);
+      for (int row = 0; row < 2; ++row) {
+        ASSERT_EQ(std::vector<uint8_t>(pair[row], pair[row] + 40), std::vector<uint8_t>(single[row], single[row] + 40));
+        ASSERT_EQ(walks[row].position, alone[row].position);
+        ASSERT_EQ(walks[row].vFraction, alone[row].vFraction);
+      }
+    }
+  }
 }
 
 }  // namespace

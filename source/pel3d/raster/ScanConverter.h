@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 
@@ -54,6 +55,14 @@ concept PreparedSpan = requires(Span& span, const ChainPoint& point, uint8_t* ou
   span.Draw(out, int32_t{1}, walk);
 };
 
+// A prepared span may also draw the first count pixels of two rows at once, as
+// span.DrawPair(first pixel, walk, first pixel, walk, count), leaving both walks after
+// them: rows are then drawn two by two.
+template <class Span>
+concept PairedSpan = PreparedSpan<Span> && requires(Span& span, uint8_t* out, typename Span::Walk& walk) {
+  span.DrawPair(out, walk, out, walk, int32_t{1});
+};
+
 template <ScanRules kRules, class Span>
 class ScanConverter {
 public:
@@ -66,7 +75,9 @@ public:
     mLeft.next = mTop;
     mRight.next = mTop;
     if (!SetUpEdge(mLeft, -1) || !SetUpEdge(mRight, +1)) return;
-    if constexpr (PreparedSpan<Span>) {
+    if constexpr (PairedSpan<Span>) {
+      RunPreparedPairs(span);
+    } else if constexpr (PreparedSpan<Span>) {
       RunPrepared(span);
     } else {
       for (;;) {
@@ -87,30 +98,63 @@ private:
     return dropped ? 0 : count;
   }
 
+  struct PreparedRow {
+    uint8_t* out = nullptr;
+    int32_t count = 0;
+    typename Span::Walk walk{};
+  };
+
+  // Takes the current row's pixels and, when it has any, its walk.
+  void TakeRow(Span& span, PreparedRow& row) {
+    int32_t left = 0;
+    row.count = RowCount(left);
+    if (row.count <= 0) return;
+    row.out = mRow + left;
+    row.walk = span.Prepare(row.count, mLeft.at, mRight.at);
+  }
+
+  static void DrawRow(Span& span, PreparedRow& row) {
+    if (row.count > 0) span.Draw(row.out, row.count, row.walk);
+  }
+
   // The rows of a prepared span, each row's walk taken one row ahead of its drawing.
   void RunPrepared(Span& span) {
-    struct Row {
-      uint8_t* out = nullptr;
-      int32_t count = 0;
-      typename Span::Walk walk{};
-    };
-    auto take = [&](Row& row) {
-      int32_t left = 0;
-      row.count = RowCount(left);
-      if (row.count <= 0) return;
-      row.out = mRow + left;
-      row.walk = span.Prepare(row.count, mLeft.at, mRight.at);
-    };
-    Row current;
-    take(current);
+    PreparedRow current;
+    TakeRow(span, current);
     for (;;) {
       const bool more = StepLeft() && StepRight();
-      Row next;
-      if (more) take(next);
-      if (current.count > 0) span.Draw(current.out, current.count, current.walk);
+      PreparedRow next;
+      if (more) TakeRow(span, next);
+      DrawRow(span, current);
       if (!more) return;
       current = next;
     }
+  }
+
+  // The rows of a span that draws two rows at once, two by two.
+  void RunPreparedPairs(Span& span) {
+    for (;;) {
+      PreparedRow first;
+      PreparedRow second;
+      TakeRow(span, first);
+      const bool more = StepLeft() && StepRight();
+      if (more) TakeRow(span, second);
+      const bool further = more && StepLeft() && StepRight();
+      DrawPair(span, first, second);
+      if (!further) return;
+    }
+  }
+
+  static void DrawPair(Span& span, PreparedRow& a, PreparedRow& b) {
+    const int32_t common = std::min(a.count, b.count);
+    if (common <= 0) {
+      DrawRow(span, a);
+      DrawRow(span, b);
+      return;
+    }
+    span.DrawPair(a.out, a.walk, b.out, b.walk, common);
+    if (a.count > common) span.Draw(a.out + common, a.count - common, a.walk);
+    if (b.count > common) span.Draw(b.out + common, b.count - common, b.walk);
   }
 
   struct Edge {

@@ -31,6 +31,9 @@ struct TiledSpan {
     CopyTexel write;
     WalkTiledSpan(walk, tile, out, count, write);
   }
+  void DrawPair(uint8_t* outA, Walk& walkA, uint8_t* outB, Walk& walkB, int32_t count) const {
+    CopyTiledSpanPair(walkA, outA, walkB, outB, tile, count);
+  }
 };
 
 struct TiledFogSpan {

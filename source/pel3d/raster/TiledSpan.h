@@ -43,29 +43,79 @@ struct CopyTexel {
   void operator()(uint8_t& pixel, uint8_t texel) const { pixel = texel; }
 };
 
+// A walk in registers: each pixel's texel index, then the step to the next. v's fraction
+// runs one pixel ahead, so each pixel's whole step, its row carry included, is ready before
+// the position needs it: the position then waits on one addition and the mask per pixel.
+// The step is chosen, not summed, which costs fewer instructions.
+class TiledCursor {
+public:
+  TiledCursor(const TiledWalk& walk, const TileRecord& tile)
+      : mKeep((tile.wrapMask << 16) | 0xFFFF),
+        mPositionStep(walk.positionStep),
+        mRowCarryStep(walk.positionStep + 0x1000000),
+        mVFractionStep(walk.vFractionStep),
+        mPosition(walk.position),
+        mVFraction(walk.vFraction + walk.vFractionStep),
+        mStep(NextStep()) {}
+
+  uint32_t Index() {
+    mPosition &= mKeep;
+    return mPosition >> 16;
+  }
+  void Advance() {
+    mPosition += mStep;
+    mVFraction += mVFractionStep;
+    mStep = NextStep();
+  }
+  // Leaves the walk where the cursor stands.
+  void StoreIn(TiledWalk& walk) const {
+    walk.position = mPosition;
+    walk.vFraction = mVFraction - mVFractionStep;
+  }
+
+private:
+  // The step with the row that v's fraction carries into, when it carries.
+  uint32_t NextStep() const { return mVFraction < mVFractionStep ? mRowCarryStep : mPositionStep; }
+
+  // Copies, which the pixel writes (bytes that may alias anything) cannot change.
+  uint32_t mKeep;
+  uint32_t mPositionStep;
+  uint32_t mRowCarryStep;
+  uint32_t mVFractionStep;
+  uint32_t mPosition;
+  uint32_t mVFraction;
+  uint32_t mStep;
+};
+
 // Calls write(pixel, texel) for the count pixels from out on, leaving the walk after them.
 template <class Write>
 inline void WalkTiledSpan(TiledWalk& walk, const TileRecord& tile, uint8_t* out, int32_t count, Write& write) {
   const uint8_t* texels = tile.texels;
-  const uint32_t keep = (tile.wrapMask << 16) | 0xFFFF;
-  // Copies, which the pixel writes (bytes that may alias anything) cannot change.
-  const uint32_t positionStep = walk.positionStep;
-  const uint32_t rowCarryStep = positionStep + 0x1000000;  // v's fraction carrying into the row
-  const uint32_t vFractionStep = walk.vFractionStep;
-  uint32_t position = walk.position;
-  // v's fraction runs one pixel ahead, so each pixel's whole step, its row carry included,
-  // is ready before the position needs it: the position then waits on one addition and
-  // the mask per pixel. The step is chosen, not summed, which costs fewer instructions.
-  uint32_t vFraction = walk.vFraction + vFractionStep;
-  uint32_t step = vFraction < vFractionStep ? rowCarryStep : positionStep;
+  TiledCursor cursor(walk, tile);
 #pragma GCC unroll 4
   for (int32_t i = 0; i < count; ++i) {
-    position &= keep;
-    write(out[i], texels[position >> 16]);
-    position += step;
-    vFraction += vFractionStep;
-    step = vFraction < vFractionStep ? rowCarryStep : positionStep;
+    write(out[i], texels[cursor.Index()]);
+    cursor.Advance();
   }
-  walk.position = position;
-  walk.vFraction = vFraction - vFractionStep;
+  cursor.StoreIn(walk);
+}
+
+// The first count pixels of two rows at once, each with its own walk: a pixel's position
+// waits on the one before it, so two rows side by side keep the processor busier than one.
+inline void CopyTiledSpanPair(TiledWalk& walkA, uint8_t* outA, TiledWalk& walkB, uint8_t* outB, const TileRecord& tile,
+                              int32_t count) {
+  const uint8_t* texels = tile.texels;
+  TiledCursor a(walkA, tile);
+  TiledCursor b(walkB, tile);
+#pragma GCC unroll 2
+  for (int32_t i = 0; i < count; ++i) {
+    const uint8_t texelA = texels[a.Index()];
+    const uint8_t texelB = texels[b.Index()];
+    outA[i] = texelA;
+    outB[i] = texelB;
+    a.Advance();
+    b.Advance();
+  }
+  a.StoreIn(walkA);
+  b.StoreIn(walkB);
 }
