@@ -131,17 +131,26 @@ private:
     }
   }
 
-  // The rows of a span that draws two rows at once, two by two.
+  // The rows of a span that draws two rows at once, two by two, each pair's walks taken
+  // before the pair above it is drawn.
   void RunPreparedPairs(Span& span) {
+    PreparedRow first;
+    PreparedRow second;
+    TakeRow(span, first);
+    bool more = StepLeft() && StepRight();
+    if (more) TakeRow(span, second);
     for (;;) {
-      PreparedRow first;
-      PreparedRow second;
-      TakeRow(span, first);
-      const bool more = StepLeft() && StepRight();
-      if (more) TakeRow(span, second);
       const bool further = more && StepLeft() && StepRight();
+      PreparedRow third;
+      if (further) TakeRow(span, third);
+      const bool furthest = further && StepLeft() && StepRight();
+      PreparedRow fourth;
+      if (furthest) TakeRow(span, fourth);
       DrawPair(span, first, second);
       if (!further) return;
+      first = third;
+      second = fourth;
+      more = furthest;
     }
   }
 
