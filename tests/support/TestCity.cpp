@@ -394,13 +394,17 @@ void CityDriver::FindCellsAhead() {
   mAhead.clear();
   for (int32_t row = 0; row < half; ++row) {
     for (int32_t column = 0; column < cells; ++column) {
-      CellAhead cell{row, column, mCameraRow + half - row, mCameraColumn - half + column, {}};
+      const int32_t cityRow = mCameraRow + half - row;
+      const int32_t cityColumn = mCameraColumn - half + column;
+      DrawCell* record = mCity.Cell(cityRow, cityColumn);
+      CellAhead cell{row, column, record, static_cast<uint8_t>(record ? mCity.GroundColour(cityRow, cityColumn) : 0),
+                     mCity.GroundTile(cityRow, cityColumn), {}};
       const Vec3* corner = gGrid.positions + row * side + column;
       const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y});
       CullBox& box = cell.box;
       box = {{corner[0].x, lowY, corner[side].z}, {corner[1].x, highY, corner[0].z}};
-      if (mCity.Cell(cell.cityRow, cell.cityColumn)) {
-        const CullBox& bodies = mCity.BodiesBox(cell.cityRow, cell.cityColumn);
+      if (record) {
+        const CullBox& bodies = mCity.BodiesBox(cityRow, cityColumn);
         Include(box, {bodies.low.x - origin.x, bodies.low.y - origin.y, bodies.low.z - origin.z});
         Include(box, {bodies.high.x - origin.x, bodies.high.y - origin.y, bodies.high.z - origin.z});
       }
@@ -409,6 +413,30 @@ void CityDriver::FindCellsAhead() {
       mAhead.push_back(cell);
     }
   }
+  constexpr int32_t kRunLength = 8;
+  mRuns.clear();
+  for (int32_t row = 0; row < half; ++row) {
+    for (int32_t column = 0; column < cells; column += kRunLength) {
+      const auto first = static_cast<std::size_t>(row * cells + column);
+      RunAhead run{first, static_cast<std::size_t>(std::min(kRunLength, cells - column)), mAhead[first].box};
+      for (std::size_t i = first + 1; i < first + run.count; ++i) {
+        Include(run.box, mAhead[i].box.low);
+        Include(run.box, mAhead[i].box.high);
+      }
+      mRuns.push_back(run);
+    }
+  }
+}
+
+void CityDriver::ListCell(const CellAhead& ahead) {
+  GroundTriangle* pair = gGrid.cellTriangles[static_cast<std::size_t>(ahead.gridRow * kGridMaxCells + ahead.gridColumn)];
+  pair[0].word = ahead.colour;
+  pair[1].word = ahead.colour + 1u;
+  pair[0].tile = pair[1].tile = ahead.tile;
+  gGrid.cellList[gGrid.cellCount++] = ahead.cell;
+  gGrid.groundList[gGrid.groundCount++] = pair;
+  gGrid.groundList[gGrid.groundCount++] = pair + 1;
+  if (ahead.cell) ahead.cell->drawCountdown = 1;
 }
 
 void CityDriver::PrepareFrame() {
@@ -418,18 +446,11 @@ void CityDriver::PrepareFrame() {
   gGrid.groundCount = 0;
   GridViewSetup();
   const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kViewMargin);
-  for (const CellAhead& ahead : mAhead) {
-    if (!mListHidden && !frustum.Meets(ahead.box)) continue;
-    DrawCell* cell = mCity.Cell(ahead.cityRow, ahead.cityColumn);
-    GroundTriangle* pair = gGrid.cellTriangles[static_cast<std::size_t>(ahead.gridRow * kGridMaxCells + ahead.gridColumn)];
-    const uint8_t colour = cell ? mCity.GroundColour(ahead.cityRow, ahead.cityColumn) : 0;
-    pair[0].word = colour;
-    pair[1].word = colour + 1u;
-    pair[0].tile = pair[1].tile = mCity.GroundTile(ahead.cityRow, ahead.cityColumn);
-    gGrid.cellList[gGrid.cellCount++] = cell;
-    gGrid.groundList[gGrid.groundCount++] = pair;
-    gGrid.groundList[gGrid.groundCount++] = pair + 1;
-    if (cell) cell->drawCountdown = 1;
+  for (const RunAhead& run : mRuns) {
+    if (!mListHidden && !frustum.Meets(run.box)) continue;
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+      if (mListHidden || frustum.Meets(mAhead[i].box)) ListCell(mAhead[i]);
+    }
   }
   mCity.PlaceDynamicObjects();
 }

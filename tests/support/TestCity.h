@@ -105,11 +105,21 @@ private:
   struct CellAhead {
     int32_t gridRow;
     int32_t gridColumn;
-    int32_t cityRow;
-    int32_t cityColumn;
+    DrawCell* cell;  // null beyond the city
+    uint8_t colour;
+    const TileRecord* tile;
     CullBox box;
   };
   std::vector<CellAhead> mAhead;
+  // Runs of cells along a row with the box that holds theirs: a run out of view is passed
+  // over whole, as most cells of a level view lie to its sides.
+  struct RunAhead {
+    std::size_t first;
+    std::size_t count;
+    CullBox box;
+  };
+  std::vector<RunAhead> mRuns;
 
   void FindCellsAhead();
+  void ListCell(const CellAhead& ahead);
 };
