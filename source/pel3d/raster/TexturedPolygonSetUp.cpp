@@ -1,6 +1,7 @@
 #include "pel3d/raster/TexturedPolygonSetUp.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "pel3d/draw/DrawBlock.h"
 #include "pel3d/files/Bitmap.h"
@@ -31,8 +32,7 @@ TexturedPolygonSetUp::TexturedPolygonSetUp(const DrawBlock& block, TexelAxes axe
   const uint32_t uSize = columns ? mBitmap->height : mBitmap->width;
   const uint32_t vSize = columns ? mBitmap->width : mBitmap->height;
   for (int32_t i = 0; i < mCount; ++i) {
-    ScreenVertex& vertex = mVertices[static_cast<std::size_t>(i)];
-    vertex = block.vertices[i];
+    ScreenVertex& vertex = *std::construct_at(&mRoom.vertices[i], block.vertices[i]);
     vertex.u = ClampTexCoord(vertex.u, uSize);
     vertex.v = ClampTexCoord(vertex.v, vSize);
   }

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "pel3d/bodies/ScreenVertex.h"
@@ -29,11 +28,16 @@ public:
 
   bool Empty() const { return mBitmap == nullptr; }
   const Bitmap& Texture() const { return *mBitmap; }
-  const ScreenVertex* Vertices() const { return mVertices.data(); }
+  const ScreenVertex* Vertices() const { return mRoom.vertices; }
   int32_t Count() const { return mCount; }
 
 private:
   const Bitmap* mBitmap = nullptr;
   int32_t mCount = 0;
-  std::array<ScreenVertex, kClipBufferCapacity> mVertices;
+  // Room for the vertices, left unwritten until they are copied in: a fill sets up every
+  // textured polygon, and clearing all of the room each time cost more than the copy.
+  union VertexRoom {
+    VertexRoom() {}
+    ScreenVertex vertices[kClipBufferCapacity];
+  } mRoom;
 };
