@@ -189,6 +189,10 @@ bool TestCity::Build(const std::string& folder) {
     return false;
   }
   mBitmaps = LoadResourceGroup(bitmapPath, kGroupBitmaps);
+  // The loader shades the corners of vertex-shaded faces under the light of the moment,
+  // and nothing shades them again: the day light, whatever an earlier drawing left, so
+  // that the city looks the same however many were drawn before it.
+  SetLight(kDayLight.ambient, kDayLight.first, kDayLight.second, kDayLight.vertical);
   mBodies = LoadResourceGroup(bodyPath, kGroupBodies, "CITY");
   if (!mBitmaps || !mBodies || !SetUpCityTiles(mBitmaps, parkPath) || !ScaleBodyTexCoords(mBodies, mBitmaps)) {
     mError = "the city's files do not load";
