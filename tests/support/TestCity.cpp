@@ -433,7 +433,8 @@ void CityDriver::FindCellsAhead() {
 }
 
 void CityDriver::ListCell(const CellAhead& ahead) {
-  GroundTriangle* pair = gGrid.cellTriangles[static_cast<std::size_t>(ahead.gridRow * kGridMaxCells + ahead.gridColumn)];
+  const auto slot = static_cast<std::size_t>(ahead.gridRow * kGridMaxCells + ahead.gridColumn);
+  GroundTriangle* pair = gGrid.cellTriangles[slot];
   pair[0].word = ahead.colour;
   pair[1].word = ahead.colour + 1u;
   pair[0].tile = pair[1].tile = ahead.tile;

@@ -10,8 +10,10 @@ FrustumCull::LinearForm FrustumCull::ViewForm(const Matrix& toView, double nx, d
   form.b = constant;
   for (int row = 0; row < 3; ++row) {
     const Fixedpoint* r = &toView[static_cast<std::size_t>(4 * row)];
-    for (int column = 0; column < 3; ++column) form.a[static_cast<std::size_t>(column)] += n[row] * r[column] / kFixedOne;
-    form.b += n[row] * r[3];
+    for (int column = 0; column < 3; ++column) {
+      form.a[static_cast<std::size_t>(column)] += n[static_cast<std::size_t>(row)] * r[column] / kFixedOne;
+    }
+    form.b += n[static_cast<std::size_t>(row)] * r[3];
   }
   for (std::size_t axis = 0; axis < 3; ++axis) form.high[axis] = form.a[axis] > 0;
   return form;

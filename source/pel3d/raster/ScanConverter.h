@@ -46,9 +46,9 @@ struct ScanRules {
 //
 // A span whose set-up divides (a texture walk) may split in two instead, as
 // walk = span.Prepare(count, left chain, right chain), a Span::Walk, and span.Draw(first
-// pixel, count, walk): each row's walk is then prepared before the row above it is drawn, so that its
-// divisions run beside that row's pixel loop rather than after its last pixel. The pixels
-// are the same either way.
+// pixel, count, walk): each row's walk is then prepared before the row above it is drawn,
+// so that its divisions run beside that row's pixel loop rather than after its last pixel.
+// The pixels are the same either way.
 template <class Span>
 concept PreparedSpan = requires(Span& span, const ChainPoint& point, uint8_t* out, typename Span::Walk& walk) {
   { span.Prepare(int32_t{1}, point, point) } -> std::same_as<typename Span::Walk>;
