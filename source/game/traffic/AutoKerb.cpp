@@ -7,6 +7,7 @@
 #include "game/traffic/P3Road.h"
 #include "game/traffic/SpiralSearch.h"
 #include "pel3d/math/VectorMath.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void Auto::KerbMove(Fixedpoint delta) {
   }
   Vec3 across{direction.z, 0, -direction.x};
   VecNormalize(across);
-  dyObj.position.x += FixMul(across.x, sideOffset);
-  dyObj.position.z += FixMul(across.z, sideOffset);
+  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(across.x, sideOffset));
+  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(across.z, sideOffset));
 }
 
 void Auto::EndStop() {

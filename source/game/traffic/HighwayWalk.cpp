@@ -8,6 +8,7 @@
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/TrafficAssert.h"
 #include "pel3d/math/VectorMath.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ bool Auto::PlaceOnHighway(GridLoc ramp) {
 void Auto::HighwayStep(Fixedpoint travel) {
   const Fixedpoint move = travel < distance ? travel : distance;
   distance -= move;
-  dyObj.position.x += FixMul(direction.x, move);
-  dyObj.position.y += FixMul(direction.y, move);
-  dyObj.position.z += FixMul(direction.z, move);
+  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(direction.x, move));
+  dyObj.position.y = wrap32::Add(dyObj.position.y, FixMul(direction.y, move));
+  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(direction.z, move));
   if (distance > 0) return;
   UnlinkFromCell(highwayTile);
   LinkToCell(nextTile);
@@ -175,7 +176,8 @@ void Auto::EnterNextTile() {
     default: target.z -= back, target.x += side; break;
   }
   if (OnUpperDeck(TileIdAt(x, y), travelBit)) target.y += kDeckHeight;
-  direction = {target.x - dyObj.position.x, target.y - dyObj.position.y, target.z - dyObj.position.z};
+  direction = {wrap32::Sub(target.x, dyObj.position.x), wrap32::Sub(target.y, dyObj.position.y),
+               wrap32::Sub(target.z, dyObj.position.z)};
   distance = VecNormalize(direction);
   if (distance > 0) MatrixLookAlong(dyObj.orientation, direction);
 }

@@ -10,6 +10,7 @@
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/VectorMath.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ void Aircraft::CourseUpdate() {
 void Aircraft::FlightStep() {
   const Fixedpoint step = std::min(FixMul(speed, FrameStep), remaining);
   remaining -= step;
-  dyObj.position.x += FixMul(direction.x, step);
-  dyObj.position.z += FixMul(direction.z, step);
-  dyObj.position.y += verticalRate;
+  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(direction.x, step));
+  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(direction.z, step));
+  dyObj.position.y = wrap32::Add(dyObj.position.y, verticalRate);
   positionTile = CellTileOf(dyObj.position);
 }
 

@@ -17,6 +17,7 @@
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/VectorMath.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ void Aircraft::StartDive() {
   if (hitCount == 0 && ViewerTileDistance(tile) > kDiveReach) return;
   const Vec3 ahead = Along(dyObj.position, direction, kDiveLength);
   const Vec3 target = CellCentre(CellXOfPoint(ahead.x), CellYOfPoint(ahead.z));
-  Vec3 way{target.x - dyObj.position.x, target.y - dyObj.position.y, target.z - dyObj.position.z};
+  Vec3 way{wrap32::Sub(target.x, dyObj.position.x), wrap32::Sub(target.y, dyObj.position.y),
+           wrap32::Sub(target.z, dyObj.position.z)};
   remaining = VecNormalize(way);
   direction = way;
   MatrixLookAlong(dyObj.orientation, direction);

@@ -17,6 +17,7 @@
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/math/Matrix.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ void Boat::Sink() {
 void Boat::Move() {
   const Fixedpoint step = std::min(FixMul(speed, FrameStep), remaining);
   remaining -= step;
-  dyObj.position.x += FixMul(direction.x, step);
-  dyObj.position.z += FixMul(direction.z, step);
+  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(direction.x, step));
+  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(direction.z, step));
   dyObj.position.y = GroundHeight(dyObj.position.x, dyObj.position.z);
   positionTile = TileOfPoint(dyObj.position);
   onWater = IsNavigableWater(CellXOfPoint(dyObj.position.x), CellYOfPoint(dyObj.position.z)) ? 1 : 0;

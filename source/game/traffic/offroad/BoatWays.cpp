@@ -6,6 +6,7 @@
 #include "game/city/TerrainMaps.h"
 #include "game/traffic/offroad/Boat.h"
 #include "pel3d/math/VectorMath.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void Boat::StartDirection() {
 
 void Boat::AimAtNextTile() {
   const Vec3 target = TileCentre(nextTile);
-  Vec3 way{target.x - dyObj.position.x, 0, target.z - dyObj.position.z};
+  Vec3 way{wrap32::Sub(target.x, dyObj.position.x), 0, wrap32::Sub(target.z, dyObj.position.z)};
   remaining = VecNormalize(way);
   direction = way;
   MatrixLookAlong(dyObj.orientation, direction);

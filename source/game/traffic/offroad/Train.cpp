@@ -16,6 +16,7 @@
 #include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/VectorMath.h"
+#include "pel3d/math/Wrap32.h"
 
 namespace {
 
@@ -140,9 +141,9 @@ void Train::Turn() {
 void Train::Move() {
   const Fixedpoint step = std::min(FixMul(speed, FrameStep), distanceLeft);
   distanceLeft -= step;
-  cars[0].position.x += FixMul(direction.x, step);
-  cars[0].position.y += FixMul(direction.y, step);
-  cars[0].position.z += FixMul(direction.z, step);
+  cars[0].position.x = wrap32::Add(cars[0].position.x, FixMul(direction.x, step));
+  cars[0].position.y = wrap32::Add(cars[0].position.y, FixMul(direction.y, step));
+  cars[0].position.z = wrap32::Add(cars[0].position.z, FixMul(direction.z, step));
   FollowEngine();
   if (distanceLeft <= 0) ReachNextTile();
 }
