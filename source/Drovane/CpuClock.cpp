@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Drovane/CpuInfo.h"
+#include "Drovane/RoundingDivision.h"
 #include "platform/Clock.h"
 #include "platform/Processor.h"
 
@@ -43,18 +44,12 @@ uint32_t DefaultClocks(uint16_t family) {
   return family < std::size(kByFamily) ? kByFamily[family] : 38;
 }
 
-// a / b rounded to the nearest, halves down.
-uint64_t DivideRounded(unsigned __int128 a, uint64_t b) {
-  uint64_t quotient = static_cast<uint64_t>(a / b);
-  return a % b > b / 2 ? quotient + 1 : quotient;
-}
-
 uint64_t CountsFor(uint64_t microseconds, uint64_t frequency) {
   return static_cast<uint64_t>(static_cast<unsigned __int128>(frequency) * microseconds / 1000000);
 }
 
 uint64_t Microseconds(uint64_t counts, uint64_t frequency) {
-  return DivideRounded(static_cast<unsigned __int128>(counts) * 1000000, frequency);
+  return DivideRoundingHalfDown(static_cast<unsigned __int128>(counts) * 1000000, frequency);
 }
 
 // Spins until the counter is at least counts past since; false when it does not get there.
@@ -96,13 +91,13 @@ bool MeasureByTimeStamp(uint64_t frequency, CpuClockRecord& record) {
   Window window;
   for (int run = 0; run < kMostTimeStampRuns; ++run) {
     if (!TimeStampWindow(frequency, window) || window.microseconds == 0) return false;
-    last[run % 3] = DivideRounded(window.cycles, window.microseconds);
+    last[run % 3] = DivideRoundingHalfDown(window.cycles, window.microseconds);
     total = last[0] + last[1] + last[2];
     if (run >= 2 && WithinThree(last[0], total) && WithinThree(last[1], total) && WithinThree(last[2], total)) break;
   }
   record.cycles = static_cast<uint32_t>(window.cycles);
   record.microseconds = static_cast<uint32_t>(window.microseconds);
-  record.megahertz = static_cast<uint32_t>((total + 1) / 3 != total / 3 ? total / 3 + 1 : total / 3);
+  record.megahertz = static_cast<uint32_t>(DivideRoundingHalfDown(total, 3));
   return true;
 }
 
@@ -129,7 +124,7 @@ bool MeasureByLoop(uint64_t frequency, uint32_t clocks, CpuClockRecord& record) 
   uint64_t cycles = uint64_t{clocks} * kBitScansPerLoop;
   record.cycles = static_cast<uint32_t>(cycles);
   record.microseconds = static_cast<uint32_t>(microseconds);
-  record.megahertz = static_cast<uint32_t>(DivideRounded(cycles, microseconds));
+  record.megahertz = static_cast<uint32_t>(DivideRoundingHalfDown(cycles, microseconds));
   return true;
 }
 

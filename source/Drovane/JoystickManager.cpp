@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Drovane/RoundingDivision.h"
+
 JoystickManager gJoystickManager;
 
 namespace {
@@ -10,12 +12,6 @@ constexpr int64_t kRawAxisMax = 65535;
 // What a position read asks for when it only tests that the joystick answers.
 constexpr uint32_t kPositionFlags =
     platform::kJoyReturnX | platform::kJoyReturnY | platform::kJoyReturnZ | platform::kJoyReturnButtons;
-
-// a * b / c rounded to the nearest, halves away from zero, as the system's MulDiv.
-int64_t MulDiv(int64_t a, int64_t b, int64_t c) {
-  int64_t product = a * b;
-  return product >= 0 ? (product + c / 2) / c : (product - c / 2) / c;
-}
 
 // The range's width; 64-bit, so that no range the caller sets overflows.
 int64_t Span(int32_t minimum, int32_t maximum) { return static_cast<int64_t>(maximum) - minimum; }
@@ -68,7 +64,8 @@ int32_t JoystickManager::FindDevice(const std::string& name, int32_t* pSlot) con
 }
 
 int32_t JoystickManager::ScaleAxis(uint32_t raw) const {
-  return static_cast<int32_t>(mRangeMin + MulDiv(Span(mRangeMin, mRangeMax), raw, kRawAxisMax));
+  const int64_t scaled = DivideRoundingHalfAwayFromZero(Span(mRangeMin, mRangeMax) * raw, kRawAxisMax);
+  return static_cast<int32_t>(mRangeMin + scaled);
 }
 
 bool JoystickManager::ReadState(int32_t slot, uint32_t flags, int32_t useLastPoll,

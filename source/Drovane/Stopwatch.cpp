@@ -1,5 +1,6 @@
 #include "Drovane/Stopwatch.h"
 
+#include "Drovane/RoundingDivision.h"
 #include "platform/Clock.h"
 
 float gPerformanceFrequency = 0.0f;
@@ -57,8 +58,7 @@ uint32_t Stopwatch::Elapsed() const {
   if (mStart != 0) elapsed += Now() - mStart;
   if (mMode == 0 && mFrequency != 0) {
     // Counts to microseconds, rounded to the nearest as the system's MulDiv does.
-    uint64_t scaled = static_cast<uint64_t>(elapsed) * 1000000u + mFrequency / 2;
-    return static_cast<uint32_t>(scaled / mFrequency);
+    return static_cast<uint32_t>(DivideRoundingHalfUp(static_cast<uint64_t>(elapsed) * 1000000u, mFrequency));
   }
   return elapsed;
 }
