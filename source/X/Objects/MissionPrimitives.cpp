@@ -72,10 +72,8 @@ int32_t FaceRiot(TreeSim& sim, TreeFrame& frame, const TreeNode& node) {
   }
   int32_t x = 0, y = 0;
   if (!RiotCentreFor(person, x, y)) return kPrimFalse;
-  const Fixedpoint centreX = (x * kCellUnits + kCellUnits / 2) * kFixedOne - kWorldHalf;
-  const Fixedpoint centreZ = kWorldHalf - (y * kCellUnits + kCellUnits / 2) * kFixedOne;
   const int32_t direction =
-      P3Direction8(centreX - person.object.position.x, centreZ - person.object.position.z);
+      P3Direction8(TileCentreX(x) - person.object.position.x, TileCentreZ(y) - person.object.position.z);
   if (x != person.cellX || y != person.cellY) person.SetAttr(kAttrFacing, FacingToward(direction));
   frame.SetLocal(xLocal, static_cast<int16_t>(std::abs(x - person.cellX)));
   frame.SetLocal(yLocal, static_cast<int16_t>(std::abs(y - person.cellY)));

@@ -19,9 +19,7 @@ Vec3 CellCentre(int x, int y) {
   if (const cell_info* cell = CellOfTile(x, y)) {
     return {cell->originX * kFixedOne, cell->originY * kFixedOne, cell->originZ * kFixedOne};
   }
-  constexpr int half = kCellUnits / 2;
-  return {((x & 255) * kCellUnits - kWorldHalf / kFixedOne + half) * kFixedOne, 0,
-          (kWorldHalf / kFixedOne - (y & 255) * kCellUnits - half) * kFixedOne};
+  return {TileCentreX(x & 255), 0, TileCentreZ(y & 255)};
 }
 
 bool LinkToCell(cell_info* cellPointer, dyobj& dyObj) {

@@ -19,6 +19,14 @@ inline cell_info* CellOfTile(int x, int y) { return OMAP[x & 255][y & 255]; }
 inline int CellXOfPoint(Fixedpoint x) { return static_cast<int>((static_cast<uint32_t>(x) + kWorldHalf) >> 22 & 255); }
 inline int CellYOfPoint(Fixedpoint z) { return static_cast<int>((kWorldHalf - static_cast<uint32_t>(z)) >> 22 & 255); }
 inline cell_info* CellOfPoint(Fixedpoint x, Fixedpoint z) { return OMAP[CellXOfPoint(x)][CellYOfPoint(z)]; }
+// The middle of tile (x, y) on the ground plane, in 16.16: X of column x, Z of row y. Not
+// wrapped, so a tile just outside the map lies just outside the world.
+constexpr Fixedpoint TileCentreX(int x) {
+  return (x * kCellUnits - kWorldHalf / kFixedOne + kCellUnits / 2) * kFixedOne;
+}
+constexpr Fixedpoint TileCentreZ(int y) {
+  return (kWorldHalf / kFixedOne - y * kCellUnits - kCellUnits / 2) * kFixedOne;
+}
 
 // The centre of the cell's record (a building's centre for each of its cells) at its
 // height, in 16.16: the point from which flashes are placed. Without a record, the cell's

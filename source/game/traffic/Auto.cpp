@@ -56,9 +56,6 @@ Fixedpoint HighestVertex(const Body& body) {
   return top;
 }
 
-Fixedpoint TileCentreX(int x) { return (x * 64 - 8192 + 32) * kFixedOne; }
-Fixedpoint TileCentreZ(int y) { return (8192 - y * 64 - 32) * kFixedOne; }
-
 }  // namespace
 
 bool IsServiceModel(int32_t model) { return (model >= kModelFireTruck && model <= kModelAmbulance) || model == kModelService385; }

@@ -170,7 +170,7 @@ void Auto::AdvanceTile() {
 
 void Auto::SetPositionOnLane(Fixedpoint along) {
   const GridLoc tile = goal.gridLoc;
-  Vec3 position{(tile.x * 64 - 8192 + 32) * kFixedOne, edgeHeight, (8192 - tile.y * 64 - 32) * kFixedOne};
+  Vec3 position{TileCentreX(tile.x), edgeHeight, TileCentreZ(tile.y)};
   const int slope = goal.slope <= 2 ? static_cast<int>(goal.slope) : 1;
   const LaneTables& t = gLaneTables;
   const uint32_t id = TileIdOf(tile);

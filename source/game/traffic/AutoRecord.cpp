@@ -56,9 +56,9 @@ const char* CheckPlacement(const AutoRecord& record) {
   const GridLoc saved = GetTile(record, kCurrentTile);
   if (saved.x != tile.x || saved.y != tile.y || !CellOfTile(tile.x, tile.y)) return "current tile";
   const Vec3 position = GetVec(record, kPosition);
-  const Fixedpoint centreX = (tile.x * 64 - 8192 + 32) * kFixedOne, centreZ = (8192 - tile.y * 64 - 32) * kFixedOne;
-  if (std::abs(static_cast<int64_t>(position.x) - centreX) > kNearItsTile ||
-      std::abs(static_cast<int64_t>(position.z) - centreZ) > kNearItsTile || !Within(position.y, -kLengthBound, kLengthBound))
+  if (std::abs(static_cast<int64_t>(position.x) - TileCentreX(tile.x)) > kNearItsTile ||
+      std::abs(static_cast<int64_t>(position.z) - TileCentreZ(tile.y)) > kNearItsTile ||
+      !Within(position.y, -kLengthBound, kLengthBound))
     return "position";
   return nullptr;
 }

@@ -22,9 +22,6 @@ constexpr int kSlotOfDirection[4] = {0, 2, 1, 3};
 
 uint32_t TileIdAt(int x, int y) { return gCityArrays ? CityTileId(*gCityArrays, x, y) : 0; }
 
-Fixedpoint CentreX(int x) { return (x * 64 - 8192 + 32) * kFixedOne; }
-Fixedpoint CentreZ(int y) { return (8192 - y * 64 - 32) * kFixedOne; }
-
 GridLoc Tile(int x, int y) { return {static_cast<uint8_t>(x), static_cast<uint8_t>(y)}; }
 
 bool IsBlockAnchor(int x, int y) { return IsHighwayBlockId(TileIdAt(x & ~1, y & ~1)); }
@@ -72,7 +69,8 @@ bool Auto::PlaceOnHighway(GridLoc ramp) {
   travelBit = static_cast<int32_t>(DirectionBit(d));
   static constexpr Fixedpoint kEdgeX[4] = {kEdgeSide, -kEdgeBack, -kEdgeSide, kEdgeBack};
   static constexpr Fixedpoint kEdgeZ[4] = {-kEdgeBack, -kEdgeSide, kEdgeBack, kEdgeSide};
-  dyObj.position = {CentreX(ramp.x) + kEdgeX[d], CellCentre(ramp.x, ramp.y).y + kDeckHeight, CentreZ(ramp.y) + kEdgeZ[d]};
+  dyObj.position = {TileCentreX(ramp.x) + kEdgeX[d], CellCentre(ramp.x, ramp.y).y + kDeckHeight,
+                    TileCentreZ(ramp.y) + kEdgeZ[d]};
   nextTile = Tile(ramp.x + kTileStepX[d], ramp.y + kTileStepY[d]);
   EnterNextTile();
   ComputeTargetSpeed();
@@ -162,10 +160,10 @@ void Auto::EnterNextTile() {
   else travelBit = dy > 0 ? 4 : 1;
   const int x = nextTile.x, y = nextTile.y;
   const bool block = IsBlockAnchor(x, y);
-  Fixedpoint cx = CentreX(x), cz = CentreZ(y);
+  Fixedpoint cx = TileCentreX(x), cz = TileCentreZ(y);
   if (block) {
-    cx = CentreX(x & ~1) + 32 * kFixedOne;
-    cz = CentreZ(y & ~1) - 32 * kFixedOne;
+    cx = TileCentreX(x & ~1) + 32 * kFixedOne;
+    cz = TileCentreZ(y & ~1) - 32 * kFixedOne;
   }
   const Fixedpoint back = block ? kBlockBack : kEdgeBack, side = block ? kBlockSide : kEdgeSide;
   Vec3 target{cx, CellCentre(x, y).y + kDeckHeight, cz};

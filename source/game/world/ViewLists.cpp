@@ -21,9 +21,7 @@ int64_t CellDistance(Fixedpoint x, Fixedpoint z, const Vec3& viewer) {
     if (difference < -width / 2) difference += width;
     return static_cast<Fixedpoint>(difference);
   };
-  const int64_t half = kCellUnits / 2 * kFixedOne;
-  const int64_t centreX = int64_t{CellXOfPoint(x)} * kCellUnits * kFixedOne - kWorldHalf + half;
-  const int64_t centreZ = kWorldHalf - int64_t{CellYOfPoint(z)} * kCellUnits * kFixedOne - half;
+  const int64_t centreX = TileCentreX(CellXOfPoint(x)), centreZ = TileCentreZ(CellYOfPoint(z));
   return SquaredDistance(wrapped(centreX - viewer.x), wrapped(centreZ - viewer.z));
 }
 

@@ -32,6 +32,21 @@ TEST_F(CellMap, PointsFallInTheirCellsAndWrap) {
   EXPECT_EQ(CellOfTile(-1, 256), OMAP[255][0]);
 }
 
+// A tile's middle, unwrapped: the tiles past the map's edges lie past the world's.
+TEST_F(CellMap, TileCentresLieHalfATileInFromTheirNorthWestCorners) {
+  const struct Case {
+    int tile;
+    int unitsEast, unitsNorth;
+  } cases[] = {{0, -8160, 8160},   {1, -8096, 8096},   {128, 32, -32},
+               {255, 8160, -8160}, {-1, -8224, 8224},  {256, 8224, -8224}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TileCentreX(c.tile), Units(c.unitsEast)) << c.tile;
+    EXPECT_EQ(TileCentreZ(c.tile), Units(c.unitsNorth)) << c.tile;
+    EXPECT_EQ(CellXOfPoint(TileCentreX(c.tile)), c.tile & 255) << c.tile;
+    EXPECT_EQ(CellYOfPoint(TileCentreZ(c.tile)), c.tile & 255) << c.tile;
+  }
+}
+
 TEST_F(CellMap, ACellsCentreIsItsRecordsCentre) {
   const cell_info* cell = CellOfTile(10, 12);
   ASSERT_NE(cell, nullptr);

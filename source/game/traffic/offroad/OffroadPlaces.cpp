@@ -38,7 +38,7 @@ TileXY TileOfPoint(const Vec3& point) {
 }
 
 Vec3 TileCentre(TileXY tile) {
-  return {(tile.x * kCellUnits - 8192 + 32) * kFixedOne, 0, (8192 - 32 - tile.y * kCellUnits) * kFixedOne};
+  return {TileCentreX(tile.x), 0, TileCentreZ(tile.y)};
 }
 
 bool OutOfView(TileXY tile) {
