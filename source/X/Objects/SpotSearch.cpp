@@ -11,6 +11,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/GroundHeight.h"
 #include "game/city/TileObjects.h"
+#include "game/traffic/RoadTiles.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ constexpr int32_t kOffsetsPerSearch = 2;
 constexpr Fixedpoint kRoofHeight = 6 * kFixedOne;
 constexpr uint16_t kRecordKeepsLow = 0x1;  // the record's flag bit 0
 constexpr uint32_t kNeverCollides = kDyobjNotHit | kDyobjPuff;
-
-struct IdRange {
-  int16_t first;
-  int16_t last;
-};
-constexpr IdRange kRoadIds[] = {{29, 43}, {63, 70}, {73, 89}, {93, 107}};
 
 Fixedpoint Gap(Fixedpoint a, Fixedpoint b) { return static_cast<Fixedpoint>(std::llabs(int64_t{a} - b)); }
 
@@ -66,11 +61,7 @@ bool SpotFits(const PersonRecord& person, const cell_info& record, int32_t centr
 
 }  // namespace
 
-bool IsRoadTileId(int32_t id) {
-  for (const IdRange& range : kRoadIds)
-    if (id >= range.first && id <= range.last) return true;
-  return false;
-}
+bool IsRoadTileId(int32_t id) { return id >= 0 && IsRoadByte(static_cast<uint32_t>(id)); }
 
 bool NextToRoad(int32_t cellX, int32_t cellY) {
   const int32_t neighbours[4][2] = {{cellX - 1, cellY}, {cellX + 1, cellY}, {cellX, cellY - 1}, {cellX, cellY + 1}};

@@ -15,6 +15,7 @@
 #include "game/traffic/LaneTables.h"
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/RoadGraph.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/world/WorldFrameTime.h"
 
@@ -32,11 +33,8 @@ constexpr int32_t kStraightCrossing = 10;
 constexpr int32_t kLastLaneStep = 9;
 constexpr int32_t kRunningStates = 6;  // a mission state below it runs
 
-bool IsRoadByte(uint32_t low) {
-  return (low >= 29 && low <= 43) || (low >= 63 && low <= 70) || (low >= 73 && low <= 89) || (low >= 93 && low <= 107);
-}
-
-bool IsBendId(uint32_t id) { return id >= 35 && id <= 38; }
+// The bend's row of the lane tables.
+int BendKind(uint32_t id) { return static_cast<int>(id - kRoadBends.first); }
 
 uint32_t TileIdOf(GridLoc tile) { return gCityArrays ? CityTileId(*gCityArrays, tile.x, tile.y) : 0; }
 bool OnWater(GridLoc tile) { return gCityArrays && CityWaterField(*gCityArrays, tile.x, tile.y) != 0; }
@@ -159,10 +157,10 @@ void Auto::AdvanceTile() {
   }
   if (lane != 0 && IsCriminalOrMissionCar()) Screech(kSoundTurn);
   const uint32_t id = TileIdOf(goal.gridLoc);
-  if (IsBendId(id)) {
+  if (kRoadBends.Holds(id)) {
     step = kStraightCrossing;
     lane = 0;
-    const int kind = static_cast<int>(id) - 35;
+    const int kind = BendKind(id);
     SetSegmentLength(gLaneTables.bendChords[kind][BendVariant(kind, travelDirection)].length);
   }
   ComputeTargetSpeed();
@@ -175,8 +173,8 @@ void Auto::SetPositionOnLane(Fixedpoint along) {
   const LaneTables& t = gLaneTables;
   const uint32_t id = TileIdOf(tile);
   const Matrix* matrix = nullptr;
-  if (step >= kStraightCrossing && IsBendId(id)) {
-    const int kind = static_cast<int>(id) - 35, variant = BendVariant(kind, travelDirection);
+  if (step >= kStraightCrossing && kRoadBends.Holds(id)) {
+    const int kind = BendKind(id), variant = BendVariant(kind, travelDirection);
     position.x += t.bendChords[kind][variant].startX;
     position.z += t.bendChords[kind][variant].startZ;
     direction = t.bendDirection[variant];
@@ -222,8 +220,8 @@ void Auto::TurnAround() {
     travelDirection = ReverseDirection(goal.heading & 3);
     gRoadGraph.ReverseGoal(goal);
     const uint32_t id = TileIdOf(goal.gridLoc);
-    if (IsBendId(id)) {
-      const int kind = static_cast<int>(id) - 35;
+    if (kRoadBends.Holds(id)) {
+      const int kind = BendKind(id);
       SetSegmentLength(gLaneTables.bendChords[kind][BendVariant(kind, travelDirection)].length);
     } else {
       SetSegmentLength(gLaneTables.crossingLength);

@@ -4,7 +4,7 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
-#include "game/traffic/P3Road.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/SpiralSearch.h"
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/Wrap32.h"

@@ -8,6 +8,7 @@
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/RoadGraph.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/SpiralSearch.h"
 #include "game/traffic/TrafficAssert.h"
 
@@ -17,9 +18,8 @@ constexpr int kSeekRadius = 9;
 
 uint32_t TileIdAt(int x, int y) { return gCityArrays ? CityTileId(*gCityArrays, x, y) : 0; }
 
-bool IsRamp(uint32_t id) { return id >= 73 && id <= 80; }
 // Straights and junctions: the pieces an auto can start on.
-bool IsStartPiece(uint32_t id) { return (id >= 29 && id <= 30) || (id >= 39 && id <= 43); }
+bool IsStartPiece(uint32_t id) { return kStraightRoads.Holds(id) || IsJunctionId(id); }
 
 bool HoldsAuto(const cell_info* cell, const dyobj& self) {
   for (const DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
@@ -48,7 +48,7 @@ int32_t Auto::SeekGoal(uint16_t start) {
     const GridLoc at{static_cast<uint8_t>(TileX(tile)), static_cast<uint8_t>(TileY(tile))};
     const uint32_t id = TileIdAt(at.x, at.y);
     const cell_info* cellThere = CellOfTile(at.x, at.y);
-    if (IsRamp(id) && mayTakeRamp && !HoldsAnything(cellThere, dyObj) && PlaceOnHighway(at)) return 1;
+    if (kHighwayRamps.Holds(id) && mayTakeRamp && !HoldsAnything(cellThere, dyObj) && PlaceOnHighway(at)) return 1;
     // Autos placed in one frame spread over the tiles instead of piling up on one lane.
     if (IsStartPiece(id) && !HoldsAuto(cellThere, dyObj) && PlaceOnRoad(at)) return 1;
   } while (spiral.Next(tile));

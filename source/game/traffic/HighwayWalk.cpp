@@ -6,6 +6,7 @@
 #include "game/traffic/Auto.h"
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadDirections.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/TrafficAssert.h"
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/Wrap32.h"
@@ -39,7 +40,7 @@ bool KeepsRight(int direction, GridLoc tile) {
 
 // The raised decks: where a piece climbs, its entry point lies one deck higher.
 bool OnUpperDeck(uint32_t id, int32_t travelBit) {
-  if (id == 106 || id == 107 || id == 0x806A || id == 0x806B) return true;
+  if (kUpperDeckHighways.Holds(id & ~kFlippedTile)) return true;
   return (id == 97 && travelBit == 2) || (id == 98 && travelBit == 4) || (id == 99 && travelBit == 8) ||
          (id == 100 && travelBit == 1);
 }
@@ -125,7 +126,7 @@ uint32_t Auto::ExitCode() const {
     return P3HighwayConnects(id, TileIdAt(n.x, n.y), DirectionBit(way));
   };
   uint32_t code = connects(d) ? 1 : 0;
-  if (id == 105) return code;
+  if (id == kHighwayJunction) return code;
   if (connects((d + 3) & 3)) code |= 2;
   if (connects((d + 1) & 3)) code |= 4;
   return code;

@@ -6,6 +6,7 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/RoadTiles.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr Fixedpoint kSameWay = 13107;  // 0.2
 
 bool IsJunctionTile(int cellX, int cellY) {
   const uint32_t id = gCityArrays ? CityTileId(*gCityArrays, cellX, cellY) : 0;
-  return id >= 39 && id <= 43;
+  return IsJunctionId(id);
 }
 
 // The code of a thing in the way that is not an auto.

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr uint32_t kFlipped = 0x8000;
-
-bool InRange(uint32_t id, uint32_t first, uint32_t last) { return id >= first && id <= last; }
-
 // The exits of the plain (unflipped) road pieces.
 uint32_t PlainExits(uint32_t id) {
   switch (id) {
@@ -24,12 +20,8 @@ uint32_t PlainExits(uint32_t id) {
     case 41: return 14;
     case 42: return 13;
     case 43: case 105: return 15;
-    default: return InRange(id, 81, 89) ? 21 : 0;
+    default: return kBridges.Holds(id) ? 21 : 0;
   }
-}
-
-bool IsRoadByte(uint32_t low) {
-  return InRange(low, 29, 43) || InRange(low, 63, 70) || InRange(low, 73, 89) || InRange(low, 93, 107);
 }
 
 // The way a bridge end leads off its bridge (the bridge lies the other way).
@@ -39,10 +31,10 @@ uint32_t BridgeEndWayOff(uint32_t id) {
     case 94: return 1;
     case 95: return 8;
     case 96: return 4;
-    case kFlipped + 93: return 8;
-    case kFlipped + 94: return 1;
-    case kFlipped + 95: return 2;
-    case kFlipped + 96: return 4;
+    case kFlippedTile + 93: return 8;
+    case kFlippedTile + 94: return 1;
+    case kFlippedTile + 95: return 2;
+    case kFlippedTile + 96: return 4;
     default: return 0;
   }
 }
@@ -69,18 +61,10 @@ uint32_t HighwayReading(uint32_t id) {
 }  // namespace
 
 uint32_t P3RoadExits(uint32_t id) {
-  if (InRange(id, kFlipped + 0x51, kFlipped + 0x59) || id == kFlipped + 0x6A || id == kFlipped + 0x6B) return 26;
-  if (id & kFlipped) return 0;
+  if (kBridges.Flipped().Holds(id) || kUpperDeckHighways.Flipped().Holds(id)) return 26;
+  if (id & kFlippedTile) return 0;
   return PlainExits(id);
 }
-
-bool IsJunctionId(uint32_t id) { return InRange(id, 39, 43); }
-
-bool IsBridgeEndId(uint32_t id) { return InRange(id & ~kFlipped, 93, 96); }
-
-bool IsHighwayBlockId(uint32_t id) { return InRange(id, 97, 107) || id == kFlipped + 0x6A || id == kFlipped + 0x6B; }
-
-bool P3RoadIsHighway(uint32_t id) { return InRange(id, 73, 80) || IsHighwayBlockId(id); }
 
 bool P3RoadConnects(uint32_t fromId, uint32_t toId, uint32_t directionCode, uint32_t directionBits) {
   if (!IsRoadByte(toId & 0xFF)) return false;
@@ -103,13 +87,13 @@ bool P3HighwayConnects(uint32_t fromId, uint32_t toId, uint32_t directionBits) {
 
 bool P3RoadIsVertexTile(const CityArrays& city, int x, int y) {
   uint32_t id = CityTileId(city, x, y);
-  if (id == 105) return false;
-  if (InRange(id, 39, 43)) return true;
+  if (id == kHighwayJunction) return false;
+  if (IsJunctionId(id)) return true;
   if (id == 73 && x % 2 == 0) {
     uint32_t west = CityTileId(city, x - 1, y);
-    if (x > 1 && (west == kFlipped + 0x5F || west == kFlipped + 0x60)) return true;
+    if (x > 1 && (west == kFlippedTile + 95 || west == kFlippedTile + 96)) return true;
     uint32_t east = CityTileId(city, x + 2, y);
-    return x < 124 && (east == kFlipped + 0x5D || east == kFlipped + 0x5E);
+    return x < 124 && (east == kFlippedTile + 93 || east == kFlippedTile + 94);
   }
   if (id == 74 && y % 2 == 0) {
     uint32_t north = CityTileId(city, x, y - 1);
@@ -120,12 +104,11 @@ bool P3RoadIsVertexTile(const CityArrays& city, int x, int y) {
   return false;
 }
 
+// Junctions and bridge ends take longest to cross, ramps and the upper deck least, every
+// other road piece between.
 int P3RoadTileTime(uint32_t id) {
-  if (InRange(id, 29, 38) || InRange(id, 63, 70) || InRange(id, 81, 89) || InRange(id, 97, 104)) return 8;
-  if (InRange(id, 39, 43) || InRange(id, 93, 96) || id == 105) return 10;
-  if (InRange(id, 73, 80) || InRange(id, 106, 107)) return 4;
-  if (InRange(id, kFlipped + 0x51, kFlipped + 0x59)) return 8;
-  if (InRange(id, kFlipped + 0x5D, kFlipped + 0x60)) return 10;
-  if (id == kFlipped + 0x6A || id == kFlipped + 0x6B) return 4;
+  if (IsJunctionId(id) || IsBridgeEndId(id) || id == kHighwayJunction) return 10;
+  if (kHighwayRamps.Holds(id) || kUpperDeckHighways.Holds(id & ~kFlippedTile)) return 4;
+  if (IsRoadByte(id) || kBridges.Flipped().Holds(id)) return 8;
   return 0;
 }

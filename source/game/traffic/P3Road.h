@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "game/traffic/RoadTiles.h"
+
 struct CityArrays;
 
-// The road pieces of the city's tiles as the vehicles use them. Tile ids are the XBLD byte,
-// + 0x8000 for a flipped piece (see CityTileId).
+// The road pieces of the city's tiles as the vehicles use them, by tile id (RoadTiles.h).
 
 // Exit bits of a road piece (1 north, 2 east, 4 south, 8 west) and 16 for a piece with a
 // slope or height; 0 for an id that is no road piece of the table.
@@ -22,11 +23,3 @@ bool P3RoadIsVertexTile(const CityArrays& city, int x, int y);
 
 // Travel time of one tile of the id; 0 for an id that is no road.
 int P3RoadTileTime(uint32_t id);
-// Highway pieces and ramps: 73-80, 97-107, 0x806A, 0x806B.
-bool P3RoadIsHighway(uint32_t id);
-// The 2 x 2 highway pieces: 97-107, 0x806A, 0x806B.
-bool IsHighwayBlockId(uint32_t id);
-// The crossing and T pieces (39-43), where no auto pulls over.
-bool IsJunctionId(uint32_t id);
-// Bridge ends, flipped or not: 93-96.
-bool IsBridgeEndId(uint32_t id);

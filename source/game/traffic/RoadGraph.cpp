@@ -3,6 +3,7 @@
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/RoadPathSearch.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/TrafficAssert.h"
 
 RoadGraph gRoadGraph;
@@ -88,7 +89,7 @@ bool RoadGraph::UsableDirection(int x, int y, int direction, int& nx, int& ny) c
   if (!mCity || !InMap(x, y)) return false;
   uint32_t id = CityTileId(*mCity, x, y);
   // The junction of two highways reaches its east and south neighbours across its block.
-  int h = id == 105 ? 1 : 0, s = id == 105 ? 2 : 1;
+  int h = id == kHighwayJunction ? 1 : 0, s = id == kHighwayJunction ? 2 : 1;
   bool inside = direction == 0 ? y > h : direction == 1 ? x < kCitySize - 1 - h : direction == 2 ? y < kCitySize - 1 - h : x > h;
   if (!inside) return false;
   nx = direction == 1 ? x + s : direction == 3 ? x - 1 : x;

@@ -3,6 +3,7 @@
 #include "Drovane/Arena.h"
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadGraph.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/RoadWalk.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/city/CityStart.h"
@@ -48,8 +49,8 @@ Stretch WalkStretch(const RoadGraph& graph, int nx, int ny, int direction) {
 // The slope code of a tile in a step list: 1 level; on a sloped piece 2 when the walk back
 // toward the vertex climbs the way the piece names, else 0.
 int StepSlopeCode(uint32_t id, int walkBack) {
-  if (id < 31 || id > 34) return 1;
-  int matching = static_cast<int>(id - 30 + 2) & 3;
+  if (!kSlopedRoads.Holds(id)) return 1;
+  int matching = static_cast<int>(id - kSlopedRoads.first + 3) & 3;
   return walkBack == matching ? 2 : 0;
 }
 

@@ -4,7 +4,7 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/DispatchFailSound.h"
 #include "game/traffic/EmergencyVehicle.h"
-#include "game/traffic/P3Road.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
 #include "game/traffic/StationList.h"

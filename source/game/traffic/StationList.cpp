@@ -10,6 +10,7 @@
 #include "game/traffic/MinHeap.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
+#include "game/traffic/RoadTiles.h"
 #include "game/traffic/SpiralSearch.h"
 #include "game/traffic/TrafficAssert.h"
 
@@ -67,7 +68,7 @@ int32_t VehicleKey(const VehicleRank& rank) { return rank.distance; }
 bool IsStationRoadTile(const CityArrays& city, int x, int y) {
   if (!InCity(x, y)) return false;
   const uint8_t id = city.auxPtr1[x][y];
-  return id >= 29 && id <= 43;
+  return kGroundRoads.Holds(id);
 }
 
 int32_t P3StationFindRoadAccess(const CityArrays& city, GridLoc& tile) {

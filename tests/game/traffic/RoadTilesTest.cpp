@@ -4,6 +4,7 @@
 
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadDirections.h"
+#include "game/traffic/RoadTiles.h"
 #include "support/TileRowCity.h"
 
 namespace {
@@ -111,6 +112,38 @@ TEST(RoadIsVertexTile, JunctionsRampsAndTheMapsEdges) {
   for (const VertexCase& c : cases) {
     auto city = MakeTileRowCity(c.rows, c.x0, c.y0);
     EXPECT_EQ(P3RoadIsVertexTile(*city, c.x, c.y), c.vertex) << c.rows[0] << " at (" << c.x << ", " << c.y << ")";
+  }
+}
+
+// The kinds of the ids at the edges of each range, flipped or not; the road column is the
+// id's XBLD byte.
+TEST(RoadTileIds, KindsAtTheEdgesOfTheirRanges) {
+  struct Case {
+    uint32_t id;
+    bool road, junction, bridgeEnd, highwayBlock, highway;
+  };
+  const Case cases[] = {
+      {28, false, false, false, false, false},     {29, true, false, false, false, false},
+      {38, true, false, false, false, false},      {39, true, true, false, false, false},
+      {43, true, true, false, false, false},       {44, false, false, false, false, false},
+      {62, false, false, false, false, false},     {63, true, false, false, false, false},
+      {70, true, false, false, false, false},      {72, false, false, false, false, false},
+      {73, true, false, false, false, true},       {80, true, false, false, false, true},
+      {81, true, false, false, false, false},      {89, true, false, false, false, false},
+      {90, false, false, false, false, false},     {92, false, false, false, false, false},
+      {93, true, false, true, false, false},       {96, true, false, true, false, false},
+      {97, true, false, false, true, true},        {107, true, false, false, true, true},
+      {108, false, false, false, false, false},    {0x8027, true, false, false, false, false},
+      {0x8049, true, false, false, false, false},  {0x805D, true, false, true, false, false},
+      {0x8060, true, false, true, false, false},   {0x8069, true, false, false, false, false},
+      {0x806A, true, false, false, true, true},    {0x806B, true, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsRoadByte(c.id & 0xFF), c.road) << c.id;
+    EXPECT_EQ(IsJunctionId(c.id), c.junction) << c.id;
+    EXPECT_EQ(IsBridgeEndId(c.id), c.bridgeEnd) << c.id;
+    EXPECT_EQ(IsHighwayBlockId(c.id), c.highwayBlock) << c.id;
+    EXPECT_EQ(P3RoadIsHighway(c.id), c.highway) << c.id;
   }
 }
 
