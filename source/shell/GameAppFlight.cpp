@@ -27,13 +27,12 @@
 #include "shell/FlightFrameStep.h"
 #include "screens/CheckupWindow.h"
 #include "shell/GameApp.h"
+#include "shell/MessageBoxIds.h"
 #include "shell/WorldLoadingScreen.h"
 #include "sound/Radio.h"
 
 namespace {
 
-constexpr int32_t kNoticeBox = 2010;
-constexpr int32_t kCityErrorBox = 2011;
 constexpr int32_t kJoysticksChangedString = 30;
 constexpr int32_t kCityErrorString = 31;
 constexpr int32_t kFileCorruptString = 354;

@@ -12,13 +12,13 @@
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/MessageBoxIds.h"
 #include "shell/GameFileKind.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveGameFile.h"
 
 namespace {
 
-constexpr int32_t kFileErrorBox = 2009;
 constexpr int32_t kOpenCityTitle = 40;
 constexpr int32_t kSaveUserTitle = 46;
 constexpr int32_t kSaveCareerTitle = 47;

@@ -12,6 +12,7 @@
 #include "screens/PlayMenuWindow.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/MessageBoxIds.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ constexpr int32_t kOpenUserTitle = 42;
 constexpr int32_t kOpenUserFilter = 43;
 constexpr int32_t kOpenCareerTitle = 44;
 constexpr int32_t kOpenCareerFilter = 45;
-constexpr int32_t kSavePromptBox = 2013;
 constexpr int32_t kSaveQuestionString = 49;
 constexpr int32_t kAddToParent = 1;
 

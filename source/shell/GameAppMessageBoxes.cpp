@@ -7,14 +7,13 @@
 #include "screens/MessageBoxWindow.h"
 #include "screens/TextEntryMessageBox.h"
 #include "shell/GameApp.h"
+#include "shell/MessageBoxIds.h"
 #include "shell/MessageBoxLook.h"
 
 namespace {
 
 constexpr int32_t kAddToParent = 1;
 constexpr int32_t kCloseOnAnswer = 1;
-constexpr int32_t kSystemReportBox = 2010;
-constexpr int32_t kCheatBox = 2015;
 constexpr int32_t kCheatPromptString = 37;
 constexpr const char* kCheatFieldBackground = "MBoxCht.bmp";
 
@@ -57,4 +56,4 @@ void CGameApp::OnMessageBoxClosed() {
   if (mOpenBoxCount > 0) --mOpenBoxCount;
 }
 
-void CGameApp::ShowSystemInfo() { ShowMessageBox(kSystemReportBox, BuildSystemReport(), kBoxOk); }
+void CGameApp::ShowSystemInfo() { ShowMessageBox(kNoticeBox, BuildSystemReport(), kBoxOk); }

@@ -18,6 +18,7 @@
 #include "screens/MessageBoxButtons.h"
 #include "screens/MusicSwitches.h"
 #include "shell/GameApp.h"
+#include "shell/MessageBoxIds.h"
 #include "sound/Radio.h"
 #include "sound/SoundEffects.h"
 
@@ -31,7 +32,6 @@ constexpr uint32_t kVideoOpenFlags = 0xFE000;
 constexpr int32_t kVideoExtraValue = -1;
 // The screens draw their windows between two such waits.
 constexpr uint32_t kScreenWaitMs = 30;
-constexpr int32_t kUnrecoverableErrorBox = 2012;
 constexpr int32_t kUnrecoverableErrorString = 32;
 
 }  // namespace

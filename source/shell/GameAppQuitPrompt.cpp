@@ -3,13 +3,11 @@
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/MessageBoxIds.h"
 #include "shell/SaveGameFile.h"
 
 namespace {
 
-constexpr int32_t kNoticeBox = 2010;
-constexpr int32_t kSavePromptBox = 2013;
-constexpr int32_t kQuitPromptBox = 2014;
 constexpr int32_t kQuitQuestionString = 3;
 constexpr int32_t kSaveQuestionString = 49;
 constexpr int32_t kGameSavedString = 48;

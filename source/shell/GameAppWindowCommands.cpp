@@ -1,42 +1,22 @@
 // The window-command table: every window id the application answers, one row each, and
 // the rows of the menus, the cheat box and the hangar's screens.
+#include "screens/CareerWindow.h"
+#include "screens/CatalogWindow.h"
 #include "screens/CheckupWindow.h"
 #include "screens/CitySettingsWindow.h"
 #include "screens/ControlsDialog.h"
 #include "screens/GraphicsOptionsWindow.h"
+#include "screens/HangarWindow.h"
 #include "screens/KeyboardListWindow.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
+#include "screens/MissionLogWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "screens/TextEntryMessageBox.h"
 #include "shell/GameApp.h"
-#include "screens/CareerWindow.h"
+#include "shell/MessageBoxIds.h"
 
 namespace {
-
-enum WindowId : int32_t {
-  kFileErrorBox = 2009,
-  kNoticeBox = 2010,
-  kCityErrorBox = 2011,
-  kUnrecoverableErrorBox = 2012,
-  kSavePromptBox = 2013,
-  kQuitPromptBox = 2014,
-  kCheatBox = 2015,
-  kClosingNoticeBox = 2016,
-  kHangarWindow = 2101,
-  kCatalogWindow = 2102,
-  kMissionLogWindow = 2104,
-};
-
-// What the hangar, the catalog and the mission log report when the player leaves them.
-constexpr int32_t kHangarChoiceCode = 1;
-constexpr int32_t kCatalogDoneCode = 3;
-constexpr int32_t kMissionLogDoneCode = 1;
-// The hangar's choices: the screens opened over it, and the exit back to flight.
-constexpr int32_t kHangarCatalog = 0;
-constexpr int32_t kHangarMissionLog = 1;
-constexpr int32_t kHangarInventory = 2;
-constexpr int32_t kHangarExit = 99;
 
 // A menu's report: the chosen item's choice number, or the cancel code; -1 for a report
 // that is neither.
@@ -64,9 +44,9 @@ void CGameApp::AddWindowCommandRows() {
       {kQuitPromptBox, &CGameApp::AnswerQuitPrompt},
       {kCheatBox, &CGameApp::AnswerCheatBox},
       {kClosingNoticeBox, &CGameApp::AnswerClosingNotice},
-      {kHangarWindow, &CGameApp::AnswerHangar},
-      {kCatalogWindow, &CGameApp::AnswerCatalog},
-      {kMissionLogWindow, &CGameApp::AnswerMissionLog},
+      {kHangarWindowId, &CGameApp::AnswerHangar},
+      {CatalogWindow::kWindowId, &CGameApp::AnswerCatalog},
+      {kMissionLogWindowId, &CGameApp::AnswerMissionLog},
       {KeyboardListWindow::kWindowId, &CGameApp::AnswerKeyboardList},
       {CheckupWindow::kWindowId, &CGameApp::AnswerCheckup},
       {ControlsDialog::kWindowId, &CGameApp::AnswerControlsDialog},
@@ -108,7 +88,7 @@ int32_t CGameApp::AnswerHangar(GraphicWindow*, int32_t code, intptr_t value) {
 }
 
 int32_t CGameApp::AnswerCatalog(GraphicWindow*, int32_t code, intptr_t) {
-  if (code != kCatalogDoneCode) return 0;
+  if (code != CatalogWindow::kDoneReport) return 0;
   ExecuteCommand(kCommandLeaveScreen);
   return 1;
 }
