@@ -39,8 +39,7 @@ public:
   int32_t Activate() override;
   int32_t Deactivate() override { return 0; }
 
-  // WM_SETFOCUS of the main window: it gained the keyboard focus, so keys held while
-  // another window had it are to be forgotten.
+  // Runs when the main window gains the focus (WM_SETFOCUS), so that keys held meanwhile are forgotten.
   virtual int32_t OnFocusLost() { return 0; }
   // WM_KEYDOWN and WM_SYSKEYDOWN (but Alt+F4) of the main window: the virtual key alone.
   virtual int32_t OnKeyDown(uint32_t) { return 0; }

@@ -16,8 +16,7 @@ public:
   // Frames run the game only while the window is active.
   int32_t Activate() override;
   int32_t Deactivate() override;
-  // WM_SETFOCUS: the window gained the focus, and keys released while another window had
-  // it must not stay held.
+  // Runs when the window gains the focus: keys released while another window had it must not stay held.
   int32_t OnFocusLost() override;
   // WM_KEYDOWN and WM_SYSKEYDOWN of the main window.
   int32_t OnKeyDown(uint32_t key) override;
