@@ -119,7 +119,8 @@ private:
   Point mPicture;
 };
 
-// The window an event is for: the one it names, else the only one there is.
+// The window an event is for: the one it names, else (when it names none) the only one there
+// is. An event of a window that is gone, still queued when it closed, reaches no window.
 SdlWindow* EventWindow(const SDL_Event& event) {
   uint32_t id = 0;
   switch (event.type) {
@@ -132,8 +133,10 @@ SdlWindow* EventWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT: id = event.window.windowID; break;
     default: return nullptr;
   }
-  auto found = WindowsById().find(id);
-  if (found != WindowsById().end()) return found->second;
+  if (id != 0) {
+    auto found = WindowsById().find(id);
+    return found != WindowsById().end() ? found->second : nullptr;
+  }
   return WindowsById().size() == 1 ? WindowsById().begin()->second : nullptr;
 }
 

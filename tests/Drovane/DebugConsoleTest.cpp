@@ -13,6 +13,7 @@
 #include "Drovane/DebugLog.h"
 #include "platform/UserSignal.h"
 #include "support/ControllingTerminal.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ TEST(DebugConsole, SavesTheLogOneLinePerEntry) {
   DebugConsole console;
   console.AddLine("first");
   console.AddLine("second");
-  std::string path = testing::TempDir() + "console-log.txt";
+  const TempFolder folder;  // the same test may run in another process at the same time
+  const std::string path = folder.System("console-log.txt");
   ASSERT_EQ(console.SaveLog(path), 1);
   std::ifstream file(path);
   std::string content((std::istreambuf_iterator<char>(file)), {});
@@ -155,8 +157,8 @@ TEST(DebugConsole, EveryCompleteLineRunsInOrder) {
 TEST(DebugLog, PrintfIsBoundedAndDroppedWithoutConsole) {
   DestroyDebugConsole();
   DebugPrintf("nobody listens");
-  std::string never = testing::TempDir() + "never.txt";
-  std::remove(never.c_str());
+  const TempFolder folder;
+  const std::string never = folder.System("never.txt");
   SaveDebugLog(never);
   EXPECT_FALSE(std::ifstream(never).is_open());
   CreateDebugConsole();

@@ -7,6 +7,7 @@
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyMeshCopy.h"
 #include "pel3d/math/View.h"
+#include "support/EngineDrawState.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
     return mCopyRoom.data();
   }
 
+  EngineDrawState engine;
   BodyBuilder mBody;
   std::vector<std::max_align_t> mCopyRoom;
 };

@@ -9,17 +9,21 @@
 #include "EngineFileFixture.h"
 #include "enginefiles/BodyWriter.h"
 #include "enginefiles/ResourceFileWriter.h"
+#include "pel3d/bodies/Lighting.h"
 #include "pel3d/files/ResourceGroup.h"
+#include "support/EngineDrawState.h"
 
 constexpr Fixedpoint kOne = 65536;
 
-// A clean engine with the application's arenas (the loader's scratch arena) and an empty
-// body registry; at the end no body may be left registered.
+// A clean engine with the application's arenas (the loader's scratch arena), an empty body
+// registry and the day light, under which the loader shades vertex-shaded corners; at the
+// end no body may be left registered.
 class BodyFileTest : public EngineFileTest {
 protected:
   void SetUp() override {
     if (gScratchArena < 0) CreateApplicationArenas();
     ClearBodyRegistry();
+    SetLight(kDayLight.ambient, kDayLight.first, kDayLight.second, kDayLight.vertical);
     EngineFileTest::SetUp();
   }
   void TearDown() override {
@@ -37,6 +41,8 @@ protected:
     EXPECT_TRUE(AddBodyGroup(writer, "OBJECTS", bodies, error)) << error;
     return LoadResourceGroup(WriteResource(writer), kGroupBodies, "OBJECTS");
   }
+
+  EngineDrawState engine;
 };
 
 // A unit square at height y, its corners 0 to 3 from base on, facing down (a floor seen

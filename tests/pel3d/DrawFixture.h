@@ -15,19 +15,19 @@
 #include "pel3d/draw/PolygonList.h"
 #include "pel3d/math/View.h"
 #include "pel3d/raster/FogLevel.h"
+#include "support/EngineDrawState.h"
 
 constexpr Fixedpoint Fix(double value) { return static_cast<Fixedpoint>(value * 65536.0); }
 // 20.12 screen coordinates of whole pixels.
 constexpr int32_t Px(double pixels) { return static_cast<int32_t>(pixels * 4096.0); }
 
 // A view of round numbers: 100 pixels per unit of x/z and y/z, centre (100, 100), clip
-// rectangle 0 to 200 on both axes, camera at the origin looking along z. The engine-wide
-// draw state is restored afterwards.
+// rectangle 0 to 200 on both axes, camera at the origin looking along z, no work counted
+// yet. The engine-wide draw state is restored afterwards.
 class DrawTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedView = gView;
-    savedSettings = gDrawSettings;
+    ResetDrawCounters();
     gView.centreX = Px(100);
     gView.centreY = Px(100);
     gView.scaleX = Px(100);
@@ -43,8 +43,6 @@ protected:
 
   void TearDown() override {
     for (VertexPool* pool : pools) DestroyVertexPool(pool);
-    gView = savedView;
-    gDrawSettings = savedSettings;
     ClearBodyRegistry();
   }
 
@@ -83,8 +81,7 @@ protected:
             static_cast<int32_t>(Px(100) - int64_t{y} * Px(100) / z), z, 0, 0};
   }
 
-  ViewState savedView;
-  DrawSettings savedSettings;
+  EngineDrawState engine;
   std::vector<std::unique_ptr<BodyBuilder>> bodies;
   std::vector<VertexPool*> pools;
   std::deque<Plane> planes;

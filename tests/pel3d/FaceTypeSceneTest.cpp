@@ -11,6 +11,7 @@
 #include "pel3d/draw/FrameDraw.h"
 #include "pel3d/draw/RasterRoutines.h"
 #include "pel3d/math/View.h"
+#include "support/EngineDrawState.h"
 #include "support/FaceTypeGallery.h"
 #include "support/GuardedFrameBuffer.h"
 #include "support/ImageCheck.h"
@@ -35,6 +36,7 @@ protected:
     EXPECT_TRUE(frame.BorderUntouched());
   }
 
+  EngineDrawState engine;
   TempFolder folder;
   FaceTypeGallery gallery{folder.System()};
   GuardedFrameBuffer frame{560, 400, 640};

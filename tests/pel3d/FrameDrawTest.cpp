@@ -184,6 +184,7 @@ TEST(DispatchTables, HoldTheRoutineOfEveryType) {
 }
 
 TEST(DispatchTables, EngineBindsItsFillsAndLeavesTheRestUnbound) {
+  EngineDrawState engine;
   InitEngine();
   for (std::size_t i = 0; i < static_cast<std::size_t>(kCount); ++i) {
     const auto id = static_cast<RasterId>(i);

@@ -4,6 +4,7 @@
 #include "pel3d/math/FrustumCull.h"
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
+#include "support/EngineDrawState.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
     toView[11] = 100 * kOne;
   }
   Matrix toView{};
+  EngineDrawState engine;
 };
 
 // A box is hidden only when it lies wholly beyond one plane; one that straddles a plane is

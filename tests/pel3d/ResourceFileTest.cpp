@@ -14,6 +14,7 @@
 #include "pel3d/files/GeomDirectory.h"
 #include "pel3d/files/ResourceFileFormat.h"
 #include "pel3d/files/ResourceGroup.h"
+#include "support/EngineDrawState.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ TEST_F(ResourceFile, BodyGroupsAreFoundByNameAndBodiesById) {
 // Starting the engine again closes the file it had open, with its directory arena, rather
 // than forgetting the handle.
 TEST_F(ResourceFile, InitEngineClosesTheOpenFile) {
+  EngineDrawState engine;
   const int arenas = ArenaCount();
   ASSERT_EQ(ReadChunkDirectory(WriteSample()), 1);
   EXPECT_EQ(ArenaCount(), arenas + 1);

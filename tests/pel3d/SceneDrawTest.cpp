@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "DrawFixture.h"
+#include "GridBeforeFirstLayOut.h"
 #include "imagefiles/GamePalette.h"
 #include "pel3d/EngineStart.h"
 #include "pel3d/draw/DrawBlock.h"
 #include "pel3d/draw/FrameDraw.h"
 #include "pel3d/draw/RasterRoutines.h"
 #include "pel3d/draw/TerrainGrid.h"
+#include "support/EngineDrawState.h"
 #include "support/GuardedFrameBuffer.h"
 #include "support/ImageCheck.h"
 #include "support/TempFolder.h"
@@ -38,6 +40,7 @@ protected:
     driver.DrawFrame();
   }
 
+  EngineDrawState engine;
   TempFolder folder;
   TestCity city{folder.System()};
   GuardedFrameBuffer frame{560, 400, 640};
@@ -158,7 +161,8 @@ TEST_F(CityDrawTest, RecordListedThreeTimesDrawsItsObjectsOnce) {
 }
 
 TEST(SceneDraw, DrawsNothingBeforeTheGridIsLaidOut) {
-  if (gGrid.laidOut) GTEST_SKIP() << "the grid was laid out before";
+  EngineDrawState engine;
+  GridBeforeFirstLayOut fresh;
   SelectSceneDraw();
   gGrid.cellCount = 5;
   DrawView();

@@ -5,6 +5,7 @@
 
 #include "Drovane/Arena.h"
 #include "DrawFixture.h"
+#include "GridBeforeFirstLayOut.h"
 #include "pel3d/draw/CellRecords.h"
 #include "pel3d/draw/GridTransform.h"
 #include "pel3d/draw/TerrainGrid.h"
@@ -78,8 +79,7 @@ TEST(TerrainGrid, TrianglesSampleHalfATexelInside) {
 }
 
 TEST(TerrainGrid, FirstLayOutAbove61StillPlacesTheGrid) {
-  // Each test runs in a process of its own under CTest; alone, the grid is still new.
-  if (gGrid.arena >= 0) GTEST_SKIP() << "the grid was laid out before";
+  GridBeforeFirstLayOut fresh;
   gGrid.orientation.fill(7);
   EXPECT_EQ(GridInit(70), 0);
   Matrix identity;

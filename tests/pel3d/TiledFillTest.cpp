@@ -303,6 +303,7 @@ TEST_F(TiledFillTest, DenominatorOfZeroDoesNotStopTheDraw) {
 }
 
 TEST(TiledRoutinesTest, TheGroundTableDrawsTerrainWithTheTiledFills) {
+  EngineDrawState engine;
   InitEngine();
   EXPECT_EQ(GetRasterRoutine(kGroundTable[kGroundMiddle]), &FillPolygonTiled);
   EXPECT_EQ(GetRasterRoutine(kGroundTable[kGroundFar]), &FillPolygonTiledFog);

@@ -10,6 +10,7 @@
 #include "pel3d/files/BitmapTable.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/math/View.h"
+#include "support/EngineDrawState.h"
 
 namespace {
 
@@ -68,15 +69,10 @@ protected:
     mBitmaps = LoadResourceGroup(WriteFile("SHADES.BMP", writer.Build()), kGroupBitmaps);
     ASSERT_NE(mBitmaps, nullptr);
   }
-  void TearDown() override {
-    SetNoGround(0);
-    SetShadeTable(nullptr, 0);
-    SetTranslucencyTable(nullptr, 0);
-    EngineFileTest::TearDown();
-  }
   const uint8_t* Pixels(uint32_t index) const { return GetBitmapRecord(mBitmaps, index)->pixels; }
 
   ResourceGroup* mBitmaps = nullptr;
+  EngineDrawState engine;
 };
 
 TEST_F(ViewDistanceTest, SetsClipThresholdsAndDayTables) {

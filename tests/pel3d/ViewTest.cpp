@@ -9,6 +9,7 @@
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
+#include "support/EngineDrawState.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
     ASSERT_EQ(SetRenderSurface(surface), 1);
     SetPixelAspect(kOne);
   }
+
+  EngineDrawState engine;
 };
 
 TEST_F(View, SurfaceIsRoundedAndWrittenBack) {

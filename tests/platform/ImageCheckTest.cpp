@@ -5,6 +5,7 @@
 
 #include "imagefiles/PngFile.h"
 #include "support/ImageCheck.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,27 +17,40 @@ struct SmallFrame {
   FrameView View() { return {bits, 3, 2, 4}; }
 };
 
-// Runs the check and takes away the picture it left. Tests run in parallel processes, so
-// each uses references of its own.
-testing::AssertionResult CheckAndTidy(const FrameView& frame, const std::string& name, RgbImage* left = nullptr,
-                                      const std::vector<platform::Rect>& leftOut = {}) {
-  testing::AssertionResult result = MatchesGoldenImage(frame, GamePalette(), name, leftOut);
-  const std::filesystem::path actual = kGolden / (name + ".actual.png");
-  std::string message;
-  if (left) ReadPng(actual.string(), *left, message);
-  std::filesystem::remove(actual);
-  return result;
-}
+// The check works on a private copy of its references: the same test may run in another
+// process at the same time, and each must find the picture it left beside them.
+class ImageCheckTest : public testing::Test {
+protected:
+  ImageCheckTest() {
+    for (const char* name : {"image_check_small", "image_check_region", "image_check_mismatch", "image_check_left_out"})
+      std::filesystem::copy_file(kGolden / (std::string(name) + ".png"), references / (std::string(name) + ".png"));
+  }
+
+  // Runs the check and takes away the picture it left.
+  testing::AssertionResult CheckAndTidy(const FrameView& frame, const std::string& name, RgbImage* left = nullptr,
+                                        const std::vector<platform::Rect>& leftOut = {}) {
+    testing::AssertionResult result = MatchesGoldenImage(frame, GamePalette(), name, leftOut);
+    const std::filesystem::path actual = references / (name + ".actual.png");
+    std::string message;
+    if (left) ReadPng(actual.string(), *left, message);
+    std::filesystem::remove(actual);
+    return result;
+  }
+
+  TempFolder folder;
+  const std::filesystem::path references{folder.System()};
+  ScopedGoldenFolder golden{references};
+};
 
 }  // namespace
 
-TEST(ImageCheckTest, PassesOnTheStoredPicture) {
+TEST_F(ImageCheckTest, PassesOnTheStoredPicture) {
   SmallFrame frame;
   EXPECT_TRUE(CheckAndTidy(frame.View(), "image_check_small"));
   EXPECT_TRUE(CheckAndTidy(FrameRegion(frame.View(), {1, 0, 3, 2}), "image_check_region"));
 }
 
-TEST(ImageCheckTest, AMismatchWritesWhatWasDrawnAndNamesBoth) {
+TEST_F(ImageCheckTest, AMismatchWritesWhatWasDrawnAndNamesBoth) {
   SmallFrame frame;
   frame.bits[5] = 255;
   RgbImage left;
@@ -51,7 +65,7 @@ TEST(ImageCheckTest, AMismatchWritesWhatWasDrawnAndNamesBoth) {
   EXPECT_EQ(left.pixels[3 * 4 + 1], 255);
 }
 
-TEST(ImageCheckTest, NoReferenceFailsAndWritesTheActualPicture) {
+TEST_F(ImageCheckTest, NoReferenceFailsAndWritesTheActualPicture) {
   SmallFrame frame;
   RgbImage left;
   const testing::AssertionResult result = CheckAndTidy(frame.View(), "image_check_never_stored", &left);
@@ -59,7 +73,7 @@ TEST(ImageCheckTest, NoReferenceFailsAndWritesTheActualPicture) {
   EXPECT_EQ(left.height, 2);
 }
 
-TEST(ImageCheckTest, LeftOutRectanglesAreNotCompared) {
+TEST_F(ImageCheckTest, LeftOutRectanglesAreNotCompared) {
   SmallFrame frame;
   frame.bits[0] = 7;
   frame.bits[4] = 9;

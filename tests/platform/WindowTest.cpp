@@ -159,6 +159,20 @@ TEST_F(WindowTest, DisplayEventsArriveAsMessages) {
   EXPECT_TRUE(found);
 }
 
+// The display may still hold events of a window that is gone (its resize, a close request);
+// they reach no other window.
+TEST_F(WindowTest, EventsOfAClosedWindowReachNoOtherWindow) {
+  if (!InitializeVideo()) GTEST_SKIP() << "no video driver";
+  WindowHandle closed = CreateWindow("TestClass", "Closed", WS_OVERLAPPEDWINDOW, {100, 50, 420, 290});
+  SetWindowBounds(closed, {0, 0, 640, 480});
+  DestroyWindow(closed);
+  WindowHandle open = Make();
+  Message message;
+  while (PeekMessage(message)) {
+    EXPECT_NE(message.window, open) << "message 0x" << std::hex << message.message;
+  }
+}
+
 }  // namespace
 
 // The game can exit while a window is still open (an error path, or a tool that never closes its

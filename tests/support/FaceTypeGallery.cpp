@@ -328,6 +328,9 @@ bool FaceTypeGallery::Build(const std::string& folder) {
     return false;
   }
   mBitmaps = LoadResourceGroup(bitmapPath, kGroupBitmaps);
+  // The loader shades the Gouraud pyramid's corners under the light of the moment, and
+  // nothing shades them again: the day light, whatever an earlier drawing left.
+  SetLight(kDayLight.ambient, kDayLight.first, kDayLight.second, kDayLight.vertical);
   mBodies = LoadResourceGroup(bodyPath, kGroupBodies, "GALLERY");
   if (!mBitmaps || !mBodies || !SetUpCityTiles(mBitmaps, parkPath) || !ScaleBodyTexCoords(mBodies, mBitmaps)) {
     mError = "the gallery's files do not load";

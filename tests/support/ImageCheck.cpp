@@ -8,6 +8,11 @@
 
 namespace {
 
+std::filesystem::path& GoldenFolder() {
+  static std::filesystem::path folder = HALVORINE_GOLDEN_DIR;
+  return folder;
+}
+
 RgbImage Render(const FrameView& frame, const GamePaletteColours& palette, const std::vector<platform::Rect>& leftOut) {
   RgbImage image{frame.width, frame.height, {}};
   image.pixels.reserve(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3);
@@ -37,12 +42,18 @@ std::string FirstDifference(const RgbImage& expected, const RgbImage& actual) {
 
 }  // namespace
 
+ScopedGoldenFolder::ScopedGoldenFolder(const std::filesystem::path& folder) : mPrevious(GoldenFolder()) {
+  GoldenFolder() = folder;
+}
+
+ScopedGoldenFolder::~ScopedGoldenFolder() { GoldenFolder() = mPrevious; }
+
 testing::AssertionResult MatchesGoldenImage(const FrameView& frame, const GamePaletteColours& palette,
                                             const std::string& name, const std::vector<platform::Rect>& leftOut) {
   if (!frame.bits || frame.width <= 0 || frame.height <= 0) {
     return testing::AssertionFailure() << name << ": no pixels to compare";
   }
-  const std::filesystem::path folder = HALVORINE_GOLDEN_DIR;
+  const std::filesystem::path& folder = GoldenFolder();
   const std::string expectedPath = (folder / (name + ".png")).string();
   const std::string actualPath = (folder / (name + ".actual.png")).string();
   const RgbImage actual = Render(frame, palette, leftOut);
@@ -73,7 +84,7 @@ testing::AssertionResult MatchesTextChecksum(const FrameView& frame, const GameP
       checksum = (checksum ^ frame.bits[static_cast<ptrdiff_t>(y) * frame.stride + x]) * 16777619u;
     }
   }
-  const std::string actualPath = (std::filesystem::path(HALVORINE_GOLDEN_DIR) / (name + ".actual.png")).string();
+  const std::string actualPath = (GoldenFolder() / (name + ".actual.png")).string();
   std::error_code ignored;
   if (checksum == expected) {
     std::filesystem::remove(actualPath, ignored);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ struct FrameView {
 testing::AssertionResult MatchesGoldenImage(const FrameView& frame, const GamePaletteColours& palette,
                                             const std::string& name,
                                             const std::vector<platform::Rect>& leftOut = {});
+
+// Points the checks at another folder of references for the life of the object. The check's
+// own tests work on a private copy: the same test may run in two processes at once, and each
+// must find the pictures it left.
+class ScopedGoldenFolder {
+public:
+  explicit ScopedGoldenFolder(const std::filesystem::path& folder);
+  ~ScopedGoldenFolder();
+  ScopedGoldenFolder(const ScopedGoldenFolder&) = delete;
+  ScopedGoldenFolder& operator=(const ScopedGoldenFolder&) = delete;
+
+private:
+  std::filesystem::path mPrevious;
+};
 
 // Text drawn by the TrueType service: compares the frame's checksum (FNV-1a over its rows)
 // with the expected one. On a mismatch writes the frame as <name>.actual.png in the golden

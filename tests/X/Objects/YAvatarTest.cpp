@@ -17,8 +17,10 @@
 #include "X/Objects/MissionKinds.h"
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PeopleTestHelpers.h"
+#include "game/camera/Camera.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldFrameTime.h"
+#include "pel3d/math/Trigonometry.h"
 #include "peoplefiles/FigureCompiler.h"
 #include "peoplefiles/TreeCompiler.h"
 
@@ -98,14 +100,21 @@ class AvatarWorldTest : public PeopleWorld {
     SetCommandStateSource(&commands);
     FrameStep = kTenth;
     InstallPeopleServices(&people);  // stepping out reaches the person through the game's people
+    CameraReset();  // the views' distances from the tuning, as a world reset sets them
   }
-  // The player's person awake and on foot at the place, facing the heading.
+  // The player's person awake and on foot at the place, facing the heading, with the camera
+  // behind it as it follows a person on foot.
   YAvatar& OnFoot(const Vec3& place, Fixedpoint heading) {
     YAvatar* avatar = CreateAvatar(nullptr);
     avatar->gotosleep();
     avatar->WakeInHeli(CellXOfPoint(place.x), CellYOfPoint(place.z), 0, 0);
     gCameraMode = CMODE_PERSON;
     avatar->Appear(place, heading);
+    Fixedpoint sine = 0;
+    Fixedpoint cosine = 0;
+    SinCos(heading, sine, cosine);
+    const Fixedpoint back = CameraSettings(CMODE_PERSON).distance;
+    SetViewerPose({place.x - FixMul(sine, back), place.y, place.z - FixMul(cosine, back)}, heading, 0);
     return *avatar;
   }
   void TearDown() override {
