@@ -198,4 +198,23 @@ TEST_F(WorldLoadingScreenTest, AProgramErrorOnTheLoadingThreadIsAnsweredOnTheMai
   EXPECT_TRUE(askedOnMainThread);
 }
 
+// Without a test's wait the screen sleeps between pictures, and wakes for each box the
+// loading thread asks the main thread to show.
+TEST_F(WorldLoadingScreenTest, BetweenPicturesTheBoxesOfTheLoadingThreadAreShown) {
+  int32_t shown = 0;
+  SetMessageBoxHandler([&](const std::string&, const std::string&, uint32_t) {
+    shown += OnMainThread() ? 1 : 0;
+    return IDIGNORE;
+  });
+  WorldLoadingRun run;
+  run.screen = &screen();
+  run.worldStart = [] {
+    for (int32_t box = 0; box < 20; ++box) ShowProgramError();
+    return 1;
+  };
+  EXPECT_EQ(RunLoadingScreen(run), 1);
+  SetMessageBoxHandler({});
+  EXPECT_EQ(shown, 20);
+}
+
 }  // namespace
