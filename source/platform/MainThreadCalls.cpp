@@ -18,7 +18,9 @@ struct WaitingCall {
 
 std::mutex gCallsMutex;
 std::condition_variable gCallDone;
+std::condition_variable gCallAsked;
 std::deque<WaitingCall*> gWaiting;
+bool gWakeAsked = false;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void RunOnMainThread(const std::function<void()>& call) {
   WaitingCall waiting{&call};
   std::unique_lock lock(gCallsMutex);
   gWaiting.push_back(&waiting);
+  gCallAsked.notify_all();
   gCallDone.wait(lock, [&] { return waiting.done; });
 }
 
@@ -47,6 +50,18 @@ void RunWaitingMainThreadCalls() {
     waiting->done = true;
     gCallDone.notify_all();
   }
+}
+
+void WaitForMainThreadCalls(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(gCallsMutex);
+  gCallAsked.wait_for(lock, timeout, [] { return !gWaiting.empty() || gWakeAsked; });
+  gWakeAsked = false;
+}
+
+void WakeMainThread() {
+  std::lock_guard lock(gCallsMutex);
+  gWakeAsked = true;
+  gCallAsked.notify_all();
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -16,5 +17,10 @@ void RunOnMainThread(const std::function<void()>& call);
 // Runs every call waiting for the main thread, in the order they were asked for. Called by
 // the message queue's readers; does nothing off the main thread.
 void RunWaitingMainThreadCalls();
+// The main thread's sleep in such a loop: up to the timeout, ended early when a call is
+// waiting or another thread calls WakeMainThread.
+void WaitForMainThreadCalls(std::chrono::milliseconds timeout);
+// Ends the main thread's present WaitForMainThreadCalls, or else its next one, at once.
+void WakeMainThread();
 
 }  // namespace platform

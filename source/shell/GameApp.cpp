@@ -133,6 +133,7 @@ CGameApp::~CGameApp() {
   gRadio.Shutdown();
   StopSoundQueues();
   ShutDownWorld();
+  ReleaseSound();
   SavePreferences();
   SetPrefsFile(nullptr);
   SetEventMessageSink(nullptr);

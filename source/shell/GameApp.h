@@ -438,6 +438,10 @@ private:
   // The sound device and the effects; without a device the game says so and runs silent.
   void PrepareSound();
   void StopSoundQueues();
+  // The effects and the device PrepareSound made end with the game: a game started after it
+  // in the same process makes its own device, which one still open would refuse.
+  void ReleaseSound();
+  bool mSoundPrepared = false;
   // When a world was built: the world shut down, the engine's resource file closed, its
   // groups and vertex pool freed.
   void ShutDownWorld();

@@ -11,8 +11,10 @@
 #include "screens/ControlClickSound.h"
 #include "shell/GameApp.h"
 #include "sound/SoundEffectVolumeListener.h"
+#include "sound/SoundBank.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundQueue.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ VolumeRecord ReadVolumeRecord(const PrefsFile& prefs) {
 }  // namespace
 
 void CGameApp::PrepareSound() {
+  mSoundPrepared = true;
   if (!InitSoundEffects(mpMainWindow->mWindow))
     platform::ShowMessageBox(LocalizedString(kSoundFailedString), kGameTitle, platform::MB_OK);
   LoadEffectVolume();
@@ -56,6 +59,14 @@ void CGameApp::GiveClickSoundsTheirFile() {
 void CGameApp::StopSoundQueues() {
   gSoundQueues[0].Stop(1);
   gSoundQueues[1].Stop(1);
+}
+
+void CGameApp::ReleaseSound() {
+  if (!mSoundPrepared) return;
+  mSoundPrepared = false;
+  // Sounds go before the device they play on.
+  gSoundBank.DeleteAll();
+  gSoundSystem.Release();
 }
 
 void CGameApp::LoadEffectVolume() { SetMasterEffectVolume(StoredEffectVolume()); }

@@ -11,6 +11,7 @@
 #include "game/P3Tweak.h"
 #include "game/P3WorldLoading.h"
 #include "game/world/WorldStage.h"
+#include "platform/MainThreadCalls.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "screens/LoadingScreen.h"
@@ -70,6 +71,7 @@ int32_t RunLoadingScreen(const WorldLoadingRun& run) {
     std::lock_guard loading(WorldLoadingMutex());
     result = run.worldStart();
     ended = true;
+    platform::WakeMainThread();
   });
   std::vector<platform::Message> held;
   while (!ended) {
@@ -78,7 +80,7 @@ int32_t RunLoadingScreen(const WorldLoadingRun& run) {
     if (run.wait) {
       run.wait();
     } else {
-      std::this_thread::sleep_for(kPictureInterval);
+      platform::WaitForMainThreadCalls(kPictureInterval);
     }
   }
   loader.join();

@@ -17,7 +17,8 @@ struct WorldLoadingRun {
   std::function<int32_t()> worldStart;
   // The hourglass video's path; none or a missing file shows no hourglass.
   std::string hourglassPath;
-  // Waits between two pictures: 30 ms unless a test steps it.
+  // Waits between two pictures: up to 30 ms, cut short when the loading thread asks the main
+  // thread for something (a message box) or has ended; a test may step it instead.
   std::function<void()> wait;
 };
 

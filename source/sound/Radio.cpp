@@ -23,6 +23,7 @@ Radio::~Radio() { mSound.Unload(); }
 
 int Radio::Initialize() {
   BuildStations();
+  SetState(RadioState{});
   LoadSettings();
   return 1;
 }

@@ -26,7 +26,8 @@ public:
   Radio(const Radio&) = delete;
   Radio& operator=(const Radio&) = delete;
 
-  // Builds the stations, then restores the saved settings. 1.
+  // Builds the stations, then restores the saved settings; without a saved record (or with
+  // a damaged one) the settings are the defaults, whatever a game before this one left. 1.
   int Initialize();
   // Saves the settings and unloads the sound. 1.
   int Shutdown();

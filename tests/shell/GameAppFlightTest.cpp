@@ -33,6 +33,7 @@
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliEquipment.h"
 #include "game/radar/RadarMap.h"
+#include "game/world/ViewDepth.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
@@ -45,9 +46,6 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
 #include "platform/VirtualKeys.h"
 #include "screens/CatalogWindow.h"
 #include "screens/CheckupWindow.h"
@@ -58,9 +56,7 @@
 #include "screens/MessageBoxWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "sound/Radio.h"
-#include "sound/SoundBank.h"
 #include "sound/SoundEffects.h"
-#include "sound/SoundSystem.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
 #include "screens/EquipmentPanelWindow.h"
@@ -69,6 +65,8 @@
 #include "screens/MessageLines.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/SilentGameSound.h"
+#include "shell/WorldRunningState.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PersonSound.h"
 #include "X/Objects/YAvatar.h"
@@ -109,6 +107,8 @@ protected:
     ClearMessageQueue();
     gCameraMode = kCameraChase;
     gNightFlag = 0;
+    ResetWorldRunningState();
+    viewDepth = ViewRadius();
     // The world's start reports what it misses in program-error boxes and carries on.
     platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
       programErrors.push_back(text);
@@ -117,15 +117,19 @@ protected:
   }
   void TearDown() override {
     platform::SetMessageBoxHandler({});
+    // The view depth outlives the game; it is put back while the game's world still stands.
+    if (ViewRadius() != viewDepth) SetViewDepth(viewDepth);
     if (app && app->mpMainWindow) app->FinishGame();
     app.reset();
     gpApplication = nullptr;
+    sound.reset();
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
     ClearMessageQueue();
     SetClockSource(nullptr);
     SetWorldCity("");
     gCameraMode = kCameraChase;
     gNightFlag = 0;
+    ResetWorldRunningState();
   }
 
   // A prepared game in a window, on the generated data set unless told otherwise.
@@ -185,8 +189,11 @@ protected:
   IsolatedFiles files;
   std::optional<ScopedEnvironment> generated;
   ManualClock clock;
+  // For a test that listens to the game's sound: made before the game, gone after it.
+  std::optional<SilentGameSound> sound;
   std::unique_ptr<FlightApp> app;
   std::vector<std::string> programErrors;
+  int32_t viewDepth = 0;
 };
 
 TEST_F(GameAppFlightTest, EachScreenModeIsEnteredAndLeft) {
@@ -691,8 +698,6 @@ void PlaceCameraOverStart(int32_t height, int32_t heading, int32_t pitch) {
 TEST_F(GameAppFlightTest, TheFirstFlightFrameOverTheGeneratedCity) {
   Prepare();
   app->mOptionWords[3] = 2;  // full size
-  // The radar map is drawn on odd world steps, and the step count runs on from test to test.
-  gRadarPhaseCounter = 0;
   EnterFlight();
   gCameraMode = kCameraCockpit;
   PlaceCameraOverStart(120, 30, 8);
@@ -939,9 +944,7 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
 
 // On the silent mixer: the player's walk plays its footsteps on one of its own channels.
 TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
-  SetTimersHeadless(true);
-  SetSoundOutput(std::make_shared<SilentSoundOutput>());
-  RestartSound();
+  sound.emplace();
   Prepare();
   EnterFlight();
   Frame();
@@ -954,15 +957,6 @@ TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
   EXPECT_EQ(avatar.Attr(kAttrSoundCode), kFootsteps);
   EXPECT_EQ(IsSoundEffectPlaying(kFirstPersonEffect + channel), 1) << "its footsteps sound";
   app->mCockpitScreen.mCommandMap.Release(8);
-  app->FinishGame();
-  app.reset();
-  gpApplication = nullptr;
-  // The silent device goes with its output, so the next test opens its own.
-  gSoundBank.DeleteAll();
-  gSoundSystem.Release();
-  SetSoundOutput(nullptr);
-  RestartSound();
-  SetTimersHeadless(false);
 }
 
 // The frame draw reaches the player's person through its point face and the people's face
@@ -970,7 +964,6 @@ TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
 TEST_F(GameAppFlightTest, ThePlayersPersonIsDrawnInTheFlightFrame) {
   Prepare();
   app->mOptionWords[3] = 2;  // full size
-  gRadarPhaseCounter = 0;
   EnterFlight();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
@@ -980,7 +973,7 @@ TEST_F(GameAppFlightTest, ThePlayersPersonIsDrawnInTheFlightFrame) {
   avatar.SetAttr(kAttrDetailMask, 0);
   Frame();
   EXPECT_GT(avatar.Attr(kAttrDetailMask), 0) << "only the person's draw sets its detail";
-  // The figure and the ground around it; the traffic beyond runs on from test to test.
+  // The figure and the ground around it.
   ScreenBuffer& screen = *app->mpScreenBuffer;
   ASSERT_NE(screen.Lock(), 0);
   const FrameView frame{screen.mpBits, screen.mWidth, screen.mHeight, screen.mStride};

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,11 @@
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
 #include "platform/TimerService.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 #include "shell/GameApp.h"
-#include "sound/SoundSystem.h"
+#include "shell/SilentGameSound.h"
 #include "support/IsolatedFiles.h"
 #include "support/VideoClips.h"
 
@@ -154,38 +154,31 @@ TEST_F(GameAppIntroTest, AMissingOrDamagedIntroGoesStraightToTheMenu) {
   }
 }
 
-// The intro's sound on the silent mixer: it starts with the first frame, and Esc stops it
-// with the video.
+// The intro's sound on the silent mixer, through the device the game makes: it starts with
+// the first frame, and Esc stops it with the video.
 class GameAppIntroSoundTest : public GameAppIntroTest {
 protected:
   void SetUp() override {
-    clock.systemMs = 1000;
-    SetTimersHeadless(true);
-    silent = std::make_shared<SilentSoundOutput>();
-    SetSoundOutput(silent);
-    ASSERT_EQ(CreateSoundDevice(device), kResultOk);
-    lpDS = device.get();
     GameAppIntroTest::SetUp();
+    clock.systemMs = 1000;
+    sound.emplace();
   }
   void TearDown() override {
     GameAppIntroTest::TearDown();
-    lpDS = nullptr;
-    device.reset();
-    SetSoundOutput(nullptr);
-    RestartSound();
+    sound.reset();
   }
   // Whether anything but silence played over the next 100 ms.
   bool SoundPlays() {
-    silent->KeepPlayed(true);
-    const size_t before = silent->Played().size();
+    SilentSoundOutput& silent = *sound->output;
+    silent.KeepPlayed(true);
+    const size_t before = silent.Played().size();
     AdvanceClock(clock, clock.systemMs + 100);
-    const std::vector<int16_t> played = silent->Played();
+    const std::vector<int16_t> played = silent.Played();
     return std::any_of(played.begin() + static_cast<ptrdiff_t>(before), played.end(),
                        [](int16_t sample) { return sample != 0; });
   }
 
-  std::shared_ptr<SilentSoundOutput> silent;
-  std::unique_ptr<SoundDevice> device;
+  std::optional<SilentGameSound> sound;
 };
 
 TEST_F(GameAppIntroSoundTest, TheSoundTrackStartsWithTheFirstFrameAndEscStopsIt) {

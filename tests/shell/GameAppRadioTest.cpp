@@ -66,6 +66,16 @@ TEST_F(GameAppRadioTest, StartupBuildsTheStationsAndRestoresTheSettings) {
   EXPECT_EQ(state, (RadioState{3000, 0, 0, 1, 0, 1, 1}));
 }
 
+// Without a record of its own a game starts the radio at its defaults, not with the
+// settings a game before it in the process left.
+TEST_F(GameAppRadioTest, WithoutARecordTheRadioStartsAtItsDefaults) {
+  gRadio.SetState({600, 0, 0, 0, 0, 0, 0});
+  ASSERT_EQ(app->Startup(), 0u);
+  RadioState state;
+  gRadio.GetState(state);
+  EXPECT_EQ(state, RadioState{});
+}
+
 TEST_F(GameAppRadioTest, FlightSwitchesTheRadioOnWhenEnabledAndLeavingItSwitchesItOff) {
   app->Startup();
   EXPECT_EQ(app->EnterMode(kModeFlight), 1);

@@ -3,11 +3,14 @@
 #include "Drovane/PrefsFile.h"
 #include "platform/ByteOrder.h"
 #include "shell/GameApp.h"
+#include "shell/PreparedGameFixture.h"
+#include "shell/SilentGameSound.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundEffectVolumeListener.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundFixture.h"
 #include "sound/SoundListener.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 
@@ -84,6 +87,25 @@ TEST_F(GameAppSoundTest, SettingTheVolumeStoresTheRecordAndTellsTheEffects) {
   app->SetEffectVolume(20000);
   EXPECT_EQ(Record(), (std::vector<int32_t>{10000, 1, 2, 3})) << "the other volumes as they were";
   EXPECT_EQ(MasterEffectVolume(), 10000);
+}
+
+// Two games one after the other in the process, on the silent output: each makes its own
+// sound device, as the one before gave its device back at its end.
+class GameAfterGameSoundTest : public PreparedGameFixture {
+protected:
+  SilentGameSound sound;
+};
+
+TEST_F(GameAfterGameSoundTest, EachGameMakesItsOwnSoundDevice) {
+  for (int32_t game = 0; game < 2; ++game) {
+    if (game > 0) {
+      TearDown();
+      SetUp();
+    }
+    Prepare(false);
+    EXPECT_EQ(gSoundSystem.IsReady(), 1) << "game " << game;
+    EXPECT_NE(lpDS, nullptr) << "game " << game;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "screens/MessageBoxWindow.h"
 #include "shell/GameApp.h"
 #include "shell/GameCommander.h"
+#include "shell/WorldRunningState.h"
 #include "support/IsolatedFiles.h"
 
 // An application whose waits run the test's script, one step per wait (a file dialog's loop
@@ -75,6 +76,7 @@ protected:
     platform::SetClockSource(&clock);
     platform::ClearMessageQueue();
     gCameraMode = kCameraChase;
+    ResetWorldRunningState();
     // The world's start reports what it misses in program-error boxes and carries on.
     platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{platform::IDIGNORE}; });
   }
@@ -89,6 +91,7 @@ protected:
     SetWorldCity("");
     ResetGameState();
     gCameraMode = kCameraChase;
+    ResetWorldRunningState();
   }
 
   void Prepare(bool dataSet = true, const char* commandLine = "-w") {

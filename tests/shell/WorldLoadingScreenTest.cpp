@@ -19,6 +19,7 @@
 #include "platform/MainThreadCalls.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/SystemPalette.h"
 #include "platform/VirtualKeys.h"
 #include "shell/WorldLoadingScreen.h"
 #include "support/ImageCheck.h"
@@ -42,6 +43,9 @@ std::vector<std::pair<uint32_t, std::string>> StageNames() {
 class WorldLoadingScreenTest : public DisplayFixture {
 protected:
   void SetUp() override {
+    // The stage names take their colours from the system palette, which a game shown
+    // before leaves holding its own.
+    ResetSystemPalette();
     DisplayFixture::SetUp();
     screenBuffer = std::make_unique<CBackBuffer>(640, 480);
     ClearMessageQueue();
@@ -52,6 +56,7 @@ protected:
     WorldStageMask = 0;
     screenBuffer.reset();
     DisplayFixture::TearDown();
+    ResetSystemPalette();
   }
 
   // Begins stages 0 to stages - 1, each when released, and answers 7 when released once more.
@@ -191,6 +196,25 @@ TEST_F(WorldLoadingScreenTest, AProgramErrorOnTheLoadingThreadIsAnsweredOnTheMai
   EXPECT_EQ(RunLoadingScreen(run), 1);
   SetMessageBoxHandler({});
   EXPECT_TRUE(askedOnMainThread);
+}
+
+// Without a test's wait the screen sleeps between pictures, and wakes for each box the
+// loading thread asks the main thread to show.
+TEST_F(WorldLoadingScreenTest, BetweenPicturesTheBoxesOfTheLoadingThreadAreShown) {
+  int32_t shown = 0;
+  SetMessageBoxHandler([&](const std::string&, const std::string&, uint32_t) {
+    shown += OnMainThread() ? 1 : 0;
+    return IDIGNORE;
+  });
+  WorldLoadingRun run;
+  run.screen = &screen();
+  run.worldStart = [] {
+    for (int32_t box = 0; box < 20; ++box) ShowProgramError();
+    return 1;
+  };
+  EXPECT_EQ(RunLoadingScreen(run), 1);
+  SetMessageBoxHandler({});
+  EXPECT_EQ(shown, 20);
 }
 
 }  // namespace

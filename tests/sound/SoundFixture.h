@@ -36,6 +36,7 @@ protected:
     gSoundSystem.Release();
     platform::SetSoundOutput(nullptr);
     platform::RestartSound();
+    platform::SetTimersHeadless(false);
     platform::SetClockSource(nullptr);
   }
 
