@@ -1,9 +1,15 @@
 # One static library per source folder. Sources are found by glob, so adding a file
-# needs no edit here; CONFIGURE_DEPENDS makes the build notice new files.
+# needs no edit here; CONFIGURE_DEPENDS makes the build notice new files. EXCLUDE names
+# what belongs to another library: a subfolder, or the stem of a file's .cpp and .h.
 function(halvorine_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    set(pattern "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}(/|\\.[a-z]+$)")
+    list(FILTER sources EXCLUDE REGEX ${pattern})
+    list(FILTER headers EXCLUDE REGEX ${pattern})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/source)
