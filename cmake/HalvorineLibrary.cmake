@@ -1,9 +1,15 @@
 # One static library per source folder. Sources are found by glob, so adding a file
-# needs no edit here; CONFIGURE_DEPENDS makes the build notice new files.
+# needs no edit here; CONFIGURE_DEPENDS makes the build notice new files. EXCLUDE names
+# what belongs to another library: a subfolder, or the stem of a file's .cpp and .h.
 function(halvorine_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    set(pattern "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}(/|\\.[a-z]+$)")
+    list(FILTER sources EXCLUDE REGEX ${pattern})
+    list(FILTER headers EXCLUDE REGEX ${pattern})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/source)
@@ -16,8 +22,10 @@ function(halvorine_library name)
   endif()
 endfunction()
 
-# One GoogleTest program per source folder, every test registered with CTest.
-# Tests run under SDL's dummy drivers so that no display or sound card is needed.
+# One GoogleTest program per source folder, each of its suites one CTest test (named
+# "test_FOLDER.SUITE") that runs the suite's tests shuffled. A process per suite rather than
+# per test keeps the process starts few; the shuffle shows a test that needs another to run
+# first. Tests run under SDL's dummy drivers so that no display or sound card is needed.
 function(halvorine_test_program folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(name test_${folder})
@@ -28,6 +36,25 @@ function(halvorine_test_program folder)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/source)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  halvorine_add_suite_tests(${name})
+endfunction()
+
+# The suites are listed when the program is linked (cmake/AddSuiteTests.cmake writes their
+# tests); CTest reads that list through the include file, or reports the program not built.
+function(halvorine_add_suite_tests name)
+  set(suite_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D PREFIX=${name}
+            -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D OUTPUT=${suite_tests}
+            -P ${PROJECT_SOURCE_DIR}/cmake/AddSuiteTests.cmake
+    BYPRODUCTS ${suite_tests}
+    VERBATIM)
+  file(WRITE ${include_file}
+    "if(EXISTS [==[${suite_tests}]==])\n"
+    "  include([==[${suite_tests}]==])\n"
+    "else()\n"
+    "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -12,8 +12,8 @@
 #include "platform/SilentSoundOutput.h"
 #include "platform/SoundDevice.h"
 #include "platform/TimerService.h"
-#include "platform/VideoFile.h"
-#include "platform/VideoSound.h"
+#include "platform/video/VideoFile.h"
+#include "platform/video/VideoSound.h"
 
 namespace {
 

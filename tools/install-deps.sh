@@ -13,8 +13,14 @@ done
 if [[ $(id -u) -eq 0 ]]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt's output goes to a log, shown only when it fails.
+  log=$(mktemp --tmpdir halvorine-install-deps.XXXXXX.log)
+  if ! { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log"
+    echo "install-deps: apt-get failed; its output is in $log"
+    exit 1
+  fi
+  rm -f "$log"
 else
   echo "Missing packages. Run:"
   echo "  sudo apt-get install -y ${missing[*]}"

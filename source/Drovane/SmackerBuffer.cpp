@@ -2,7 +2,7 @@
 
 #include "Drovane/DirectDrawObject.h"
 #include "Drovane/ErrorReport.h"
-#include "platform/VideoFile.h"
+#include "platform/video/VideoFile.h"
 
 using namespace platform;
 

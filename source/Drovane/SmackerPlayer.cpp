@@ -2,8 +2,8 @@
 
 #include "Drovane/BackBuffer.h"
 #include "Drovane/WinWindow.h"
-#include "platform/VideoDrawBuffer.h"
-#include "platform/VideoFile.h"
+#include "platform/video/VideoDrawBuffer.h"
+#include "platform/video/VideoFile.h"
 #include "platform/Window.h"
 
 using namespace platform;

@@ -46,7 +46,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/Process.h"
 #include "platform/UserSignal.h"
-#include "platform/VideoSound.h"
+#include "platform/video/VideoSound.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 #include "screens/MessageLines.h"

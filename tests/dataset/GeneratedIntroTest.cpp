@@ -8,8 +8,8 @@
 
 #include "dataset/IntroClip.h"
 #include "platform/Process.h"
-#include "platform/VideoDemuxer.h"
-#include "platform/VideoFile.h"
+#include "platform/video/VideoDemuxer.h"
+#include "platform/video/VideoFile.h"
 
 namespace {
 

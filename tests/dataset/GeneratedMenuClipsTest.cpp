@@ -9,8 +9,8 @@
 #include "dataset/CityClipSteps.h"
 #include "dataset/MenuSkyClip.h"
 #include "platform/Process.h"
-#include "platform/VideoDemuxer.h"
-#include "platform/VideoFile.h"
+#include "platform/video/VideoDemuxer.h"
+#include "platform/video/VideoFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "platform/VideoFile.h"
+#include "platform/video/VideoFile.h"
 #include "support/VideoClips.h"
 
 namespace platform {

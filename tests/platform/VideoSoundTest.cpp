@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/SilentSoundFixture.h"
-#include "platform/VideoDemuxer.h"
-#include "platform/VideoFile.h"
-#include "platform/VideoSound.h"
+#include "platform/video/VideoDemuxer.h"
+#include "platform/video/VideoFile.h"
+#include "platform/video/VideoSound.h"
 #include "support/VideoClips.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/VideoSound.h"
+#include "platform/video/VideoSound.h"
 
 #include <cstring>
 

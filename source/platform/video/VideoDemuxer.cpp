@@ -1,4 +1,4 @@
-#include "platform/VideoDemuxer.h"
+#include "platform/video/VideoDemuxer.h"
 
 #include <cstring>
 

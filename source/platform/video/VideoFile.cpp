@@ -1,4 +1,4 @@
-#include "platform/VideoFile.h"
+#include "platform/video/VideoFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileHandle.h"
-#include "platform/VideoSound.h"
+#include "platform/video/VideoSound.h"
 
 namespace platform {
 namespace {

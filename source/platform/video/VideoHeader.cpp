@@ -1,4 +1,4 @@
-#include "platform/VideoHeader.h"
+#include "platform/video/VideoHeader.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/StaticColours.h"
-#include "platform/VideoFile.h"
+#include "platform/video/VideoFile.h"
 #include "platform/WindowMessages.h"
 
 // What a video draws into a window through: a frame's worth of pixel memory that frames are

@@ -1,4 +1,4 @@
-#include "platform/VideoDrawBuffer.h"
+#include "platform/video/VideoDrawBuffer.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/StaticColours.h"
-#include "platform/VideoDemuxer.h"
-#include "platform/VideoHeader.h"
+#include "platform/video/VideoDemuxer.h"
+#include "platform/video/VideoHeader.h"
 #include "platform/WindowMessages.h"
 
 // An open video: its frames decoded one at a time into memory the caller names, each when

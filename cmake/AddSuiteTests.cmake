@@ -1,0 +1,34 @@
+# Run after a test program is linked: lists its GoogleTest suites and writes one CTest test
+# per suite, each running that suite alone in shuffled order.
+#   cmake -D PROGRAM=... -D PREFIX=... -D WORKING_DIRECTORY=... -D OUTPUT=... -P AddSuiteTests.cmake
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ${PROGRAM} --gtest_list_tests
+  WORKING_DIRECTORY ${WORKING_DIRECTORY}
+  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+  file(REMOVE ${OUTPUT})
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status}):\n${listing}${errors}")
+endif()
+
+# A suite's line is its name and a dot at the start of a line, with a comment after it for a
+# typed suite ("Suite/0.  # TypeParam = int"); the tests below it are indented. Test lines
+# and comments can hold any character, so they go before the listing is split into lines.
+string(REGEX REPLACE "\n  [^\n]*" "" suites "${listing}")
+string(REGEX REPLACE "\\.  #[^\n]*" "." suites "${suites}")
+string(REPLACE ";" "" suites "${suites}")
+string(REPLACE "\n" ";" suites "${suites}")
+
+set(tests "")
+foreach(line IN LISTS suites)
+  # Suite names are identifiers, with "Prefix/" or "/N" for parameterised and typed suites:
+  # none holds a filter's special characters, so "NAME.*" matches that suite's tests alone.
+  if(NOT line MATCHES "^([A-Za-z0-9_/]+)\\.$")
+    continue()
+  endif()
+  set(suite ${CMAKE_MATCH_1})
+  string(APPEND tests
+    "add_test([==[${PREFIX}.${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_shuffle)\n"
+    "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+    " ENVIRONMENT [==[SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy]==])\n")
+endforeach()
+file(WRITE ${OUTPUT} "${tests}")
