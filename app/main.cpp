@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <new>
 
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/Stopwatch.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/time/Stopwatch.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Process.h"

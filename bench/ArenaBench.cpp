@@ -1,7 +1,7 @@
 // Arena allocation: a rounding, an addition and a comparison in the common case.
 #include <benchmark/benchmark.h>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 
 namespace {
 

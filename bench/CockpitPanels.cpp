@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"

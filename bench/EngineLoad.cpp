@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "enginefiles/BodyWriter.h"
 #include "enginefiles/ResourceFileWriter.h"
 #include "pel3d/bodies/BodyRegistry.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"

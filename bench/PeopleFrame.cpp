@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DataPaths.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/files/DataPaths.h"
 #include "X/Objects/PeopleLibrary.h"
 #include "X/Objects/PeopleMissions.h"
 #include "X/Objects/PeoplePool.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "platform/PictureConversion.h"
 
 using namespace platform;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
 #include "game/city/CityFile.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/GdiFont.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/text/GdiFont.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireIgnition.h"
 #include "game/fire/FireTable.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "cityview/CityCamera.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/ViewDepth.h"

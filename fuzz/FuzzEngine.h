@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "FuzzFolder.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/files/ResourceReader.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzCity.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "TrafficFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

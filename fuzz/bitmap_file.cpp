@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "FuzzFolder.h"
 #include "game/city/BuildOMAP.h"
 #include "game/city/CellMap.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Drovane/CompressedPicture.h"
-#include "Drovane/CompressedRows.h"
-#include "Drovane/MemoryImage.h"
+#include "Drovane/graphics/CompressedPicture.h"
+#include "Drovane/graphics/CompressedRows.h"
+#include "Drovane/graphics/MemoryImage.h"
 #include "FuzzFolder.h"
 #include "platform/FilePath.h"
 

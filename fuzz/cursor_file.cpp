@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/CursorFile.h"
+#include "Drovane/graphics/CursorFile.h"
 #include "platform/Cursor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

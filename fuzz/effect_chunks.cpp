@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzCity.h"
 #include "game/city/CellMap.h"
 #include "game/world/DyobjArena.h"

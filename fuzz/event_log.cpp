@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzFolder.h"
 #include "game/career/EventLog.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzFolder.h"
 #include "game/city/BuildOMAP.h"
 #include "game/city/CellMap.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFont.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/BitmapFont.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "FuzzFolder.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/GamePalette.h"

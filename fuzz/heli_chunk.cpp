@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzCity.h"
 #include "game/heli/HeliChunk.h"
 #include "game/heli/HeliRec.h"

@@ -3,9 +3,9 @@
 #include <list>
 #include <vector>
 
-#include "Drovane/HotSpotList.h"
-#include "Drovane/ProgramResourceTable.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/HotSpotList.h"
+#include "Drovane/files/ProgramResourceTable.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzFolder.h"
 #include "platform/ByteOrder.h"
 #include "platform/ProgramResources.h"

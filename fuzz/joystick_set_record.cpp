@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/JoystickSetRecord.h"
+#include "Drovane/input/JoystickSetRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> names;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "FuzzFolder.h"
 #include "game/KeyBindingFile.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/PaletteFile.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/graphics/PaletteFile.h"
 #include "FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 
 #include "FuzzFolder.h"
 #include "PeopleFuzz.h"
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "X/File/CachedResFile.h"
 #include "X/File/ResFile.h"
 #include "X/Y/ByteSwap.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

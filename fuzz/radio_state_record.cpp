@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/PrefsFile.h"
 #include "sound/Radio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

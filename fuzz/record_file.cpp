@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Drovane/PrefsFile.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/PrefsFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/LanguageFromLocale.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/Languages.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/text/LanguageFromLocale.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/text/Languages.h"
+#include "Drovane/text/StringTable.h"
 #include "FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "FuzzFolder.h"
 #include "game/P3Tweak.h"
 

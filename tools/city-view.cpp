@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "cityview/BurningBuilding.h"
 #include "cityview/CityCamera.h"
 #include "cityview/CityFrame.h"

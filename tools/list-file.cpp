@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/KeyBindingFile.h"
 #include "platform/FileHandle.h"
 #include "platform/ProfileFile.h"

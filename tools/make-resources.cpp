@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "hotspots/HotSpotText.h"
 #include "hotspots/HotSpotWriter.h"
 #include "platform/FileHandle.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/files/BitmapTable.h"
 #include "pel3d/bodies/Body.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "X/File/Array2D.h"
 #include "X/File/FlatResFile.h"
 #include "X/Y/Memwrap.h"

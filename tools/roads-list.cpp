@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/traffic/DispatchPath.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"

@@ -1,9 +1,9 @@
 #include "game/KeyBindingFile.h"
 
-#include "Drovane/DamagedFile.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/DamagedFile.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/RecordFile.h"
 #include "platform/ByteOrder.h"
 #include "platform/FileHandle.h"
 

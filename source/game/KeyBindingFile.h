@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/KeyBinding.h"
 
 // The key-binding file "input.cfg": a record file of creator and type "SCUT", version 1,

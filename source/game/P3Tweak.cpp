@@ -8,8 +8,8 @@
 #include <map>
 #include <mutex>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/P3WorldLoading.h"
 #include "platform/FileHandle.h"
 #include "platform/ProfileFile.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "platform/Debugger.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"

@@ -1,7 +1,7 @@
 #include "screens/AnimStripWindow.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/Stopwatch.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/time/Stopwatch.h"
 
 AnimStripWindow::AnimStripWindow(const char* stripFileName, const platform::Rect& rect, int32_t frameWidth,
                                  int32_t id, GraphicWindow* parent, CommandReceiver* notify, int32_t addToParent,

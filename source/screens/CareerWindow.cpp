@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/SubtractiveRandom.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/base/SubtractiveRandom.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "game/career/GameState.h"
 #include "game/heli/HangarTrades.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/GameState.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/CompassLayout.h"

@@ -1,7 +1,7 @@
 #include "screens/ControlsDialog.h"
 
-#include "Drovane/JoystickManager.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/input/JoystickManager.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"

@@ -1,7 +1,7 @@
 // The controls dialog's panels and the edits of its bindings.
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "screens/ControlsDialog.h"
 #include "screens/ControlsPicture.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFont.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/BitmapFont.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliRec.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFont.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/BitmapFont.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
 #include "screens/PanelPicture.h"
 #include "screens/ScreenHost.h"
 

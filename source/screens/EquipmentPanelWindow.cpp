@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"

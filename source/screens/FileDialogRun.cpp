@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Drovane/PathHelpers.h"
+#include "Drovane/files/PathHelpers.h"
 #include "Drovane/toolkit/WindowManager.h"
 #include "platform/FileHandle.h"
 #include "platform/MessageQueue.h"

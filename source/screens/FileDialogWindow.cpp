@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/PathHelpers.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/files/PathHelpers.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"

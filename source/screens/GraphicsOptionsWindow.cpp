@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/RadioGroupWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"

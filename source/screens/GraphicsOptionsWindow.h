@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 #include "screens/OkCancelDialog.h"
 
 class CBackBuffer;

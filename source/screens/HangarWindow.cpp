@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/HotSpotList.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/files/HotSpotList.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/camera/ViewState.h"
 #include "platform/VirtualKeys.h"

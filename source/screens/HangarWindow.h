@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <list>
 
-#include "Drovane/HotSpot.h"
-#include "Drovane/Stopwatch.h"
+#include "Drovane/files/HotSpot.h"
+#include "Drovane/time/Stopwatch.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "sound/DigitalSound.h"
 

@@ -1,9 +1,9 @@
 #include "screens/InventoryWindow.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliEquipment.h"
 #include "screens/MenuPicture.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class CBackBuffer;

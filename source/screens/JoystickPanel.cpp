@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/JoystickManager.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/input/JoystickManager.h"
 #include "screens/ControlsPicture.h"
 
 using platform::Point;

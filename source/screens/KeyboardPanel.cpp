@@ -1,10 +1,10 @@
 #include "screens/KeyboardPanel.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/HotSpotList.h"
-#include "Drovane/KeyCharacters.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/Languages.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/HotSpotList.h"
+#include "Drovane/input/KeyCharacters.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/text/Languages.h"
 #include "platform/VirtualKeys.h"
 #include "screens/ControlsPicture.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/GdiFont.h"
-#include "Drovane/HotSpot.h"
+#include "Drovane/text/GdiFont.h"
+#include "Drovane/files/HotSpot.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class CBackBuffer;

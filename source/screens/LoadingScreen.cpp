@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/MatchSurfaceColor.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/graphics/MatchSurfaceColor.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "platform/FileHandle.h"
 
 namespace {

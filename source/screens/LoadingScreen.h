@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 
 class CBackBuffer;
 class SmackerBuffer;

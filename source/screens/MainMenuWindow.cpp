@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "screens/MenuPicture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "game/missions/Missions.h"
 #include "game/radar/RadarMap.h"
 #include "game/traffic/Auto.h"

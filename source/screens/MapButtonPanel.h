@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 // The cockpit panel that frames the radar map: the map drawn into its picture, the current

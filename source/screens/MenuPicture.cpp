@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
 
 CBackBuffer* LoadMenuPicture(const char* fileName, int32_t transparentIndex) {
   std::string path;

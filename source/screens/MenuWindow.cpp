@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "platform/VirtualKeys.h"
 #include "sound/SoundEffects.h"

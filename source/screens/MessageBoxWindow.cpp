@@ -1,9 +1,9 @@
 #include "screens/MessageBoxWindow.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/GdiFont.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/Languages.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/GdiFont.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/text/Languages.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "platform/VirtualKeys.h"
 #include "screens/AnimStripWindow.h"

@@ -3,8 +3,8 @@
 #include <new>
 #include <utility>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/debug/DebugLog.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/GdiFont.h"
-#include "Drovane/Stopwatch.h"
+#include "Drovane/text/GdiFont.h"
+#include "Drovane/time/Stopwatch.h"
 #include "game/career/EventLog.h"
 
 class CBackBuffer;

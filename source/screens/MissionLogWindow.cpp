@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/EventLog.h"
 #include "screens/MenuPicture.h"

@@ -1,7 +1,7 @@
 #include "screens/OkCancelDialog.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextWindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class SliderWindow;

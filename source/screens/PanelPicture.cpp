@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
 
 bool PictureCovers(const CBackBuffer* picture, int32_t width, int32_t height) {
   return picture && picture->GetSurface() && picture->mWidth >= width && picture->mHeight >= height;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliRec.h"
 #include "game/people/PeopleServices.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class HeliCabin;

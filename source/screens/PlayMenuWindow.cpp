@@ -1,6 +1,6 @@
 #include "screens/PlayMenuWindow.h"
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "screens/MenuPicture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/PopupMenuWindow.h"
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "screens/PanelPicture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 #include "Drovane/toolkit/TextWindow.h"
 
 class CBackBuffer;

@@ -3,12 +3,12 @@
 #include <array>
 #include <bit>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/KeyboardState.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/SkyDayNight.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/input/KeyboardState.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/app/SkyDayNight.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "game/KeyBindingFile.h"

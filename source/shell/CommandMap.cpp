@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Drovane/JoystickManager.h"
+#include "Drovane/input/JoystickManager.h"
 
 void CommandMap::ClearAll() {
   mStates.fill(0);

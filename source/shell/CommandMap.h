@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Drovane/ByteList.h"
+#include "Drovane/input/ByteList.h"
 #include "game/KeyBinding.h"
 
 class JoystickManager;

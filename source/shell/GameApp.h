@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Application.h"
-#include "Drovane/CommandQueries.h"
-#include "Drovane/PrefsFile.h"
-#include "Drovane/Stopwatch.h"
+#include "Drovane/app/Application.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/files/PrefsFile.h"
+#include "Drovane/time/Stopwatch.h"
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/WindowManager.h"
 #include "platform/WindowMessages.h"

@@ -1,9 +1,9 @@
 // The career's road: the career selection's answer, the chosen city's clip, the jumps from
 // city to city, the graduation notice and its timer.
-#include "Drovane/DataPaths.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/career/PlayTimer.h"

@@ -1,6 +1,6 @@
 // Carrying out the commands keys give: the flight commands' gate, leaving the hangar's
 // screens, entering the hangar from flight and the cheat box.
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "shell/GameApp.h"

@@ -2,7 +2,7 @@
 // screen's bindings; its OK after an edit makes the player's bindings the flight screen's.
 #include <algorithm>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/KeyBindingFile.h"
 #include "screens/ControlsDialog.h"

@@ -1,6 +1,6 @@
-#include "Drovane/PaletteViewBuffer.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/Screenshot.h"
+#include "Drovane/graphics/PaletteViewBuffer.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/graphics/Screenshot.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "shell/GameApp.h"
 

@@ -1,12 +1,12 @@
 // Flight: entering it (the cockpit, the world, the first entry's notices) and its game frame.
 #include <algorithm>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/JoystickManager.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/RecordFile.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/input/JoystickManager.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/files/RecordFile.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "game/career/EventLog.h"
 #include "game/career/PlayTimer.h"
 #include "game/city/CityArrays.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "Drovane/Arena.h"
-#include "Drovane/BackBuffer.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "X/Objects/FigureDebug.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldGlobals.h"

@@ -1,8 +1,8 @@
 // Game files: the file dialogs with their texts, choosing where to save, opening what the
 // player chose, and the messages of file failures.
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/PathHelpers.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/files/PathHelpers.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/career/GameState.h"
 #include "game/city/CityFile.h"

@@ -1,7 +1,7 @@
 // The main menu's moving sky: a looping clip drawn over the whole screen under the menu.
-#include "Drovane/DataPaths.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "platform/FileHandle.h"
 #include "shell/GameApp.h"
 

@@ -2,7 +2,7 @@
 // main menu and of the game-settings menu.
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "game/career/GameState.h"

@@ -1,7 +1,7 @@
 // The application's message boxes: their look by screen, opening and counting them, and
 // the system report.
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/SystemReport.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/debug/SystemReport.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"

@@ -5,11 +5,11 @@
 #include <exception>
 #include <thread>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/SmackerPlayer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/video/SmackerPlayer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "pel3d/math/View.h"

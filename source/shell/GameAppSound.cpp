@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/MainWindow.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/app/MainWindow.h"
 #include "platform/ByteOrder.h"
 #include "platform/MessageBox.h"
 #include "screens/ControlClickSound.h"

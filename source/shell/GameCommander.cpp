@@ -1,6 +1,6 @@
 #include "shell/GameCommander.h"
 
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/KeyboardState.h"
 #include "shell/CommandMap.h"
 #include "shell/GameApp.h"
 

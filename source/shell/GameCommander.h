@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Drovane/Comander.h"
+#include "Drovane/app/Comander.h"
 
 class CGameApp;
 class CommandMap;

@@ -1,8 +1,8 @@
 #include "shell/GameFileKind.h"
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/city/CityFile.h"
 #include "shell/FileErrors.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 
 // What a file the player chose holds, told by its content, never by its extension.
 enum GameFileKind : int32_t {

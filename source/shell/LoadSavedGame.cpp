@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "Drovane/BinaryFile.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/PathHelpers.h"
+#include "Drovane/files/BinaryFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/PathHelpers.h"
 #include "game/camera/ViewState.h"
 #include "game/career/GameBlocks.h"
 #include "game/career/GameState.h"

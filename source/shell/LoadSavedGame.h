@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/career/GameStateSnapshot.h"
 
 // What a load leaves for flight entry: the open saved game whose log and world chunks are

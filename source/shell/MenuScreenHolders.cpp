@@ -1,7 +1,7 @@
 #include "shell/MenuScreenHolders.h"
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "platform/VirtualKeys.h"

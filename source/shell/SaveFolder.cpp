@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/PathHelpers.h"
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/files/PathHelpers.h"
+#include "Drovane/files/PrefsFile.h"
 #include "platform/FileHandle.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "Drovane/BinaryFile.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/PathHelpers.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/BinaryFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/PathHelpers.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameBlocks.h"
 #include "game/career/GameState.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/RecordFile.h"
 #include "shell/FileErrors.h"
 
 int32_t ReadCityNameData(RecordFile& file, std::string& name) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 
 class RecordFile;
 

@@ -1,10 +1,10 @@
 #include "shell/ScreenHolder.h"
 
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/DrovanePalette.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/graphics/DrovanePalette.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 void ScreenHolder::Attach(ScreenHost* host, ContainerWindow* root) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/TweakCommand.h"
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/MainWindow.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/app/MainWindow.h"
 #include "game/P3Tweak.h"
 #include "platform/MessageQueue.h"
 #include "shell/GameApp.h"

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/P3Tweak.h"
 #include "game/P3WorldLoading.h"
 #include "game/world/WorldStage.h"

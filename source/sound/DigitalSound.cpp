@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "Drovane/ErrorReport.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "platform/FileHandle.h"
 #include "platform/TimerService.h"
 #include "sound/SoundMemory.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/ErrorReport.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "platform/TimerService.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundMemory.h"

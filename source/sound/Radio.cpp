@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DirectoryScan.h"
-#include "Drovane/Languages.h"
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DirectoryScan.h"
+#include "Drovane/text/Languages.h"
+#include "Drovane/files/PrefsFile.h"
 
 namespace {
 

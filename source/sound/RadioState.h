@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 
 // The radio's settings as the preferences keep them: record 'REIO', seven signed 32-bit
 // little-endian words in this order.

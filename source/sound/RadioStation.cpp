@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "Drovane/DirectoryScan.h"
-#include "Drovane/GameRandom.h"
-#include "Drovane/SubtractiveRandom.h"
+#include "Drovane/files/DirectoryScan.h"
+#include "Drovane/base/GameRandom.h"
+#include "Drovane/base/SubtractiveRandom.h"
 #include "sound/Radio.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 
 class Radio;
 

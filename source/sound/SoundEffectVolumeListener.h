@@ -1,5 +1,5 @@
 #pragma once
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/PrefsFile.h"
 
 // The preferences record of the volumes: four 32-bit values 0..10000, the first being the
 // master volume of the sound effects.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "pel3d/math/FixedPoint.h"
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/Wrap32.h"

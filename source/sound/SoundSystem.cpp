@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "Drovane/ErrorReport.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "platform/SoundBuffer.h"
 #include "platform/TimerService.h"
 #include "sound/DigitalSound.h"

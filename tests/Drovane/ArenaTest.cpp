@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 
 namespace {
 

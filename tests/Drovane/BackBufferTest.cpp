@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/Application.h"
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/WinWindow.h"
+#include "Drovane/app/Application.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/app/WinWindow.h"
 #include "Drovane/DisplayFixture.h"
 
 using platform::Rect;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/DisplayFixture.h"
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 #include "platform/SystemPalette.h"
 #include "platform/Windows1252.h"
 #include "imagefiles/GamePalette.h"

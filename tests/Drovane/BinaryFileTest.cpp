@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/BinaryFile.h"
+#include "Drovane/files/BinaryFile.h"
 #include "support/TempFolder.h"
 
 namespace {

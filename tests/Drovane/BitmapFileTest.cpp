@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFileReader.h"
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/BitmapFileReader.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
 #include "Drovane/DisplayFixture.h"
 #include "imagefiles/BmpWriter.h"
 #include "platform/FileHandle.h"

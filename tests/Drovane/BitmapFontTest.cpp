@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BitmapFont.h"
+#include "Drovane/text/BitmapFont.h"
 #include "Drovane/BitmapFontFixture.h"
-#include "Drovane/FontDescription.h"
+#include "Drovane/text/FontDescription.h"
 #include "platform/ProfileFile.h"
 
 using platform::Rect;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/ByteList.h"
-#include "Drovane/SmallValues.h"
+#include "Drovane/input/ByteList.h"
+#include "Drovane/base/SmallValues.h"
 
 namespace {
 

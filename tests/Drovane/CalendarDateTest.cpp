@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "Drovane/CalendarDate.h"
-#include "Drovane/WallClock.h"
+#include "Drovane/time/CalendarDate.h"
+#include "Drovane/time/WallClock.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <vector>
 
-#include "Drovane/CompressedPicture.h"
-#include "Drovane/CompressedRows.h"
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/MemoryImage.h"
+#include "Drovane/graphics/CompressedPicture.h"
+#include "Drovane/graphics/CompressedRows.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/graphics/MemoryImage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/CpuClock.h"
-#include "Drovane/CpuInfo.h"
+#include "Drovane/time/CpuClock.h"
+#include "Drovane/debug/CpuInfo.h"
 #include "FakeProcessor.h"
 
 #if defined(__x86_64__) || defined(__i386__)

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/CursorFile.h"
-#include "Drovane/RecordFile.h"
-#include "Drovane/WinWindow.h"
+#include "Drovane/graphics/CursorFile.h"
+#include "Drovane/files/RecordFile.h"
+#include "Drovane/app/WinWindow.h"
 #include "imagefiles/CursorWriter.h"
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "platform/ProgramResources.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "platform/FilePath.h"
 #include "platform/WrittenFiles.h"
 #include "support/TempFolder.h"

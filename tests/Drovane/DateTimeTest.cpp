@@ -3,12 +3,12 @@
 #include <ctime>
 #include <string>
 
-#include "Drovane/DateTime.h"
-#include "Drovane/LocalizedDate.h"
-#include "Drovane/LocalizedTime.h"
-#include "Drovane/SkyDayNight.h"
+#include "Drovane/time/DateTime.h"
+#include "Drovane/text/LocalizedDate.h"
+#include "Drovane/text/LocalizedTime.h"
+#include "Drovane/app/SkyDayNight.h"
 #include "Drovane/StringTableFixture.h"
-#include "Drovane/WallClock.h"
+#include "Drovane/time/WallClock.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
 #include "platform/UserSignal.h"
 #include "support/ControllingTerminal.h"
 #include "support/TempFolder.h"

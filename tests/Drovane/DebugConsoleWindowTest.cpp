@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/DebugConsole.h"
+#include "Drovane/debug/DebugConsole.h"
 #include "imagefiles/GamePalette.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemPalette.h"

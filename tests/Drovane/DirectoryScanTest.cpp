@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/DirectoryScan.h"
+#include "Drovane/files/DirectoryScan.h"
 #include "support/TempFolder.h"
 
 namespace {

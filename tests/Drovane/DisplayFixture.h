@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "platform/MemoryDisplay.h"
 
 // Tests on memory surfaces: the display object is made before each test and released

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/DrovanePalette.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/graphics/DrovanePalette.h"
 #include "platform/Clock.h"
 #include "platform/MemoryDisplay.h"
 #include "platform/ThreadPriority.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/ErrorReport.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "platform/MessageBox.h"
 #include "platform/ResultCodes.h"
 

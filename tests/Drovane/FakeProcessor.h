@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "Drovane/CpuInfo.h"
+#include "Drovane/debug/CpuInfo.h"
 #include "platform/Clock.h"
 #include "platform/Processor.h"
 

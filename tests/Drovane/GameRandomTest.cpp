@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 
 namespace {
 

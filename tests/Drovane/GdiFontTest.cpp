@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 #include "platform/FontRegistry.h"
 
 namespace {

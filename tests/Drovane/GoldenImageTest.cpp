@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/DisplayFixture.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/GamePalette.h"

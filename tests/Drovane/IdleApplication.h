@@ -1,5 +1,5 @@
 #pragma once
-#include "Drovane/Application.h"
+#include "Drovane/app/Application.h"
 
 // An application whose operations do nothing, for tests of the windows it owns.
 class IdleApplication : public CApplication {

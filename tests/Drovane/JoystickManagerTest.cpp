@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Drovane/JoystickManager.h"
+#include "Drovane/input/JoystickManager.h"
 #include "platform/ScriptedJoysticks.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/JoystickSetRecord.h"
+#include "Drovane/input/JoystickSetRecord.h"
 
 namespace {
 

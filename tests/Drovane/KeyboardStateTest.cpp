@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Drovane/KeyCharacters.h"
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/KeyCharacters.h"
+#include "Drovane/input/KeyboardState.h"
 #include "platform/KeyToggles.h"
 #include "platform/VirtualKeys.h"
 

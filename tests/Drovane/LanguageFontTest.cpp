@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Drovane/LanguageFont.h"
-#include "Drovane/Languages.h"
+#include "Drovane/text/LanguageFont.h"
+#include "Drovane/text/Languages.h"
 #include "Drovane/StringTableFixture.h"
 #include "platform/FontRegistry.h"
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/LanguageFromLocale.h"
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/Languages.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/text/LanguageFromLocale.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/text/Languages.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/StringTableFixture.h"
 #include "support/TempFolder.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Application.h"
-#include "Drovane/MainWindow.h"
+#include "Drovane/app/Application.h"
+#include "Drovane/app/MainWindow.h"
 #include "Drovane/RecordingCommander.h"
 #include "platform/Display.h"
 #include "platform/MessageQueue.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/DisplayFixture.h"
-#include "Drovane/MatchSurfaceColor.h"
+#include "Drovane/graphics/MatchSurfaceColor.h"
 #include "platform/SystemPalette.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/MemoryImage.h"
+#include "Drovane/graphics/MemoryImage.h"
 
 using platform::Rect;
 using Pixels = std::vector<std::vector<uint8_t>>;

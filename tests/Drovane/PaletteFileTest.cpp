@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/PaletteFile.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/graphics/PaletteFile.h"
 #include "platform/FileHandle.h"
 #include "platform/WholeFile.h"
 #include "support/TempFolder.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/DisplayFixture.h"
-#include "Drovane/PaletteViewBuffer.h"
+#include "Drovane/graphics/PaletteViewBuffer.h"
 #include "imagefiles/GamePalette.h"
 #include "platform/SystemPalette.h"
 #include "support/ImageCheck.h"

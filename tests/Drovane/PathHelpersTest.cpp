@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/PathHelpers.h"
+#include "Drovane/files/PathHelpers.h"
 #include "support/TempFolder.h"
 
 namespace {

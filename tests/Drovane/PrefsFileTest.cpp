@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Drovane/PrefsFile.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/PrefsFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "support/PrefsFileBytes.h"
 #include "support/TempFolder.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Application.h"
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/app/Application.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "platform/ByteOrder.h"
 #include "platform/Process.h"
 #include "platform/ProgramResources.h"

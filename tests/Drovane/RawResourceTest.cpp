@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Drovane/ProgramResourceTable.h"
-#include "Drovane/RawResource.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/ProgramResourceTable.h"
+#include "Drovane/files/RawResource.h"
+#include "Drovane/files/RecordFile.h"
 #include "platform/ProgramResources.h"
 #include "support/TempFolder.h"
 

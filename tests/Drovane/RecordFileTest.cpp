@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "support/TempFolder.h"
 
 namespace {

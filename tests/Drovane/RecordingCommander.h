@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Comander.h"
+#include "Drovane/app/Comander.h"
 
 // A receiver that writes down every call it gets, as "Name" or "Name a,b".
 class RecordingCommander : public Comander {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Drovane/RoundingDivision.h"
+#include "Drovane/base/RoundingDivision.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/FlatImage.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/BackBuffer.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/graphics/FlatImage.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemPalette.h"
 #include "platform/Window.h"

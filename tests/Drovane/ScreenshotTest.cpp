@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/PcxImage.h"
-#include "Drovane/Screenshot.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/graphics/PcxImage.h"
+#include "Drovane/graphics/Screenshot.h"
 #include "platform/SystemPalette.h"
 #include "support/IsolatedFiles.h"
 #include "support/PcxDecoder.h"

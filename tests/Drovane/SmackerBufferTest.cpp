@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Drovane/DisplayFixture.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "platform/Clock.h"
 #include "support/VideoClips.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Drovane/ScreenFixture.h"
-#include "Drovane/SmackerPlayer.h"
+#include "Drovane/video/SmackerPlayer.h"
 #include "platform/Clock.h"
 #include "platform/StaticColours.h"
 #include "support/VideoClips.h"

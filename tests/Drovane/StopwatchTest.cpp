@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 #include "platform/Clock.h"
 
 namespace {

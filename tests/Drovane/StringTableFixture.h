@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/Languages.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/text/Languages.h"
+#include "Drovane/text/StringTable.h"
 
 // The game's table holding the given strings for one test; the current language is 1
 // before and after, and a debug console catches the table's debug lines.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugConsole.h"
-#include "Drovane/ErrorReport.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/ErrorReport.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/StringTableFixture.h"
 #include "platform/MessageBox.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Drovane/SubtractiveRandom.h"
+#include "Drovane/base/SubtractiveRandom.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/SystemReport.h"
-#include "Drovane/VersionInfo.h"
+#include "Drovane/debug/SystemReport.h"
+#include "Drovane/debug/VersionInfo.h"
 #include "FakeProcessor.h"
 #include "StringTableFixture.h"
 

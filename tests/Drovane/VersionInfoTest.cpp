@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "Drovane/FormatConversions.h"
-#include "Drovane/VersionInfo.h"
-#include "Drovane/WindowsVersion.h"
+#include "Drovane/text/FormatConversions.h"
+#include "Drovane/debug/VersionInfo.h"
+#include "Drovane/debug/WindowsVersion.h"
 
 namespace {
 

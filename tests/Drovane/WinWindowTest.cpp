@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/Application.h"
-#include "Drovane/Comander.h"
+#include "Drovane/app/Application.h"
+#include "Drovane/app/Comander.h"
 #include "Drovane/RecordingCommander.h"
-#include "Drovane/WinWindow.h"
+#include "Drovane/app/WinWindow.h"
 #include "platform/Window.h"
 
 #include "Drovane/IdleApplication.h"

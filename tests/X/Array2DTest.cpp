@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "ResFileFixture.h"
 #include "X/File/Array2D.h"
 #include "X/File/ArrayTable.h"

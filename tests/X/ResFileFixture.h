@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "PeopleTest.h"
 #include "X/File/FlatResFile.h"
 #include "peoplefiles/PeopleFileWriter.h"

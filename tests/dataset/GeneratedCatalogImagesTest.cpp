@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "platform/Process.h"
 
 namespace {

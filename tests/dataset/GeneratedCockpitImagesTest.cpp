@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "platform/Process.h"
 #include "screens/CompassLayout.h"
 #include "screens/DashboardLayout.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "platform/Process.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "hotspots/HotSpotText.h"
 #include "platform/Process.h"
 #include "platform/WholeFile.h"

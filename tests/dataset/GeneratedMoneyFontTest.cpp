@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/BitmapFont.h"
-#include "Drovane/DirectDrawObject.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/BitmapFont.h"
+#include "Drovane/graphics/DirectDrawObject.h"
 #include "dataset/MoneyGaugeFont.h"
 #include "platform/Process.h"
 

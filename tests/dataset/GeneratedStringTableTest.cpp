@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/LanguageStrings.h"
-#include "Drovane/RecordFile.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/text/LanguageStrings.h"
+#include "Drovane/files/RecordFile.h"
+#include "Drovane/text/StringTable.h"
 #include "platform/Process.h"
 
 namespace {

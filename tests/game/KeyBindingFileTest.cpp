@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/KeyBindingFile.h"
 #include "platform/VirtualKeys.h"
 #include "support/IsolatedFiles.h"

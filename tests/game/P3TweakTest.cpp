@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/P3Tweak.h"
 #include "support/TempFolder.h"
 

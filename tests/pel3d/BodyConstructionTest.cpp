@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BodyBuilder.h"
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/bodies/BodyConstruction.h"
 #include "pel3d/bodies/BodyHeightProbe.h"
 #include "pel3d/bodies/BodyIntersect.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BodyBuilder.h"
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "EngineFileFixture.h"
 #include "enginefiles/BodyWriter.h"
 #include "enginefiles/ResourceFileWriter.h"

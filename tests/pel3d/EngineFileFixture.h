@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/LoadedGroups.h"
 #include "pel3d/files/ResourceGroupLoader.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/draw/TerrainGrid.h"
 
 // The terrain grid as it is before its first lay-out, with no arena yet, for the life of the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "DrawFixture.h"
 #include "GridBeforeFirstLayOut.h"
 #include "pel3d/draw/CellRecords.h"

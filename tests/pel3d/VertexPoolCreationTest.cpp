@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/EngineError.h"
 #include "pel3d/bodies/ScreenVertex.h"
 #include "pel3d/bodies/VertexPool.h"

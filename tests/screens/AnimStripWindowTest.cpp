@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "screens/AnimStripWindow.h"
 #include "screens/ScreensFixture.h"
 

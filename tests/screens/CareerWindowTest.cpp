@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/SmackerBuffer.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/video/SmackerBuffer.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/CareerTable.h"
 #include "platform/VirtualKeys.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/StringTableFixture.h"
-#include "Drovane/SubtractiveRandom.h"
+#include "Drovane/base/SubtractiveRandom.h"
 #include "ShopFixture.h"
 #include "screens/CatalogWindow.h"
 #include "screens/CheckupWindow.h"

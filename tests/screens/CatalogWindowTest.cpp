@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/SubtractiveRandom.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/base/SubtractiveRandom.h"
 #include "ShopFixture.h"
 #include "game/heli/HangarTrades.h"
 #include "screens/SoundPushButton.h"

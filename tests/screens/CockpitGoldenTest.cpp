@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/ScreenFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/WindowManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/StringTable.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "screens/DashboardFixture.h"
 #include "screens/PopupMenuWindow.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "screens/CompassLayout.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardFixture.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "DataSetScreenFixture.h"
-#include "Drovane/HotSpotList.h"
-#include "Drovane/JoystickManager.h"
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/files/HotSpotList.h"
+#include "Drovane/input/JoystickManager.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/ContainerWindow.h"

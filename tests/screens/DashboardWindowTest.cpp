@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "screens/DashboardFixture.h"
 #include "screens/DashboardLayout.h"
 #include "screens/NeedleGauge.h"

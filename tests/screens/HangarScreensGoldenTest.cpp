@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DataSetScreenFixture.h"
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextWindow.h"

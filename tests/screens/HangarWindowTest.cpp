@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/ProgramResourceTable.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/files/ProgramResourceTable.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/world/WorldGlobals.h"
 #include "imagefiles/GamePalette.h"

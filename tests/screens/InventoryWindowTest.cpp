@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/StringTable.h"
+#include "Drovane/text/StringTable.h"
 #include "game/career/GameState.h"
 #include "game/career/GameStateData.h"
 #include "game/heli/HeliEquipment.h"

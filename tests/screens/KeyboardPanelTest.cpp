@@ -5,8 +5,8 @@
 #include <list>
 #include <string>
 
-#include "Drovane/RecordFile.h"
-#include "Drovane/StringTable.h"
+#include "Drovane/files/RecordFile.h"
+#include "Drovane/text/StringTable.h"
 #include "hotspots/HotSpotWriter.h"
 #include "platform/ProgramResources.h"
 #include "screens/ControlsFixture.h"

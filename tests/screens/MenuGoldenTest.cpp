@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/ScreenFixture.h"
 #include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"

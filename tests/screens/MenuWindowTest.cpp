@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/StringTable.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "platform/VirtualKeys.h"
 #include "screens/MainMenuWindow.h"

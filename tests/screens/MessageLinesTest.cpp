@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "game/career/EventLog.h"
 #include "screens/MessageLines.h"
 #include "screens/ScreensFixture.h"

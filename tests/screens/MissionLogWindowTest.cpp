@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/StringTable.h"
+#include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/EventLog.h"
 #include "screens/MissionLogWindow.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "platform/VirtualKeys.h"
 #include "screens/MessageBoxButtons.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Drovane/JoystickManager.h"
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/JoystickManager.h"
+#include "Drovane/input/KeyboardState.h"
 #include "platform/ScriptedJoysticks.h"
 #include "platform/VirtualKeys.h"
 #include "shell/CockpitScreen.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/MainWindow.h"
-#include "Drovane/PrefsFile.h"
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/files/PrefsFile.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/RecordFile.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/files/RecordFile.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "game/career/CareerTable.h"
 #include "game/career/PlayTimer.h"
 #include "screens/CareerWindow.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DrovanePalette.h"
+#include "Drovane/graphics/DrovanePalette.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/heli/CheatFlags.h"

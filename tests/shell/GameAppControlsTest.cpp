@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/KeyBindingFile.h"
 #include "game/world/WorldCity.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/PaletteViewBuffer.h"
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/graphics/PaletteViewBuffer.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DebugConsole.h"
-#include "Drovane/BackBuffer.h"
-#include "Drovane/CommandQueries.h"
-#include "Drovane/DrovanePalette.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/RecordFile.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/graphics/DrovanePalette.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/files/RecordFile.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"

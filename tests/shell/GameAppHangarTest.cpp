@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/world/WorldGlobals.h"
 #include "imagefiles/BmpWriter.h"

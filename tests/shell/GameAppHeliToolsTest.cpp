@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliCommand.h"

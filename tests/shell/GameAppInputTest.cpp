@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/CommandQueries.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugConsole.h"
-#include "Drovane/KeyboardState.h"
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/input/KeyboardState.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "game/GameSwitches.h"
 #include "game/KeyBindingFile.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/SmackerPlayer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/video/SmackerPlayer.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/SilentSoundOutput.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/JoystickManager.h"
-#include "Drovane/JoystickSetRecord.h"
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/input/JoystickManager.h"
+#include "Drovane/input/JoystickSetRecord.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedJoysticks.h"
 #include "shell/GameApp.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/GameState.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/ScreenBuffer.h"
-#include "Drovane/SystemReport.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/debug/SystemReport.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/ControlImages.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/PrefsFile.h"
-#include "Drovane/ProgramEntry.h"
+#include "Drovane/files/PrefsFile.h"
+#include "Drovane/app/ProgramEntry.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "shell/GameApp.h"

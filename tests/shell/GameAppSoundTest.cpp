@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/PrefsFile.h"
 #include "platform/ByteOrder.h"
 #include "shell/GameApp.h"
 #include "shell/PreparedGameFixture.h"

@@ -12,7 +12,7 @@
 #include "screens/MainMenuWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/PlayMenuWindow.h"
-#include "Drovane/SmackerBuffer.h"
+#include "Drovane/video/SmackerBuffer.h"
 #include "shell/SaveFolder.h"
 #include "shell/PreparedGameFixture.h"
 

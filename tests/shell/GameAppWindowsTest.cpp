@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Drovane/DirectDrawObject.h"
-#include "Drovane/MainWindow.h"
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/graphics/DirectDrawObject.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DisplayResolution.h"
 #include "platform/Clock.h"

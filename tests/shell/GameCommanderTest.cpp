@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/KeyboardState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameCommander.h"

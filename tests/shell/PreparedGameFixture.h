@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/MainWindow.h"
-#include "Drovane/ProgramEntry.h"
-#include "Drovane/ScreenBuffer.h"
+#include "Drovane/app/MainWindow.h"
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "game/career/GameState.h"

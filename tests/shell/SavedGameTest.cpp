@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/camera/ViewState.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"

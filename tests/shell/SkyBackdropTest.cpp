@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/world/WorldGlobals.h"
 #include "imagefiles/BmpWriter.h"
 #include "shell/SkyBackdrop.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/DisplayFixture.h"
-#include "Drovane/ErrorReport.h"
-#include "Drovane/MatchSurfaceColor.h"
+#include "Drovane/debug/ErrorReport.h"
+#include "Drovane/graphics/MatchSurfaceColor.h"
 #include "Drovane/StringTableFixture.h"
 #include "game/P3WorldLoading.h"
 #include "game/world/WorldStage.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/world/WorldFrameTime.h"
 
 // What runs on from one world to the next in a process: the frame times, the step counters

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/GameRandom.h"
-#include "Drovane/SubtractiveRandom.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/base/GameRandom.h"
+#include "Drovane/base/SubtractiveRandom.h"
 #include "SoundFixture.h"
 #include "sound/Radio.h"
 

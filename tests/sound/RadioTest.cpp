@@ -1,4 +1,4 @@
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/PrefsFile.h"
 #include "Drovane/StringTableFixture.h"
 #include "RadioFixture.h"
 

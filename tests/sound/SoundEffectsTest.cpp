@@ -1,6 +1,6 @@
 #include "sound/SoundEffects.h"
 
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/PrefsFile.h"
 #include "SoundFixture.h"
 #include "platform/ByteOrder.h"
 #include "sound/DigitalSound.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/PrefsFile.h"
 
 // The bytes of preferences files, good and damaged, for the tests that read them.
 namespace prefsbytes {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <list>
 
-#include "Drovane/HotSpotList.h"
-#include "Drovane/ProgramResourceTable.h"
+#include "Drovane/files/HotSpotList.h"
+#include "Drovane/files/ProgramResourceTable.h"
 #include "hotspots/HotSpotText.h"
 #include "support/TempFolder.h"
 

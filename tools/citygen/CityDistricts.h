@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 
 struct CityPlan;
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "cityview/CityCamera.h"
 #include "cityview/CityFrame.h"
 #include "game/career/CareerTable.h"

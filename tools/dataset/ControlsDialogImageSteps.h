@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/HotSpot.h"
+#include "Drovane/files/HotSpot.h"
 #include "dataset/DataSetStep.h"
 #include "imagefiles/ControlImages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Drovane/StringTable.h"
+#include "Drovane/text/StringTable.h"
 
 // Reads the text source of the string table: one string a line, its id and its text in
 // double quotes (UTF-8; \n, \r, \t, \\ and \" inside), blank lines and lines starting with

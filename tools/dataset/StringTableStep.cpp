@@ -1,6 +1,6 @@
 #include "dataset/StringTableStep.h"
 
-#include "Drovane/StringTable.h"
+#include "Drovane/text/StringTable.h"
 #include "dataset/StringSource.h"
 #include "platform/FileHandle.h"
 #include "platform/WholeFile.h"

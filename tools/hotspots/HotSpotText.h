@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/HotSpot.h"
+#include "Drovane/files/HotSpot.h"
 
 // The text form of a picture's regions, one a line:
 //   ID rect L T R B

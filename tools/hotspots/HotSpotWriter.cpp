@@ -1,6 +1,6 @@
 #include "hotspots/HotSpotWriter.h"
 
-#include "Drovane/HotSpotList.h"
+#include "Drovane/files/HotSpotList.h"
 #include "platform/ByteOrder.h"
 
 namespace {

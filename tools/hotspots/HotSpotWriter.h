@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Drovane/HotSpot.h"
+#include "Drovane/files/HotSpot.h"
 
 // The bytes of an "HSPT" resource holding the regions in order. The words the game does
 // not read are filled as the program's own resources have them: 5 after the tag, and group

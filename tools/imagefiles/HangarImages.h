@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Drovane/HotSpot.h"
+#include "Drovane/files/HotSpot.h"
 #include "imagefiles/ControlImages.h"
 
 // The hangar's pictures, in the data set's palette.

@@ -1,7 +1,7 @@
 #include "Drovane/toolkit/ButtonWindow.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/Languages.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/Languages.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 
 namespace {

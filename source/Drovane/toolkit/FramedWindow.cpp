@@ -1,6 +1,6 @@
 #include "Drovane/toolkit/FramedWindow.h"
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 
 FramedWindow::FramedWindow(const platform::Rect& rect, int32_t id, GraphicWindow* parent, CommandReceiver* notify,
                            int32_t addToParent)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/WindowManager.h"
 
 // Construction, the global lists, geometry and the base input handlers of a window.

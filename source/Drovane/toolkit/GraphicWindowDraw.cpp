@@ -1,4 +1,4 @@
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 // A window's image, its place in the target image and its drawing.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 #include "Drovane/toolkit/SliderWindow.h"
 
 // Parts of a scroll bar under a point.

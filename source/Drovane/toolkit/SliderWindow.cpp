@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 
 namespace {

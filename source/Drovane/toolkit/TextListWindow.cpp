@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/ScrollBarWindow.h"
 #include "platform/VirtualKeys.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 class ScrollBarWindow;

@@ -1,7 +1,7 @@
 #include "Drovane/toolkit/TextWindow.h"
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/LanguageStrings.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/text/LanguageStrings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Drovane/GdiFont.h"
+#include "Drovane/text/GdiFont.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 
 // A window showing a text in its own font, given or loaded from the string table for the

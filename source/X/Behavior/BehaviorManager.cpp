@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "X/Behavior/BhavSwizzle.h"
 #include "X/Y/XAssert.h"
 

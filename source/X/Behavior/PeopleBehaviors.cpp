@@ -1,6 +1,6 @@
 #include "X/Behavior/PeopleBehaviors.h"
 
-#include "Drovane/ErrorReport.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "X/Y/XAssert.h"
 
 PeopleBehaviors::~PeopleBehaviors() { Close(); }

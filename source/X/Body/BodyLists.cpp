@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/ErrorReport.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "X/Body/BodySwizzle.h"
 #include "X/File/OpenIfClosed.h"
 #include "X/Y/PascalString.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Behavior/PrimitiveTable.h"
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonAnimation.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/MissionKinds.h"

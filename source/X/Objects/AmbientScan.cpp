@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/MissionKinds.h"

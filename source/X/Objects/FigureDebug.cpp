@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/KeyCharacters.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/input/KeyCharacters.h"
 #include "platform/VirtualKeys.h"
 
 namespace {

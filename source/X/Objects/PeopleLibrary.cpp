@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "X/Body/BodyFaceDraw.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/RoundedSquareRoots.h"

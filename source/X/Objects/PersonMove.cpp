@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/KeyboardState.h"
 #include "X/Objects/PersonDirections.h"
 #include "X/Objects/PersonGroundHeight.h"
 #include "X/Objects/TileClasses.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "platform/Debugger.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 #include "game/GameSwitches.h"
 #include "game/camera/CameraParms.h"
 #include "game/heli/HeliRec.h"

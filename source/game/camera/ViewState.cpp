@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/SkyDayNight.h"
+#include "Drovane/app/SkyDayNight.h"
 #include "game/traffic/AutoTable.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldGlobals.h"

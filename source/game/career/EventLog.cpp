@@ -5,11 +5,11 @@
 #include <limits>
 #include <numeric>
 
-#include "Drovane/DateTime.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
-#include "Drovane/LocalizedTime.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/time/DateTime.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/text/LocalizedTime.h"
+#include "Drovane/files/RecordFile.h"
 #include "platform/ByteOrder.h"
 
 namespace {

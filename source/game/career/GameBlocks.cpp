@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/camera/ViewState.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"

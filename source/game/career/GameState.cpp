@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DateTime.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/time/DateTime.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/PrefsFile.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameStateData.h"

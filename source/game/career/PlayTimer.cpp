@@ -1,6 +1,6 @@
 #include "game/career/PlayTimer.h"
 
-#include "Drovane/Stopwatch.h"
+#include "Drovane/time/Stopwatch.h"
 
 namespace {
 

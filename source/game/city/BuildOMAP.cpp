@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/ErrorReport.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityTileBodies.h"

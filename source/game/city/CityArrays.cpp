@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/city/CityMiscWords.h"
 
 static_assert(std::is_trivially_copyable_v<CityArrays>, "the city arrays are cleared and copied as bytes");

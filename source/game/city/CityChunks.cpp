@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/city/CityArrays.h"
 #include "platform/BigEndian.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/city/ByteRunCoding.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityChunks.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/city/ByteRunCoding.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityChunks.h"

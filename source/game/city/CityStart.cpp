@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/city/BuildOMAP.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityTileBodies.h"
 #include "game/city/TileCatalogue.h"

@@ -1,6 +1,6 @@
 #include "game/effects/DebrisMotion.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "game/city/CellMap.h"
 #include "game/effects/EffectHitTest.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/city/CellMap.h"
 #include "game/world/WorldChunks.h"
 #include "pel3d/bodies/Body.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/ErrorReport.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "game/city/CellMap.h"
 #include "game/effects/DebrisDouse.h"
 #include "game/world/DyobjArena.h"

@@ -1,6 +1,6 @@
 #include "game/effects/ParticleRecords.h"
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/city/CellMap.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/WorldResources.h"

@@ -1,6 +1,6 @@
 #include "game/effects/Puffs.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/effects/Effects.h"
 #include "game/effects/ParticleRecords.h"
 #include "game/effects/PuffTable.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <climits>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "game/city/CellRecords.h"
 #include "game/effects/EffectPools.h"

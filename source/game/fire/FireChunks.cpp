@@ -4,9 +4,9 @@
 #include <bit>
 #include <cstdlib>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/fire/FireCollapse.h"

@@ -1,7 +1,7 @@
 #include "game/fire/FireTable.h"
 
-#include "Drovane/Arena.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/city/CellMap.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/WorldLighting.h"

@@ -1,6 +1,6 @@
 #include "game/fire/FireTruckSpray.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
 #include "game/effects/Effects.h"

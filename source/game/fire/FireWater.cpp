@@ -1,6 +1,6 @@
 #include "game/fire/FireWater.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "game/fire/FireIgnition.h"
 #include "game/fire/FireOut.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Drovane/CommandQueries.h"
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/input/KeyboardState.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliBuffetHistory.h"
 #include "game/heli/HeliHeights.h"

@@ -1,6 +1,6 @@
 #include "game/heli/HeliBuffetHistory.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 
 std::array<HeliBuffetHistory, 3> gHeliBuffet;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliPartVisibility.h"

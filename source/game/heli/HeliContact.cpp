@@ -1,6 +1,6 @@
 #include "game/heli/HeliContact.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliFlash.h"
 #include "game/heli/HeliHeights.h"

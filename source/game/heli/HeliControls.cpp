@@ -1,7 +1,7 @@
 #include "game/heli/HeliControls.h"
 
-#include "Drovane/CommandQueries.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/career/GameState.h"
 #include "game/heli/Autopilot.h"
 #include "game/heli/HeliBoarding.h"

@@ -1,6 +1,6 @@
 #include "game/heli/HeliCrash.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/heli/HeliFlash.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/heli/HeliBuffetHistory.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/Orientation.h"

@@ -1,7 +1,7 @@
 #include "game/heli/HeliMotion.h"
 
-#include "Drovane/CommandQueries.h"
-#include "Drovane/KeyboardState.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/input/KeyboardState.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
 #include "game/city/CellRecords.h"

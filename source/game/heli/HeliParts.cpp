@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DebugLog.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliReset.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliToolParts.h"

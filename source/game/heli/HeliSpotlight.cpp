@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
 #include "game/city/GroundHeight.h"

@@ -1,6 +1,6 @@
 #include "game/heli/HeliToolControls.h"
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliSpotlight.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionSounds.h"
 
 namespace {

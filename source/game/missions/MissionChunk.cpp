@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldChunks.h"

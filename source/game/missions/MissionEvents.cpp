@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/missions/MissionLedger.h"
 #include "game/missions/MissionSounds.h"
 #include "game/missions/MissionTypes.h"

@@ -1,7 +1,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/missions/MissionAnnouncement.h"
 #include "game/missions/MissionLedger.h"
 #include "game/missions/MissionTypes.h"

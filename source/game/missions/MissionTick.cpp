@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionLedger.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"

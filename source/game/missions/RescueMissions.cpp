@@ -1,6 +1,6 @@
 #include "game/missions/RescueMissions.h"
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionStarters.h"
 #include "game/missions/MissionTable.h"

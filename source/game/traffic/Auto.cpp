@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Drovane/Arena.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/GroundHeight.h"

@@ -1,5 +1,5 @@
 // A burning auto: it lies on its side and smokes until it is doused or explodes.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"

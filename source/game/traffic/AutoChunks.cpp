@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/traffic/AutoRecordLayout.h"
 #include "game/world/WorldChunks.h"
 

@@ -1,5 +1,5 @@
 // One frame of an auto's driving along the lanes of the road tiles.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"

@@ -1,5 +1,5 @@
 // A jammed auto: it stands, sounds its horn and tells its mission where it is.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/Auto.h"

@@ -1,5 +1,5 @@
 // Placing an auto on the road: the first free road tile or highway ramp around a cell.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"

@@ -1,5 +1,5 @@
 // The turn an auto takes at a junction: mostly straight on, away from dead ends.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/TrafficAssert.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/AutoRecordLayout.h"
 #include "game/traffic/AutoTable.h"

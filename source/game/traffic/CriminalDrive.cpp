@@ -1,6 +1,6 @@
 // The criminal car's driving states: off, looking for its target, fleeing, waiting for its
 // driver, done.
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
 #include "game/traffic/CriminalAuto.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundEffects.h"
 

@@ -1,7 +1,7 @@
 #include "game/traffic/EmergencyVehicle.h"
 
-#include "Drovane/Arena.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/radar/RadarBlips.h"

@@ -1,5 +1,5 @@
 // An auto on a highway walks it tile by tile, from one tile's entry point to the next's.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"

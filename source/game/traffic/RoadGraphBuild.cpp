@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/traffic/P3Road.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadTiles.h"

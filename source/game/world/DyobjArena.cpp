@@ -1,6 +1,6 @@
 #include "game/world/DyobjArena.h"
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/heli/HeliParts.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/offroad/OffroadVehicles.h"

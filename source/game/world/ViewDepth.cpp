@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/GameSwitches.h"
 #include "game/city/CellMap.h"
 #include "game/world/WorldResources.h"

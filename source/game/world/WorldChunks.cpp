@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Drovane/DebugLog.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldLighting.h"
 

@@ -1,6 +1,6 @@
 #include "game/world/WorldCity.h"
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 
 namespace {
 

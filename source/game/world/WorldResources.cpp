@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DebugLog.h"
-#include "Drovane/ErrorReport.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/debug/ErrorReport.h"
 #include "pel3d/bodies/BodyGroup.h"
 #include "pel3d/bodies/TexCoordScaling.h"
 #include "pel3d/bodies/TextureColourTable.h"

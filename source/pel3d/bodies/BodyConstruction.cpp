@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyBlock.h"
 #include "pel3d/bodies/BodyRegistry.h"

@@ -1,6 +1,6 @@
 #include "pel3d/bodies/BodyGroup.h"
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyBlock.h"
 #include "pel3d/bodies/BodyFileFormat.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/CountOf.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyAccessors.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/files/BitmapTable.h"
 #include "pel3d/files/EngineError.h"

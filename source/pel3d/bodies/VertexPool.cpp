@@ -3,7 +3,7 @@
 #include <limits>
 #include <new>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/CountOf.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/FaceCopy.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/bodies/ScreenVertex.h"
 #include "pel3d/draw/CellRecords.h"
 #include "pel3d/math/View.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/files/EngineFile.h"
 #include "pel3d/files/EngineError.h"

@@ -1,6 +1,6 @@
 #include "pel3d/files/ColourMap.h"
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/CmapDirectory.h"
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceFileFormat.h"

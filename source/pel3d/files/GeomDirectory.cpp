@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceByteSource.h"
 #include "pel3d/files/ResourceGroup.h"

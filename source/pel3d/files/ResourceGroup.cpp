@@ -1,6 +1,6 @@
 #include "pel3d/files/ResourceGroup.h"
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/EngineError.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "pel3d/files/ResourceGroupLoader.h"
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/BitmapFile.h"
 #include "pel3d/bodies/BodyGroup.h"
 #include "pel3d/files/ColourMap.h"

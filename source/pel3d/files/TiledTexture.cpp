@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/files/BitmapTable.h"
 #include "pel3d/files/EngineError.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/ScreenFixture.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "Drovane/toolkit/WindowManager.h"

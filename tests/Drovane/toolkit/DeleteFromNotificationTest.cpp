@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ButtonWindow.h"
 #include "Drovane/toolkit/CheckBoxWindow.h"
 #include "Drovane/toolkit/ContainerWindow.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "Drovane/toolkit/ToolkitFixture.h"

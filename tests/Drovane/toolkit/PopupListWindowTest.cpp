@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/FixedLineLists.h"
 #include "Drovane/toolkit/ToolkitFixture.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Drovane/BackBuffer.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/ScrollBarWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/BackBuffer.h"
-#include "Drovane/DataPaths.h"
+#include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "Drovane/toolkit/WindowManager.h"

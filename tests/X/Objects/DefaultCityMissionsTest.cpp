@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Objects/DefaultCityWorld.h"
 #include "X/Y/PeopleRandom.h"
 #include "game/career/CareerTable.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/DefaultCityWorld.h"
 #include "X/Objects/MissionPlaces.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
-#include "Drovane/DataPaths.h"
+#include "Drovane/base/Arena.h"
+#include "Drovane/files/DataPaths.h"
 #include "X/Objects/PeopleLibrary.h"
 #include "X/Y/XAssert.h"
 #include "game/WorldAssert.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleLibraryWorld.h"
 #include "X/Objects/PeopleSimulation.h"

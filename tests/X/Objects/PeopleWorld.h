@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "X/Objects/PersonRecord.h"
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "X/BodyRasterFixture.h"
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "X/Body/BodyLists.h"
 #include "X/Objects/BodyTypes.h"
 #include "X/Objects/PersonAnimation.h"

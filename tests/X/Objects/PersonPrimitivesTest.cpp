@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/bPrivAnim.h"
 #include "X/Objects/BodyTypes.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 #include "X/Behavior/PeopleBehaviors.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/bPrivAnim.h"

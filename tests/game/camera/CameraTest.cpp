@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "Drovane/CommandQueries.h"
+#include "Drovane/input/CommandQueries.h"
 #include "game/GameSwitches.h"
 #include "game/camera/CameraParms.h"
 #include "game/heli/HeliRec.h"

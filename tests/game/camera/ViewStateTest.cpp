@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Drovane/SkyDayNight.h"
+#include "Drovane/app/SkyDayNight.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldStage.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/P3Tweak.h"
 #include "platform/Process.h"
 #include "support/TempFolder.h"

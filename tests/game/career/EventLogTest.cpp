@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DateTime.h"
-#include "Drovane/LocalizedTime.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/time/DateTime.h"
+#include "Drovane/text/LocalizedTime.h"
+#include "Drovane/files/RecordFile.h"
 #include "platform/ByteOrder.h"
 #include "support/TempFolder.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/DateTime.h"
-#include "Drovane/PrefsFile.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/time/DateTime.h"
+#include "Drovane/files/PrefsFile.h"
 #include "game/career/CareerTable.h"
 #include "game/camera/ViewState.h"
 #include "game/career/EventLog.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/world/StartedCity.h"
 #include "game/city/BuildOMAP.h"
 #include "game/city/CityTileBodies.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/city/CityArrays.h"
 
 namespace {

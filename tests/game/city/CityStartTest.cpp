@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/world/StartedCity.h"
 #include "game/city/CitySites.h"
 #include "game/city/TileObjects.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "EffectWorld.h"
 #include "game/city/CellMap.h"
 #include "game/effects/EffectChunks.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "EffectWorld.h"
 #include "platform/Clock.h"
 #include "platform/SilentSoundOutput.h"

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/world/StartedCity.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/DyobjArena.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/world/ViewedCity.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/effects/EffectPools.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "EffectWorld.h"
 #include "game/world/StartedCity.h"
 #include "game/world/DyobjArena.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/world/ViewedCity.h"
 #include "game/GameSwitches.h"
 #include "game/missions/MissionServices.h"

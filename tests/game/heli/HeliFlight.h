@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/CommandQueries.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/input/CommandQueries.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
 #include "game/city/CellRecords.h"

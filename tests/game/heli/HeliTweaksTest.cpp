@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/P3Tweak.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliTweaks.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/WorldAssert.h"
 #include "game/traffic/RoadGraph.h"
 #include "support/TileRowCity.h"

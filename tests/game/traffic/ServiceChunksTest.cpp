@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "ServiceWorld.h"
 #include "game/traffic/AutoChunks.h"
 #include "game/traffic/AutoRecordLayout.h"

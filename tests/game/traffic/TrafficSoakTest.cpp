@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
-#include "Drovane/GameRandom.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/WorldAssert.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "support/QuietPeople.h"
 #include "game/traffic/Auto.h"

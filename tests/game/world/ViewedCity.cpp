@@ -1,6 +1,6 @@
 #include "ViewedCity.h"
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "cityview/CityCamera.h"
 #include "dataset/GroundTiles.h"
 #include "game/world/DyobjArena.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldLighting.h"
 #include "support/TempFolder.h"

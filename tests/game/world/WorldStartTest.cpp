@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/DataPaths.h"
+#include "Drovane/files/DataPaths.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/world/ViewerCell.h"
@@ -13,7 +13,7 @@
 #include "game/world/WorldTick.h"
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldReset.h"
-#include "Drovane/Arena.h"
+#include "Drovane/base/Arena.h"
 #include "game/WorldAssert.h"
 #include "game/city/BuildOMAP.h"
 #include "game/city/CitySites.h"

@@ -2,7 +2,7 @@
 // 30.0 above what stands ahead, a turn now and then.
 #include <algorithm>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/heli/HeliHeights.h"

@@ -2,7 +2,7 @@
 // crash into a building or the ground in flames and debris.
 #include <algorithm>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/GroundHeight.h"

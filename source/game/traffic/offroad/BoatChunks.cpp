@@ -1,6 +1,6 @@
 #include "game/traffic/offroad/BoatChunks.h"
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/city/CellMap.h"
 #include "game/traffic/offroad/Boat.h"
 #include "game/traffic/offroad/BoatTable.h"

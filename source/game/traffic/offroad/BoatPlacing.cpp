@@ -1,5 +1,5 @@
 // Where a boat is put: out of the viewer's sight, or near a tile for the rescue mission.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/TerrainMaps.h"
 #include "game/missions/MissionServices.h"

@@ -1,6 +1,6 @@
 // How a boat picks its way: the water neighbours of its tile, relative to the way it set
 // off in.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityStart.h"
 #include "game/city/TerrainMaps.h"

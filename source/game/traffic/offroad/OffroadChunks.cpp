@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Drovane/DebugLog.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/RecordFile.h"
 
 namespace {
 

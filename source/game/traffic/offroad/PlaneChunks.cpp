@@ -1,6 +1,6 @@
 #include "game/traffic/offroad/PlaneChunks.h"
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/city/CellMap.h"
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/traffic/offroad/PlaneTable.h"

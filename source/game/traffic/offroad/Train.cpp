@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/TrafficAssert.h"

@@ -1,6 +1,6 @@
 #include "game/traffic/offroad/TrainChunk.h"
 
-#include "Drovane/FourCharCode.h"
+#include "Drovane/files/FourCharCode.h"
 #include "game/city/CellMap.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainRails.h"

@@ -3,7 +3,7 @@
 // player until the time runs out, which counts as a crash).
 #include <cstdlib>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/effects/Effects.h"
 #include "game/effects/Puffs.h"

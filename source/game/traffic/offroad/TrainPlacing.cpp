@@ -1,6 +1,6 @@
 // Where the train is put: on a free rail piece out of the viewer's sight or near a tile,
 // the engine 30.0 behind its tile's centre and the cars in a line behind it.
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/traffic/offroad/Train.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <bit>
 
-#include "Drovane/GameRandom.h"
+#include "Drovane/base/GameRandom.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainRails.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/FourCharCode.h"
-#include "Drovane/RecordFile.h"
+#include "Drovane/files/FourCharCode.h"
+#include "Drovane/files/RecordFile.h"
 #include "OffroadWorld.h"
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/traffic/offroad/Boat.h"
