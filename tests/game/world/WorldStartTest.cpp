@@ -23,6 +23,7 @@
 #include "game/fire/FireParms.h"
 #include "game/fire/FireTable.h"
 #include "game/city/GroundHeight.h"
+#include "game/career/GameState.h"
 #include "game/effects/ParticleRecords.h"
 #include "game/effects/Puffs.h"
 #include "game/world/ViewGrid.h"
@@ -60,9 +61,13 @@ protected:
     });
     SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
     UseDataSet(HALVORINE_DATA_SET);
+    ResetGameState();  // no helicopter owned but what the city gives
   }
   ~WorldStart() override {
+    // As the game ends a world: the moving things' copies share the vertices of the sets.
+    WorldShutdown();
     FreeWorldResources();
+    ResetGameState();
     platform::SetMessageBoxHandler({});
     SetWorldAssertRecorder({});
     gDataPaths.SetRoots(mRootA, mRootB);
