@@ -2,23 +2,22 @@
 
 #include <string>
 
-#include "Drovane/files/DataPaths.h"
+#include "EmptyTuningRegistry.h"
 #include "game/P3Tweak.h"
+#include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class TweakTest : public testing::Test {
 protected:
-  void SetUp() override {
-    folder.MakeFolder("A");
-    gDataPaths.SetRoots(folder.Game("A"), folder.Game("B"));
-    TweakRegisterMessage();
-  }
+  TweakTest() { folder.MakeFolder("A"); }
 
   void WriteTuning(const std::string& name, const std::string& text) { folder.Write("B/Tweak/" + name, text); }
 
   TempFolder folder;
+  ScopedDataRoots roots{folder.Game("A"), folder.Game("B")};
+  EmptyTuningRegistry registry;
 };
 
 TEST_F(TweakTest, RegistrationLimits) {

@@ -9,6 +9,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliReset.h"
 #include "game/heli/HeliRope.h"
+#include "game/heli/ParkedHelis.h"
 #include "game/city/CellRecords.h"
 #include "game/world/DyobjArena.h"
 #include "pel3d/bodies/BodyAccessors.h"
@@ -97,6 +98,9 @@ void FreeHeliParts() {
     }
     heli.harness = nullptr;
   }
+  // Without their parts none of them stands parked: a world started again would otherwise
+  // tick the old world's parked helicopters.
+  ClearParkedHelis();
   ForgetRopeLine();
 }
 

@@ -21,7 +21,8 @@ bool CreateHeliRecords();
 // a debug line, when a part could not be made.
 bool CreateHeliParts(HeliRec& heli, int32_t model);
 
-// Takes every record's parts out of the body registry and forgets them and the rope's line.
+// Takes every record's parts out of the body registry and forgets them, the parked table and
+// the rope's line.
 // Runs before the dynamic-object arena that holds their copies is destroyed, so no registry
 // entry is left pointing into freed memory.
 void FreeHeliParts();

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Drovane/files/DataPaths.h"
+#include "../EmptyTuningRegistry.h"
 #include "game/P3Tweak.h"
 #include "platform/Process.h"
+#include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -55,8 +56,8 @@ TEST(CareerTableTest, FileNamesByKind) {
 
 TEST(CareerTableTest, TheTuningFileTunesThePlayedRows) {
   TempFolder folder;
-  gDataPaths.SetRoots(folder.Game("A"), folder.Game("B"));
-  TweakRegisterMessage();
+  const ScopedDataRoots roots(folder.Game("A"), folder.Game("B"));
+  const EmptyTuningRegistry registry;
   InitCareerTable();
   RegisterCareerTweaks();
   EXPECT_EQ(TweakSectionCount(), 31);
@@ -70,13 +71,12 @@ TEST(CareerTableTest, TheTuningFileTunesThePlayedRows) {
   EXPECT_EQ(CareerCityAt(5).city.dayFlag, 0);
   EXPECT_EQ(CareerCityAt(30).city.difficulty, 1);
   EXPECT_EQ(CareerCityAt(4).city.difficulty, 0);  // a section the file lacks keeps its values
-  TweakRegisterMessage();  // leaves no pointers into the table registered
 }
 
 TEST(CareerTableTest, TheDataSetTunesEveryPlayedCityToItsDefaults) {
   TempFolder program;
-  gDataPaths.SetRoots(program.Game(), platform::ToGamePath(HALVORINE_DATA_SET));
-  TweakRegisterMessage();
+  const ScopedDataRoots roots(program.Game(), platform::ToGamePath(HALVORINE_DATA_SET));
+  const EmptyTuningRegistry registry;
   InitCareerTable();
   for (int32_t row = 0; row < kCareerPlayableRows; ++row) CareerCityAt(row).city = CityRecord{9, {9, 9, 9, 9, 9, 9, 9}, 9};
   RegisterCareerTweaks();
@@ -89,7 +89,6 @@ TEST(CareerTableTest, TheDataSetTunesEveryPlayedCityToItsDefaults) {
     EXPECT_EQ(city.weights, (std::array<int32_t, 7>{26, 20, 8, 12, 20, 14, 0}));
     EXPECT_EQ(city.dayFlag, 1);
   }
-  TweakRegisterMessage();
 }
 
 }  // namespace

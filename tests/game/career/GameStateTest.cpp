@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/files/DataPaths.h"
 #include "Drovane/time/DateTime.h"
 #include "Drovane/files/PrefsFile.h"
 #include "game/career/CareerTable.h"
@@ -14,6 +13,7 @@
 #include "game/career/GameBlocks.h"
 #include "game/career/PlayTimer.h"
 #include "platform/Clock.h"
+#include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,7 +21,6 @@ namespace {
 class GameStateTest : public testing::Test {
 protected:
   void SetUp() override {
-    gDataPaths.SetRoots(folder.Game("A"), folder.Game("B"));
     SetPrefsFile(&prefs);
     InitCareerTable();
     ResetGameState();
@@ -36,6 +35,7 @@ protected:
   }
 
   TempFolder folder;
+  ScopedDataRoots roots{folder.Game("A"), folder.Game("B")};
   PrefsFile prefs;
 };
 

@@ -4,10 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "Drovane/files/DataPaths.h"
+#include "../EmptyTuningRegistry.h"
 #include "game/P3Tweak.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliTweaks.h"
+#include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -33,20 +34,17 @@ void ForgetTunedValues() {
 
 class HeliTweaksTest : public testing::Test {
 protected:
-  void SetUp() override {
-    folder.MakeFolder("A");
-    gDataPaths.SetRoots(folder.Game("A"), folder.Game("B"));
-    TweakRegisterMessage();
-  }
+  HeliTweaksTest() { folder.MakeFolder("A"); }
   void TearDown() override {
     gHeliModels = savedModels;
     gHeliLanding = savedLanding;
     gHeliRope = savedRope;
     gHeliDamage = savedDamage;
-    TweakRegisterMessage();
   }
 
   TempFolder folder;
+  ScopedDataRoots roots{folder.Game("A"), folder.Game("B")};
+  EmptyTuningRegistry registry;
   const std::array<HeliModel, kHeliModelCount> savedModels = gHeliModels;
   const HeliLandingTweaks savedLanding = gHeliLanding;
   const HeliRopeTweaks savedRope = gHeliRope;

@@ -36,7 +36,10 @@ class HeliWorld : public StartedCity {
   }
   void TearDown() override {
     ClearParkedHelis();
-    for (HeliRec& heli : gHeliRecs) heli.parts = {};
+    // The world's records with their own parts: the next world start unregisters those
+    // parts' bodies through them before it frees them.
+    gHeliRecs = mFoundHelis;
+    ResetGameState();  // the helicopters owned here would stand on the next world's pads
     gCurrentHeli = nullptr;
     gCameraMode = kCameraChase;
   }
@@ -54,4 +57,5 @@ class HeliWorld : public StartedCity {
 
  private:
   std::array<dyobj, kHeliRecordCount> bodies_{};
+  std::array<HeliRec, kHeliRecordCount> mFoundHelis = gHeliRecs;
 };

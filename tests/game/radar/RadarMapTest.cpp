@@ -137,6 +137,7 @@ TEST_F(RadarMapTest, OddPhasesDrawAroundTheHelicopterOrThePersonOnFoot) {
 }
 
 TEST_F(RadarMapTest, WithoutAHelicopterInFlightTheMapIsLeftAlone) {
+  gCurrentHeli = nullptr;  // a world started before hands the player its first helicopter
   gCameraMode = kCameraChase;
   gRadarPhaseCounter = 1;
   RadarMapTick();

@@ -17,6 +17,17 @@
 
 TempFolder* ViewedCity::sData = nullptr;
 
+namespace {
+
+// The player's options among the draw settings; the rest the world's start sets itself.
+void SetDrawOptions(const DrawSettings& options) {
+  SetObjectTextures(options.objectTextures);
+  SetTerrainTextures(options.terrainTextures);
+  SetNoGround(options.noGround);
+}
+
+}  // namespace
+
 void ViewedCity::SetUpTestSuite() {
   sData = new TempFolder;
   sData->MakeFolder("bmp");
@@ -37,6 +48,8 @@ void ViewedCity::TearDownTestSuite() {
 void ViewedCity::SetUp() {
   bodies.reset();  // the object sets' own bodies stand in the registry instead
   mRoots = {gDataPaths.RootA(), gDataPaths.RootB()};
+  mFoundDrawSettings = gDrawSettings;
+  SetDrawOptions(DrawSettings());
   gDataPaths.SetRoots(sData->Game(), sData->Game());
   WorldInit();  // no default city in this data set: the test starts its own
   ASSERT_TRUE(WorldBitmapGroup);
@@ -51,6 +64,7 @@ void ViewedCity::TearDown() {
   SetViewDepth(kDefaultViewDepth);  // the depth outlives the world: the next start reads it
   DestroyDyobjArena();  // the moving things' copies share the vertices of the sets freed below
   FreeWorldResources();
+  SetDrawOptions(mFoundDrawSettings);
   gDataPaths.SetRoots(mRoots.first, mRoots.second);
 }
 

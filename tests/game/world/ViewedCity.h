@@ -7,12 +7,14 @@
 
 #include "StartedCity.h"
 #include "game/world/WorldResources.h"
+#include "pel3d/draw/DrawSettings.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/Vec3.h"
 
 // A small city started over the object sets as the data set writes them, in a world started
 // on a data set of those files alone, drawn into a 640 x 480 buffer: the bodies the world
-// draws, not stand-ins.
+// draws, not stand-ins. The pictures are drawn with the default draw options, and the options
+// found are put back after.
 class ViewedCity : public StartedCity {
 protected:
   static void SetUpTestSuite();
@@ -38,4 +40,5 @@ protected:
 private:
   static TempFolder* sData;
   std::pair<std::string, std::string> mRoots;
+  DrawSettings mFoundDrawSettings;
 };

@@ -23,6 +23,9 @@
 #include "game/fire/FireParms.h"
 #include "game/fire/FireTable.h"
 #include "game/city/GroundHeight.h"
+#include "game/career/GameState.h"
+#include "game/heli/HeliRec.h"
+#include "game/heli/ParkedHelis.h"
 #include "game/effects/ParticleRecords.h"
 #include "game/effects/Puffs.h"
 #include "game/world/ViewGrid.h"
@@ -60,9 +63,13 @@ protected:
     });
     SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
     UseDataSet(HALVORINE_DATA_SET);
+    ResetGameState();  // no helicopter owned but what the city gives
   }
   ~WorldStart() override {
+    // As the game ends a world: the moving things' copies share the vertices of the sets.
+    WorldShutdown();
     FreeWorldResources();
+    ResetGameState();
     platform::SetMessageBoxHandler({});
     SetWorldAssertRecorder({});
     gDataPaths.SetRoots(mRootA, mRootB);
@@ -238,6 +245,20 @@ TEST_F(WorldStart, PuffsStandInTheStartedWorldAndTheStepRaisesThem) {
   // A restart frees them before the old city goes.
   ASSERT_EQ(WorldReset(1), 1);
   EXPECT_FALSE(gPuffs[0].inUse);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(WorldStart, AStartAfterAnEndParksOnlyTheNewWorldsHelicopters) {
+  ASSERT_EQ(WorldInit(), 1);
+  const int32_t parked = ParkedHeliCount();
+  HeliRec& landed = gHeliRecs[4];
+  ASSERT_FALSE(IsHeliParked(landed));
+  ParkHeliWhereItStands(landed);
+  WorldShutdown();
+  ASSERT_EQ(WorldInit(), 1);
+  EXPECT_FALSE(IsHeliParked(landed));
+  EXPECT_EQ(ParkedHeliCount(), parked);
+  WorldTick();
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
