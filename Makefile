@@ -1,9 +1,10 @@
 # A thin wrapper over CMake: each target installs what is missing, configures and builds.
 JOBS ?= $(shell nproc)
+export JOBS
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps run test test-sanitize fuzz-smoke bench clean
+.PHONY: deps game run build test test-sanitize fuzz-smoke bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -11,29 +12,35 @@ deps:
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
-.PHONY: build
+# What the game needs to start (the program, its resources and the data set), no tests.
+game: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target game-and-data
+
+run: game
+	$(BUILD)/app/halvorine $(ARGS)
+
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
-
-run: build
-	$(BUILD)/app/halvorine $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORINE_SANITIZE=ON
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORINE_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+# The fuzz tree holds the fuzz targets and what they link, nothing else.
 fuzz-smoke: deps
-	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORINE_FUZZ=ON
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORINE_FUZZ=ON \
+	  $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS)
 	tools/fuzz-smoke.sh build-fuzz/fuzz
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALVORINE_BENCH=ON -DHALVORINE_TESTS=OFF
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALVORINE_BENCH=ON -DHALVORINE_TESTS=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	tools/run-benchmarks.sh build-bench/bench
 
