@@ -39,6 +39,10 @@ function(halvorine_test_program folder)
   # Every test file includes GoogleTest: parsed once per program rather than once per file,
   # it takes about a fifth off the build of the tests.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # The tests' own code is set-up and checks; the product code they call keeps the build's
+  # optimisation. Compiled for debugging (-Og), a test file builds in about half the time it
+  # takes at -O2 or -O3, and most of the build is test files.
+  target_compile_options(${name} PRIVATE -Og)
   halvorine_add_suite_tests(${name})
 endfunction()
 
