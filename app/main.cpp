@@ -7,6 +7,7 @@
 #include "Drovane/time/Stopwatch.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/QuitSignals.h"
 #include "platform/SoundDevice.h"
@@ -16,7 +17,9 @@
 #include "sound/SoundSystem.h"
 
 int main(int argc, char** argv) {
+  if (platform::IsMessageBoxChild(argc, argv)) return platform::RunMessageBoxChild(argc, argv);
   platform::InstallQuitSignalHandlers();
+  platform::ShowMessageBoxesFromChildren();
   platform::InstallUserSignalHandler();
   platform::SetProcessArguments(argc, argv);
   StoreCommandLine(platform::GetCommandLine());

@@ -3,6 +3,7 @@
 // at a few turns into a small frame, then everything deleted again.
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <vector>
 
 #include "FuzzFolder.h"
@@ -57,9 +58,10 @@ void DrawEveryPose(bBody* body) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> frame(static_cast<size_t>(kWidth) * kHeight);
   Prepare(frame);
-  LoadBodies(WriteFuzzFile("PrivAnim.df", data, size));
+  // A file that breaks a rule of its readers is refused whole: there are no lists then.
+  const bool loaded = LoadBodies(WriteFuzzFile("PrivAnim.df", data, size));
   int32_t bodies = 0;
-  for (bBody* body : gBodies->Items()) {
+  for (bBody* body : loaded ? gBodies->Items() : std::list<bBody*>{}) {
     if (++bodies > kMostItems) break;
     body->SetFace(kFaceTable[static_cast<size_t>(bodies) % kFaceTable.size()]);
     for (uint32_t key : kKeys) GetPrivAnim(body, key);

@@ -22,6 +22,7 @@
 #include "game/world/WorldCity.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldTick.h"
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
   }
   gDataPaths.SetRoots(platform::SecondDataRoot(), platform::SecondDataRoot());
   SetWorldCity(platform::ToGamePath(options.city));
-  if (WorldInit() != 1) return Fail(options.city + ": the city could not be started");
+  if (WorldInit() != 1) {
+    if (HasDataSetFault()) platform::TerminateAbnormally(DataSetFaultText().c_str());
+    return Fail(options.city + ": the city could not be started");
+  }
   if (!WorldBitmapGroup) return Fail("the world's bitmaps did not load");
   if (gCityFellBack) std::fprintf(stderr, "city-view: %s could not be read: the default city is drawn\n", options.city.c_str());
   SetViewDepth(options.depth);

@@ -62,7 +62,11 @@ int main(int argc, char** argv) {
   FillRoundedSquareRoots();
   FaceBitmapGroup faces;
   SetBodyFaceGroup(faces.Group());
-  LoadBodies(platform::ToGamePath(argv[1]));
+  std::string fault;
+  if (!LoadBodies(platform::ToGamePath(argv[1]), &fault)) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], fault.c_str());
+    return 1;
+  }
   bool drawn = true;
   const FigurePicture picture = sheet ? DrawFigureSheet() : DrawOne(argc, argv, drawn);
   DeleteAllBodies();

@@ -4,6 +4,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
+#include "Drovane/files/SettingsFileSize.h"
 #include "platform/ByteOrder.h"
 #include "platform/FileHandle.h"
 
@@ -47,6 +48,11 @@ KeyBinding DecodeKeyBinding(const uint8_t* bytes) {
 
 KeyBindingFileResult ReadKeyBindingFile(const std::string& path, KeyBindingList& list) {
   if (!platform::NameExists(path)) return KeyBindingFileResult::kMissing;
+  const std::string problem = SettingsFileProblem(path);
+  if (!problem.empty()) {
+    DebugPrintf("Key-binding file %s: %s\n", path.c_str(), problem.c_str());
+    return KeyBindingFileResult::kDamaged;
+  }
   RecordFile file(path.c_str());
   KeyBindingList bindings;
   if (!file.OpenForRead() || !IsKeyBindingFile(file) || !file.FirstChunk() || !ReadBindings(file, bindings))

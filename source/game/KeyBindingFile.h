@@ -20,8 +20,8 @@ void EncodeKeyBinding(const KeyBinding& binding, uint8_t* bytes);
 KeyBinding DecodeKeyBinding(const uint8_t* bytes);
 
 // Appends the file's valid bindings to the list; a chunk under 24 bytes or a binding
-// IsValidKeyBinding refuses is skipped. A file that is not whole, not "SCUT", or has a chunk
-// past its end is damaged and adds nothing.
+// IsValidKeyBinding refuses is skipped. A file that is not whole, not "SCUT", larger than
+// 1 MB or has a chunk past its end is damaged and adds nothing.
 KeyBindingFileResult ReadKeyBindingFile(const std::string& path, KeyBindingList& list);
 // Writes the list beside the file and puts it in the file's place only when every write
 // succeeded; false when it could not.

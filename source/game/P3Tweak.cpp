@@ -49,6 +49,27 @@ platform::ProfileFile LoadTuningFile(const char* fileName) {
   return file;
 }
 
+// A file name that a tuning file gives stays inside the tuning folder: no absolute path or
+// drive, and no ".." component, with either separator.
+bool StaysInTuningFolder(const std::string& name) {
+  if (name.empty() || name.front() == '\\' || name.front() == '/' || name.find(':') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("\\/", start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool RefusedName(const std::string& key, const std::string& name, const std::string& section) {
+  if (StaysInTuningFolder(name)) return false;
+  DebugPrintf("Tuning section %s: %s \"%s\" leaves the tuning folder and is refused\n", section.c_str(), key.c_str(),
+              name.c_str());
+  return true;
+}
+
 void RecordError(int32_t index) {
   if (gErrors.size() < static_cast<size_t>(kTweakMaxSections)) gErrors.push_back(index);
 }
@@ -151,6 +172,10 @@ size_t TweakReadAllSections(const char* fileName) {
   for (size_t index = 0; index < gSections.size(); ++index) {
     const std::string& name = gSections[index].name;
     std::string redirect = files[given].GetString(name, "Redirect", kNoRedirect, kMaxFileName);
+    if (redirect != kNoRedirect && RefusedName("Redirect", redirect, name)) {
+      RecordError(static_cast<int32_t>(index));
+      continue;
+    }
     const std::string& source = redirect != kNoRedirect ? redirect : given;
     if (!files.count(source)) files.emplace(source, LoadTuningFile(source.c_str()));
     ReadSectionFrom(files[source], name, static_cast<int32_t>(index));
@@ -176,6 +201,10 @@ int32_t TweakReadFile(const char* fileName, bool singleSection) {
   if (wanted == kNoSectionText) return kTweakNoSection;
   for (size_t index = 0; index < gSections.size(); ++index) {
     if (gSections[index].name != wanted) continue;
+    if (RefusedName("ReadFile", readFile, wanted)) {
+      RecordError(static_cast<int32_t>(index));
+      break;
+    }
     TweakReadSection(readFile.c_str(), wanted.c_str(), static_cast<int32_t>(index));
     // The request is carried out once.
     control.Set(kAdministration, "ReadFile", "ALL");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/FileFaults.h"
 #include "platform/FilePath.h"
 #include "platform/WrittenFiles.h"
 
@@ -59,6 +60,8 @@ int KeepRegularFile(int handle) {
 int OpenFile(const std::string& gamePath, uint32_t flags, int permission) {
   std::string path = ResolvePath(gamePath);
   if (path.empty()) return Fail("empty name");
+  const bool writing = (flags & kFileAccessMask) != kFileRead || (flags & (kFileCreate | kFileTruncate));
+  if (writing && FileOperationFails(FileOperation::kOpenForWriting, gamePath)) return Fail(std::strerror(errno));
   mode_t mode = static_cast<mode_t>(permission) & 0777;
   int handle = open(path.c_str(), SystemFlags(flags), mode);
   if (handle < 0 && errno == ENOENT && (flags & kFileCreate) && CreateUserDataFolderFor(path))
@@ -89,6 +92,7 @@ int64_t ReadFile(int handle, void* buffer, size_t size) {
 }
 
 int64_t WriteFile(int handle, const void* data, size_t size) {
+  if (FileOperationFails(FileOperation::kWrite, {})) return -1;
   size_t done = 0;
   while (done < size) {
     ssize_t n = write(handle, static_cast<const char*>(data) + done, size - done);
@@ -116,6 +120,7 @@ bool TruncateFile(int handle, int64_t length) {
 }
 
 bool FlushFile(int handle) {
+  if (FileOperationFails(FileOperation::kFlush, {})) return false;
   return fsync(handle) == 0;
 }
 
@@ -136,6 +141,7 @@ bool NameExists(const std::string& gamePath) {
 }
 
 bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath) {
+  if (FileOperationFails(FileOperation::kRename, toGamePath)) return false;
   std::string from = ResolvePath(fromGamePath);
   std::string to = ResolvePath(toGamePath);
   if (from.empty() || to.empty()) return false;
@@ -145,6 +151,7 @@ bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath)
 }
 
 bool RenameReplacing(const std::string& fromGamePath, const std::string& toGamePath) {
+  if (FileOperationFails(FileOperation::kRename, toGamePath)) return false;
   std::string from = ResolvePath(fromGamePath);
   std::string to = ResolvePath(toGamePath);
   if (from.empty() || to.empty()) return false;
@@ -155,6 +162,7 @@ bool RenameReplacing(const std::string& fromGamePath, const std::string& toGameP
 }
 
 bool FlushFolderOf(const std::string& gameFilePath) {
+  if (FileOperationFails(FileOperation::kFlush, gameFilePath)) return false;
   std::string path = ResolvePath(gameFilePath);
   size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -166,6 +174,7 @@ bool FlushFolderOf(const std::string& gameFilePath) {
 }
 
 bool RemoveFile(const std::string& gamePath) {
+  if (FileOperationFails(FileOperation::kRemove, gamePath)) return false;
   std::string path = ResolvePath(gamePath);
   return !path.empty() && unlink(path.c_str()) == 0;
 }

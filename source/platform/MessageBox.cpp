@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/BoxProcess.h"
 #include "platform/Desktop.h"
 #include "platform/MainThreadCalls.h"
 
@@ -57,7 +62,40 @@ int ShowDialog(const std::string& text, const std::string& caption, uint32_t fla
   return pressed;
 }
 
+std::string& ChildProgram() {
+  static std::string program;
+  return program;
+}
+
+// The box from a child process of the program when it may; a quit signal while it is up
+// ends the program here with the status a quit gives.
+int ShowDialogFromChild(const std::string& text, const std::string& caption, uint32_t flags) {
+  if (ChildProgram().empty()) return ShowDialog(text, caption, flags);
+  int answer = RunBoxProcess({ChildProgram(), kMessageBoxChildSwitch, std::to_string(flags), caption, text});
+  if (answer != kBoxEndedByQuit) return answer;
+  std::fprintf(stderr, "A quit signal ended the program while the box \"%s\" was up.\n", caption.c_str());
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
 }  // namespace
+
+void ShowMessageBoxesFromChildren() {
+  char path[4096];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) ChildProgram().assign(path, static_cast<size_t>(length));
+}
+
+bool IsMessageBoxChild(int argc, const char* const* argv) {
+  return argc == 5 && std::strcmp(argv[1], kMessageBoxChildSwitch) == 0;
+}
+
+int RunMessageBoxChild(int argc, const char* const* argv) {
+  if (!IsMessageBoxChild(argc, argv)) return 2;
+  const uint32_t flags = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
+  std::printf("%d\n", ShowDialog(argv[4], argv[3], flags));
+  return 0;
+}
 
 std::vector<int> MessageBoxButtons(uint32_t flags) {
   switch (flags & MB_BUTTONSMASK) {
@@ -80,7 +118,7 @@ int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t
   }
   if (Handler()) return Handler()(text, caption, flags);
   if (HasDesktopDisplay()) {
-    if (int answer = ShowDialog(text, caption, flags)) return answer;
+    if (int answer = ShowDialogFromChild(text, caption, flags)) return answer;
   }
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   std::fflush(stderr);

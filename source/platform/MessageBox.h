@@ -40,6 +40,17 @@ enum MessageBoxAnswer : int {
 // by the main thread when it next reads its message queue, and the asking thread waits.
 int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t flags);
 
+// Where the program allows it (the game does, first thing), a real dialog is shown by a
+// child process of the program, started with kMessageBoxChildSwitch, in a process group of
+// its own: a quit signal while the box is up ends the box and the program (status 0), and
+// no box outlives the program.
+inline constexpr const char* kMessageBoxChildSwitch = "--message-box-child";
+void ShowMessageBoxesFromChildren();
+// Whether the program was started to show one box ("--message-box-child FLAGS CAPTION
+// TEXT"); RunMessageBoxChild shows it and prints the number of the button pressed.
+bool IsMessageBoxChild(int argc, const char* const* argv);
+int RunMessageBoxChild(int argc, const char* const* argv);
+
 // The buttons of a set, in the order they stand in the box.
 std::vector<int> MessageBoxButtons(uint32_t flags);
 

@@ -1,5 +1,6 @@
 #include "platform/QuitSignals.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -8,8 +9,10 @@ namespace platform {
 namespace {
 
 volatile std::sig_atomic_t gQuitSignalled = 0;
+volatile std::sig_atomic_t gChildGroup = 0;
 
 extern "C" void NoteQuitSignal(int signalNumber) {
+  if (gChildGroup > 0) kill(-static_cast<pid_t>(gChildGroup), SIGKILL);
   if (gQuitSignalled) _exit(128 + signalNumber);
   gQuitSignalled = 1;
 }
@@ -29,6 +32,10 @@ void InstallQuitSignalHandlers() {
   Install(SIGTERM);
   Install(SIGHUP);
 }
+
+bool QuitSignalPending() { return gQuitSignalled != 0; }
+
+void SetQuitSignalChildGroup(int group) { gChildGroup = group; }
 
 bool TakeQuitSignal() {
   if (!gQuitSignalled) return false;

@@ -12,5 +12,11 @@ void InstallQuitSignalHandlers();
 
 // True once when a quit signal has arrived since the last call.
 bool TakeQuitSignal();
+// Whether a quit signal has arrived and not been taken yet.
+bool QuitSignalPending();
+
+// The process group of a message box shown by a child process (0 for none): a quit signal
+// ends that group at once, in the handler, so no box outlives the program.
+void SetQuitSignalChildGroup(int group);
 
 }  // namespace platform

@@ -460,8 +460,9 @@ private:
   // the saved game read, the notices of the first entry.
   void EnterFlight();
   // The world built on the loading screen the first time, restarted after; false (flight
-  // failed to start, box 2011) when it could not be.
+  // failed to start, box 2011, or box 2009 naming a damaged data file) when it could not be.
   bool StartFlightWorld();
+  void ReportDataSetFaultAndLeave();
   // The saved game to be opened, or the world's own start; false (box 2009) when the
   // saved game is damaged.
   bool LoadFlightWorld();

@@ -13,6 +13,7 @@
 #include "game/city/CityStart.h"
 #include "game/heli/CheatFlags.h"
 #include "game/radar/RadarMap.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
@@ -21,6 +22,7 @@
 #include "game/world/WorldStage.h"
 #include "game/world/WorldTick.h"
 #include "platform/Clock.h"
+#include "platform/Process.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "screens/MessageLines.h"
@@ -87,11 +89,25 @@ bool CGameApp::StartFlightWorld() {
     ClearScreen(kCockpitBackground);
   }
   if (started == 1) return true;
-  // Without a city there is nothing to fly over.
   mCockpitScreen.mFlightState = kFlightFailedToStart;
   CloseRootChildren();
+  if (HasDataSetFault()) {
+    ReportDataSetFaultAndLeave();
+    return false;
+  }
+  // Without a city there is nothing to fly over.
   ShowStringMessage(kCityErrorBox, kCityErrorString, kBoxOk);
   return false;
+}
+
+// A damaged file of the data set: one message names it, and its OK leads back to the main
+// menu, where another city or the same after a repair may be tried. Without the game's
+// windows the message goes to stderr and the program ends with the status of a fatal error.
+void CGameApp::ReportDataSetFaultAndLeave() {
+  mSavedWorld.Clear();
+  const std::string text = DataSetFaultText();
+  mLeaveCity = 1;
+  if (!ShowMessageBox(kFileErrorBox, text, kBoxOk)) platform::TerminateAbnormally(text.c_str());
 }
 
 // A saved world that turns out damaged stops the entry as a failed world start does: the

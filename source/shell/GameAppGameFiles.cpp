@@ -82,8 +82,9 @@ uint32_t CGameApp::ShowSaveFileDialog(std::string& path, int32_t titleId, int32_
 
 int32_t CGameApp::ChooseSaveFileName() {
   const bool career = GetGameMode() == kGameModeCareer;
+  // A saved game's city may carry its pair's "~1"; the game's own name is the saved game's.
   std::string name;
-  GetFileNamePart(GetCityPath(), name);
+  GetFileNamePart(GetSavedGamePath().empty() ? GetCityPath() : GetSavedGamePath(), name);
   CutExtension(name);
   std::string folder = LastSaveFolder();
   if (folder.empty()) folder = SaveFolder();

@@ -45,7 +45,7 @@ int32_t CGameApp::AnswerQuitPrompt(GraphicWindow*, int32_t code, intptr_t) {
 }
 
 int32_t CGameApp::SaveCurrentGame() {
-  if (IsGameFinished()) return SaveGameFile(GetSavedGamePath(), GetCityPath());
+  if (IsGameFinished()) return SaveGameFile(GetSavedGamePath(), SavedGameCityPath(GetSavedGamePath()));
   return ChooseSaveFileName();
 }
 

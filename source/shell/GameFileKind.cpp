@@ -5,10 +5,11 @@
 #include "Drovane/files/RecordFile.h"
 #include "game/city/CityFile.h"
 #include "shell/FileErrors.h"
+#include "shell/SavedGameChunks.h"
 
 int32_t ClassifyGameFile(const std::string& path, int32_t& kind) {
   kind = kGameFileOther;
-  if (CityFileProbe(path)) {
+  if (BeginsLikeCityFile(path) && CityFileProbe(path)) {
     kind = kGameFileCity;
     return kFileErrorNone;
   }
@@ -26,10 +27,18 @@ int32_t GetSavedGameKind(const std::string& path) {
   RecordFile file;
   if (!file.SetName(path.c_str()) || !file.OpenForRead()) return kGameFileNone;
   int32_t kind = kGameFileNone;
-  if (file.IsComplete() && file.GetCreator() == kSavedGameCreator && file.FindChunk(FourCC("CFIL"))) {
-    if (file.GetFileType() == kSavedUserGameType) kind = kGameFileUserGame;
-    if (file.GetFileType() == kSavedCareerType) kind = kGameFileCareerGame;
-  }
+  if (file.IsComplete() && IsSavedGameCreator(file.GetCreator()) && file.FindChunk(kCityNameTag))
+    kind = SavedGameKindOfType(file.GetFileType());
   file.Close();
   return kind;
+}
+
+bool IsSavedGameCreator(uint32_t creator) {
+  return creator == kSavedGameCreator || creator == kEarlierSavedGameCreator;
+}
+
+int32_t SavedGameKindOfType(uint32_t fileType) {
+  if (fileType == kSavedUserGameType || fileType == kEarlierSavedUserGameType) return kGameFileUserGame;
+  if (fileType == kSavedCareerType || fileType == kEarlierSavedCareerType) return kGameFileCareerGame;
+  return kGameFileNone;
 }

@@ -29,10 +29,10 @@ struct SavedGameContents {
 };
 
 int32_t CheckHeader(RecordFile& file, SavedGameContents& contents) {
-  if (!file.IsComplete() || file.GetCreator() != kSavedGameCreator) return kFileErrorCorrupt;
-  const uint32_t type = file.GetFileType();
-  if (type != kSavedUserGameType && type != kSavedCareerType) return kFileErrorWrongType;
-  contents.career = type == kSavedCareerType;
+  if (!file.IsComplete() || !IsSavedGameCreator(file.GetCreator())) return kFileErrorCorrupt;
+  const int32_t kind = SavedGameKindOfType(file.GetFileType());
+  if (kind == kGameFileNone) return kFileErrorWrongType;
+  contents.career = kind == kGameFileCareerGame;
   return kFileErrorNone;
 }
 

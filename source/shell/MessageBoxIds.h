@@ -4,7 +4,7 @@
 // The window ids of the application's message boxes: each box is opened with its id, and
 // the window commands answer it by that id.
 enum MessageBoxId : int32_t {
-  kFileErrorBox = 2009,           // a saved game could not be opened or saved
+  kFileErrorBox = 2009,           // a saved game could not be opened or saved, or a data file was damaged
   kNoticeBox = 2010,              // a notice with OK: a game saved, the joysticks changed, the system report
   kCityErrorBox = 2011,           // the city could not be started
   kUnrecoverableErrorBox = 2012,  // a frame failed: save before quitting?

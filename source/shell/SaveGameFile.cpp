@@ -40,7 +40,7 @@ bool WriteBlocks(RecordFile& file) {
 }
 
 // Everything up to the city's byte sum, into the saved game's temporary sibling and the
-// city's temporary file.
+// city's temporary file; "CFIL" names the city the save is about to put in place.
 bool WriteSavedGame(RecordFile& file, const std::string& cityPath, const std::string& cityTemporary) {
   const uint32_t type = GetGameMode() == kGameModeCareer ? kSavedCareerType : kSavedUserGameType;
   if (!file.OpenForWrite(kSavedGameCreator, type, kSavedGameTypeVersion)) return false;
@@ -54,16 +54,49 @@ bool WriteSavedGame(RecordFile& file, const std::string& cityPath, const std::st
   return file.WriteChunk(kCitySumTag, sum, sizeof sum) && file.Flush();
 }
 
-// A city file of that name may be replaced only when it is the game's own.
-bool MayReplaceCity(const std::string& savePath, const std::string& cityPath) {
-  if (!platform::NameExists(cityPath)) return true;
-  if (platform::EqualIgnoringCase(cityPath, GetCityPath())) return true;
-  return platform::EqualIgnoringCase(cityPath, CityNamedBySavedGame(savePath));
+// The second name of a city's pair: "NAME~1.mv2" beside "NAME.mv2".
+std::string PartnerCityPath(const std::string& cityPath) {
+  std::string name;
+  GetFileNamePart(cityPath, name);
+  const size_t dot = name.rfind('.');
+  const size_t at = cityPath.size() - (dot == std::string::npos || dot == 0 ? 0 : name.size() - dot);
+  return cityPath.substr(0, at) + "~1" + cityPath.substr(at);
+}
+
+bool InPair(const std::string& path, const std::string& cityPath) {
+  return platform::EqualIgnoringCase(path, cityPath) || platform::EqualIgnoringCase(path, PartnerCityPath(cityPath));
+}
+
+// A city file of that name may be replaced only when it is the game's own: the current
+// city, the one the replaced saved game names, or that one's partner left over by a save
+// that stopped before it could remove it.
+bool MayReplaceCity(const std::string& target, const std::string& cityPath, const std::string& previous) {
+  if (!platform::NameExists(target)) return true;
+  if (platform::EqualIgnoringCase(target, GetCityPath())) return true;
+  return !previous.empty() && InPair(previous, cityPath);
 }
 
 bool Fits(const std::string& path) { return !path.empty() && path.size() < kGamePathSize; }
 
+// The switch: the city goes in under the name the old saved game does not use, then the
+// saved game replaces the old one in one rename, and only then does the old city go. Up to
+// the switch the old pair stays whole, after it the new one is.
+bool PutInPlace(RecordFile& file, const std::string& cityTemporary, const std::string& target) {
+  const bool targetExisted = platform::NameExists(target);
+  if (!platform::ReplaceFile(cityTemporary, target)) return false;
+  platform::FlushFolderOf(target);
+  if (file.Close()) return true;
+  if (!targetExisted) platform::RemoveFile(target);
+  return false;
+}
+
 }  // namespace
+
+std::string SavedGameCityPath(const std::string& savePath) {
+  std::string base = savePath;
+  CutExtension(base);
+  return base + ".mv2";
+}
 
 std::string CityNamedBySavedGame(const std::string& savePath) {
   RecordFile file;
@@ -78,31 +111,30 @@ std::string CityNamedBySavedGame(const std::string& savePath) {
 }
 
 int32_t SaveGameFile(const std::string& savePath, const std::string& cityPath) {
-  if (!gCityArrays || !Fits(savePath) || !Fits(cityPath)) {
+  const std::string partner = PartnerCityPath(cityPath);
+  if (!gCityArrays || !Fits(savePath) || !Fits(partner)) {
     DebugPrintf("The game cannot be saved to \"%s\": no city, or a path that does not fit.\n", savePath.c_str());
     return kFileErrorWrite;
   }
-  if (!MayReplaceCity(savePath, cityPath)) {
-    DebugPrintf("Saving would replace the city \"%s\", which is not this game's.\n", cityPath.c_str());
+  const std::string previous = CityNamedBySavedGame(savePath);
+  const std::string target = platform::EqualIgnoringCase(previous, cityPath) ? partner : cityPath;
+  if (!MayReplaceCity(target, cityPath, previous)) {
+    DebugPrintf("Saving would replace the city \"%s\", which is not this game's.\n", target.c_str());
     return kFileErrorWrite;
   }
-  const std::string cityTemporary = platform::TemporarySibling(cityPath);
+  const std::string cityTemporary = platform::TemporarySibling(target);
   RecordFile file;
   file.SetName(savePath.c_str());
-  const bool written = WriteSavedGame(file, cityPath, cityTemporary) &&
-                       platform::ReplaceFile(cityTemporary, cityPath);
-  if (!written) {
+  if (!WriteSavedGame(file, target, cityTemporary) || !PutInPlace(file, cityTemporary, target)) {
     file.Abandon();
     platform::RemoveFile(cityTemporary);
     DebugPrintf("The game could not be saved to \"%s\".\n", savePath.c_str());
     return kFileErrorWrite;
   }
-  if (!file.Close()) {
-    DebugPrintf("The saved game \"%s\" could not take its place.\n", savePath.c_str());
-    return kFileErrorWrite;
-  }
+  if (!previous.empty() && InPair(previous, cityPath) && !platform::RemoveFile(previous))
+    DebugPrintf("The city \"%s\" of the replaced save could not be removed.\n", previous.c_str());
   SetGameFinished(1);
   SetSavedGamePath(savePath);
-  SetCityPath(cityPath);
+  SetCityPath(target);
   return kFileErrorNone;
 }

@@ -125,19 +125,28 @@ TEST_F(BehaviorManagerTest, TheSwizzleLeavesAShortTreeAsItIsButForItsCount) {
   EXPECT_TRUE(std::equal(bytes.begin() + 2, bytes.end(), expected.begin() + 2));
 }
 
-TEST_F(BehaviorManagerTest, AMissingOrRefusedFileLeavesThePeopleWithoutTrees) {
+// A missing file is told in the program-error box; a damaged one is refused with the rule it
+// broke and no box. Either way the people have no trees.
+TEST_F(BehaviorManagerTest, AMissingOrDamagedFileLeavesThePeopleWithoutTrees) {
   std::vector<std::string> boxes;
   platform::SetMessageBoxHandler([&](const std::string&, const std::string& caption, uint32_t) {
     boxes.push_back(caption);
     return platform::IDIGNORE;
   });
-  for (const std::string& path : {mFolder.Game("Missing.df"), Save({1, 2, 3, 4, 5}, "Broken.df")}) {
+  struct Case {
+    std::string path;
+    bool damaged;
+  };
+  for (const Case& c : {Case{mFolder.Game("Missing.df"), false}, Case{Save({1, 2, 3, 4, 5}, "Broken.df"), true}}) {
+    SCOPED_TRACE(c.path);
     mAsserts.clear();
     boxes.clear();
     PeopleBehaviors behaviors;
-    EXPECT_FALSE(behaviors.Open(path.c_str()));
-    EXPECT_TRUE(Asserted("could not open global behaviors file"));
-    EXPECT_EQ(boxes, std::vector<std::string>{"Program Error"});
+    std::string fault;
+    EXPECT_FALSE(behaviors.Open(c.path.c_str(), &fault));
+    EXPECT_EQ(Asserted("could not open global behaviors file"), !c.damaged);
+    EXPECT_EQ(boxes, c.damaged ? std::vector<std::string>{} : std::vector<std::string>{"Program Error"});
+    EXPECT_EQ(fault.empty(), !c.damaged) << fault;
     EXPECT_EQ(behaviors.Manager(), nullptr);
   }
   platform::SetMessageBoxHandler({});

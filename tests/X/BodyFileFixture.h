@@ -97,10 +97,11 @@ protected:
     ++mNextId;
   }
 
-  void Load() {
+  // LoadBodies' result; a damaged file's first rule broken goes to fault.
+  bool Load(std::string* fault = nullptr) {
     const std::vector<uint8_t> bytes = mWriter.Build();
     mFolder.Write("PrivAnim.df", std::string(bytes.begin(), bytes.end()));
-    LoadBodies(mFolder.Game("PrivAnim.df"));
+    return LoadBodies(mFolder.Game("PrivAnim.df"), fault);
   }
 
   PeopleFileWriter mWriter;

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "BodyFileFixture.h"
 #include "X/Body/DrawBody.h"
@@ -184,25 +185,39 @@ TEST_F(BodyFileTest, ItemsOwnTheArraysNamedAfterThem) {
   EXPECT_EQ(sArrayTable::Count(), 0);
 }
 
-TEST_F(BodyFileTest, AMissingArrayIsMadeEmpty) {
-  mWriter.AddResource("BODC", 200, "Bare", std::vector<uint8_t>(64, 0));
-  mWriter.AddResource("ANIP", 201, "Gone", std::vector<uint8_t>(64, 0));
-  Load();
-  bBody* body = FindBody(NameCode("Bare"));
-  ASSERT_NE(body, nullptr);
-  EXPECT_TRUE(Asserted("didn't find array on disk--will go ahead and create"));
-  EXPECT_EQ(body->PartCount(), 0);
-  EXPECT_EQ(GetPrivAnim(body, NameCode("NoMo")), nullptr);
-  DrawBody(body, 0, 0, gPrivAnims->FindByCode(NameCode("Gone")), 0, 10, 10, 10.0f, 7, 0);
-  EXPECT_EQ(DrawnCount(), 0);
-}
-
-TEST_F(BodyFileTest, NamesNeedThreeLettersOfTheirOwn) {
-  AddBody("ABCd", {{12, 0, 3, 7, 1, "dot ", "", 0, 0, 0}}, {});
-  mWriter.AddResource("BODC", 300, "ABCe", std::vector<uint8_t>(64, 0));
-  Load();
-  EXPECT_TRUE(Asserted("the first 3 letters of a body's name must be unique"));
-  EXPECT_EQ(gBodies->Count(), 1);
+// A file that breaks a rule while it is read is damaged: it is refused whole, with the rule
+// as the reason, and no box asks the player anything.
+TEST_F(BodyFileTest, AFileThatBreaksARuleIsRefusedWhole) {
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    const char* rule;
+  };
+  const Case cases[] = {
+      {"a body without its array",
+       [this] {
+         mWriter.AddResource("BODC", 200, "Bare", std::vector<uint8_t>(64, 0));
+         mWriter.AddResource("ANIP", 201, "Gone", std::vector<uint8_t>(64, 0));
+       },
+       "didn't find array on disk--will go ahead and create"},
+      {"two bodies of the same first three letters",
+       [this] {
+         AddBody("ABCd", {{12, 0, 3, 7, 1, "dot ", "", 0, 0, 0}}, {});
+         mWriter.AddResource("BODC", 300, "ABCe", std::vector<uint8_t>(64, 0));
+       },
+       "the first 3 letters of a body's name must be unique"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mWriter = PeopleFileWriter();
+    c.write();
+    std::string fault;
+    EXPECT_FALSE(Load(&fault));
+    EXPECT_EQ(fault, c.rule);
+    EXPECT_EQ(gBodies, nullptr);
+    EXPECT_EQ(gPrivAnims, nullptr);
+    EXPECT_TRUE(mBoxes.empty());
+  }
 }
 
 TEST_F(BodyFileTest, LookupsTakeTheFirstMatch) {
@@ -231,11 +246,13 @@ TEST_F(BodyFileTest, AMissingFileRaisesTheProgramErrorBox) {
   EXPECT_EQ(FindBody(NameCode("Blon")), nullptr);
   DrawBody(nullptr, 0, 0, nullptr, 0, 10, 10, 10.0f, 7, 0);
   EXPECT_EQ(DrawnCount(), 0);
-  // A file that is not a resource file is refused alike.
+  // A file that is not a resource file is damaged: refused with the rule it broke, no box.
   mFolder.Write("PrivAnim.df", std::string(300, 'x'));
-  LoadBodies(mFolder.Game("PrivAnim.df"));
-  EXPECT_EQ(mBoxes.size(), 2u);
-  EXPECT_EQ(gBodies->Count(), 0);
+  std::string fault;
+  EXPECT_FALSE(LoadBodies(mFolder.Game("PrivAnim.df"), &fault));
+  EXPECT_FALSE(fault.empty());
+  EXPECT_EQ(mBoxes.size(), 1u);
+  EXPECT_EQ(gBodies, nullptr);
 }
 
 TEST_F(BodyFileTest, FacesTurnWithTheBody) {

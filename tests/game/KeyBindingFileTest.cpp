@@ -93,6 +93,11 @@ TEST_F(KeyBindingFileTest, ADamagedFileIsKeptAside) {
       {"chunk past the end", File(Word(0) + Word(64) + std::string(24, '\0'))},
       {"not a record file", std::string(40, 'x')},
       {"empty", ""},
+      {"over 1 MB", File([&good] {
+         std::string many;
+         while (many.size() <= 1024 * 1024) many += good;
+         return many;
+       }())},
   };
   for (const Case& c : cases) {
     files.folder.Write(Written(), c.bytes);

@@ -113,6 +113,31 @@ TEST_F(TweakTest, RedirectReadsASectionFromAnotherFile) {
   EXPECT_EQ(heli, 2);
 }
 
+// Names from a tuning file that leave the tuning folder are refused: the section keeps its
+// values and counts as an error.
+TEST_F(TweakTest, RedirectAndReadFileStayInsideTheTuningFolder) {
+  int32_t fire = 0;
+  TweakVariable fireVar = TweakVar(fire);
+  TweakRegisterSection(&fireVar, 1, "Fire Parms");
+  folder.Write("B/outside.twk", "[Fire Parms]\nNumCtrl=1\nCtrl0_Value=99\n");
+  WriteTuning("sub/inside.twk", "[Fire Parms]\nNumCtrl=1\nCtrl0_Value=7\n");
+  const std::string outside[] = {"../outside.twk",          "..\\outside.twk", "sub\\..\\..\\outside.twk",
+                                 "sub/../../outside.twk",   "..",               folder.Game("B/outside.twk"),
+                                 folder.System("B/outside.twk"), "C:\\outside.twk"};
+  for (const std::string& name : outside) {
+    SCOPED_TRACE(name);
+    WriteTuning("pel3d.twk", "[Fire Parms]\nRedirect=" + name + "\nNumCtrl=1\nCtrl0_Value=1\n");
+    TweakReadAllSections("pel3d.twk");
+    EXPECT_EQ(fire, 0);
+    WriteTuning("control.twk", "[General Administration]\nReadFile=" + name + "\nReadSection=Fire Parms\n");
+    EXPECT_EQ(TweakReadFile("control.twk", true), 1);
+    EXPECT_EQ(fire, 0);
+  }
+  WriteTuning("pel3d.twk", "[Fire Parms]\nRedirect=sub\\inside.twk\n");
+  TweakReadAllSections("pel3d.twk");
+  EXPECT_EQ(fire, 7) << "a file in a folder of the tuning folder is inside it";
+}
+
 TEST_F(TweakTest, SectionsWithoutACountAreErrorsAndKeepTheirValues) {
   int32_t a = 3, b = 4;
   TweakVariable aVar = TweakVar(a), bVar = TweakVar(b);

@@ -19,6 +19,7 @@
 #include "game/city/CityStart.h"
 #include "game/world/WorldChunks.h"
 #include "platform/Clock.h"
+#include "platform/FileHandle.h"
 #include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"
 #include "screens/FileDialogList.h"
@@ -28,6 +29,7 @@
 #include "screens/SoundPushButton.h"
 #include "shell/GameApp.h"
 #include "shell/SaveFolder.h"
+#include "shell/SaveGameFile.h"
 #include "support/IsolatedFiles.h"
 
 using namespace platform;
@@ -278,7 +280,10 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
     const std::string base = saves + c.saved;
     EXPECT_EQ(startFolder, files.folder.Game(saves));
     EXPECT_TRUE(files.folder.Exists(base + ".hvu"));
-    EXPECT_TRUE(files.folder.Exists(base + ".mv2"));
+    // Saved again under the same name, the city takes the other name of its pair.
+    const std::string city = CityNamedBySavedGame(files.folder.Game(base + ".hvu"));
+    EXPECT_TRUE(city == files.folder.Game(base + ".mv2") || city == files.folder.Game(base + "~1.mv2")) << city;
+    EXPECT_TRUE(platform::RegularFileExists(city)) << city;
     EXPECT_EQ(GetSavedGamePath(), files.folder.Game(base + ".hvu"));
     EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
   }

@@ -65,6 +65,7 @@
 #include "screens/MessageLines.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/GameFileKind.h"
 #include "shell/SilentGameSound.h"
 #include "shell/WorldRunningState.h"
 #include "X/Objects/PeopleClock.h"
@@ -846,7 +847,7 @@ TEST_F(GameAppFlightTest, ADamagedSavedWorldLeadsBackToTheMenuWithTheGameThereWa
   const std::string path = files.folder.Game("damaged.hvu");
   {
     RecordFile file(path.c_str());
-    ASSERT_TRUE(file.OpenForWrite(FourCC("DVRT"), FourCC("RESU"), 256));
+    ASSERT_TRUE(file.OpenForWrite(kSavedGameCreator, kSavedUserGameType, kSavedGameTypeVersion));
     file.WriteChunk(FourCC("CLOG"), "bad", 3);
     ASSERT_TRUE(file.Close());
   }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "Drovane/debug/DebugConsole.h"
+#include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
 #include "game/camera/ViewState.h"
 #include "game/career/CareerTable.h"
@@ -15,11 +20,13 @@
 #include "game/city/CityStart.h"
 #include "game/world/WorldChunks.h"
 #include "platform/ByteOrder.h"
+#include "platform/FileFaults.h"
 #include "shell/FileErrors.h"
 #include "shell/GameFileKind.h"
 #include "shell/LoadSavedGame.h"
 #include "shell/SaveGameFile.h"
 #include "shell/SavedGameChunks.h"
+#include "support/PrefsFileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -199,14 +206,16 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFilesAndTheFlag) {
   for (const Case& c : {Case{"world", true, false}, Case{"city", false, true}}) {
     SCOPED_TRACE(c.name);
     failWorldSave = c.failWorld;
-    // A folder where the city's temporary file would be written makes its write fail.
-    if (c.blockCity) folder.MakeFolder("home.mv2.tmp.tmp");
+    // A folder where the city's temporary file would be written makes its write fail; the
+    // city of this save takes the name the old one does not use.
+    if (c.blockCity) folder.MakeFolder("home~1.mv2.tmp.tmp");
     worldWord = 2;
     EXPECT_EQ(SaveGameFile(folder.Game("home.hvu"), folder.Game("home.mv2")), kFileErrorWrite);
     EXPECT_EQ(folder.Read("home.hvu"), oldSave);
     EXPECT_EQ(folder.Read("home.mv2"), oldCity);
     EXPECT_FALSE(folder.Exists("home.hvu.tmp"));
-    EXPECT_FALSE(folder.Exists("home.mv2.tmp"));
+    EXPECT_FALSE(folder.Exists("home~1.mv2.tmp"));
+    EXPECT_FALSE(folder.Exists("home~1.mv2"));
     EXPECT_EQ(IsGameFinished(), 0);
     EXPECT_EQ(GetSavedGamePath(), "");
   }
@@ -224,6 +233,92 @@ TEST_F(SavedGameTest, ASaveNeverReplacesAnotherCity) {
   EXPECT_EQ(SaveGameFile(folder.Game("mine.hvu"), folder.Game("mine.mv2")), 0);
 }
 
+// Each save puts its city under the name the saved game it replaces does not use, and
+// removes the old one only after the saved game took its place.
+TEST_F(SavedGameTest, TheCitysNameTakesTurnsAndTheOldOneGoes) {
+  StartUser();
+  const std::string path = Save();
+  const char* names[] = {"home~1.mv2", "home.mv2", "home~1.mv2"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(SaveGameFile(GetSavedGamePath(), SavedGameCityPath(GetSavedGamePath())), 0);
+    EXPECT_EQ(ChunkData("home.hvu", kCityNameTag), std::string(name) + '\0');
+    EXPECT_EQ(GetCityPath(), folder.Game(name));
+    EXPECT_TRUE(folder.Exists(name));
+    EXPECT_FALSE(folder.Exists(std::string(name) == "home.mv2" ? "home~1.mv2" : "home.mv2"));
+  }
+  ResetGameState();
+  EXPECT_EQ(LoadWithWorld(path), 0);
+  EXPECT_TRUE(worldRead);
+}
+
+// A save that stops at any step of the way, however the disk fails it, leaves a pair that
+// opens with its world: the old one until the saved game is switched, the new one after.
+TEST_F(SavedGameTest, ASaveStoppedAtAnyStepLeavesAWholePair) {
+  using platform::FileOperation;
+  StartUser();
+  worldWord = 1;
+  const std::string path = Save();
+  const std::string oldSave = folder.Read("home.hvu");
+  const std::string oldCity = folder.Read("home.mv2");
+  // Every operation a good save does, in order.
+  std::vector<std::pair<FileOperation, std::string>> steps;
+  platform::SetFileFaultHook([&steps](FileOperation operation, const std::string& file) {
+    steps.emplace_back(operation, file);
+    return false;
+  });
+  worldWord = 2;
+  ASSERT_EQ(SaveGameFile(path, folder.Game("home.mv2")), 0);
+  platform::SetFileFaultHook({});
+  const auto switched = std::find(steps.begin(), steps.end(), std::make_pair(FileOperation::kRename, path));
+  ASSERT_NE(switched, steps.end());
+  const size_t switchStep = static_cast<size_t>(switched - steps.begin());
+  for (bool stopsThere : {true, false}) {
+    for (size_t failing = 0; failing < steps.size(); ++failing) {
+      SCOPED_TRACE(testing::Message() << (stopsThere ? "stops at step " : "fails step ") << failing << " of "
+                                      << steps.size() << " (" << steps[failing].second << ")");
+      std::vector<std::filesystem::path> left;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.System())) left.push_back(entry.path());
+      for (const std::filesystem::path& file : left) std::filesystem::remove_all(file);
+      folder.Write("home.hvu", oldSave);
+      folder.Write("home.mv2", oldCity);
+      SetCityPath(folder.Game("home.mv2"));
+      worldWord = 2;
+      size_t count = 0;
+      // Stopping there fails every later operation too, as a program ended at that point
+      // would not do them; a single failure lets the save clean up after itself.
+      platform::SetFileFaultHook([&count, failing, stopsThere](FileOperation, const std::string&) {
+        const size_t step = count++;
+        return stopsThere ? step >= failing : step == failing;
+      });
+      const int32_t result = SaveGameFile(path, folder.Game("home.mv2"));
+      platform::SetFileFaultHook({});
+      // A folder's entries that fail to reach the disk alone fail no save.
+      const bool ignored = !stopsThere && steps[failing].first == FileOperation::kFlush && !steps[failing].second.empty();
+      const bool saved = failing > switchStep || ignored;
+      EXPECT_EQ(result, saved ? kFileErrorNone : kFileErrorWrite);
+      worldWord = 0;
+      worldRead = false;
+      EXPECT_EQ(LoadWithWorld(path), 0);
+      EXPECT_TRUE(worldRead);
+      EXPECT_EQ(worldWord, saved ? 2 : 1);
+      if (!stopsThere && !saved) {
+        EXPECT_EQ(folder.Read("home.hvu"), oldSave);
+        EXPECT_EQ(folder.Read("home.mv2"), oldCity);
+        EXPECT_FALSE(folder.Exists("home~1.mv2"));
+        EXPECT_FALSE(folder.Exists("home.hvu.tmp"));
+        EXPECT_FALSE(folder.Exists("home~1.mv2.tmp"));
+      }
+      // Whatever was left behind, the next save goes through.
+      worldWord = 3;
+      ASSERT_EQ(SaveGameFile(path, SavedGameCityPath(path)), 0);
+      worldWord = 0;
+      EXPECT_EQ(LoadWithWorld(path), 0);
+      EXPECT_EQ(worldWord, 3);
+    }
+  }
+}
+
 TEST_F(SavedGameTest, TheCitysSumDecidesWhetherTheWorldIsRead) {
   StartUser();
   const std::string path = Save();
@@ -238,7 +333,7 @@ TEST_F(SavedGameTest, TheCitysSumDecidesWhetherTheWorldIsRead) {
     if (c.changeCity) {
       Save();
       city->CityStr[1] ^= 1;
-      ASSERT_TRUE(CityFileWrite(folder.Game("home.mv2"), *city));
+      ASSERT_TRUE(CityFileWrite(CityNamedBySavedGame(path), *city));
     }
     ResetGameState();
     SavedWorldPending pending;
@@ -383,6 +478,63 @@ TEST_F(SavedGameTest, WhatIsNoSavedGameGivesItsCode) {
   EXPECT_EQ(LoadSavedGame(folder.Game("career-in-user.hvu"), pending), kFileErrorWrongType);
 }
 
+// A saved game laid out byte by byte from the record file's table, the codes as they stand
+// on disk, around the game's own blocks.
+std::string SavedGameBytes(const std::string& creator, const std::string& type, const std::string& blockTag,
+                           const std::string& block) {
+  using prefsbytes::Le;
+  const std::string cityName = std::string("t.mv2") + '\0';
+  const std::string chunks = "LIFC" + Le(static_cast<uint32_t>(8 + cityName.size())) + cityName + blockTag +
+                             Le(static_cast<uint32_t>(8 + block.size())) + block;
+  return prefsbytes::Header(creator, type, 0x100, static_cast<uint32_t>(28 + chunks.size())) + chunks;
+}
+
+TEST_F(SavedGameTest, ASavedGameWrittenFromTheFormatAloneOpensAndSoDoEarlierBuildsSaves) {
+  StartUser();
+  std::string user(kUserGameBlockBytes, '\0');
+  WriteUserGameBlock(reinterpret_cast<uint8_t*>(user.data()));
+  StartCareer(3);
+  std::string career(kCareerBlockBytes, '\0');
+  WriteCareerBlock(reinterpret_cast<uint8_t*>(career.data()));
+  ASSERT_TRUE(CityFileWrite(folder.Game("t.mv2"), *city));
+  struct Case {
+    const char* name;
+    const char* creator;
+    const char* type;
+    const char* blockTag;
+    const std::string& block;
+    int32_t kind;
+  };
+  const Case cases[] = {
+      {"user game as the format has it", "DVRT", "RESU", "FNIU", user, kGameFileUserGame},
+      {"career as the format has it", "DVRT", "RERC", "FNIC", career, kGameFileCareerGame},
+      {"user game of an earlier build", "TRVD", "USER", "FNIU", user, kGameFileUserGame},
+      {"career of an earlier build", "TRVD", "CRER", "FNIC", career, kGameFileCareerGame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("t.hvu", SavedGameBytes(c.creator, c.type, c.blockTag, c.block));
+    int32_t kind = 0;
+    EXPECT_EQ(ClassifyGameFile(folder.Game("t.hvu"), kind), kFileErrorNone);
+    EXPECT_EQ(kind, c.kind);
+    ResetGameState();
+    SavedWorldPending pending;
+    EXPECT_EQ(LoadSavedGame(folder.Game("t.hvu"), pending), kFileErrorNone);
+    EXPECT_EQ(GetGameMode(), c.kind == kGameFileCareerGame ? kGameModeCareer : kGameModeUser);
+    EXPECT_EQ(GetCityPath(), folder.Game("t.mv2"));
+  }
+}
+
+TEST_F(SavedGameTest, ASavedGameBeginsWithTheFormatsCodesOnDisk) {
+  using prefsbytes::Le;
+  StartUser();
+  Save();
+  EXPECT_EQ(folder.Read("home.hvu").substr(0, 20), "VIFF" + Le(2) + "DVRT" + "RESU" + Le(0x100));
+  StartCareer(1);
+  ASSERT_EQ(SaveGameFile(folder.Game("c.hvc"), folder.Game("c.mv2")), 0);
+  EXPECT_EQ(folder.Read("c.hvc").substr(0, 20), "VIFF" + Le(2) + "DVRT" + "RERC" + Le(0x100));
+}
+
 TEST_F(SavedGameTest, FilesAreToldApartByTheirContent) {
   StartUser();
   Save();
@@ -407,6 +559,25 @@ TEST_F(SavedGameTest, FilesAreToldApartByTheirContent) {
     EXPECT_EQ(ClassifyGameFile(folder.Game(c.name), kind), c.code);
     EXPECT_EQ(kind, c.kind);
   }
+}
+
+// Telling a saved game apart from a city file is no fault of either: nothing is logged.
+TEST_F(SavedGameTest, OpeningASavedGameLogsNoCityFault) {
+  StartUser();
+  const std::string path = Save();
+  const bool hadConsole = gpDebugConsole != nullptr;
+  CreateDebugConsole();
+  DebugPrintf("-- before the open --\n");
+  int32_t kind = 0;
+  EXPECT_EQ(ClassifyGameFile(path, kind), kFileErrorNone);
+  SavedWorldPending pending;
+  EXPECT_EQ(LoadSavedGame(path, pending), kFileErrorNone);
+  const std::deque<std::string>& log = gpDebugConsole->Log();
+  auto line = std::find(log.rbegin(), log.rend(), "-- before the open --\n");
+  ASSERT_NE(line, log.rend());
+  for (auto after = log.rbegin(); after != line; ++after) EXPECT_EQ(after->find("City file"), std::string::npos) << *after;
+  pending.Clear();
+  if (!hadConsole) DestroyDebugConsole();
 }
 
 TEST(FileErrorsTest, EachCodeHasItsMessageAndOthersTheFirst) {

@@ -4,6 +4,7 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
+#include "Drovane/files/SettingsFileSize.h"
 #include "platform/FileHandle.h"
 
 namespace {
@@ -26,15 +27,6 @@ bool ReadRecords(RecordFile& file, PrefsStore& store) {
   return !file.HasError();
 }
 
-// Why the file cannot be read as preferences; empty when it can be opened and fits.
-std::string OpeningProblem(const std::string& path) {
-  int handle = platform::OpenFile(path, platform::kFileRead);
-  if (handle < 0) return platform::LastFileFailure();
-  int64_t length = platform::FileLength(handle);
-  platform::CloseFile(handle);
-  return length > PrefsFile::kMaxFileSize ? "larger than 1 MB" : "";
-}
-
 }  // namespace
 
 void PrefsFile::SetData(uint32_t id, const void* data, uint32_t size) {
@@ -55,7 +47,7 @@ PrefsFile::LoadResult PrefsFile::Load(const std::string& path) {
     DebugPrintf("No preferences file %s\n", path.c_str());
     return LoadResult::kMissing;
   }
-  std::string problem = OpeningProblem(path);
+  std::string problem = SettingsFileProblem(path);
   if (problem.empty() && ReadRecordFile(path)) return LoadResult::kRead;
   Clear();
   DebugPrintf("Preferences file %s cannot be read (%s); starting with none\n", path.c_str(),

@@ -6,6 +6,7 @@
 
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/PrefsStore.h"
+#include "Drovane/files/SettingsFileSize.h"
 
 class PrefsFile;
 
@@ -25,7 +26,7 @@ public:
   static constexpr uint32_t kTypeVersion = 0x10000;
   static constexpr const char* kWarning = "\n\n***Don't try to edit this file***!!!\n\n";
   // Larger files and records are not preferences: the file counts as damaged.
-  static constexpr int64_t kMaxFileSize = 1024 * 1024;
+  static constexpr int64_t kMaxFileSize = kSettingsFileMaxSize;
   static constexpr int32_t kMaxRecordSize = 64 * 1024;
 
   // What Load found: a file read whole, no file, or one it could not read (damaged, of

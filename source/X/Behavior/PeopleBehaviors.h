@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "X/Behavior/BehaviorManager.h"
 #include "X/Behavior/PrimTreeSource.h"
@@ -7,13 +8,15 @@
 
 // The people's open behaviour file with its primitive source and tree manager, from people
 // start to shut-down. A file that is missing or refused raises the assertion and the
-// "Program Error" box; the people then go on without trees (Manager() is null).
+// "Program Error" box; the people then go on without trees (Manager() is null). A file whose
+// map breaks a rule of its reader is damaged and refused with the rule in fault.
 class PeopleBehaviors {
 public:
   ~PeopleBehaviors();
 
-  // Opens the file at the game path and builds the manager; false when it could not.
-  bool Open(const char* path);
+  // Opens the file at the game path and builds the manager; false when it could not, with
+  // the rule broken in fault when the file is damaged.
+  bool Open(const char* path, std::string* fault = nullptr);
   void Close();
 
   BehaviorManager* Manager() const { return mManager.get(); }

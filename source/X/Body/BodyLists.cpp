@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "X/Body/BodySwizzle.h"
 #include "X/File/OpenIfClosed.h"
 #include "X/Y/PascalString.h"
+#include "X/Y/XAssert.h"
 
 cBList<bBody>* gBodies = nullptr;
 cBList<bPrivAnim>* gPrivAnims = nullptr;
@@ -19,15 +19,13 @@ constexpr uint32_t kPartArrayType = 0x41524350;  // 'ARCP'
 constexpr uint32_t kLookupArrayType = 0x41524C55;  // 'ARLU'
 constexpr uint32_t kFrameArrayType = 0x41525050;   // 'ARPP'
 
-// Makes the list's file and opens it by the path, then closes it again: false (with the
-// "Program Error" box) when it does not open.
+// Makes the list's file and opens it by the path, then closes it again: false when it does
+// not open.
 template <typename Item>
 bool MakeList(cBList<Item>& list, const std::string& path, uint32_t type) {
   list.file = std::make_unique<ResFile>();
   if (list.file->IsOpen()) X_ASSERT("make a new resfile and then it's valid already?");
   if (list.file->Open(path.c_str()) != 0) {
-    X_ASSERT("couldn't open file");
-    ShowProgramError();
     list.file.reset();
     return false;
   }
@@ -73,22 +71,32 @@ void LoadAllItems(cBList<Item>& list, uint32_t arrayType, int32_t entrySize, Swi
 
 }  // namespace
 
-void LoadBodies() {
-  char path[260];
-  GetDataPath(kDataPeople, 0, "PrivAnim.df", path);
-  LoadBodies(std::string(path));
-}
-
-void LoadBodies(const std::string& path) {
+bool LoadBodies(const std::string& path, std::string* fault) {
   DeleteAllBodies();
   gBodies = new cBList<bBody>;
   gPrivAnims = new cBList<bPrivAnim>;
-  if (MakeList(*gBodies, path, kBodyType))
-    LoadAllItems(*gBodies, kPartArrayType, kPartRecordSize, swizzlebodypart, kLookupArrayType,
-                 bBody::kLookupEntrySize, swizzleanimlookup);
-  if (!gBodies->file) return;
-  if (MakeList(*gPrivAnims, path, kPrivAnimType))
-    LoadAllItems(*gPrivAnims, kFrameArrayType, bPrivAnim::kFramePartSize, swizzlepartinfo);
+  bool opened = false;
+  std::string broken;
+  {
+    XAssertCollector rules;
+    opened = MakeList(*gBodies, path, kBodyType);
+    if (opened) {
+      LoadAllItems(*gBodies, kPartArrayType, kPartRecordSize, swizzlebodypart, kLookupArrayType,
+                   bBody::kLookupEntrySize, swizzleanimlookup);
+      if (MakeList(*gPrivAnims, path, kPrivAnimType))
+        LoadAllItems(*gPrivAnims, kFrameArrayType, bPrivAnim::kFramePartSize, swizzlepartinfo);
+    }
+    broken = rules.FirstMessage();
+  }
+  if (!broken.empty()) {
+    if (fault) *fault = broken;
+    DeleteAllBodies();
+    return false;
+  }
+  if (opened) return true;
+  X_ASSERT("couldn't open file");
+  ShowProgramError();
+  return false;
 }
 
 void DeleteAllBodies() {

@@ -11,11 +11,11 @@
 extern cBList<bBody>* gBodies;
 extern cBList<bPrivAnim>* gPrivAnims;
 
-// Loads every body and private animation of "PrivAnim.df" in the people's data folder, or of
-// the file at a game path. A file that cannot be opened (missing or refused) raises the
-// "Program Error" box; after Ignore the lists stay empty.
-void LoadBodies();
-void LoadBodies(const std::string& path);
+// Loads every body and private animation of a people's file ("PrivAnim.df") at a game path.
+// A file that cannot be opened (missing or refused) raises the "Program Error" box and leaves
+// the lists empty: false. A file that breaks a rule of its readers is damaged and refused
+// whole: false, no lists, and the first rule broken in fault.
+bool LoadBodies(const std::string& path, std::string* fault = nullptr);
 
 // Deletes every private animation, then every body, their files and the lists, and the arrays
 // no item took.

@@ -28,6 +28,7 @@
 #include "X/Y/XAssert.h"
 #include "game/effects/HitDispatch.h"
 #include "game/heli/HeliRec.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldResources.h"
 
@@ -75,12 +76,19 @@ PeopleLibrary::~PeopleLibrary() { FreePeople(); }
 
 void PeopleLibrary::RegisterFigureParms() { ::RegisterFigureParms(); }
 
+// A damaged people's file ends the world's start: the start reports it and stops. A missing
+// one has shown the program-error box, and the people go on without it.
 void PeopleLibrary::Init() {
   FillRoundedSquareRoots();
-  LoadBodies();
+  char path[kPathLength];
+  GetDataPath(kDataPeople, 0, "PrivAnim.df", path);
+  std::string fault;
+  if (!LoadBodies(path, &fault) && !fault.empty()) {
+    ReportDataSetFault(path, fault);
+    return;
+  }
   // The faces are painted from the world's bitmaps, loaded before the people start.
   SetBodyFaceGroup(WorldBitmapGroup);
-  char path[kPathLength];
   GetDataPath(kDataPeople, 0, "People.df", path);
   InitWith(path, SeedFromClock());
 }
@@ -89,7 +97,11 @@ void PeopleLibrary::InitWith(const char* behaviourPath, uint32_t seed) {
   FreePeople();
   ResetPeopleState();
   RandomSeed(seed);
-  mBehaviors.Open(behaviourPath);
+  std::string fault;
+  if (!mBehaviors.Open(behaviourPath, &fault) && !fault.empty()) {
+    ReportDataSetFault(behaviourPath, fault);
+    return;
+  }
   AllocatePeoplePool(mBehaviors.Manager());
   CreateAvatar(mBehaviors.Manager())->gotosleep();
   RegisterHitHandler(kDyobjPerson, PersonHitHandler);

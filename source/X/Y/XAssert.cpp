@@ -53,3 +53,32 @@ void XAssert(const char* file, int32_t line, const char* message, int32_t code) 
   if (answer == platform::IDABORT) platform::TerminateAbnormally();
   if (answer == platform::IDRETRY) platform::DebugBreak();
 }
+
+struct XAssertCollector::State {
+  std::mutex lock;
+  bool failed = false;
+  std::string first;
+};
+
+XAssertCollector::XAssertCollector() : mState(std::make_shared<State>()) {
+  std::lock_guard<std::mutex> hold(gHandlerLock);
+  mPrevious = Handler();
+  Handler() = [state = mState](const XAssertReport& report) {
+    std::lock_guard<std::mutex> holdState(state->lock);
+    if (!state->failed) state->first = report.message;
+    state->failed = true;
+    return platform::IDIGNORE;
+  };
+}
+
+XAssertCollector::~XAssertCollector() { SetXAssertHandler(std::move(mPrevious)); }
+
+bool XAssertCollector::Failed() const {
+  std::lock_guard<std::mutex> hold(mState->lock);
+  return mState->failed;
+}
+
+std::string XAssertCollector::FirstMessage() const {
+  std::lock_guard<std::mutex> hold(mState->lock);
+  return mState->first;
+}

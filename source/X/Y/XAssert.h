@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // The people library's assertion report. Every cannot-happen condition of the library goes
@@ -32,6 +33,27 @@ std::string FormatXAssert(const char* file, int32_t line, const char* message, i
 // the box.
 using XAssertHandler = std::function<int(const XAssertReport& report)>;
 void SetXAssertHandler(XAssertHandler handler);
+
+// While one lives, the assertions of every thread are collected in place of the box: a
+// reader of a file runs under it and refuses the file when a rule was broken, so a damaged
+// file's content never asks the player Abort, Retry or Ignore. The first message is kept.
+// The handler in place before it comes back when it goes; collectors do not nest.
+class XAssertCollector {
+public:
+  XAssertCollector();
+  ~XAssertCollector();
+  XAssertCollector(const XAssertCollector&) = delete;
+  XAssertCollector& operator=(const XAssertCollector&) = delete;
+
+  bool Failed() const;
+  // The first assertion's message; empty when none came.
+  std::string FirstMessage() const;
+
+private:
+  struct State;
+  std::shared_ptr<State> mState;
+  XAssertHandler mPrevious;
+};
 
 #define X_ASSERT(message) XAssert(__FILE__, __LINE__, (message))
 #define X_ASSERT_CODE(message, code) XAssert(__FILE__, __LINE__, (message), (code))

@@ -18,6 +18,9 @@ bool CityFileRead(const std::string& path, CityArrays& city, std::string* reason
 bool CityFileProbe(const std::string& path, std::string* reason = nullptr);
 // Whether the file's first four bytes are "MVX " (a network city file).
 bool IsNetworkCityFile(const std::string& path);
+// Whether the file's first four bytes are "FORM": what a city file begins with, so that
+// telling files apart probes (and reports the faults of) only what claims to be a city.
+bool BeginsLikeCityFile(const std::string& path);
 
 // Saves the city through a temporary sibling: the header, then every chunk the reader knows
 // in its table order. Reading the file back gives the same arrays, but for the MISC words

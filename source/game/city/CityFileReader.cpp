@@ -210,8 +210,16 @@ bool CityFileRead(const std::string& path, CityArrays& city, std::string* reason
 
 bool CityFileProbe(const std::string& path, std::string* reason) { return Report(path, ProbeCity(path), reason); }
 
-bool IsNetworkCityFile(const std::string& path) {
+namespace {
+
+bool BeginsWithTag(const std::string& path, uint32_t wanted) {
   OpenCityFile file(path);
   uint8_t tag[4];
-  return file.IsOpen() && file.Read(tag, sizeof tag) && ReadBE32(tag) == FourCC("MVX ");
+  return file.IsOpen() && file.Read(tag, sizeof tag) && ReadBE32(tag) == wanted;
 }
+
+}  // namespace
+
+bool IsNetworkCityFile(const std::string& path) { return BeginsWithTag(path, FourCC("MVX ")); }
+
+bool BeginsLikeCityFile(const std::string& path) { return BeginsWithTag(path, FourCC("FORM")); }

@@ -222,6 +222,16 @@ bool CheckHeliChunk(const std::vector<uint8_t>& bytes, std::string& error) {
   return CheckTables(bytes, error);
 }
 
+bool ReadHeliChunk(RecordFile& file, std::vector<uint8_t>& bytes, std::string& error) {
+  bytes.clear();
+  if (file.FindChunk(kHeliTag) != 1) return (error = "the chunk is missing"), false;
+  if (file.GetChunkDataSize() != static_cast<int32_t>(kChunkBytes)) return (error = "the chunk has a wrong length"), false;
+  bytes.resize(kChunkBytes);
+  if (file.ReadChunkData(bytes.data(), bytes.size()) == 1) return true;
+  bytes.clear();
+  return (error = "the chunk cannot be read"), false;
+}
+
 void ApplyHeliChunk(const std::vector<uint8_t>& bytes) {
   ClearParkedHelis();
   for (int32_t slot = 0; slot < kSlots; ++slot) RestoreHeli(gHeliRecs[slot], ReadWords(bytes, slot));
@@ -240,13 +250,9 @@ void RegisterHeliChunk() {
                              return file.WriteChunk(kHeliTag, bytes.data(), bytes.size()) == 1;
                            },
                            [](RecordFile& file) {
-                             std::string error = "the chunk is missing";
+                             std::string error;
                              std::vector<uint8_t> bytes;
-                             if (file.FindChunk(kHeliTag) == 1 && file.GetChunkDataSize() == static_cast<int32_t>(kChunkBytes)) {
-                               bytes.resize(kChunkBytes);
-                               if (file.ReadChunkData(bytes.data(), bytes.size()) != 1) bytes.clear();
-                             }
-                             if (CheckHeliChunk(bytes, error)) {
+                             if (ReadHeliChunk(file, bytes, error) && CheckHeliChunk(bytes, error)) {
                                gKept = std::move(bytes);
                                return true;
                              }

@@ -13,6 +13,8 @@ class RecordFile;
 
 // The chunk's bytes for the running world.
 std::vector<uint8_t> EncodeHeliChunk();
+// Finds and reads the chunk; false with the reason ("missing", "wrong length") otherwise.
+bool ReadHeliChunk(RecordFile& file, std::vector<uint8_t>& bytes, std::string& error);
 // Checks the bytes whole against the model table and the world; false with the reason, and
 // nothing changed, when any field is out of its range.
 bool CheckHeliChunk(const std::vector<uint8_t>& bytes, std::string& error);

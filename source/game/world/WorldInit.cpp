@@ -17,6 +17,7 @@
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/traffic/ServiceVehicles.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
@@ -55,6 +56,7 @@ void StartEngine() {
 RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
+  ClearDataSetFault();
   WorldStageMask = kStageTuning;
   // A world started before lets go of the bodies it copied before their sources go.
   DestroyDyobjArena();
@@ -68,6 +70,7 @@ int32_t WorldInit() {
   StartEngine();
   BeginWorldStage(kStageResources);
   LoadWorldResources();
+  if (HasDataSetFault()) return 0;
   BeginWorldStage(kStageTextures);
   PrepareWorldTextures();
   BeginWorldStage(kStageTerrain);
@@ -103,6 +106,7 @@ int32_t WorldInit() {
   RegisterAutoHitHandler();
   BeginWorldStage(kStagePeople);
   P3PersonInit();
+  if (HasDataSetFault()) return 0;
   WorldReady = 1;
   return WorldReset(0);
 }

@@ -6,12 +6,14 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
+#include "game/world/DataSetFault.h"
 #include "pel3d/bodies/BodyGroup.h"
 #include "pel3d/bodies/TexCoordScaling.h"
 #include "pel3d/bodies/TextureColourTable.h"
 #include "pel3d/bodies/VertexPool.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "pel3d/files/ResourceGroup.h"
+#include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/files/TiledTexture.h"
 
@@ -40,8 +42,27 @@ void ReportStartFailure(const char* message) {
   ShowProgramError();
 }
 
+// A file the engine refuses for its content is damaged: the world's start reports it and
+// stops. A file that cannot be opened is missing: the start goes on without it.
+ResourceGroup* LoadGroup(const std::string& path, int32_t kind, const std::string& name, bool& missing) {
+  ResourceGroup* group = LoadResourceGroup(path, kind, name);
+  if (group) return group;
+  if (GetLastResourceError() == kErrorOpenFailed) {
+    missing = true;
+  } else {
+    ReportDataSetFault(path, DescribeLastResourceError());
+  }
+  return nullptr;
+}
+
 void LoadTiledGround() {
-  if (LoadTiledTexture(DataPath(kDataBitmaps, kTiledGroundFile), WorldBitmapGroup, kTileMask, kTiledGroundBitmap) != 1) {
+  const std::string path = DataPath(kDataBitmaps, kTiledGroundFile);
+  SetLastResourceError(kErrorNone);
+  if (LoadTiledTexture(path, WorldBitmapGroup, kTileMask, kTiledGroundBitmap) != 1) {
+    if (GetLastResourceError() == kErrorBadContent) {
+      ReportDataSetFault(path, DescribeLastResourceError());
+      return;
+    }
     ReportStartFailure("Unable to load tiled1 bmp\n");
   }
   for (uint32_t index : kFacadeTileSets) {
@@ -81,13 +102,13 @@ std::vector<ResourceGroup*> LoadedObjectSets() {
 
 void LoadWorldResources() {
   FreeWorldResources();
-  WorldBitmapGroup = LoadResourceGroup(DataPath(kDataBitmaps, kBitmapFile), kGroupBitmaps);
-  bool missing = !WorldBitmapGroup;
-  for (int i = 0; i < kObjectSetCount; ++i) {
+  bool missing = false;
+  WorldBitmapGroup = LoadGroup(DataPath(kDataBitmaps, kBitmapFile), kGroupBitmaps, "", missing);
+  for (int i = 0; i < kObjectSetCount && !HasDataSetFault(); ++i) {
     const std::string name = kObjectSetNames[static_cast<std::size_t>(i)];
-    gObjectSets[static_cast<std::size_t>(i)] = LoadResourceGroup(DataPath(kDataGeometry, name + ".ZEF"), kGroupBodies, name);
-    missing = missing || !gObjectSets[static_cast<std::size_t>(i)];
+    gObjectSets[static_cast<std::size_t>(i)] = LoadGroup(DataPath(kDataGeometry, name + ".ZEF"), kGroupBodies, name, missing);
   }
+  if (HasDataSetFault()) return;
   if (missing) ReportStartFailure("Unable to load resources\n");
   if (WorldBitmapGroup) LoadTiledGround();
 }

@@ -8,8 +8,10 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliTick.h"
 #include "game/heli/HeliWorldFixture.h"
+#include "Drovane/files/RecordFile.h"
 #include "platform/ByteOrder.h"
 #include "support/QuietPeople.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -140,6 +142,43 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
   std::vector<uint8_t> shorter(good.begin(), good.end() - 4);
   EXPECT_FALSE(CheckHeliChunk(shorter, error));
   EXPECT_TRUE(CheckHeliChunk(good, error)) << error;
+}
+
+// A saved game without the helicopters' chunk says it is missing; one cut short, that it has
+// a wrong length.
+TEST_F(HeliChunkTest, TheReasonSaysWhetherTheChunkIsMissingOrOfAWrongLength) {
+  Play();
+  const std::vector<uint8_t> good = EncodeHeliChunk();
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    size_t heliBytes;  // 0: no chunk at all
+    bool read;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"missing", 0, false, "the chunk is missing"},
+      {"cut short", good.size() - 4, false, "the chunk has a wrong length"},
+      {"whole", good.size(), true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.Game(std::string(c.name) + ".hvu");
+    {
+      RecordFile file(path.c_str());
+      ASSERT_TRUE(file.OpenForWrite(1, 2, 3));
+      file.WriteChunk(FourCC("MSSN"), "....", 4);
+      if (c.heliBytes) file.WriteChunk(FourCC("HELI"), good.data(), c.heliBytes);
+      ASSERT_TRUE(file.Close());
+    }
+    RecordFile file(path.c_str());
+    ASSERT_TRUE(file.OpenForRead());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_EQ(ReadHeliChunk(file, bytes, error), c.read);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(bytes.size(), c.read ? good.size() : 0u);
+  }
 }
 
 }  // namespace
