@@ -4,10 +4,12 @@
 #include "enginefiles/BitmapFileWriter.h"
 #include "enginefiles/RemapTable.h"
 #include "enginefiles/ShadeTable.h"
+#include "game/world/NightTextures.h"
 #include "imagefiles/GamePalette.h"
 #include "objectsets/CityTextures.h"
 #include "objectsets/EffectTextures.h"
 #include "objectsets/FacadeTiles.h"
+#include "objectsets/NightColours.h"
 #include "objectsets/ObjectSetIds.h"
 #include "peoplefiles/FaceImages.h"
 #include "platform/Process.h"
@@ -55,6 +57,7 @@ Canvas PaintSlot(uint32_t slot) {
   switch (slot) {
     case kDayShadeBitmap: return ShadeCanvas(kDayFogColour);
     case kNightShadeBitmap: return ShadeCanvas(kNightFogColour);
+    case kNightTableBitmap: return PaintNightColours();
     case kResidentialFacades:
     case kCommercialFacades:
     case kIndustrialFacades:

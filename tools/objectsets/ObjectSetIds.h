@@ -71,6 +71,7 @@ inline constexpr std::array kBitmapSlots{
     BitmapSlot{39, 39, "workshops' and factories' facade tiles"},
     BitmapSlot{40, 40, "public buildings' facade tiles"},
     BitmapSlot{41, 41, "night shade table"},
+    BitmapSlot{42, 42, "night forms of the city's textures"},
     BitmapSlot{44, 49, "faces"},
     BitmapSlot{51, 51, "remap rows"},
     BitmapSlot{52, 63, "particles of kinds 0-11"},

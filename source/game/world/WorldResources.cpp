@@ -6,6 +6,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
+#include "game/world/NightTextures.h"
 #include "pel3d/bodies/BodyGroup.h"
 #include "pel3d/bodies/TexCoordScaling.h"
 #include "pel3d/bodies/TextureColourTable.h"
@@ -116,6 +117,7 @@ void FreeWorldResources() {
     if (group) FreeResourceGroup(group);
     group = nullptr;
   }
+  ForgetNightTextures();
   if (WorldBitmapGroup) FreeResourceGroup(WorldBitmapGroup);
   WorldBitmapGroup = nullptr;
   if (gObjectSetPool) DestroyVertexPool(gObjectSetPool);
