@@ -32,6 +32,14 @@ Canvas RemapRows() {
   return rows;
 }
 
+// A spinning rotor's disc takes what lies under it three shades darker: the blur of the
+// blades shows as a shadowy disc over the ground or the sky.
+Canvas RotorBlurRow() {
+  Canvas row(kRemapTableWidth, 1);
+  row.pixels = MakeDarkeningTable(3);
+  return row;
+}
+
 // The spotlight's spot takes what lies under it four shades lighter.
 Canvas SpotlightRow() {
   Canvas row(kRemapTableWidth, 1);
@@ -71,6 +79,7 @@ Canvas PaintSlot(uint32_t slot) {
     case kGroundTiles: return Canvas(1, 1, kGrass);
     case kRemapBitmap: return RemapRows();
     case kSpotlightBitmap: return SpotlightRow();
+    case kRotorBlurBitmap: return RotorBlurRow();
     default: break;
   }
   if (slot >= kFirstTreeBitmap && slot < kFirstTreeBitmap + kTreeKinds) return PaintTree(slot - kFirstTreeBitmap);
