@@ -21,6 +21,24 @@ int32_t SampleAt(const uint8_t* data, uint32_t index) {
 
 int16_t Saturate(int32_t sum) { return static_cast<int16_t>(std::clamp(sum, -32768, 32767)); }
 
+// After a loud block the gain climbs back by an eighth of what it lacks of 1.0 each block
+// and takes 1.0 once it lacks less than 1/64 (0.14 dB): from half in about 75 ms.
+constexpr int32_t kReleaseShift = 3;
+constexpr int32_t kReleaseSnap = kUnitGain / 64;
+
+int32_t Released(int32_t gain) {
+  int32_t lacking = kUnitGain - gain;
+  lacking -= (lacking + (1 << kReleaseShift) - 1) >> kReleaseShift;
+  return lacking < kReleaseSnap ? kUnitGain : kUnitGain - lacking;
+}
+
+// The gain, 16.16, that brings a block whose sums reach from low to high within 16 bits.
+int32_t GainWithin16Bits(int32_t low, int32_t high, int32_t gain) {
+  if ((static_cast<int64_t>(high) * gain >> 16) > 32767) gain = static_cast<int32_t>((int64_t{32767} << 16) / high);
+  if ((static_cast<int64_t>(low) * gain >> 16) < -32768) gain = static_cast<int32_t>((int64_t{32768} << 16) / -int64_t{low});
+  return gain;
+}
+
 int32_t ScaleGain(int32_t gain, int32_t master) {
   return static_cast<int32_t>((static_cast<int64_t>(gain) * master + kUnitGain / 2) >> 16);
 }
@@ -156,7 +174,35 @@ void SoundMixer::Mix(int16_t* out, uint32_t frames) {
   for (auto& [id, voice] : mVoices) {
     if (voice.playing) MixVoice(voice, frames);
   }
-  for (size_t i = 0; i < mSums.size(); ++i) out[i] = Saturate(mSums[i]);
+  Limit(out);
+}
+
+uint64_t SoundMixer::MixedBlocks() {
+  std::lock_guard lock(mLock);
+  return mMixedBlocks;
+}
+
+uint64_t SoundMixer::LimitedBlocks() {
+  std::lock_guard lock(mLock);
+  return mLimitedBlocks;
+}
+
+// Block by block: the gain rises toward 1.0, and a block whose sums would pass full scale
+// at that gain takes the gain that brings them to full scale. Blocks that need no turning
+// down pass unchanged once the gain is back at 1.0.
+void SoundMixer::Limit(int16_t* out) {
+  const size_t block = 2 * size_t{kLimiterBlock};
+  for (size_t first = 0; first < mSums.size(); first += block) {
+    const size_t last = std::min(first + block, mSums.size());
+    const auto [low, high] = std::minmax_element(mSums.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 mSums.begin() + static_cast<std::ptrdiff_t>(last));
+    mLimiterGain = GainWithin16Bits(*low, *high, Released(mLimiterGain));
+    ++mMixedBlocks;
+    if (mLimiterGain < kUnitGain) ++mLimitedBlocks;
+    for (size_t i = first; i < last; ++i) {
+      out[i] = Saturate(static_cast<int32_t>(static_cast<int64_t>(mSums[i]) * mLimiterGain >> 16));
+    }
+  }
 }
 
 SoundMixer::Voice& SoundMixer::Find(VoiceId voice) { return mVoices.at(voice); }

@@ -25,7 +25,9 @@ enum SoundStatus : uint32_t {
 
 // Mixes the sounds of the buffers into the output: 22050 frames a second of 16-bit stereo.
 // Each voice holds PCM data (shared with its duplicates), a position, levels and a rate, and
-// is resampled to the output rate. The voices are summed and saturated.
+// is resampled to the output rate. The voices are summed; where the sum of a block would
+// pass full scale a limiter lowers the gain for that block at once and lets it rise again
+// slowly, so loud moments are turned down instead of clipped into a harsh buzz.
 // One short lock guards all of it and nothing called under it calls out, so the audio
 // thread may mix at any moment; the mixer checks no values: its callers do.
 class SoundMixer {
@@ -66,6 +68,10 @@ public:
 
   // Mixes `frames` frames (left, right) into `out` and moves every playing voice on.
   void Mix(int16_t* out, uint32_t frames);
+  // Blocks of kLimiterBlock frames mixed so far, and those of them the limiter turned down.
+  static constexpr uint32_t kLimiterBlock = 64;
+  uint64_t MixedBlocks();
+  uint64_t LimitedBlocks();
 
 private:
   struct Voice {
@@ -91,6 +97,7 @@ private:
   static void UpdateGains(Voice& voice);
   static void UpdateStep(Voice& voice);
   void MixVoice(Voice& voice, uint32_t frames);
+  void Limit(int16_t* out);
   template <int Bits, int Channels>
   static void MixSamples(Voice& voice, int32_t* sums, uint32_t frames, int32_t leftGain, int32_t rightGain);
 
@@ -100,6 +107,9 @@ private:
   int32_t mMasterVolume = kSoundVolumeFull;
   int32_t mMasterGain = 65536;
   std::vector<int32_t> mSums;
+  int32_t mLimiterGain = 65536;  // 16.16, at most 1.0
+  uint64_t mMixedBlocks = 0;
+  uint64_t mLimitedBlocks = 0;
 };
 
 // The gain of an attenuation in hundredths of a decibel, in 16.16 fixed point; -10000 and

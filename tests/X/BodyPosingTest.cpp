@@ -43,8 +43,10 @@ TEST(BodyColours, RampShiftAndFixedColour) {
     int32_t index;
   } cases[] = {
       {13, 3, false, 68}, {13, 3, true, 244}, {13, 0, false, 244}, {12, 5, true, 228},
-      {0, 0, false, 36},  {5, 14, false, 116}, {14, 0, false, -1}, {200, 0, true, -1},
+      {0, 0, false, 36},  {5, 12, false, 116}, {14, 0, false, -1}, {200, 0, true, -1},
       {13, INT32_MAX, false, 36},
+      // Clothes go round the twelve clothes ramps and never land on skin (12) or lamp (13).
+      {8, 4, false, 36}, {11, 1, false, 36}, {5, 14, false, 148},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PartColour(c.ramp, c.shift, c.fixed), c.index) << int(c.ramp) << " shift " << c.shift;

@@ -54,7 +54,9 @@ TEST(GeneratedIntroTest, CarriesItsSoundtrackAsMono16BitPcm) {
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     loudest = std::max(loudest, std::abs(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8) + 0));
   }
-  EXPECT_GT(loudest, 16000);
+  // Levelled with every other sound (GeneratedLoudnessTest): its peaks lie above its RMS,
+  // a tenth of full scale, and below full scale.
+  EXPECT_GT(loudest, 3277);
   EXPECT_LT(loudest, 32767);
 }
 

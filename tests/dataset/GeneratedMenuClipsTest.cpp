@@ -40,7 +40,9 @@ TEST(GeneratedMenuClipsTest, TheSkyDecodesWholeAndItsCloudsComeRoundToTheFirstFr
   EXPECT_TRUE(frames[1] != frames[0]) << "the clouds move";
 }
 
-TEST(GeneratedMenuClipsTest, TheSkyCarriesAQuietWindAsLongAsItsFrames) {
+// The wind plays at the level of every other sound (GeneratedLoudnessTest), so the menu
+// after the intro sounds neither faint nor loud.
+TEST(GeneratedMenuClipsTest, TheSkyCarriesAWindAsLongAsItsFrames) {
   std::unique_ptr<platform::VideoDemuxer> demuxer = platform::VideoDemuxer::Open(ClipPath("menusky.smk"));
   ASSERT_TRUE(demuxer);
   platform::SoundFormat format;
@@ -52,8 +54,8 @@ TEST(GeneratedMenuClipsTest, TheSkyCarriesAQuietWindAsLongAsItsFrames) {
   int32_t loudest = 0;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2)
     loudest = std::max(loudest, std::abs(static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8) + 0));
-  EXPECT_GT(loudest, 1000);
-  EXPECT_LT(loudest, 8000) << "quiet";
+  EXPECT_GT(loudest, 3277);
+  EXPECT_LT(loudest, 32767);
 }
 
 // Each clip shows a drawn city (many colours, not the empty sky) and moves.

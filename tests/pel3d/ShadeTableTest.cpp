@@ -9,7 +9,8 @@
 
 namespace {
 
-// Black everywhere but a few entries, 10 and 11 the same grey.
+// Black everywhere but a few entries: 10 and 11 the same grey and 12 a darker one, in the
+// ramp 10-15; the fog colour in the ramp 48-63.
 ShadePalette SmallPalette() {
   ShadePalette palette{};
   palette[kDayFogColour] = {200, 200, 200};
@@ -28,7 +29,7 @@ struct ShadeCase {
 
 class ShadeTableTest : public ::testing::TestWithParam<ShadeCase> {};
 
-TEST_P(ShadeTableTest, EntryIsTheNearestToTheColourMovedTowardTheFog) {
+TEST_P(ShadeTableTest, EntryIsTheNearestOfItsOwnRampOrTheFogsToTheColourMovedTowardTheFog) {
   const ShadeCase& c = GetParam();
   const std::vector<uint8_t> table = MakeShadeTable(SmallPalette(), kDayFogColour);
   ASSERT_EQ(table.size(), kShadeTableRows * kShadeTableWidth);
@@ -38,9 +39,10 @@ TEST_P(ShadeTableTest, EntryIsTheNearestToTheColourMovedTowardTheFog) {
 INSTANTIATE_TEST_SUITE_P(Entries, ShadeTableTest,
                          ::testing::Values(ShadeCase{"RowZeroIsTheIdentity", 0, 11, 11},
                                            ShadeCase{"RowZeroOfBlack", 0, 200, 200},
-                                           ShadeCase{"LowestIndexOnTies", 16, 0, 10},
-                                           ShadeCase{"OneStepStaysBlack", 1, 200, 0},
-                                           ShadeCase{"QuarterWay", 8, 0, 12},
+                                           ShadeCase{"LowestIndexOnTies", 16, 13, 10},
+                                           ShadeCase{"QuarterWayInItsOwnRamp", 8, 13, 12},
+                                           // 12 (40 grey) lies nearest of all, but in another ramp.
+                                           ShadeCase{"NeverAnotherRamp", 8, 0, 0},
                                            ShadeCase{"LastRowNearlyFog", 31, 0, kDayFogColour},
                                            ShadeCase{"FogStaysFog", 20, kDayFogColour, kDayFogColour}),
                          CaseName<ShadeCase>);

@@ -127,19 +127,55 @@ TEST(SoundMixerTest, ResamplingInterpolatesBetweenSamples) {
   EXPECT_EQ(frames[3].left, 4096);
 }
 
-TEST(SoundMixerTest, SumsSaturate) {
+// Two loud voices whose sum passes full scale are turned down together, not clipped: the
+// block's loudest sum lands on full scale and the others keep their proportion to it.
+TEST(SoundMixerTest, SumsPastFullScaleAreTurnedDownNotClipped) {
   const struct {
-    std::vector<uint8_t> frame;
-    int32_t expected;
-  } cases[] = {{{0x30, 0x75}, 32767}, {{0xD0, 0x8A}, -32768}};
+    int16_t loudest;
+    int32_t limit;
+  } cases[] = {{30000, 32767}, {-30000, -32768}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.loudest);
     SoundMixer mixer;
-    for (int i = 0; i < 2; ++i) mixer.Play(AddRepeatedFrame(mixer, PcmFormat(1, 16, 22050), c.frame, 8), false);
-    for (const Frame& frame : MixFrames(mixer, 8)) {
-      EXPECT_EQ(frame.left, c.expected);
-      EXPECT_EQ(frame.right, c.expected);
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 8; ++i) {
+      const auto sample = static_cast<uint16_t>(c.loudest / 8 * (i + 1));
+      bytes.push_back(static_cast<uint8_t>(sample & 0xFF));
+      bytes.push_back(static_cast<uint8_t>(sample >> 8));
     }
+    for (int i = 0; i < 2; ++i) {
+      SoundMixer::VoiceId voice = mixer.AddVoice(PcmFormat(1, 16, 22050), 16);
+      mixer.WriteData(voice, 0, bytes.data(), 16);
+      mixer.Play(voice, false);
+    }
+    const std::vector<Frame> frames = MixFrames(mixer, 8);
+    EXPECT_NEAR(frames[7].left, c.limit, 1);
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_NEAR(frames[i].left, c.limit * (i + 1) / 8, 2) << i;
+      EXPECT_EQ(frames[i].right, frames[i].left);
+    }
+    EXPECT_EQ(mixer.LimitedBlocks(), 1u);
   }
+}
+
+// The gain comes back after a loud moment: quiet sound that follows it soon plays at its
+// own level again, and a mix that never passes full scale is never turned down.
+TEST(SoundMixerTest, TheLimiterLetsGoAfterTheLoudMoment) {
+  SoundMixer mixer;
+  for (int i = 0; i < 2; ++i) mixer.Play(AddRepeatedFrame(mixer, PcmFormat(1, 16, 22050), {0x30, 0x75}, 64), false);
+  SoundMixer::VoiceId quiet = AddRepeatedFrame(mixer, PcmFormat(1, 16, 22050), {0x10, 0x27}, 22050);
+  mixer.Play(quiet, false);
+  const std::vector<Frame> frames = MixFrames(mixer, 22050 / 5);
+  EXPECT_EQ(frames[22050 / 5 - 1].left, 10000);
+  const uint64_t limited = mixer.LimitedBlocks();
+  EXPECT_GE(limited, 1u);
+  EXPECT_LT(limited * SoundMixer::kLimiterBlock, 22050u / 10) << "turned down for more than a tenth of a second";
+
+  SoundMixer calm;
+  calm.Play(AddRepeatedFrame(calm, PcmFormat(1, 16, 22050), {0xFF, 0x7F}, 640), false);
+  MixFrames(calm, 640);
+  EXPECT_EQ(calm.LimitedBlocks(), 0u);
+  EXPECT_EQ(calm.MixedBlocks(), 10u);
 }
 
 TEST(SoundMixerTest, LoopingVoicesWrapAndOneShotVoicesStopAtZero) {

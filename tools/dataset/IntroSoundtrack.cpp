@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "soundfiles/Loudness.h"
 #include "soundfiles/Envelope.h"
 #include "soundfiles/Filter.h"
 #include "soundfiles/Noise.h"
@@ -65,6 +66,6 @@ std::vector<int16_t> IntroSoundtrack(double seconds) {
   MixInto(track, theme, 0.0);
   track.samples.resize(SampleCount(seconds, kIntroSoundRate));
   ApplyAdsr(track, {0.3, 0.0, 1.0, 0.4});
-  Normalise(track, 0.85);
+  LevelTo(track);
   return ToPcm16(track);
 }

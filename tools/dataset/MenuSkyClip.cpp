@@ -5,6 +5,7 @@
 
 #include "imagefiles/GamePalette.h"
 #include "platform/Process.h"
+#include "soundfiles/Loudness.h"
 #include "soundfiles/Filter.h"
 #include "soundfiles/Noise.h"
 #include "soundfiles/SeamlessLoop.h"
@@ -38,8 +39,8 @@ std::vector<int16_t> WindSound() {
   Signal wind = WhiteNoise(seconds + kOverlap, kSoundRate, kWindSeed);
   BandPass(wind, 400.0, 0.8);
   LowPass(wind, 900.0);
-  Normalise(wind, 0.12);
   MakeSeamlessLoop(wind, kOverlap);
+  LevelTo(wind);
   return ToPcm16(wind);
 }
 

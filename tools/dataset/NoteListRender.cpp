@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "soundfiles/Loudness.h"
 #include "soundfiles/Envelope.h"
 #include "soundfiles/Filter.h"
 #include "soundfiles/Noise.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPeak = 0.8;
 // A kick is a short sine falling from a thump to a boom.
 constexpr double kKickSeconds = 0.35;
 constexpr double kKickFromHertz = 150.0;
@@ -57,6 +57,6 @@ Signal RenderNoteList(const NoteList& list, uint32_t rate) {
     const NoteVoice& voice = list.voices[note.voice];
     MixInto(mix, NoteSound(voice, note, rate, seed++), note.start, voice.gain);
   }
-  Normalise(mix, kPeak);
+  LevelTo(mix);
   return mix;
 }

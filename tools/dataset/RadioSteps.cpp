@@ -6,6 +6,7 @@
 #include "dataset/NoteListRender.h"
 #include "platform/Process.h"
 #include "platform/WholeFile.h"
+#include "soundfiles/Loudness.h"
 #include "soundfiles/Signal.h"
 #include "soundfiles/Speech.h"
 #include "soundfiles/WaveWriter.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr uint32_t kRate = 22050;
-constexpr double kSpeechPeak = 0.8;
 // A piece of music lasts 20 to 40 s.
 constexpr double kShortestMusic = 20.0;
 constexpr double kLongestMusic = 40.0;
@@ -108,7 +108,7 @@ bool SpeakSource(const std::string& sourceFolder, const RadioFile& entry, Signal
   SpeechVoice voice{entry.voice.name, entry.voice.pitch, entry.voice.wordsPerMinute, 0};
   if (!Speak(text, voice, speech, error)) return false;
   if (speech.rate != kRate) speech = Resample(speech, kRate);
-  Normalise(speech, kSpeechPeak);
+  LevelTo(speech);
   return true;
 }
 
@@ -130,7 +130,7 @@ bool WriteJingle(const std::string& sourceFolder, const RadioFile& entry, const 
     return false;
   Scale(sting, kStingGain);
   MixInto(sting, speech, kJingleVoiceAt);
-  Normalise(sting, kSpeechPeak);
+  LevelTo(sting);
   return SaveWave(sting, outputPath, error);
 }
 

@@ -8,13 +8,13 @@
 #include "platform/Process.h"
 #include "platform/WholeFile.h"
 #include "sound/SoundEffectFiles.h"
+#include "soundfiles/Loudness.h"
 #include "soundfiles/Filter.h"
 #include "soundfiles/WaveWriter.h"
 
 namespace {
 
 constexpr const char* kSpeechSource = "sound/speech.txt";
-constexpr double kSpeechPeak = 0.8;
 // The pieces of an announcement follow each other 50 ms apart: the pauses espeak-ng leaves
 // around a line would stretch that.
 constexpr double kSpeechQuiet = 0.02;
@@ -49,7 +49,7 @@ void Treat(Signal& speech, SpeechTreatment treatment) {
     for (double& sample : speech.samples) sample = std::clamp(sample * 2.5, -1.0, 1.0);
     BandPass(speech, 1500.0, 0.8);
   }
-  Normalise(speech, kSpeechPeak);
+  LevelTo(speech);
 }
 
 bool SpeakFile(const std::string& file, const std::string& sourceFolder, Signal& signal, std::string& error) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "soundfiles/Loudness.h"
 #include "soundfiles/Envelope.h"
 #include "soundfiles/Filter.h"
 #include "soundfiles/Noise.h"
@@ -16,10 +17,9 @@ namespace {
 constexpr uint32_t kRate = 22050;
 constexpr uint32_t kFootstepRate = 11000;
 constexpr double kLoopOverlap = 0.15;
-constexpr double kPeak = 0.85;
 
 Signal Finished(Signal signal) {
-  Normalise(signal, kPeak);
+  LevelTo(signal);
   return signal;
 }
 

@@ -14,6 +14,15 @@ std::vector<uint8_t> MakeLighteningTable(uint32_t shades) {
   return table;
 }
 
+std::vector<uint8_t> MakeDarkeningTable(uint32_t shades) {
+  std::vector<uint8_t> table(kRemapTableWidth);
+  for (uint32_t colour = 0; colour < kRemapTableWidth; ++colour) {
+    const ColourRamp& ramp = *FindColourRamp(colour);
+    table[colour] = static_cast<uint8_t>(std::max<int64_t>(int64_t{colour} - shades, ramp.start));
+  }
+  return table;
+}
+
 std::vector<uint8_t> MakeRemapBlock() {
   std::vector<uint8_t> block;
   for (uint32_t shades = 1; shades <= kRemapBlockRows; ++shades) {

@@ -11,6 +11,8 @@ constexpr uint32_t kRemapTableWidth = 256;
 constexpr uint32_t kRemapBlockRows = 4;  // tables 1 to 4 shades lighter
 
 std::vector<uint8_t> MakeLighteningTable(uint32_t shades);
+// Every colour n shades darker within its colour ramp, the ramp's first shade at least.
+std::vector<uint8_t> MakeDarkeningTable(uint32_t shades);
 // The pixels of the remap-table bitmap: four rows, row r the table (r + 1) shades lighter,
 // so a remap line of word 0 shimmers as its phase turns.
 std::vector<uint8_t> MakeRemapBlock();

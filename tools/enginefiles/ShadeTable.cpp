@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "pel3d/bodies/ColourRamps.h"
+
 namespace {
 
 // Colours 32 times their value, so that each step of 1/32 toward the fog stays exact.
@@ -24,16 +26,23 @@ int64_t Distance(const platform::Rgb& entry, const Scaled& target) {
   return red * red + green * green + blue * blue;
 }
 
-uint8_t Nearest(const ShadePalette& palette, const Scaled& target) {
-  int64_t best = std::numeric_limits<int64_t>::max();
-  uint8_t index = 0;
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    const int64_t distance = Distance(palette[i], target);
-    if (distance < best) {
+// The nearest entry of the ramp to the target, or best as it stands when none is nearer.
+void NearestInRamp(const ShadePalette& palette, const ColourRamp& ramp, const Scaled& target, int64_t& best,
+                   uint8_t& index) {
+  for (int32_t i = ramp.start; i < ramp.start + ramp.length; ++i) {
+    const int64_t distance = Distance(palette[static_cast<std::size_t>(i)], target);
+    if (distance < best || (distance == best && i < index)) {
       best = distance;
       index = static_cast<uint8_t>(i);
     }
   }
+}
+
+uint8_t Nearest(const ShadePalette& palette, const ColourRamp& own, const ColourRamp& fog, const Scaled& target) {
+  int64_t best = std::numeric_limits<int64_t>::max();
+  uint8_t index = 0;
+  NearestInRamp(palette, own, target, best, index);
+  NearestInRamp(palette, fog, target, best, index);
   return index;
 }
 
@@ -43,9 +52,11 @@ std::vector<uint8_t> MakeShadeTable(const ShadePalette& palette, uint8_t fogColo
   std::vector<uint8_t> table(kShadeTableRows * kShadeTableWidth);
   for (uint32_t colour = 0; colour < kShadeTableWidth; ++colour) table[colour] = static_cast<uint8_t>(colour);
   const platform::Rgb& fog = palette[fogColour];
-  for (uint32_t level = 1; level < kShadeTableRows; ++level) {
-    for (uint32_t colour = 0; colour < kShadeTableWidth; ++colour) {
-      table[level * kShadeTableWidth + colour] = Nearest(palette, Toward(palette[colour], fog, level));
+  const ColourRamp& fogRamp = *FindColourRamp(fogColour);
+  for (uint32_t colour = 0; colour < kShadeTableWidth; ++colour) {
+    const ColourRamp& own = *FindColourRamp(colour);
+    for (uint32_t level = 1; level < kShadeTableRows; ++level) {
+      table[level * kShadeTableWidth + colour] = Nearest(palette, own, fogRamp, Toward(palette[colour], fog, level));
     }
   }
   return table;

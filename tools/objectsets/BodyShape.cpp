@@ -142,14 +142,16 @@ void BodyShape::Line(const Point& from, const Point& to, uint32_t colour) {
   mBody.faces.push_back(face);
 }
 
-void BodyShape::Box(const Point& low, const Point& high, uint32_t wallColour, int32_t roofColour) {
+void BodyShape::Box(const Point& low, const Point& high, uint32_t wallColour, int32_t roofColour, uint32_t extraFlags) {
   const double x0 = low.x, y0 = low.y, z0 = low.z, x1 = high.x, y1 = high.y, z1 = high.z;
-  Flat({{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}, {0, 0, -1}, wallColour);
-  Flat({{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}, {0, 0, 1}, wallColour);
-  Flat({{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}, {-1, 0, 0}, wallColour);
-  Flat({{x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0}}, {1, 0, 0}, wallColour);
+  const uint8_t flat = face_type::kFlat;
+  Flat({{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}, {0, 0, -1}, wallColour, flat, extraFlags);
+  Flat({{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}, {0, 0, 1}, wallColour, flat, extraFlags);
+  Flat({{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}, {-1, 0, 0}, wallColour, flat, extraFlags);
+  Flat({{x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0}}, {1, 0, 0}, wallColour, flat, extraFlags);
   if (roofColour >= 0) {
-    Flat({{x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}}, {0, 1, 0}, static_cast<uint32_t>(roofColour));
+    Flat({{x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}}, {0, 1, 0}, static_cast<uint32_t>(roofColour), flat,
+         extraFlags);
   }
 }
 

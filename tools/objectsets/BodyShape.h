@@ -68,8 +68,9 @@ public:
   // A line (type 20) in a colour.
   void Line(const Point& from, const Point& to, uint32_t colour);
 
-  // The box's four walls and, unless roofColour is negative, its flat top.
-  void Box(const Point& low, const Point& high, uint32_t wallColour, int32_t roofColour);
+  // The box's four walls and, unless roofColour is negative, its flat top; every face takes
+  // the extra flags.
+  void Box(const Point& low, const Point& high, uint32_t wallColour, int32_t roofColour, uint32_t extraFlags = 0);
 
   // The body with its radius: the farthest vertex from the origin.
   BodyDescription Finish() const;

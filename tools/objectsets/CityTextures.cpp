@@ -22,7 +22,7 @@ Canvas PaintHouseFront() {
   front.Rect(35, 46, 37, 48, 64 + 12);   // handle
   for (int32_t left : {6, 44}) {
     front.Rect(left - 1, 19, left + 15, 42, 16 + 14);  // frame
-    front.Rect(left, 20, left + 14, 41, 80 + 4);
+    front.Rect(left, 20, left + 14, 41, 80 + 3);  // glass lit at night
     front.Rect(left + 6, 20, left + 8, 41, 16 + 14);   // mullion
     front.Rect(left - 2, 41, left + 16, 44, 48 + 9);   // sill
   }

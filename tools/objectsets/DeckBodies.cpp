@@ -97,16 +97,16 @@ void BuildDeck(BodyShape& shape, const DeckPlan& plan) {
       parapet(top(x1, z1), top(x0, z1), {0, 0, 1});
     }
   }
-  // Pillars under the middle of the deck where it stands clear of the ground.
+  // One pillar under the middle of the deck where it stands clear of the ground. Its walls
+  // go to the unsorted list, drawn before the cell's sorted faces: sorted by its farthest
+  // point, the deck above (whose far corner lies farther than any point of the pillar)
+  // would come first and the pillar be painted over it. Nothing of the deck lies behind
+  // its own pillar, so the pillar is always right to come first; with one pillar a piece
+  // needs no order among pillars either.
   const double pillarTop = TopAt(plan, 0, 0) - kDeckThickness;
   if (pillarTop > 0) {
-    const double w = 3;
-    const double offset = plan.alongZ ? plan.halfZ * 0.5 : plan.halfX * 0.5;
-    for (double s : {-offset, offset}) {
-      const double px = plan.alongZ ? 0 : s, pz = plan.alongZ ? s : 0;
-      const double y = std::min(TopAt(plan, px, pz) - kDeckThickness, pillarTop);
-      shape.Box({px - w, -10, pz - w}, {px + w, y, pz + w}, kPillar, -1);
-    }
+    const double w = 3 * plan.cellHalf / 32;
+    shape.Box({-w, -10, -w}, {w, pillarTop, w}, kPillar, -1, kFaceUnsorted);
   }
 }
 

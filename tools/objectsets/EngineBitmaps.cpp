@@ -4,10 +4,12 @@
 #include "enginefiles/BitmapFileWriter.h"
 #include "enginefiles/RemapTable.h"
 #include "enginefiles/ShadeTable.h"
+#include "game/world/NightTextures.h"
 #include "imagefiles/GamePalette.h"
 #include "objectsets/CityTextures.h"
 #include "objectsets/EffectTextures.h"
 #include "objectsets/FacadeTiles.h"
+#include "objectsets/NightColours.h"
 #include "objectsets/ObjectSetIds.h"
 #include "peoplefiles/FaceImages.h"
 #include "platform/Process.h"
@@ -28,6 +30,14 @@ Canvas RemapRows() {
   Canvas rows(kRemapTableWidth, kRemapBlockRows);
   rows.pixels = MakeRemapBlock();
   return rows;
+}
+
+// A spinning rotor's disc takes what lies under it three shades darker: the blur of the
+// blades shows as a shadowy disc over the ground or the sky.
+Canvas RotorBlurRow() {
+  Canvas row(kRemapTableWidth, 1);
+  row.pixels = MakeDarkeningTable(3);
+  return row;
 }
 
 // The spotlight's spot takes what lies under it four shades lighter.
@@ -55,6 +65,7 @@ Canvas PaintSlot(uint32_t slot) {
   switch (slot) {
     case kDayShadeBitmap: return ShadeCanvas(kDayFogColour);
     case kNightShadeBitmap: return ShadeCanvas(kNightFogColour);
+    case kNightTableBitmap: return PaintNightColours();
     case kResidentialFacades:
     case kCommercialFacades:
     case kIndustrialFacades:
@@ -68,6 +79,7 @@ Canvas PaintSlot(uint32_t slot) {
     case kGroundTiles: return Canvas(1, 1, kGrass);
     case kRemapBitmap: return RemapRows();
     case kSpotlightBitmap: return SpotlightRow();
+    case kRotorBlurBitmap: return RotorBlurRow();
     default: break;
   }
   if (slot >= kFirstTreeBitmap && slot < kFirstTreeBitmap + kTreeKinds) return PaintTree(slot - kFirstTreeBitmap);

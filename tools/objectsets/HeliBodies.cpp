@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 // A face of type 11 recolours what lies under it through its bitmap's first row: over the
-// remap rows, a shade lighter, as the spinning blades catch the light.
+// rotor blur row, three shades darker, as the spinning blades shade what lies behind them.
 constexpr uint8_t kBlurFaceType = 11;
 
 // Each model's paint: the fuselage's sides and roof, clear of the ground's greens.
@@ -68,22 +68,25 @@ BodyDescription Fuselage(int model, const Frame& f) {
   return shape.Finish();
 }
 
-// Two blades and, over them, the blurred disc the tick shows instead at speed.
+// Two blades, seen from above and from below, and over them the blurred disc the tick
+// shows at speed.
 BodyDescription MainRotor(int model, const Frame& f) {
   BodyShape shape(PartId(model, kHeliPartMainRotor));
-  const double hub = f.roof + 1.0, radius = -f.tailZ * 0.55, chord = 0.5 * f.scale;
+  const double hub = f.roof + 1.0, radius = -f.tailZ * 0.55, chord = 0.8 * f.scale;
   shape.Box({-0.3, f.roof, -0.3}, {0.3, hub, 0.3}, kDark, kDark);
-  shape.Flat({{-radius, hub, -chord}, {radius, hub, -chord}, {radius, hub, chord}, {-radius, hub, chord}}, {0, 1, 0},
-             kDark);
-  shape.Flat({{-chord, hub, -radius}, {chord, hub, -radius}, {chord, hub, radius}, {-chord, hub, radius}}, {0, 1, 0},
-             kDark);
+  for (const Point& facing : {Point{0, 1, 0}, Point{0, -1, 0}}) {
+    shape.Flat({{-radius, hub, -chord}, {radius, hub, -chord}, {radius, hub, chord}, {-radius, hub, chord}}, facing,
+               kDark);
+    shape.Flat({{-chord, hub, -radius}, {chord, hub, -radius}, {chord, hub, radius}, {-chord, hub, radius}}, facing,
+               kDark);
+  }
   std::vector<Point> disc;
   constexpr int kSides = 12;
   for (int i = 0; i < kSides; ++i) {
     const double a = 2 * kPi * i / kSides;
     disc.push_back({radius * std::cos(a), hub + 0.05, radius * std::sin(a)});
   }
-  Texturing table{kRemapBitmap, std::vector<std::array<double, 2>>(disc.size(), {0.0, 0.0})};
+  Texturing table{kRotorBlurBitmap, std::vector<std::array<double, 2>>(disc.size(), {0.0, 0.0})};
   shape.Textured(disc, {0, 1, 0}, kDark, kBlurFaceType, table);
   std::vector<Point> under(disc.rbegin(), disc.rend());
   for (Point& p : under) p.y = hub - 0.05;

@@ -71,6 +71,8 @@ inline constexpr std::array kBitmapSlots{
     BitmapSlot{39, 39, "workshops' and factories' facade tiles"},
     BitmapSlot{40, 40, "public buildings' facade tiles"},
     BitmapSlot{41, 41, "night shade table"},
+    BitmapSlot{42, 42, "night forms of the city's textures"},
+    BitmapSlot{43, 43, "the spinning rotors' remap row"},
     BitmapSlot{44, 49, "faces"},
     BitmapSlot{51, 51, "remap rows"},
     BitmapSlot{52, 63, "particles of kinds 0-11"},
@@ -117,6 +119,7 @@ inline constexpr uint32_t kFireBoardBitmap = 12;
 inline constexpr uint32_t kCommercialFacades = 13;
 inline constexpr uint32_t kFenceBitmap = 14;
 inline constexpr uint32_t kSpotlightBitmap = 15;
+inline constexpr uint32_t kRotorBlurBitmap = 43;
 inline constexpr uint32_t kGroundTiles = 20;
 inline constexpr uint32_t kIndustrialFacades = 39;
 inline constexpr uint32_t kPublicFacades = 40;

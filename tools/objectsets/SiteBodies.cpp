@@ -12,8 +12,6 @@ constexpr double kPi = 3.14159265358979;
 constexpr uint32_t kPaving = 48 + 8;
 constexpr uint32_t kConcrete = 48 + 10;
 constexpr uint32_t kMarkingYellow = 64 + 12;
-constexpr uint32_t kMarkingWhite = 16 + 15;
-constexpr uint32_t kPadLight = 250;
 constexpr uint32_t kWater = 10 + 3;
 const Point kUp{0, 1, 0};
 
@@ -79,8 +77,6 @@ BodyDescription PadBody(uint32_t bodyId) {
   shape.Box({-half, 0, -half}, {half, top, half}, kConcrete, -1);
   shape.Textured({{-half, top, -half}, {half, top, -half}, {half, top, half}, {-half, top, half}}, kUp, 48 + 2,
                  face_type::kPerspective, {kHelipadBitmap, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}});
-  for (double x : {-half, half})
-    for (double z : {-half, half}) shape.PointFace({x, top + 0.5, z}, kPadLight, face_type::kBlinkingLight);
   return shape.Finish();
 }
 
@@ -88,14 +84,13 @@ BodyDescription ApronBody(uint32_t bodyId) {
   BodyShape shape(bodyId);
   const double half = 30;
   GroundQuad(shape, -half, -half, half, half, 0.3, kConcrete);
-  // A yellow border and a white centre cross, just above the concrete.
+  // A yellow border just above the concrete. Nothing marks the middle, where a parked
+  // helicopter stands: a cross there would read as a rotor left lying on the ground.
   const double y = 0.6, w = 1.5;
   GroundQuad(shape, -half + 2, -half + 2, half - 2, -half + 2 + w, y, kMarkingYellow);
   GroundQuad(shape, -half + 2, half - 2 - w, half - 2, half - 2, y, kMarkingYellow);
   GroundQuad(shape, -half + 2, -half + 2, -half + 2 + w, half - 2, y, kMarkingYellow);
   GroundQuad(shape, half - 2 - w, -half + 2, half - 2, half - 2, y, kMarkingYellow);
-  GroundQuad(shape, -10, -w, 10, w, y, kMarkingWhite);
-  GroundQuad(shape, -w, -10, w, 10, y + 0.1, kMarkingWhite);
   return shape.Finish();
 }
 

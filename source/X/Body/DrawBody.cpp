@@ -19,6 +19,8 @@ namespace {
 constexpr float kViewerDistance = 1000.0f;
 constexpr float kDiscDiameterFactor = 1.8f;
 constexpr int32_t kRamps = 14;
+// Ramps 0-11 are the clothes' colours; 12 is skin and 13 lamp light.
+constexpr int32_t kClothesRamps = 12;
 
 struct Pose {
   float sin1, cos1, sin2, cos2, scale;
@@ -144,7 +146,12 @@ ProjectedPoint ProjectFramePoint(float x, float y, float z, float sin1, float co
 
 int32_t PartColour(uint8_t ramp, int32_t colourShift, bool fixedColour) {
   int64_t shifted = ramp;
-  if (colourShift != 0 && !fixedColour) shifted = (ramp + static_cast<int64_t>(colourShift)) % kRamps;
+  if (colourShift != 0 && !fixedColour) {
+    // Clothes shifted into the skin's ramp would show a person all in skin colour: their
+    // shift goes round the clothes' ramps alone.
+    const int64_t ramps = ramp < kClothesRamps ? kClothesRamps : kRamps;
+    shifted = (ramp + static_cast<int64_t>(colourShift)) % ramps;
+  }
   const int64_t index = (shifted + 2) * 16 + 4;
   return index >= 0 && index <= 255 ? static_cast<int32_t>(index) : -1;
 }

@@ -17,8 +17,9 @@ struct ProjectedPoint {
 ProjectedPoint ProjectFramePoint(float x, float y, float z, float sin1, float cos1, float sin2, float cos2,
                                  float scale);
 
-// The palette index of a part: its ramp, moved by the colour shift (modulo 14) unless its
-// colour is fixed, at (ramp + 2) * 16 + 4; -1 when that falls outside 0..255.
+// The palette index of a part: its ramp, moved by the colour shift unless its colour is
+// fixed (a clothes ramp, 0-11, modulo 12 so clothes never take the skin's colour; the
+// others modulo 14), at (ramp + 2) * 16 + 4; -1 when that falls outside 0..255.
 int32_t PartColour(uint8_t ramp, int32_t colourShift, bool fixedColour);
 
 // Poses the body in the animation's frame and draws its parts at the screen point, farthest

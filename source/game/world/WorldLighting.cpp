@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/world/NightTextures.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldResources.h"
 #include "pel3d/bodies/BodyGroup.h"
@@ -25,6 +26,7 @@ void WorldLighting(int32_t night) {
   }
   const std::vector<CopiedBodiesRelight> hooks = Hooks();  // a hook may remove itself
   for (CopiedBodiesRelight hook : hooks) hook();
+  SetNightTextures(WorldBitmapGroup, night != 0);
   SetViewDistance(ViewDistanceOfDepth(ViewRadius()), WorldViewLook(night != 0));
 }
 

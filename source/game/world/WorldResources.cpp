@@ -7,6 +7,7 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "game/world/DataSetFault.h"
+#include "game/world/NightTextures.h"
 #include "pel3d/bodies/BodyGroup.h"
 #include "pel3d/bodies/TexCoordScaling.h"
 #include "pel3d/bodies/TextureColourTable.h"
@@ -137,6 +138,7 @@ void FreeWorldResources() {
     if (group) FreeResourceGroup(group);
     group = nullptr;
   }
+  ForgetNightTextures();
   if (WorldBitmapGroup) FreeResourceGroup(WorldBitmapGroup);
   WorldBitmapGroup = nullptr;
   if (gObjectSetPool) DestroyVertexPool(gObjectSetPool);

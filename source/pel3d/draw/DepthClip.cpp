@@ -8,16 +8,17 @@ bool Inside(const TransformedVertex& v, ClipSide side, Fixedpoint depth) {
   return side == ClipSide::kNear ? v.z > depth : v.z < depth;
 }
 
-// The point where the edge from previous to current meets the clip depth, measured from
-// current back toward previous.
-bool EmitCrossing(const TransformedVertex& previous, const TexCoord& previousTex, const TransformedVertex& current,
-                  const TexCoord& currentTex, Fixedpoint depth, VertexOutput& out) {
+// The point where the edge from inside to outside meets the clip depth, measured from the
+// inside end: the faces that share the edge walk it in opposite directions, and both must
+// get the same point.
+bool EmitCrossing(const TransformedVertex& inside, const TexCoord& insideTex, const TransformedVertex& outside,
+                  const TexCoord& outsideTex, Fixedpoint depth, VertexOutput& out) {
   ScreenVertex* screen = out.Take();
   if (!screen) return false;
-  const Fixedpoint t = wrap32::Low((int64_t{current.z} - depth) * 65536 / (int64_t{current.z} - previous.z));
-  *screen = ProjectViewPoint(FixLerp(current.x, previous.x, t), FixLerp(current.y, previous.y, t), depth);
-  screen->u = FixLerp(currentTex.u, previousTex.u, t);
-  screen->v = FixLerp(currentTex.v, previousTex.v, t);
+  const Fixedpoint t = wrap32::Low((int64_t{inside.z} - depth) * 65536 / (int64_t{inside.z} - outside.z));
+  *screen = ProjectViewPoint(FixLerp(inside.x, outside.x, t), FixLerp(inside.y, outside.y, t), depth);
+  screen->u = FixLerp(insideTex.u, outsideTex.u, t);
+  screen->v = FixLerp(insideTex.v, outsideTex.v, t);
   return true;
 }
 
@@ -45,7 +46,9 @@ int32_t ClipAtDepth(const FaceCorners& corners, ClipSide side, Fixedpoint depth,
       ++written;
     }
     if (pInside != cInside) {
-      if (!EmitCrossing(p, corners.Tex(previous), c, corners.Tex(current), depth, out)) return -1;
+      const bool emitted = pInside ? EmitCrossing(p, corners.Tex(previous), c, corners.Tex(current), depth, out)
+                                   : EmitCrossing(c, corners.Tex(current), p, corners.Tex(previous), depth, out);
+      if (!emitted) return -1;
       ++written;
     }
     // A segment keeps its far end too, which no later edge would emit.

@@ -26,7 +26,9 @@ bool Inside(const ScreenVertex& v, const ClipEdge& edge) {
   return edge.minimum ? c >= edge.value : c <= edge.value;
 }
 
-// The point of the segment from p (inside) or to p where it meets the edge.
+// The point where the segment from p (inside) to c (outside) meets the edge, measured from
+// p. Two faces that share the edge walk it in opposite directions; measuring from the
+// inside end always gives both the same point, so no crack opens between them.
 ScreenVertex Crossing(const ScreenVertex& p, const ScreenVertex& c, const ClipEdge& edge, bool linear) {
   const int64_t pc = Coordinate(p, edge.vertical);
   const Fixedpoint t = wrap32::Low((pc - edge.value) * 65536 / (pc - Coordinate(c, edge.vertical)));
@@ -66,7 +68,9 @@ int32_t ClipEdgePass(const ScreenVertex* in, int32_t count, const ClipEdge& edge
     const bool pInside = Inside(p, edge);
     const bool cInside = Inside(c, edge);
     if (pInside && !emit(p)) return -1;
-    if (pInside != cInside && !emit(Crossing(p, c, edge, mode.linear))) return -1;
+    if (pInside != cInside && !emit(pInside ? Crossing(p, c, edge, mode.linear) : Crossing(c, p, edge, mode.linear))) {
+      return -1;
+    }
     if (mode.line && cInside && !emit(c)) return -1;
   }
   return written;
