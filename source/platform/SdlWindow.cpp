@@ -87,7 +87,7 @@ public:
   }
 
   // The last picture letterboxed in black, or black alone before the first.
-  void Redisplay() {
+  void Redisplay() override {
     if (!mRenderer) return;
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
