@@ -1,7 +1,7 @@
 // One whole flight frame of the game as a player runs it: the world step, the 3D view, the
 // panels, the compose and the present through SDL (its dummy driver when there is no
-// display), over the default city at the deepest view in the chase camera, in a 640 x 480
-// window and full screen; in CPU time per frame.
+// display), over the default city at the deepest view, the helicopter hovering in the chase
+// camera, in a 640 x 480 window and full screen; in CPU time per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Drovane/app/ProgramEntry.h"
+#include "X/Objects/YAvatar.h"
+#include "game/heli/HeliRec.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/Clock.h"
@@ -45,9 +47,8 @@ public:
     mApp->mModeStack = {kModeStartup};
     mApp->EnterMode(kModeMainMenu);
     mApp->LeaveMode(kModeMainMenu);
-    gCameraMode = kCameraChase;
-    mFlying = mApp->EnterMode(kModeFlight) == 1 && mApp->mCockpitScreen.mFlightState == kFlightRunning;
-    if (mFlying) mFlying = SetViewDepth(kDefaultViewDepth);
+    mFlying = mApp->EnterMode(kModeFlight) == 1 && mApp->mCockpitScreen.mFlightState == kFlightRunning &&
+              SetViewDepth(kDefaultViewDepth) && BoardAndClimb();
   }
   ~Flight() {
     if (mApp && mApp->mpMainWindow) mApp->FinishGame();
@@ -64,6 +65,24 @@ public:
   }
 
 private:
+  // The player starts on foot beside the helicopter: it walks up to it, boards it (which
+  // turns the camera to the chase view) and climbs for two seconds.
+  bool BoardAndClimb() {
+    Frame();
+    YAvatar* avatar = TheAvatar();
+    const dyobj* heli = HeliBody(gHeliRecs[0]);
+    if (!avatar || !heli) return false;
+    avatar->Appear({heli->position.x + kFixedOne, heli->position.y, heli->position.z}, 0);
+    Frame();
+    if (gCurrentHeli != &gHeliRecs[0] || gCameraMode != kCameraChase) return false;
+    CommandMap& commands = mApp->mCockpitScreen.mCommandMap;
+    commands.Hold(kIncreaseAltitude);
+    for (int i = 0; i < 60; ++i) Frame();
+    commands.Release(kIncreaseAltitude);
+    return true;
+  }
+
+  static constexpr int32_t kIncreaseAltitude = 12;
   platform::ManualClock mClock;
   std::unique_ptr<CGameApp> mApp;
   bool mFlying = false;
