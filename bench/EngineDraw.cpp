@@ -38,6 +38,8 @@
 #include "pel3d/raster/SpriteFills.h"
 #include "pel3d/raster/WallFills.h"
 #include "pel3d/bodies/Body.h"
+#include "yardsticks/PixelCount.h"
+#include "yardsticks/ReferenceSpans.h"
 #include "support/TestCity.h"
 
 namespace {
@@ -67,50 +69,8 @@ TestCity& City() {
   return *city;
 }
 
-// Counts every pixel the fills write, overdraw included.
-int64_t gCounted = 0;
-void CountingFill(const DrawBlock& block) {
-  auto span = [](uint8_t*, int32_t, int32_t count) { gCounted += count; };
-  ScanPolygon<ScanRules{}>(block.vertices, block.vertexCount, span);
-}
-
-// Counts the pixels a rasteriser with a walk of its own writes: drawn twice into a scratch
-// frame, over colour 0 and over colour 255, a pixel it writes changes in one of the two.
-template <RasterRoutine kRoutine>
-void CountingWrites(const DrawBlock& block) {
-  static std::vector<uint8_t> scratch(gFrame.size());
-  std::vector<uint8_t> changed(gFrame.size(), 0);
-  uint8_t* frame = GetFrameBuffer();
-  for (uint8_t background : {uint8_t{0}, uint8_t{255}}) {
-    std::fill(scratch.begin(), scratch.end(), background);
-    SetFrameBuffer(scratch.data());
-    kRoutine(block);
-    for (std::size_t i = 0; i < scratch.size(); ++i) changed[i] |= scratch[i] != background;
-  }
-  SetFrameBuffer(frame);
-  gCounted += std::count(changed.begin(), changed.end(), 1);
-}
-
 int64_t PixelsDrawn(CityDriver& driver) {
-  gCounted = 0;
-  for (RasterId id : {RasterId::kFillPolygonFlat, RasterId::kFillPolygonFlatFog, RasterId::kDrawTexturedPolygon,
-                      RasterId::kDrawTexturedPolygonFog, RasterId::kDrawTexturedPolygonEdgeCorrected,
-                      RasterId::kFillPolygonGouraud, RasterId::kFillPolygonGouraudFog, RasterId::kPaletteRemap,
-                      RasterId::kFillPolygonTiled, RasterId::kFillPolygonTiledFog,
-                      RasterId::kFillPolygonTiledPerspective16, RasterId::kFillPolygonTiledPerspective32,
-                      RasterId::kFillPolygonPerspective16, RasterId::kFillPolygonPerspective32}) {
-    BindRasterRoutine(id, CountingFill);
-  }
-  BindRasterRoutine(RasterId::kSprite, CountingWrites<DrawSprite>);
-  BindRasterRoutine(RasterId::kFarSprite, CountingWrites<DrawSpriteFog>);
-  BindRasterRoutine(RasterId::kWallColumnFirst, CountingWrites<DrawWallColumns>);
-  BindRasterRoutine(RasterId::kWallColumnSecond, CountingWrites<DrawWallColumnsKeyed>);
-  BindRasterRoutine(RasterId::kWallColumnThird, CountingWrites<DrawColumnPolygon>);
-  BindRasterRoutine(RasterId::kDrawSolidLine, CountingWrites<DrawSolidLine>);
-  BindRasterRoutine(RasterId::kDrawRemapLine, CountingWrites<DrawRemapLine>);
-  driver.DrawFrame();
-  BindEngineRasterisers();
-  return gCounted;
+  return CountPixelsDrawn([&driver] { driver.DrawFrame(); }, gFrame.size());
 }
 
 void BM_CityFrame(benchmark::State& state) {
@@ -168,15 +128,7 @@ void BM_ReferenceSpans(benchmark::State& state) {
   for (std::size_t i = 0; i < texture.size(); ++i) texture[i] = static_cast<uint8_t>(i * 7);
   const int64_t pixels = gPixelsAtDepth61 > 0 ? gPixelsAtDepth61 : int64_t{kViewWidth} * kViewHeight;
   for (auto _ : state) {
-    int64_t left = pixels;
-    for (int32_t row = 0; left > 0; row = (row + 1) % kViewHeight) {
-      const int32_t count = static_cast<int32_t>(std::min<int64_t>(left, kViewWidth));
-      uint8_t* out = gFrame.data() + static_cast<std::ptrdiff_t>(row) * kPitch;
-      uint32_t u = static_cast<uint32_t>(row) << 16, v = 0;
-      const uint32_t du = 0x8000, dv = 0x3000;
-      for (int32_t x = 0; x < count; ++x, u += du, v += dv) out[x] = texture[((v >> 10) & 0xFC0) | ((u >> 16) & 63)];
-      left -= count;
-    }
+    FillReferenceSpans(gFrame.data(), kPitch, kViewWidth, kViewHeight, pixels, texture.data());
     benchmark::DoNotOptimize(gFrame.data());
   }
   state.counters["pixels"] = static_cast<double>(pixels);

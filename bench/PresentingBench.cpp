@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "platform/PictureConversion.h"
+#include "platform/Window.h"
 
 using namespace platform;
 
@@ -35,25 +37,64 @@ void BM_ConvertFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertFrame);
 
-// ScreenBuffer::Swap into an SDL window: the blit to the primary, the conversion and the
-// renderer's present (the dummy driver when there is no display).
+// The screen buffer of a 640 x 480 window on SDL (its dummy driver when there is no display),
+// filled with one colour.
+class PresentingScreen {
+public:
+  PresentingScreen() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    DDEnable();
+    mWindow = new MainWindow(kWidth, kHeight, 0x1B, "bench");
+    lpDD->SetCooperativeLevel(mWindow->mWindow, kCooperativeNormal);
+    std::vector<uint32_t> colours(256);
+    for (uint32_t i = 0; i < 256; ++i) colours[i] = i << 16 | (255 - i) << 8 | i / 2;
+    mScreen = new ScreenBuffer(mWindow, kWidth, kHeight, colours.data(), 1, 1, 0);
+    mWindow->SetBackBuffer(mScreen);
+    mWindow->UpdateScreenRects();
+    mScreen->FillRect(77, nullptr);
+  }
+  ~PresentingScreen() {
+    mWindow->SetBackBuffer(nullptr);
+    delete mScreen;
+    delete mWindow;
+    DDDisable();
+  }
+
+  ScreenBuffer& Screen() { return *mScreen; }
+  WindowHandle Window() const { return mWindow->mWindow; }
+
+private:
+  MainWindow* mWindow = nullptr;
+  ScreenBuffer* mScreen = nullptr;
+};
+
+// ScreenBuffer::Swap into the window: the blit to the primary, the conversion and the
+// renderer's present.
 void BM_ScreenBufferSwap(benchmark::State& state) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-  DDEnable();
-  auto* window = new MainWindow(kWidth, kHeight, 0x1B, "bench");
-  lpDD->SetCooperativeLevel(window->mWindow, kCooperativeNormal);
-  std::vector<uint32_t> colours(256);
-  for (uint32_t i = 0; i < 256; ++i) colours[i] = i << 16 | (255 - i) << 8 | i / 2;
-  auto* screen = new ScreenBuffer(window, kWidth, kHeight, colours.data(), 1, 1, 0);
-  window->SetBackBuffer(screen);
-  window->UpdateScreenRects();
-  screen->FillRect(77, nullptr);
-  for (auto _ : state) benchmark::DoNotOptimize(screen->Swap(nullptr, 0, 0));
-  window->SetBackBuffer(nullptr);
-  delete screen;
-  delete window;
-  DDDisable();
+  PresentingScreen presenting;
+  for (auto _ : state) benchmark::DoNotOptimize(presenting.Screen().Swap(nullptr, 0, 0));
 }
 BENCHMARK(BM_ScreenBufferSwap);
+
+// The renderer's present alone: the picture the window holds shown again, nothing copied
+// or converted; what a swap costs beyond its own work.
+void BM_BarePresent(benchmark::State& state) {
+  PresentingScreen presenting;
+  presenting.Screen().Swap(nullptr, 0, 0);
+  for (auto _ : state) ShowPictureAgain(presenting.Window());
+}
+BENCHMARK(BM_BarePresent);
+
+// One 640 x 480 frame of bytes copied whole: the yardstick of every copy of a frame.
+void BM_Memcpy640x480(benchmark::State& state) {
+  std::vector<uint8_t> from(kWidth * kHeight, 7);
+  std::vector<uint8_t> to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size());
+    benchmark::DoNotOptimize(to.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
+}
+BENCHMARK(BM_Memcpy640x480);
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The world's per-frame view of the default city: the cells in view listed, their objects
 // spread and placed, and the frame drawn, at the three view depths, with the ground
-// textured and untextured, from above the start site.
+// textured and untextured, from above the start site; beside it a reference that fills as
+// many pixels as the textured depth-61 frame draws with a plain affine textured span loop.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "Drovane/files/DataPaths.h"
@@ -17,8 +20,12 @@
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "platform/DataRoots.h"
+#include "yardsticks/PixelCount.h"
+#include "yardsticks/ReferenceSpans.h"
 
 namespace {
+
+int64_t gPixelsAtDepth61 = 0;
 
 // The world started once, on the default data set, for every benchmark of the program.
 bool WorldStarted() {
@@ -27,6 +34,14 @@ bool WorldStarted() {
     return WorldInit() == 1 && WorldBitmapGroup;
   }();
   return started;
+}
+
+// The pixels of the view as placed, counted once for each depth and ground.
+int64_t PixelsDrawn(int32_t depth, bool terrainTextures, std::size_t frameBytes) {
+  static std::map<std::pair<int32_t, bool>, int64_t> counted;
+  const auto key = std::make_pair(depth, terrainTextures);
+  if (!counted.count(key)) counted[key] = CountPixelsDrawn([] { DrawVisibleCells(WorldBitmapGroup); }, frameBytes);
+  return counted[key];
 }
 
 void BM_DrawVisibleCells(benchmark::State& state) {
@@ -44,11 +59,29 @@ void BM_DrawVisibleCells(benchmark::State& state) {
   SetViewDepth(depth);
   PlaceCamera(CameraPoseOf(CityViewOptions{}));
   CenterViewGrid();
+  const int64_t pixels = PixelsDrawn(depth, state.range(1) != 0, frame.size());
+  if (depth == kDefaultViewDepth && state.range(1) != 0) gPixelsAtDepth61 = pixels;
   for (auto _ : state) {
     DrawVisibleCells(WorldBitmapGroup);
     benchmark::DoNotOptimize(frame.data());
   }
   state.counters["cells"] = gGrid.cellCount;
+  state.counters["pixels"] = static_cast<double>(pixels);
+}
+
+// The reference: the textured depth-61 frame's pixel count filled in spans of the view's
+// width by a plain affine textured span loop from a 64 x 64 texture.
+void BM_ReferenceSpans(benchmark::State& state) {
+  const RenderSurface surface = WorldRenderSurface();
+  std::vector<uint8_t> frame(static_cast<std::size_t>(surface.pitch) * surface.bufferRows);
+  std::vector<uint8_t> texture(64 * 64);
+  for (std::size_t i = 0; i < texture.size(); ++i) texture[i] = static_cast<uint8_t>(i * 7);
+  const int64_t pixels = gPixelsAtDepth61 > 0 ? gPixelsAtDepth61 : int64_t{surface.width} * surface.height;
+  for (auto _ : state) {
+    FillReferenceSpans(frame.data(), surface.pitch, surface.width, surface.height, pixels, texture.data());
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["pixels"] = static_cast<double>(pixels);
 }
 
 }  // namespace
@@ -56,4 +89,5 @@ void BM_DrawVisibleCells(benchmark::State& state) {
 BENCHMARK(BM_DrawVisibleCells)
     ->ArgNames({"depth", "terrainTextures"})
     ->ArgsProduct({{13, 37, 61}, {1, 0}})
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_ReferenceSpans)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -26,6 +26,7 @@ public:
   void CaptureMouse(bool) override {}
   // The window layer keeps the picture; there is nothing to show it on.
   void Present(const WindowPicture&) override {}
+  void Redisplay() override {}
 
 private:
   Rect mBounds;

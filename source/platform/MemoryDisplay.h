@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/DisplayDevice.h"
+#include "platform/PixelCopy.h"
 
 // The display in memory: surfaces are byte arrays, palettes arrays of entries. It is the
 // backend of headless runs and tests, and what the on-screen presenter reads from.
@@ -77,14 +78,19 @@ private:
   // clipper leaves; false when the rectangle is refused.
   bool VisiblePart(const Rect& destRect, Rect& visible) const;
   void Fill(const Rect& rect, uint8_t index);
+  // Copies srcRect of the source, stretched to destRect, into the visible part of destRect.
   void Copy(const Rect& destRect, const Rect& visible, const MemorySurface& source, const Rect& srcRect,
             bool keyed);
+  ConstPixelRows RowsAt(int32_t x, int32_t y) const;
+  ConstPixelRows Snapshot(const Rect& rect);
 
   int32_t mWidth;
   int32_t mHeight;
   int32_t mPitch;
   uint32_t mCaps;
   std::vector<uint8_t> mPixels;
+  // The source rectangle of the last blit within this surface.
+  std::vector<uint8_t> mSnapshot;
   bool mLocked = false;
   bool mHasDC = false;
   bool mHasKey = false;

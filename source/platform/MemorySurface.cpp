@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/MemoryDisplay.h"
+#include "platform/PixelCopy.h"
 
 namespace platform {
 
@@ -12,11 +14,6 @@ bool IsEmpty(const Rect& rect) { return rect.right <= rect.left || rect.bottom <
 Rect Intersect(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
-}
-
-// The source column or row that destination offset d of n reads from a source span of m.
-int32_t SourceOffset(int32_t d, int32_t n, int32_t m) {
-  return static_cast<int32_t>(static_cast<int64_t>(d) * m / n);
 }
 
 }  // namespace
@@ -86,21 +83,38 @@ void MemorySurface::Fill(const Rect& rect, uint8_t index) {
   }
 }
 
-void MemorySurface::Copy(const Rect& destRect, const Rect& visible, const MemorySurface& source,
-                         const Rect& srcRect, bool keyed) {
-  // A blit within one surface reads from a copy, so overlapping rectangles come out whole.
-  const std::vector<uint8_t> snapshot = &source == this ? mPixels : std::vector<uint8_t>();
-  const uint8_t* pixels = &source == this ? snapshot.data() : source.mPixels.data();
-  for (int32_t y = visible.top; y < visible.bottom; ++y) {
-    const int32_t sy = srcRect.top + SourceOffset(y - destRect.top, destRect.Height(), srcRect.Height());
-    const uint8_t* srcRow = pixels + static_cast<size_t>(sy) * source.mPitch;
-    uint8_t* destRow = &mPixels[static_cast<size_t>(y) * mPitch];
-    for (int32_t x = visible.left; x < visible.right; ++x) {
-      const uint8_t pixel = srcRow[srcRect.left + SourceOffset(x - destRect.left, destRect.Width(), srcRect.Width())];
-      if (keyed && pixel >= source.mKey.low && pixel <= source.mKey.high) continue;
-      destRow[x] = pixel;
-    }
+void MemorySurface::Copy(const Rect& destRect, const Rect& visible, const MemorySurface& source, const Rect& srcRect,
+                         bool keyed) {
+  ConstPixelRows from = &source == this ? Snapshot(srcRect) : source.RowsAt(srcRect.left, srcRect.top);
+  PixelRows to{&mPixels[static_cast<size_t>(visible.top) * mPitch + visible.left], mPitch};
+  const PixelKey key{source.mKey.low, source.mKey.high};
+  const int32_t column = visible.left - destRect.left;
+  const int32_t row = visible.top - destRect.top;
+  const Stretch across{destRect.Width(), srcRect.Width()};
+  const Stretch down{destRect.Height(), srcRect.Height()};
+  if (across.destSpan != across.sourceSpan || down.destSpan != down.sourceSpan) {
+    CopyPixelsStretched(from, to, visible.Width(), visible.Height(), column, row, across, down, keyed ? &key : nullptr);
+    return;
   }
+  from.first += static_cast<ptrdiff_t>(row) * from.pitch + column;
+  if (keyed) {
+    CopyPixelsKeyed(from, to, visible.Width(), visible.Height(), key);
+  } else {
+    CopyPixels(from, to, visible.Width(), visible.Height());
+  }
+}
+
+ConstPixelRows MemorySurface::RowsAt(int32_t x, int32_t y) const {
+  return {mPixels.data() + static_cast<size_t>(y) * mPitch + x, mPitch};
+}
+
+// A blit within one surface reads from a copy of its source rectangle, so overlapping
+// rectangles come out whole.
+ConstPixelRows MemorySurface::Snapshot(const Rect& rect) {
+  const int32_t width = rect.Width();
+  mSnapshot.resize(static_cast<size_t>(width) * static_cast<size_t>(rect.Height()));
+  CopyPixels(RowsAt(rect.left, rect.top), {mSnapshot.data(), width}, width, rect.Height());
+  return {mSnapshot.data(), width};
 }
 
 ResultCode MemorySurface::Flip() { return kDisplayNoFlipHardware; }

@@ -29,6 +29,8 @@ public:
   virtual void CaptureMouse(bool capture) = 0;
   // Shows the picture through its colours, placed by FitPicture in the window's area.
   virtual void Present(const WindowPicture& picture) = 0;
+  // Shows the last picture presented again as it was converted then.
+  virtual void Redisplay() = 0;
 };
 
 // A window on the display when there is one, else a headless one.

@@ -87,14 +87,17 @@ public:
   }
 
   // The last picture letterboxed in black, or black alone before the first.
-  void Redisplay() {
+  void Redisplay() override {
     if (!mRenderer) return;
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    const PictureFit fit = mTexture ? FitPicture({width, height}, mTextureSize) : PictureFit{};
+    // A picture that fills the window leaves no letterbox to paint black.
+    if (fit.width < width || fit.height < height) {
+      SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+      SDL_RenderClear(mRenderer);
+    }
     if (mTexture) {
-      int width = 0, height = 0;
-      SDL_GetRendererOutputSize(mRenderer, &width, &height);
-      const PictureFit fit = FitPicture({width, height}, mTextureSize);
       const SDL_Rect place{fit.left, fit.top, fit.width, fit.height};
       SDL_RenderCopy(mRenderer, mTexture, nullptr, &place);
     }

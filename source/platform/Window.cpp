@@ -245,6 +245,11 @@ void MovePictureRect(WindowHandle window, const Rect& rect, int32_t dx, int32_t 
   record->native->Present(shown);
 }
 
+void ShowPictureAgain(WindowHandle window) {
+  WindowRecord* record = Find(window);
+  if (record && record->hasPicture) record->native->Redisplay();
+}
+
 bool GetWindowPicture(WindowHandle window, WindowPicture& picture) {
   WindowRecord* record = Find(window);
   if (!record || !record->hasPicture) return false;

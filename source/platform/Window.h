@@ -82,6 +82,9 @@ void SetPictureColours(WindowHandle window, int32_t first, int32_t count, const 
 // Copies a rectangle of the kept picture to the place moved by (dx, dy), clipped to the
 // picture, and shows it.
 void MovePictureRect(WindowHandle window, const Rect& rect, int32_t dx, int32_t dy);
+// Shows the kept picture again as it was last converted, as the desktop asks after a window
+// was covered: what presenting costs beyond converting the picture.
+void ShowPictureAgain(WindowHandle window);
 // The kept picture; false when the window has none yet.
 bool GetWindowPicture(WindowHandle window, WindowPicture& picture);
 

@@ -91,10 +91,13 @@ int32_t CGameApp::SetupViewForDisplay() {
     const platform::Rect& full = mCockpitScreen.FullView();
     SetViewDisplaySize(mode, full.Width(), full.Height(), half ? 0 : target->mStride);
   }
-  const uint8_t sky = gNightFlag ? kNightSkyColour : kDaySkyColour;
-  target->FillPixels(sky, &view);
+  // The sky colour goes only where the sky picture does not: the rows below it.
+  const bool skyShown = mOptionWords[kSkyOption] != 0;
+  platform::Rect belowSky = view;
+  if (skyShown) belowSky.top += mCockpitScreen.Sky().RowsDrawn(view.Height(), half);
+  if (belowSky.top < belowSky.bottom) target->FillPixels(gNightFlag ? kNightSkyColour : kDaySkyColour, &belowSky);
   uint8_t* pixels = target->mpBits + static_cast<ptrdiff_t>(view.top) * target->mStride + view.left;
-  if (mOptionWords[kSkyOption])
+  if (skyShown)
     mCockpitScreen.Sky().Draw(pixels, target->mStride, view.Width(), view.Height(), CameraHeadingTenths(), half);
   SetFrameBuffer(pixels);
   return 1;

@@ -17,6 +17,8 @@ public:
   // half-size render buffer. Nothing without a picture.
   void Draw(uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, int32_t heading, bool halfSize) const;
 
+  // How many rows from the view's top Draw covers in a view `height` rows high.
+  int32_t RowsDrawn(int32_t height, bool halfSize) const;
   bool HasPicture() const { return mWidth > 0; }
   int32_t Night() const { return mNight; }
 

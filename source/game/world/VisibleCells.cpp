@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "game/city/CellMap.h"
 #include "pel3d/draw/TerrainGrid.h"
@@ -11,22 +12,33 @@
 
 namespace {
 
+// The top of a record's bodies in grid space.
+Fixedpoint RecordTop(const cell_info& record) {
+  return (record.originY + record.topY) * kFixedOne - gGrid.origin.y;
+}
+
+// The box of a run of cells in grid space: the ground squares of a row of the grid from
+// column first to column last, from low to high, widened by the margin.
+CullBox RunBox(int32_t row, int32_t first, int32_t last, Fixedpoint low, Fixedpoint high) {
+  const int32_t side = gGrid.cells + 1;
+  const Vec3* north = gGrid.positions + row * side;
+  const Vec3* south = north + side;
+  CullBox box;
+  box.low = {north[first].x - kCellViewMargin, low - kCellViewMargin, south[first].z - kCellViewMargin};
+  box.high = {north[last + 1].x + kCellViewMargin, high + kCellViewMargin, north[first].z + kCellViewMargin};
+  return box;
+}
+
 // A cell's column in grid space: its ground square and the heights it spans, widened by
 // the margin.
 CullBox ColumnOf(int32_t row, int32_t column, const cell_info* record) {
   const int32_t side = gGrid.cells + 1;
   const Vec3* corner = gGrid.positions + row * side + column;
   const std::array<Fixedpoint, 4> heights = {corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y};
-  Fixedpoint low = *std::min_element(heights.begin(), heights.end());
+  const Fixedpoint low = *std::min_element(heights.begin(), heights.end());
   Fixedpoint high = *std::max_element(heights.begin(), heights.end());
-  if (record) {
-    const Fixedpoint top = (record->originY + record->topY) * kFixedOne - gGrid.origin.y;
-    high = std::max(high, top);
-  }
-  CullBox box;
-  box.low = {corner[0].x - kCellViewMargin, low - kCellViewMargin, corner[side].z - kCellViewMargin};
-  box.high = {corner[1].x + kCellViewMargin, high + kCellViewMargin, corner[0].z + kCellViewMargin};
-  return box;
+  if (record) high = std::max(high, RecordTop(*record));
+  return RunBox(row, column, column, low, high);
 }
 
 VisibleCell CellAt(int32_t row, int32_t column) {
@@ -51,6 +63,77 @@ bool FartherFirst(const VisibleCell& a, const VisibleCell& b) {
   return a.row < b.row;
 }
 
+// The lowest and highest that anything of a row of the grid reaches: its ground and the
+// tops of its cells' records.
+struct RowHeights {
+  Fixedpoint low = 0;
+  Fixedpoint high = 0;
+};
+
+RowHeights HeightsOfRow(int32_t row) {
+  const int32_t side = gGrid.cells + 1;
+  const Vec3* corner = gGrid.positions + row * side;
+  RowHeights heights{corner[0].y, corner[0].y};
+  for (int32_t i = 0; i < 2 * side; ++i) {
+    heights.low = std::min(heights.low, corner[i].y);
+    heights.high = std::max(heights.high, corner[i].y);
+  }
+  // The grid's cells of a row are the map's cells of one row, one column after another.
+  const VisibleCell first = CellAt(row, 0);
+  for (int32_t column = 0; column < gGrid.cells; ++column) {
+    if (const cell_info* record = CellOfTile(first.cellX + column, first.cellY))
+      heights.high = std::max(heights.high, RecordTop(*record));
+  }
+  return heights;
+}
+
+// Lists the cells of a run of a row that meet the view. A run whose box, as tall as the
+// row reaches, misses the view holds no cell that meets it: it is passed over whole.
+void ListRun(const FrustumCull& frustum, int32_t row, int32_t first, int32_t last, const RowHeights& heights,
+             std::vector<VisibleCell>& cells) {
+  if (!frustum.Meets(RunBox(row, first, last, heights.low, heights.high))) return;
+  if (first == last) {
+    VisibleCell cell = CellAt(row, first);
+    if (frustum.Meets(ColumnOf(row, first, cell.record))) cells.push_back(cell);
+    return;
+  }
+  const int32_t middle = first + (last - first) / 2;
+  ListRun(frustum, row, first, middle, heights, cells);
+  ListRun(frustum, row, middle + 1, last, heights, cells);
+}
+
+// Sorts far to near, ties by column then row, on one 64-bit key a cell: its distance above
+// its column and row, each of which fits in 6 bits. Nothing the grid holds is farther than
+// 2^51, and the comparison sorts what would not fit.
+void SortFartherFirst(std::vector<VisibleCell>& cells) {
+  constexpr int64_t kKeyedDistanceLimit = int64_t{1} << 51;
+  constexpr int32_t kKeyedSideLimit = 64;
+  const bool keyed = gGrid.cells <= kKeyedSideLimit &&
+                     std::all_of(cells.begin(), cells.end(), [](const VisibleCell& cell) {
+                       return cell.distance >= 0 && cell.distance < kKeyedDistanceLimit;
+                     });
+  if (!keyed) {
+    std::sort(cells.begin(), cells.end(), FartherFirst);
+    return;
+  }
+  std::vector<uint64_t> keys(cells.size());
+  std::array<int32_t, kKeyedSideLimit * kKeyedSideLimit> indexOf{};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const VisibleCell& cell = cells[i];
+    keys[i] = static_cast<uint64_t>(cell.distance) << 12 | static_cast<uint64_t>(63 - cell.column) << 6 |
+              static_cast<uint64_t>(63 - cell.row);
+    indexOf[static_cast<std::size_t>(cell.row * kKeyedSideLimit + cell.column)] = static_cast<int32_t>(i);
+  }
+  std::sort(keys.begin(), keys.end(), std::greater<>());
+  std::vector<VisibleCell> sorted;
+  sorted.reserve(cells.size());
+  for (uint64_t key : keys) {
+    const auto row = static_cast<int32_t>(63 - (key & 63)), column = static_cast<int32_t>(63 - (key >> 6 & 63));
+    sorted.push_back(cells[static_cast<std::size_t>(indexOf[static_cast<std::size_t>(row * kKeyedSideLimit + column)])]);
+  }
+  cells.swap(sorted);
+}
+
 }  // namespace
 
 int64_t SquaredDistance(Fixedpoint dx, Fixedpoint dz) {
@@ -64,13 +147,8 @@ void FindVisibleCells(std::vector<VisibleCell>& cells) {
   if (!gGrid.laidOut) return;
   GridViewSetup();
   const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kCellViewMargin);
-  for (int32_t row = 0; row < gGrid.cells; ++row) {
-    for (int32_t column = 0; column < gGrid.cells; ++column) {
-      VisibleCell cell = CellAt(row, column);
-      if (frustum.Meets(ColumnOf(row, column, cell.record))) cells.push_back(cell);
-    }
-  }
-  std::sort(cells.begin(), cells.end(), FartherFirst);
+  for (int32_t row = 0; row < gGrid.cells; ++row) ListRun(frustum, row, 0, gGrid.cells - 1, HeightsOfRow(row), cells);
+  SortFartherFirst(cells);
   const auto capacity = static_cast<std::size_t>(std::max(gGrid.cellListCapacity, 0));
   if (cells.size() > capacity) cells.erase(cells.begin(), cells.end() - static_cast<std::ptrdiff_t>(capacity));
 }

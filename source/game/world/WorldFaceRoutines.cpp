@@ -1,6 +1,7 @@
 #include "game/world/WorldFaceRoutines.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/heli/HeliStub.h"
 #include "game/people/PeopleServices.h"
@@ -14,6 +15,7 @@
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
+#include "platform/PixelCopy.h"
 
 namespace {
 
@@ -56,19 +58,23 @@ void FillClipped(int64_t x, int64_t y, int64_t width, int64_t height, uint8_t co
 
 int64_t PixelOf(int32_t screenCoordinate) { return screenCoordinate >> kScreenFraction; }
 
-// The bitmap scaled to a square of side size from (x, y), texel 0 left out.
-void DrawSquare(const Bitmap& bitmap, int64_t x, int64_t y, int64_t size) {
+// The bitmap scaled to a square of side size from (x, y), texel 0 left out: stepped, not
+// divided, per pixel, as a particle near the camera covers much of the view.
+void DrawSquare(const Bitmap& bitmap, int64_t x, int64_t y, int32_t size) {
   const PixelArea area = WritableArea();
   const int64_t left = std::max(x, area.left);
   const int64_t right = std::min(x + size, area.right);
-  for (int64_t row = std::max(y, area.top); row < std::min(y + size, area.bottom); ++row) {
-    const uint8_t* texels = bitmap.pixels + (row - y) * bitmap.height / size * bitmap.width;
-    uint8_t* line = RowStart(row);
-    for (int64_t column = left; column < right; ++column) {
-      const uint8_t texel = texels[(column - x) * bitmap.width / size];
-      if (texel != 0) line[column] = texel;
-    }
-  }
+  const int64_t top = std::max(y, area.top);
+  const int64_t bottom = std::min(y + size, area.bottom);
+  constexpr uint32_t kLargestSide = std::numeric_limits<int32_t>::max();
+  if (left >= right || top >= bottom || bitmap.width > kLargestSide || bitmap.height > kLargestSide) return;
+  constexpr platform::PixelKey kTransparentTexel{0, 0};
+  const auto width = static_cast<int32_t>(bitmap.width);
+  const auto height = static_cast<int32_t>(bitmap.height);
+  platform::CopyPixelsStretched({bitmap.pixels, width}, {RowStart(top) + left, gView.pitch},
+                                static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top),
+                                static_cast<int32_t>(left - x), static_cast<int32_t>(top - y), {size, width},
+                                {size, height}, &kTransparentTexel);
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ void DrawParticleSprite(const DrawBlock& block) {
   if (!vertex || block.word >= kParticleKinds || vertex->z >= kParticleFarDepth) return;
   const Bitmap* bitmap = GetBitmapRecord(WorldBitmapGroup, kFirstParticleBitmap + block.word);
   if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
-  const int64_t size = std::max(ProjectLength(kParticleSize, vertex->z), 1);
+  const int32_t size = std::max(ProjectLength(kParticleSize, vertex->z), 1);
   DrawSquare(*bitmap, PixelOf(vertex->x) - size / 2, PixelOf(vertex->y) - size / 2, size);
 }
 

@@ -8,7 +8,10 @@
 #include "game/city/CityTileBodies.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/city/TerrainMaps.h"
+#include "game/world/ViewGrid.h"
 #include "game/world/VisibleCells.h"
+#include "game/city/CellMap.h"
+#include "pel3d/math/FrustumCull.h"
 #include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/bodies/TextureColourTable.h"
 #include "pel3d/draw/DrawSettings.h"
@@ -84,6 +87,56 @@ TEST_F(DrawVisibleCellsTest, OnlyCellsAheadOfTheCameraAreListed) {
     EXPECT_LE(cell.cellY, 101) << "a cell behind the camera";
     // Within the view distance (none set: the whole grid), and inside the 60-degree field.
     EXPECT_LE(std::abs(cell.cellX - 100), std::max(2, (101 - cell.cellY) * 6 / 10 + 2));
+  }
+}
+
+// The rule, cell by cell: a grid cell is in view when its column (its ground square, from
+// its lowest corner to the higher of its highest corner and its record's top, widened by
+// the margin) meets the view within the view distance + the margin.
+std::set<std::pair<int32_t, int32_t>> CellsWhoseColumnMeetsTheView() {
+  GridViewSetup();
+  const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kCellViewMargin);
+  const MapCell first = ViewGridFirstCell();
+  const int32_t side = gGrid.cells + 1;
+  std::set<std::pair<int32_t, int32_t>> cells;
+  for (int32_t row = 0; row < gGrid.cells; ++row) {
+    for (int32_t column = 0; column < gGrid.cells; ++column) {
+      const Vec3* c = gGrid.positions + row * side + column;
+      Fixedpoint low = std::min({c[0].y, c[1].y, c[side].y, c[side + 1].y});
+      Fixedpoint high = std::max({c[0].y, c[1].y, c[side].y, c[side + 1].y});
+      if (const cell_info* record = CellOfTile(first.x + column, first.y + row))
+        high = std::max(high, (record->originY + record->topY) * kFixedOne - gGrid.origin.y);
+      const CullBox box{{c[0].x - kCellViewMargin, low - kCellViewMargin, c[side].z - kCellViewMargin},
+                        {c[1].x + kCellViewMargin, high + kCellViewMargin, c[0].z + kCellViewMargin}};
+      if (frustum.Meets(box)) cells.insert({row, column});
+    }
+  }
+  return cells;
+}
+
+// Runs of cells out of view are passed over whole; what is listed is still exactly what the
+// rule lets through, over the tall tower and the low ground, level, tilted and from above,
+// with and without a view distance.
+TEST_F(DrawVisibleCellsTest, TheCellsListedAreThoseWhoseColumnMeetsTheView) {
+  const struct {
+    int depth;
+    int height;
+    int pitch;
+    int farClip;  // whole units, 0 for none
+  } cases[] = {{37, 40, 0, 0}, {37, 300, 30, 0}, {61, 20, 5, 1920}, {61, 600, 60, 1920}, {61, 2500, 89, 0},
+               {13, 5, 0, 400}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(StartAndView(c.depth, 40, 40));
+    SetFarClip(Units(c.farClip));
+    PlaceCamera(CentreX(40) + 17, c.height, CentreZ(40) - 9, c.pitch);
+    std::vector<VisibleCell> cells;
+    FindVisibleCells(cells);
+    const std::set<std::pair<int32_t, int32_t>> expected = CellsWhoseColumnMeetsTheView();
+    ASSERT_LT(expected.size(), static_cast<std::size_t>(gGrid.cellListCapacity)) << "none dropped for room";
+    std::set<std::pair<int32_t, int32_t>> listed;
+    for (const VisibleCell& cell : cells) listed.insert({cell.row, cell.column});
+    EXPECT_EQ(listed, expected) << "depth " << c.depth << ", pitch " << c.pitch;
+    EXPECT_EQ(listed.size(), cells.size()) << "each cell once";
   }
 }
 
