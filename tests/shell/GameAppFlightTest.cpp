@@ -926,7 +926,8 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
   Frame();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
-  HeliRec& heli = gHeliRecs[0];
+  ASSERT_NE(gCurrentHeli, nullptr);
+  HeliRec& heli = *gCurrentHeli;
   ASSERT_NE(HeliBody(heli), nullptr);
   const Vec3 pad = HeliBody(heli)->position;
   avatar.Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);

@@ -159,7 +159,7 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
 TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStepAnyWayMoves) {
   for (Fixedpoint heading : {0, 900 * kFixedOne, 1800 * kFixedOne, 2700 * kFixedOne}) {
     StartHelicopters(1);
-    HeliRec& heli = gHeliRecs[0];
+    HeliRec& heli = gHeliRecs[kStartingHeliModel];
     YAvatar* made = CreateAvatar(nullptr);
     YAvatar& avatar = *made;
     avatar.gotosleep();
@@ -281,7 +281,7 @@ TEST_F(AvatarAmongPeopleTest, ATotedPersonHoldsOnFacingItsCarrier) {
 // helicopter unseen, from where the helicopter stands, and goes where it goes.
 TEST_F(AvatarWorldTest, ALoadedGameWithThePlayerAboardHasThePersonRideTheHelicopterUnseen) {
   StartHelicopters(0);
-  HeliRec& heli = gHeliRecs[0];
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
   YAvatar& avatar = OnFoot(CellMiddle(heli.cellX + 3, heli.cellY), 0);
   gCameraMode = kCameraChase;
   xasserts.clear();

@@ -251,7 +251,7 @@ TEST_F(WorldStart, PuffsStandInTheStartedWorldAndTheStepRaisesThem) {
 TEST_F(WorldStart, AStartAfterAnEndParksOnlyTheNewWorldsHelicopters) {
   ASSERT_EQ(WorldInit(), 1);
   const int32_t parked = ParkedHeliCount();
-  HeliRec& landed = gHeliRecs[4];
+  HeliRec& landed = gHeliRecs[6];  // neither owned nor the player's
   ASSERT_FALSE(IsHeliParked(landed));
   ParkHeliWhereItStands(landed);
   WorldShutdown();
