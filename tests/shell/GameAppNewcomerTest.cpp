@@ -3,7 +3,13 @@
 #include <string>
 
 #include "X/Objects/YAvatar.h"
+#include "game/world/WorldChunks.h"
+#include "pel3d/draw/DrawSettings.h"
+#include "pel3d/draw/TerrainGrid.h"
+#include "shell/LoadSavedGame.h"
+#include "shell/SaveGameFile.h"
 #include "game/career/CareerTable.h"
+#include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
@@ -25,6 +31,16 @@ protected:
   void FlyAgain() {
     app->LeaveMode(kModeFlight);
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  }
+  // The player's person set down beside the helicopter, which it boards at the next frame.
+  void Board() {
+    Frame();
+    ASSERT_NE(TheAvatar(), nullptr);
+    ASSERT_NE(gCurrentHeli, nullptr);
+    const Vec3 pad = HeliBody(*gCurrentHeli)->position;
+    TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
+    Frame();
+    ASSERT_EQ(gCameraMode, kCameraChase);
   }
   void Hold(int32_t command, bool on) {
     if (on) {
@@ -122,6 +138,50 @@ TEST_F(NewcomerTest, TheHelicopterBesideThePlayerIsBoardedAndFliesTenMinutes) {
   const int32_t percent = static_cast<int32_t>(int64_t{heli.fuel} * 100 / HeliVodFuel(heli));
   EXPECT_NEAR(dashboard->mGauges[dashboard::kFuelGauge].value, percent, 1);
   EXPECT_LT(dashboard->mGauges[dashboard::kFuelGauge].value, 100);
+}
+
+// From the start, straight on north, east, south and west for 20,000 units: over the edge
+// of the world the flight carries on over the opposite one, the view draws ground and cells
+// every frame of the way, and the game saved at the end opens again with its world.
+TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGameThatOpens) {
+  Prepare();
+  app->EnterMode(kModeMainMenu);
+  app->DoMainMenuChoice(kMenuCancelled);
+  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  for (int32_t direction = 0; direction < 4; ++direction) {
+    SCOPED_TRACE(testing::Message() << "heading " << direction * 90);
+    if (direction > 0) FlyAgain();
+    Board();
+    HeliRec& heli = *gCurrentHeli;
+    const dyobj& body = *HeliBody(heli);
+    heli.headingAngle = direction * 900 * kFixedOne;
+    Hold(kClimb, true);
+    for (int32_t i = 0; i < 60; ++i) Frame();
+    Hold(kForward, true);
+    int64_t travelled = 0;
+    for (int32_t frame = 0; frame < 400 && travelled < 20000 * int64_t{kFixedOne}; ++frame) {
+      Frame(250);
+      travelled += std::abs(direction % 2 ? heli.stepX : heli.stepZ);
+      ASSERT_GT(gGrid.cellCount, 0) << "frame " << frame << " at " << body.position.x / 65536.0 << ", "
+                                    << body.position.z / 65536.0;
+      ASSERT_GT(gDrawSettings.counters.groundPolygons, 0) << "frame " << frame;
+      ASSERT_GE(body.position.x, -kWorldHalf);
+      ASSERT_LT(body.position.x, kWorldHalf);
+      ASSERT_GE(body.position.z, -kWorldHalf);
+      ASSERT_LT(body.position.z, kWorldHalf);
+    }
+    Hold(kForward, false);
+    Hold(kClimb, false);
+    EXPECT_GE(travelled, 20000 * int64_t{kFixedOne});
+    EXPECT_NE(heli.state, kHeliWrecked);
+    const std::string saved = files.folder.Game("far" + std::to_string(direction) + ".hvu");
+    ASSERT_EQ(SaveGameFile(saved, files.folder.Game("far" + std::to_string(direction) + ".mv2")), 0);
+    SavedWorldPending pending;
+    ASSERT_EQ(LoadSavedGame(saved, pending), 0);
+    ASSERT_TRUE(pending.IsPending()) << "the world was saved with its city";
+    EXPECT_EQ(WorldLoad(pending.file.get()), 1) << "every chunk of the world passed its checks";
+    pending.Clear();
+  }
 }
 
 }  // namespace

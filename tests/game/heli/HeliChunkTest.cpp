@@ -130,6 +130,8 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
       {"rope timer beyond a minute", 40, 61 * 65536},
       {"turret timer a minute below 0", 41, -61 * 65536},
       {"wash timer beyond a minute", 42, 61 * 65536},
+      {"on the world's east edge", 43, 8192 * 65536},
+      {"on the world's north edge", 45, 8192 * 65536},
   };
   std::string error;
   for (const Case& c : cases) {
@@ -140,6 +142,11 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
   std::vector<uint8_t> shorter(good.begin(), good.end() - 4);
   EXPECT_FALSE(CheckHeliChunk(shorter, error));
   EXPECT_TRUE(CheckHeliChunk(good, error)) << error;
+  // The flight wraps into -8192.0 up to +8192.0: the west and south edges are the world's.
+  std::vector<uint8_t> edge = good;
+  PutWord(edge, 43, -8192 * 65536);
+  PutWord(edge, 45, -8192 * 65536);
+  EXPECT_TRUE(CheckHeliChunk(edge, error)) << error;
 }
 
 }  // namespace
