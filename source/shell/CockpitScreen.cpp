@@ -130,11 +130,16 @@ void CockpitScreen::DestroyRenderBuffers() {
 }
 
 PanelChange CockpitScreen::ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen) {
+  if (cameraMode == CMODE_PERSON) mWalkedSincePanels = true;
   const bool show = mPanelDisplay != 0 && cameraMode != CMODE_PERSON;
   if (show == mPanelsShown) return kPanelsUnchanged;
   mPanelsShown = show;
   SetPanelsVisible(show);
-  if (show) return kPanelsShownAgain;
+  if (show) {
+    const bool backAboard = mWalkedSincePanels;
+    mWalkedSincePanels = false;
+    return backAboard ? kPanelsShownAgain : kPanelsSwitchedOn;
+  }
   FillAroundView(screen);
   return cameraMode == CMODE_PERSON ? kPanelsHiddenOnFoot : kPanelsHidden;
 }

@@ -18,9 +18,10 @@ enum FlightState : int32_t { kFlightRunning = 0, kFlightFailedToStart = 1, kFlig
 // What ShowPanelsForCamera did.
 enum PanelChange : int32_t {
   kPanelsUnchanged = 0,
-  kPanelsShownAgain = 1,
+  kPanelsShownAgain = 1,  // the first time since the camera was on foot: back aboard
   kPanelsHidden = 2,
   kPanelsHiddenOnFoot = 3,
+  kPanelsSwitchedOn = 4,  // the panel display switched on again in flight, with no walk between
 };
 
 // The screen colour around the 3D view where no panel covers it.
@@ -101,6 +102,8 @@ public:
   int32_t mEquipmentDisplay = 1;
   // Whether the panels show now.
   bool mPanelsShown = true;
+  // Whether the camera was on foot since the panels last came back.
+  bool mWalkedSincePanels = false;
   // The cockpit's windows; the panels come with the instruments.
   std::vector<GraphicWindow*> mPanels;
   // Those of them that are equipment panels.

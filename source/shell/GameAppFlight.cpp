@@ -51,6 +51,7 @@ void CGameApp::EnterFlight() {
   mCockpitScreen.Attach(this, mpRootWindow);
   mCockpitScreen.mFlightState = kFlightRunning;
   mCockpitScreen.mPanelsShown = true;
+  mCockpitScreen.mWalkedSincePanels = false;
   int32_t width = 0;
   int32_t height = 0;
   ScreenSize(width, height);

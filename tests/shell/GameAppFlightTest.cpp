@@ -927,7 +927,8 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
   Frame();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
-  HeliRec& heli = gHeliRecs[0];
+  ASSERT_NE(gCurrentHeli, nullptr);
+  HeliRec& heli = *gCurrentHeli;
   ASSERT_NE(HeliBody(heli), nullptr);
   const Vec3 pad = HeliBody(heli)->position;
   avatar.Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
@@ -1073,6 +1074,30 @@ TEST_F(CheckupTest, ClosingEveryWindowForgetsTheCheckupAndItsPause) {
   EXPECT_EQ(app->mpCheckupWindow, nullptr);
   EXPECT_EQ(app->mPauseCount, 0);
   EXPECT_EQ(GetMoney(), 10000);
+}
+
+// F12 takes the panels away and brings them back in flight: that is no return from a walk,
+// and the check-up stays shut however much the helicopter wants.
+TEST_F(CheckupTest, ThePanelDisplaySwitchedOffAndOnInFlightOpensNoCheckup) {
+  Prepare();
+  EnterFlight();
+  Frame();
+  ASSERT_NE(TheAvatar(), nullptr);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  const Vec3 pad = HeliBody(*gCurrentHeli)->position;
+  TheAvatar()->Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
+  for (int32_t i = 0; i < 4; ++i) Frame();
+  ASSERT_EQ(gCameraMode, kCameraChase) << "aboard";
+  ASSERT_TRUE(app->mCockpitScreen.mPanelsShown);
+  ASSERT_EQ(app->mpCheckupWindow, nullptr) << "a full helicopter wants nothing";
+  gCurrentHeli->hitPoints -= 10;
+  for (int32_t press = 0; press < 2; ++press) {
+    app->ExecuteCommand(kCommandPanelDisplay);
+    for (int32_t i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(app->mCockpitScreen.mPanelsShown, press == 1);
+  }
+  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->mPauseCount, 0);
 }
 
 TEST_F(CheckupTest, BackInTheCockpitAfterAWalkTheCheckupOpens) {

@@ -71,9 +71,14 @@ BodyDescription LotBody(uint32_t bodyId, int32_t size) {
   return shape.Finish();
 }
 
+// A pad or an apron is drawn in place of its cell's ground: its paving reaches the cell's
+// edges, or the sky shows through around it.
+constexpr double kCellHalf = 32;
+
 BodyDescription PadBody(uint32_t bodyId) {
   BodyShape shape(bodyId);
   const double half = 24, top = 2;
+  GroundQuad(shape, -kCellHalf, -kCellHalf, kCellHalf, kCellHalf, 0.2, kPaving, kFaceUnsorted);
   shape.Box({-half, 0, -half}, {half, top, half}, kConcrete, -1);
   shape.Textured({{-half, top, -half}, {half, top, -half}, {half, top, half}, {-half, top, half}}, kUp, 48 + 2,
                  face_type::kPerspective, {kHelipadBitmap, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}});
@@ -83,7 +88,7 @@ BodyDescription PadBody(uint32_t bodyId) {
 BodyDescription ApronBody(uint32_t bodyId) {
   BodyShape shape(bodyId);
   const double half = 30;
-  GroundQuad(shape, -half, -half, half, half, 0.3, kConcrete);
+  GroundQuad(shape, -kCellHalf, -kCellHalf, kCellHalf, kCellHalf, 0.3, kConcrete);
   // A yellow border just above the concrete. Nothing marks the middle, where a parked
   // helicopter stands: a cross there would read as a rotor left lying on the ground.
   const double y = 0.6, w = 1.5;

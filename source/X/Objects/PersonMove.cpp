@@ -12,6 +12,7 @@
 #include "game/city/TerrainMaps.h"
 #include "game/city/TileObjects.h"
 #include "game/heli/CheatFlags.h"
+#include "game/heli/HeliFootprint.h"
 #include "pel3d/bodies/BodyHeightProbe.h"
 
 namespace {
@@ -46,7 +47,7 @@ int32_t ClimbLimit(const PersonRecord& person) {
 // it, and its square reaches the person's on both axes.
 bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& target) {
   if (&object == &person.object || &object == person.master || (object.flags & kNeverMet)) return false;
-  // The player on foot walks up to helicopters to board them.
+  // The player on foot meets a helicopter by its body's footprint, not by its square.
   if (person.IsAvatar() && (object.flags & kDyobjHelicopter)) return false;
   const PersonRecord* other = FindPersonByObject(&object);
   if (other && other->master == &person.object) return false;
@@ -62,6 +63,8 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
 DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, const Vec3& target) {
   for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst)
     if (Blocks(person, *object, target)) return object;
+  // A helicopter's body reaches into the cells around its own: the player never walks into it.
+  if (person.IsAvatar()) return HeliBodyEntered(person.object.position, target);
   return nullptr;
 }
 

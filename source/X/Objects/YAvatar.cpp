@@ -1,7 +1,6 @@
 #include "X/Objects/YAvatar.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "X/Objects/MissionKinds.h"
@@ -16,6 +15,7 @@
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/heli/HeliBoarding.h"
+#include "game/heli/HeliFootprint.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/world/WorldFrameTime.h"
@@ -33,8 +33,6 @@ constexpr int32_t kBoardUpdate = 8;
 constexpr int32_t kPoolChannels = 12;
 
 std::unique_ptr<YAvatar> gAvatar;
-
-Fixedpoint Distance(Fixedpoint a, Fixedpoint b) { return static_cast<Fixedpoint>(std::llabs(int64_t{a} - b)); }
 
 int32_t SpeedClass(Fixedpoint speed) {
   const Fixedpoint size = speed < 0 ? -speed : speed;
@@ -171,22 +169,21 @@ void YAvatar::CheckToting() {
 }
 
 bool YAvatar::TryBoarding() {
-  for (DrawObject* other = PersonCell(*this) ? PersonCell(*this)->firstObjects : nullptr; other;
-       other = other->nextFirst) {
-    if (!(other->flags & kDyobjHelicopter)) continue;
-    if (Distance(other->position.x, object.position.x) > kBoardingReach ||
-        Distance(other->position.z, object.position.z) > kBoardingReach)
-      continue;
-    HeliRec* heli = FindParkedHeli(static_cast<const dyobj*>(other));
-    if (!heli || heli->occupiedWord != 0) continue;
+  HeliRec* boarded = nullptr;
+  FindHeliBodyNear(object.position, [&](const dyobj& body) {
+    if (FootprintGap(body, object.position) > kBoardingReach) return false;
+    HeliRec* heli = FindParkedHeli(&body);
+    if (!heli || heli->occupiedWord != 0) return false;
     if (YObject* toted = Toted()) {
       PutAboard(*toted, *heli);
-      continue;
+      return false;
     }
-    BoardHeli(*heli);
+    boarded = heli;
     return true;
-  }
-  return false;
+  });
+  if (!boarded) return false;
+  BoardHeli(*boarded);
+  return true;
 }
 
 void YAvatar::BoardHeli(HeliRec& heli) {

@@ -10,7 +10,7 @@ struct HeliRec;
 // waits to be taken along (mission kind 6).
 class YAvatar : public YObject {
 public:
-  // Within this of a parked helicopter on x and z, the person boards it.
+  // Within this of a parked helicopter's footprint, along the body's axes, the person boards it.
   static constexpr Fixedpoint kBoardingReach = 4 * kFixedOne;
 
   explicit YAvatar(TreeSource* source);

@@ -66,8 +66,9 @@ bool ValidMode(int32_t mode) { return mode >= kCameraChase && mode <= CMODE_PERS
 
 CameraViewSettings& CurrentSettings() { return gCamera.settings[ValidMode(gCameraMode) ? gCameraMode : 0]; }
 
+// The point moved by the offset, within the world as the map wraps.
 Vec3 Offset(const Vec3& point, Fixedpoint x, Fixedpoint y, Fixedpoint z) {
-  return {wrap32::Add(point.x, x), wrap32::Add(point.y, y), wrap32::Add(point.z, z)};
+  return {WrapToWorld(wrap32::Add(point.x, x)), wrap32::Add(point.y, y), WrapToWorld(wrap32::Add(point.z, z))};
 }
 
 // The point distance behind, along the horizontal heading, and height above the followed one.
@@ -100,8 +101,11 @@ void CloseOnTarget() {
     return;
   }
   const Fixedpoint share = std::min<Fixedpoint>(kFixedOne, FixMul(gCameraParms.followRate, FrameStep));
-  for (int axis = 0; axis < 3; ++axis)
-    gCamera.eye[axis] = wrap32::Add(gCamera.eye[axis], FixMul(wrap32::Sub(target.eye[axis], gCamera.eye[axis]), share));
+  // Across the world's edge the camera closes on its target the short way and wraps with it.
+  const Vec3& eye = gCamera.eye;
+  gCamera.eye = {WrapToWorld(wrap32::Add(eye.x, FixMul(WrappedWay(eye.x, target.eye.x), share))),
+                 wrap32::Add(eye.y, FixMul(wrap32::Sub(target.eye.y, eye.y), share)),
+                 WrapToWorld(wrap32::Add(eye.z, FixMul(WrappedWay(eye.z, target.eye.z), share)))};
 }
 
 // The camera's turn toward its target's look point (or with the cockpit), tilted as the
@@ -115,8 +119,8 @@ void TurnCamera() {
     gCamera.pitch = tilt;
     return;
   }
-  const Vec3 along{wrap32::Sub(target.look.x, gCamera.eye.x), wrap32::Sub(target.look.y, gCamera.eye.y),
-                   wrap32::Sub(target.look.z, gCamera.eye.z)};
+  const Vec3 along{WrappedWay(gCamera.eye.x, target.look.x), wrap32::Sub(target.look.y, gCamera.eye.y),
+                   WrappedWay(gCamera.eye.z, target.look.z)};
   const Fixedpoint level = VecLength({along.x, 0, along.z});
   const Fixedpoint heading = Atan2Angle(along.x, along.z);
   const Fixedpoint pitch = WrapAngle(Atan2Angle(wrap32::Neg(along.y), level));

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int32_t kStartingMoney = 4000;
-constexpr uint32_t kStartingHelis = 16;  // model 4
+constexpr uint32_t kStartingHelis = 1u << kStartingHeliModel;
 constexpr uint32_t kAllEquipment = 0xFFFFFFFFu;
 constexpr int32_t kCareerStartingTeargas = 10;
 

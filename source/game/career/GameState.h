@@ -17,6 +17,9 @@ enum GameKind : int32_t {
 
 // The preferences record holding the player's choice of the user game's city record.
 constexpr uint32_t kUserCityPrefsId = 0x5EEEEEE;
+// The model every new game owns, the Trainer 300: the new player's helicopter, waiting full
+// on the start site.
+constexpr int32_t kStartingHeliModel = 4;
 // Paths are kept in the game's 260-character buffers, the zero included.
 constexpr size_t kGamePathSize = 260;
 

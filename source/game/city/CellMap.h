@@ -19,6 +19,15 @@ inline cell_info* CellOfTile(int x, int y) { return OMAP[x & 255][y & 255]; }
 inline int CellXOfPoint(Fixedpoint x) { return static_cast<int>((static_cast<uint32_t>(x) + kWorldHalf) >> 22 & 255); }
 inline int CellYOfPoint(Fixedpoint z) { return static_cast<int>((kWorldHalf - static_cast<uint32_t>(z)) >> 22 & 255); }
 inline cell_info* CellOfPoint(Fixedpoint x, Fixedpoint z) { return OMAP[CellXOfPoint(x)][CellYOfPoint(z)]; }
+// The world coordinate brought into -8192.0 .. +8192.0 (exclusive) the way the map wraps:
+// what leaves past one edge comes back over the opposite one.
+inline Fixedpoint WrapToWorld(Fixedpoint v) {
+  return static_cast<Fixedpoint>((static_cast<uint32_t>(v) + kWorldHalf) & (2u * kWorldHalf - 1)) - kWorldHalf;
+}
+// The shortest way from one coordinate to another across the wrapping map.
+inline Fixedpoint WrappedWay(Fixedpoint from, Fixedpoint to) {
+  return WrapToWorld(static_cast<Fixedpoint>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from)));
+}
 // The middle of tile (x, y) on the ground plane, in 16.16: X of column x, Z of row y. Not
 // wrapped, so a tile just outside the map lies just outside the world.
 constexpr Fixedpoint TileCentreX(int x) {

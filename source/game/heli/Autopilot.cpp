@@ -6,6 +6,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
 #include "game/city/CitySites.h"
+#include "game/heli/AutopilotCourse.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/missions/MissionTable.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr Fixedpoint kCruiseAboveTop = 100 * kFixedOne;
+// The flight model stops climbing 800.0 over the ground.
+constexpr Fixedpoint kHighestCruise = 760 * kFixedOne;
 constexpr Fixedpoint kDescentRange = 2 * kCellUnits * kFixedOne;  // two cells
 constexpr Fixedpoint kOnCourse = 200 * kFixedOne;  // 20 degrees, in tenths
 constexpr Fixedpoint kRestAfterLanding = 10 * kFixedOne;
@@ -35,16 +38,33 @@ struct Course {
   Fixedpoint distance = 0;
 };
 
-// The current mission's place, else the start site, as a point at its cell's centre.
+// Where the autopilot comes down for a site, found again only when the site changes.
+struct Landing {
+  TileSite site;
+  TileSite spot;
+};
+
+Landing gLanding;
+
+// The landing spot at the current mission's place, else at the start site, as a point at
+// its cell's centre.
 Vec3 Target() {
-  int32_t x = gCitySites.start.x, y = gCitySites.start.y;
-  if (const MissionRec* mission = GetCurrentMission()) MissionLocation(mission->id, x, y);
-  return CellCentre(x, y);
+  TileSite site = gCitySites.start;
+  if (const MissionRec* mission = GetCurrentMission()) MissionLocation(mission->id, site.x, site.y);
+  if (!(site == gLanding.site)) gLanding = {site, LandingSpotNear(site)};
+  return CellCentre(gLanding.spot.x, gLanding.spot.y);
+}
+
+// The height to fly at from here to the target: the margin over the highest ground or roof
+// on the way, within the flight model's ceiling over the ground below.
+Fixedpoint CruiseHeight(const HeliRec& heli, const Vec3& from, const Vec3& to) {
+  const Fixedpoint clear = HighestOnCourse(from, to) + kCruiseAboveTop;
+  return std::min(clear, heli.groundHeight + kHighestCruise);
 }
 
 // Headings turn clockwise from +Z (north) toward +X (east).
 Course CourseTo(const HeliRec& heli, const Vec3& from, const Vec3& to) {
-  const double dx = ToDouble(to.x - from.x), dz = ToDouble(to.z - from.z);
+  const double dx = ToDouble(WrappedWay(from.x, to.x)), dz = ToDouble(WrappedWay(from.z, to.z));
   const double bearing = std::atan2(dx, dz) * 1800.0 / 3.14159265358979323846;
   Fixedpoint turn = ToFixed(bearing) - heli.headingAngle;
   while (turn > kHalfTurn) turn -= 2 * kHalfTurn;
@@ -59,21 +79,28 @@ void Steer(HeliRec& heli, const HeliModel& model, const Course& course) {
   heli.slideRate = 0;
 }
 
-void Cruise(HeliRec& heli, const HeliModel& model, const Course& course, Fixedpoint height) {
+// Forward only once high enough to clear everything on the way; below that it climbs first.
+void Cruise(HeliRec& heli, const HeliModel& model, const Course& course, Fixedpoint height, Fixedpoint cruise) {
   Steer(heli, model, course);
-  heli.forwardRate = std::abs(course.turn) < kOnCourse ? model.maxForward : 0;
-  heli.verticalCommand = height < heli.topHeight + kCruiseAboveTop ? 1 : 0;
+  const bool clear = height >= cruise;
+  heli.forwardRate = clear && std::abs(course.turn) < kOnCourse ? model.maxForward : 0;
+  heli.verticalCommand = clear ? 0 : 1;
   if (course.distance < kDescentRange) {
     heli.state = kHeliAutopilotDescent;
     gRestLeft = kRestAfterLanding;
   }
 }
 
-// Slows down as the target nears and only sinks the last stretch once over it and slow.
-void Descend(HeliRec& heli, const HeliModel& model, const Course& course, Fixedpoint height) {
+// Slows down as the landing spot nears, at the cruise height, and sinks only once over it:
+// all the way down it has open ground, a road or a pad below.
+void Descend(HeliRec& heli, const HeliModel& model, const Course& course, Fixedpoint height, Fixedpoint cruise) {
   Steer(heli, model, course);
   const bool onCourse = std::abs(course.turn) < kOnCourse;
   heli.forwardRate = onCourse ? std::min(model.maxForward, course.distance / 4) : 0;
+  if (course.distance >= kOverTarget) {
+    heli.verticalCommand = height < cruise ? 1 : 0;
+    return;
+  }
   const bool final = height - heli.topHeight < kFinalApproach;
   const bool ready = course.distance < kOverTarget && std::abs(heli.actualSpeed) < kTouchdownSpeed;
   if (final && !ready) {
@@ -109,17 +136,26 @@ void AutopilotTick(HeliRec& heli) {
     case kHeliClimbingOff:
       heli.forwardRate = heli.yawRate = heli.bankRate = heli.slideRate = 0;
       heli.verticalCommand = 1;
-      if (height >= heli.topHeight + kCruiseAboveTop) heli.state = kHeliAutopilotCruise;
+      if (height >= CruiseHeight(heli, body->position, Target())) heli.state = kHeliAutopilotCruise;
       return;
-    case kHeliAutopilotCruise:
-      Cruise(heli, *model, CourseTo(heli, body->position, Target()), height);
+    case kHeliAutopilotCruise: {
+      const Vec3 target = Target();
+      Cruise(heli, *model, CourseTo(heli, body->position, target), height,
+             CruiseHeight(heli, body->position, target));
       return;
-    case kHeliAutopilotDescent:
-      Descend(heli, *model, CourseTo(heli, body->position, Target()), height);
+    }
+    case kHeliAutopilotDescent: {
+      const Vec3 target = Target();
+      Descend(heli, *model, CourseTo(heli, body->position, target), height,
+              CruiseHeight(heli, body->position, target));
       return;
+    }
     default:
       return;
   }
 }
 
-void AutopilotReset() { gRestLeft = 0; }
+void AutopilotReset() {
+  gRestLeft = 0;
+  gLanding = {};
+}

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kPlayerSlot = 0;
 constexpr int32_t kAirBaseSlot = 2;
 constexpr Fixedpoint kPersonBeside = 8 * kFixedOne;
 
@@ -42,7 +41,7 @@ void PlaceOwnedHelicopters() {
 void ParkHelicoptersAtStart(int32_t restart) {
   if (restart) ClearParkedHelis();
   gLeaveRequested = false;
-  HeliRec& player = gHeliRecs[kPlayerSlot];
+  HeliRec& player = gHeliRecs[kStartingHeliModel];
   gCurrentHeli = &player;
   gAutopilotHeli = gGameSwitches.autopilot ? gCurrentHeli : nullptr;
   HeliPlace(player, gCitySites.start.x, gCitySites.start.y);

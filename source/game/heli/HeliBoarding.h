@@ -7,9 +7,9 @@ struct HeliRec;
 // reset, boarding a parked helicopter, and stepping out of a landed one.
 
 // Where the world reset stands the helicopters, once their records are reset: the player's
-// (slot 0) on the start site, the air base's helicopter on its pad and the owned ones on free
-// helipads; the autopilot flies the player's while its switch is on. On a restart the
-// parked table is emptied first.
+// (the Trainer 300 every new game owns) on the start site, the air base's helicopter on its
+// pad and the other owned ones on free helipads; the autopilot flies the player's while its
+// switch is on. On a restart the parked table is emptied first.
 void ParkHelicoptersAtStart(int32_t restart);
 // After the camera's reset: on foot the player's helicopter waits parked, else the player
 // holds its controls.

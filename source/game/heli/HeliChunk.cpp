@@ -117,8 +117,10 @@ bool CheckHeli(const HeliWords& words, int32_t slot, std::string& error) {
     if (!Inside(words[aim], -kSpotlightAimLimit, kSpotlightAimLimit)) return (error = "a spotlight aim is out of range"), false;
   for (HeliField timer : {kRopeTimer, kTurretTimer, kWashTimer})
     if (!Inside(words[timer], -kTimerLimit, kTimerLimit)) return (error = "a helicopter's timer is out of range"), false;
-  for (HeliField axis : {kPositionX, kPositionY, kPositionZ})
-    if (!Inside(words[axis], -kWorldEdge + 1, kWorldEdge - 1)) return (error = "a helicopter stands outside the world"), false;
+  // Across the ground the flight wraps into -8192.0 up to (not including) +8192.0.
+  for (HeliField axis : {kPositionX, kPositionZ})
+    if (!Inside(words[axis], -kWorldEdge, kWorldEdge - 1)) return (error = "a helicopter stands outside the world"), false;
+  if (!Inside(words[kPositionY], -kWorldEdge + 1, kWorldEdge - 1)) return (error = "a helicopter stands outside the world"), false;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "game/heli/HeliRec.h"
+#include "game/traffic/DispatchFailSound.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {
@@ -21,6 +22,10 @@ void HeliCommand(int32_t command) {
   const int32_t kind = command - kFirstDispatch + 1;
   if (kind < 1 || kind > static_cast<int32_t>(kStates.size()) || gDispatcher == nullptr) return;
   const HeliRec* heli = gCurrentHeli;
-  if (heli == nullptr || !(heli->flags & kHeliPlayerControl)) return;
+  // On foot there is no helicopter to call to: the request fails as one that cannot be served.
+  if (heli == nullptr || !(heli->flags & kHeliPlayerControl)) {
+    PlayDispatchFailSound();
+    return;
+  }
   gDispatcher(kind, kStates[static_cast<std::size_t>(kind - 1)], heli->cellX, heli->cellY);
 }

@@ -11,5 +11,6 @@ using EmergencyDispatcher = void (*)(int32_t kind, int32_t state, int32_t x, int
 // Installs the dispatch the commands call (null: none, and the commands do nothing).
 void InstallEmergencyDispatcher(EmergencyDispatcher dispatcher);
 // Kinds 1 to 4 in states 4, 4, 3 and 4 for commands 21 to 24, while the player flies a
-// helicopter; any other command, or none installed, does nothing.
+// helicopter; without one (on foot) the dispatch's failure sound plays. Any other command,
+// or none installed, does nothing.
 void HeliCommand(int32_t command);

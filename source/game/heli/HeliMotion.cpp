@@ -4,6 +4,7 @@
 #include "Drovane/input/KeyboardState.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
+#include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
@@ -64,6 +65,7 @@ void HeliMotion(HeliRec& heli) {
   heli.speed = VecLength(Vec3{heli.velocityX, 0, heli.velocityZ});
   heli.stepX = FixMul(FixMul(heli.velocityX, dt), kStepShare);
   heli.stepZ = FixMul(FixMul(heli.velocityZ, dt), kStepShare);
-  body->position.x += heli.stepX;
-  body->position.z += heli.stepZ;
+  // On past an edge of the world the flight carries on over the opposite one.
+  body->position.x = WrapToWorld(wrap32::Add(body->position.x, heli.stepX));
+  body->position.z = WrapToWorld(wrap32::Add(body->position.z, heli.stepZ));
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/career/GameState.h"
 #include "game/heli/Autopilot.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliParts.h"
@@ -31,7 +32,7 @@ void HeliWorldReset() {
     ResetHeliRecord(heli, model);
     ShowHeliPartsAtRest(heli);
   }
-  gCurrentHeli = &gHeliRecs[0];
+  gCurrentHeli = &gHeliRecs[kStartingHeliModel];
   gAutopilotHeli = nullptr;
   AutopilotReset();
   if (gCameraMode != CMODE_PERSON) gCurrentHeli->flags = kHeliPlayerControl;

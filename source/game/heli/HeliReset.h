@@ -4,8 +4,9 @@
 struct HeliRec;
 
 // The helicopters at the start of every game: each record back to a full, undamaged
-// helicopter at rest (its parts kept and shown as at rest), the current helicopter the first record, no autopilot,
-// and the player's control with the current one unless the game starts on foot.
+// helicopter at rest (its parts kept and shown as at rest), the current helicopter the
+// Trainer 300 that every new game owns, no autopilot, and the player's control with the
+// current one unless the game starts on foot.
 void HeliWorldReset();
 
 // The record as model's full, undamaged helicopter at rest, landed, with an empty cabin; its

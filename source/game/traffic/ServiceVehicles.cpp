@@ -6,6 +6,7 @@
 #include "game/city/CityArrays.h"
 #include "game/traffic/Ambulance.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/DispatchFailSound.h"
 #include "game/traffic/FireTruck.h"
 #include "game/traffic/PoliceCar.h"
 #include "game/traffic/StationDispatch.h"
@@ -92,7 +93,11 @@ int32_t P3PoliceDispatch(int32_t kind, int32_t state, int32_t x, int32_t y) {
 }
 
 void P3DispatchEmergencyVehicle(int32_t kind, int32_t state, int32_t x, int32_t y) {
-  if (x < 0 || y < 0 || x >= kCitySize || y >= kCitySize) return;
+  // Over the land around the city there is no road to send anything along.
+  if (x < 0 || y < 0 || x >= kCitySize || y >= kCitySize) {
+    PlayDispatchFailSound();
+    return;
+  }
   switch (kind) {
     case 1: P3FireTruckDispatch(kind, state, x, y); return;
     case 2: P3AmbulanceDispatch(kind, state, x, y); return;

@@ -17,5 +17,6 @@ int32_t P3AmbulanceDispatch(int32_t kind, int32_t state, int32_t x, int32_t y);
 int32_t P3FireTruckDispatch(int32_t kind, int32_t state, int32_t x, int32_t y);
 int32_t P3PoliceDispatch(int32_t kind, int32_t state, int32_t x, int32_t y);
 // Kind 1 a fire truck, 2 an ambulance, 3 and 4 a police car, to the tile; a tile outside the
-// map is ignored, any other kind reported.
+// city sends nothing and sounds the failure as any dispatch that cannot be served, any other
+// kind is reported.
 void P3DispatchEmergencyVehicle(int32_t kind, int32_t state, int32_t x, int32_t y);

@@ -77,10 +77,14 @@ void FillLists(FrameCells& frame, const ResourceGroup* groundBitmaps) {
   }
 }
 
+// A moving thing across the world's edge from the camera is drawn where the camera sees it
+// there, as the spare records draw the cells across it.
 void PlaceObject(DrawObject& object) {
   if (!object.body) return;
+  const Vec3& camera = gView.cameraPosition;
   Placement placement;
-  placement.position = object.position;
+  placement.position = {wrap32::Add(camera.x, WrappedWay(camera.x, object.position.x)), object.position.y,
+                        wrap32::Add(camera.z, WrappedWay(camera.z, object.position.z))};
   placement.orientation = object.orientation;
   for (int row = 0; row < 3; ++row) placement.orientation[4 * row + 3] = 0;
   SetBodyMatrix(object.body, placement, kNoScale);

@@ -19,7 +19,7 @@ class KickOutOfHeliTest : public PeopleWorld {
     AllocatePeoplePool(nullptr);
     xasserts.clear();  // no bodies here to choose from
     StartHelicopters(0);
-    gCurrentHeli = &gHeliRecs[0];
+    gCurrentHeli = &gHeliRecs[kStartingHeliModel];
   }
   void TearDown() override {
     FreePeoplePool();
@@ -28,10 +28,10 @@ class KickOutOfHeliTest : public PeopleWorld {
   // Pool person 3, awake beside the helicopter and seated in it.
   YObject& Passenger() {
     YObject& person = *PoolPerson(3);
-    const Vec3 at = HeliBody(gHeliRecs[0])->position;
+    const Vec3 at = HeliBody(gHeliRecs[kStartingHeliModel])->position;
     SetCellToLocation(person, at, 255, 255);
     person.wake();
-    EXPECT_TRUE(SetMasterObject(person, HeliBody(gHeliRecs[0])));
+    EXPECT_TRUE(SetMasterObject(person, HeliBody(gHeliRecs[kStartingHeliModel])));
     return person;
   }
 };
@@ -39,11 +39,11 @@ class KickOutOfHeliTest : public PeopleWorld {
 TEST_F(KickOutOfHeliTest, APassengerStandsOnTheGroundSeenAndOutOfTheCabin) {
   YObject& person = Passenger();
   ASSERT_EQ(person.Attr(kAttrVisible), 0);
-  const int32_t seatsBefore = gHeliRecs[0].cabin.FreeSeats();
+  const int32_t seatsBefore = gHeliRecs[kStartingHeliModel].cabin.FreeSeats();
   EXPECT_EQ(KickOutOfHeli(3), 1);
   EXPECT_EQ(person.master, nullptr);
   EXPECT_EQ(person.Attr(kAttrVisible), 1);
-  EXPECT_EQ(gHeliRecs[0].cabin.FreeSeats(), seatsBefore + 1);
+  EXPECT_EQ(gHeliRecs[kStartingHeliModel].cabin.FreeSeats(), seatsBefore + 1);
   const Vec3& at = person.object.position;
   EXPECT_EQ(at.y, P3PersonGroundHeight(at.x, at.z) + 3 * kFixedOne);
   EXPECT_TRUE(xasserts.empty()) << xasserts.front();

@@ -29,7 +29,7 @@ class MissionRunsTest : public MissionPeopleWorld {
   void SetUp() override {
     MissionPeopleWorld::SetUp();
     StartHelicopters(0);
-    gCurrentHeli = &gHeliRecs[0];
+    gCurrentHeli = &gHeliRecs[kStartingHeliModel];
   }
   void TearDown() override {
     for (dyobj* object : linked) UnlinkFromCell(CellOfPoint(object->position.x, object->position.z), *object);

@@ -147,7 +147,7 @@ TEST_F(MissionPeopleTest, ARiotWithNoPeopleHasThePlayersCellForCentre) {
 
 TEST_F(MissionPeopleTest, KilledBoatPeopleSleepAndAreReportedLostButNotThoseOnTheHarness) {
   StartHelicopters(0);
-  gCurrentHeli = &gHeliRecs[0];
+  gCurrentHeli = &gHeliRecs[kStartingHeliModel];
   dyobj boat;
   boat.flags = kDyobjDrawn | kDyobjBoat;
   boat.radius = 16 * kFixedOne;

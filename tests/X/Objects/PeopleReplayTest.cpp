@@ -30,7 +30,7 @@ class PeopleReplayTest : public PeopleLibraryWorld {
     library.InitWith(folder.Game("People.df").c_str(), kSeed);
     GameSeedRand(kSeed);
     StartHelicopters(0);
-    gCurrentHeli = &gHeliRecs[0];
+    gCurrentHeli = &gHeliRecs[kStartingHeliModel];
     for (int32_t id = 0; id < kPeople; ++id) Awake(id, 56 + id % 8, 26 + id / 8);
     library.AvatarWake(60, 30, 0, 0);
     gCameraMode = CMODE_PERSON;

@@ -39,7 +39,7 @@ class PersonPrimitivesTest : public PeopleLibraryWorld {
     for (const auto& road : roads) Block(road[0], road[1], 1, kRoadTile);
     PeopleLibraryWorld::SetUp();
     StartHelicopters(0);
-    gCurrentHeli = &gHeliRecs[0];
+    gCurrentHeli = &gHeliRecs[kStartingHeliModel];
     InstallMissionServices(&recorder);
   }
   void TearDown() override {
@@ -49,7 +49,7 @@ class PersonPrimitivesTest : public PeopleLibraryWorld {
   int32_t Run(YObject& person, int16_t opcode, std::array<int16_t, 4> words = {}) {
     return YObject::Primitives().Run(person, *person.Top(), MakeNode(opcode, 1, 0, words));
   }
-  dyobj& Heli() { return *HeliBody(gHeliRecs[0]); }
+  dyobj& Heli() { return *HeliBody(gHeliRecs[kStartingHeliModel]); }
   static void MoveTo(YObject& person, int x, int y) {
     UnlinkPerson(person);
     SetCellToLocation(person, CellMiddle(x, y), x, y);
@@ -149,11 +149,11 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
       {"55: the helicopter's height, scaled by its damage", 55, {1},
        [&](YObject&, TreeFrame&) {
          heliY = Heli().position.y;
-         Heli().position.y = gHeliRecs[0].groundHeight + 40 * kFixedOne;
+         Heli().position.y = gHeliRecs[kStartingHeliModel].groundHeight + 40 * kFixedOne;
        },
        1, nullptr,
        [&](YObject&, TreeFrame& f) {
-         const HeliRec& heli = gHeliRecs[0];
+         const HeliRec& heli = gHeliRecs[kStartingHeliModel];
          EXPECT_EQ(f.Local(1), 40 * HeliVodHitPoints(heli) / std::max(HeliHitPoints(heli), 1));
          Heli().position.y = heliY;
        }},
@@ -196,7 +196,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
       {"40: sleep now", 40, {}, none, 2, nullptr, [](YObject& p, TreeFrame&) { EXPECT_FALSE(p.IsAwake()); }},
       {"43: not needed", 43, {}, none, 1, "this shouldn't be necessary", none},
       {"50: free seats", 50, {2}, [&](YObject&, TreeFrame& f) { f.stackObject = &Heli(); }, 1, nullptr,
-       [&](YObject&, TreeFrame& f) { EXPECT_EQ(f.Local(2), gHeliRecs[0].cabin.FreeSeats()); }},
+       [&](YObject&, TreeFrame& f) { EXPECT_EQ(f.Local(2), gHeliRecs[kStartingHeliModel].cabin.FreeSeats()); }},
       {"50: not a helicopter", 50, {2}, [&](YObject&, TreeFrame& f) { f.stackObject = &other; }, 1,
        "unknown object for getnumspaces", none},
       {"53: the helicopter close", 53, {}, [&](YObject& p, TreeFrame&) { p.object.position = Heli().position; }, 1,
@@ -246,7 +246,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
       {"46: the toted one put aboard", 46, {},
        [&](YObject& p, TreeFrame& f) {
          toting(95, 6)(p, f);
-         gHeliRecs[0].cabin.Reset(4);
+         gHeliRecs[kStartingHeliModel].cabin.Reset(4);
          p.object.position = Heli().position;
          f.stackObject = &Heli();
        },
@@ -255,7 +255,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
          const YObject& toted = *PoolPerson(95);
          EXPECT_EQ(toted.master, &Heli());
          EXPECT_FALSE(toted.IsVisible());
-         EXPECT_GE(gHeliRecs[0].cabin.FindSeat(95), 0);
+         EXPECT_GE(gHeliRecs[kStartingHeliModel].cabin.FindSeat(95), 0);
          put_down(95);
        }},
       {"46: the helicopter too far", 46, {},
@@ -299,27 +299,27 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
        }},
       {"54: the seat's state", 54, {5},
        [](YObject& p, TreeFrame&) {
-         HeliCabin& cabin = gHeliRecs[0].cabin;
+         HeliCabin& cabin = gHeliRecs[kStartingHeliModel].cabin;
          cabin.Reset(4);
          cabin.AddPassenger(p.face, 1, 512, p.id);
          cabin.ClearChanged();
        },
        1, nullptr,
        [](YObject& p, TreeFrame&) {
-         HeliCabin& cabin = gHeliRecs[0].cabin;
+         HeliCabin& cabin = gHeliRecs[kStartingHeliModel].cabin;
          EXPECT_EQ(cabin.Seat(cabin.FindSeat(p.id)).figureState, 5);
          EXPECT_TRUE(cabin.IsChanged());
          cabin.RemovePassenger(p.id);
        }},
       {"54: no helicopter", 54, {5},
        [](YObject&, TreeFrame&) {
-         gHeliRecs[0].cabin.ClearChanged();
+         gHeliRecs[kStartingHeliModel].cabin.ClearChanged();
          gCurrentHeli = nullptr;
        },
        1, nullptr,
        [](YObject&, TreeFrame&) {
-         gCurrentHeli = &gHeliRecs[0];
-         EXPECT_FALSE(gHeliRecs[0].cabin.IsChanged());
+         gCurrentHeli = &gHeliRecs[kStartingHeliModel];
+         EXPECT_FALSE(gHeliRecs[kStartingHeliModel].cabin.IsChanged());
        }},
   };
   other.position = {0, 0, 0};
@@ -327,7 +327,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
   static_assert(sizeof cases / sizeof cases[0] <= 93);
   int32_t id = 0;
   for (const Case& c : cases) {
-    YObject& person = Awake(id++, gHeliRecs[0].cellX, gHeliRecs[0].cellY + 2);
+    YObject& person = Awake(id++, gHeliRecs[kStartingHeliModel].cellX, gHeliRecs[kStartingHeliModel].cellY + 2);
     TreeFrame& frame = *person.Top();
     c.setup(person, frame);
     xasserts.clear();
@@ -352,7 +352,7 @@ TEST_F(PersonPrimitivesTest, AThrowLaunchesTowardTheHelicopterLiftedFromThePerso
     uint32_t kindBit;  // a thrown object (kind 10) or debris (kind 4)
   } cases[] = {{30, kPoolDebris, kEffectThrownBit}, {60, kPoolDebris, kEffectDebrisBit}};
   for (const Case& c : cases) {
-    YObject& person = Awake(c.opcode, gHeliRecs[0].cellX, gHeliRecs[0].cellY + 2);
+    YObject& person = Awake(c.opcode, gHeliRecs[kStartingHeliModel].cellX, gHeliRecs[kStartingHeliModel].cellY + 2);
     person.missionId = 9;
     EXPECT_EQ(Run(person, c.opcode), 1);
     const EffectPool& pool = GetEffectPool(c.pool);
@@ -381,7 +381,7 @@ TEST_F(PersonPrimitivesTest, TheSpotlitPersonLearnsTheHelicoptersStateAndWayToIt
   GetSpotlightAim(x, y);
   ASSERT_GE(x, 0);
   YObject& person = Awake(40, x, y);
-  gHeliRecs[0].state = 3;
+  gHeliRecs[kStartingHeliModel].state = 3;
   EXPECT_EQ(Run(person, 22, {0, 1}), 1);
   EXPECT_EQ(person.Top()->Local(0), 3);
   YObject& elsewhere = Awake(41, x + 3, y);

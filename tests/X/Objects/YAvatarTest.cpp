@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -18,6 +20,9 @@
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PeopleTestHelpers.h"
 #include "game/camera/Camera.h"
+#include "game/heli/HeliFootprint.h"
+#include "game/heli/Orientation.h"
+#include "pel3d/bodies/Body.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/Trigonometry.h"
@@ -156,10 +161,72 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
   }
 }
 
+// A body as long as the Trainer's, 4.0 wide and 25.0 long with its nose toward +z, walked at
+// from each of eight directions: the person boards from beside its footprint, whether the
+// helicopter's centre lies in the cell the person stands in or across a border from it, and
+// never sets foot inside the body.
+TEST_F(AvatarWorldTest, APersonBoardsFromEveryDirectionAcrossACellBorderOrInsideACell) {
+  std::array<Vec3, 2> corners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
+  ::Body mesh;
+  mesh.vertices = corners.data();
+  mesh.vertexCount = static_cast<int32_t>(corners.size());
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
+  dyobj& body = Body(kStartingHeliModel);
+  body.body = &mesh;
+  constexpr int kCell = 60;
+  for (int32_t direction = 0; direction < 8; ++direction) {
+    for (const bool acrossBorder : {false, true}) {
+      for (const Fixedpoint turned : {0, 900 * kFixedOne}) {
+        SCOPED_TRACE(testing::Message() << "direction " << direction << (acrossBorder ? " across" : " inside")
+                                        << " turned " << turned / kFixedOne);
+        ClearParkedHelis();
+        heli.occupiedWord = 0;
+        ASSERT_TRUE(HeliPlace(heli, kCell, kCell));
+        // Turned as its heading says, which its first tick after boarding keeps.
+        heli.headingAngle = turned;
+        AnglesToMatrix(body.orientation, turned, 0, 0);
+        const Fixedpoint heading = direction * 450 * kFixedOne;
+        Fixedpoint sine = 0, cosine = 0;
+        SinCos(heading, sine, cosine);
+        // Across: the centre stands 2.0 past the cell's border on each axis the person walks
+        // along, so the person reaches the body from the neighbouring cell.
+        const Vec3 middle = CellMiddle(kCell, kCell);
+        const auto place = [&](Fixedpoint centre, Fixedpoint way) {
+          if (!acrossBorder || std::abs(way) < kFixedOne / 4) return centre;
+          return way > 0 ? centre - 30 * kFixedOne : centre + 30 * kFixedOne;
+        };
+        body.position.x = place(middle.x, sine);
+        body.position.z = place(middle.z, cosine);
+        const Vec3 at = body.position;
+        YAvatar& avatar = OnFoot({at.x - 40 * sine, 0, at.z - 40 * cosine}, heading);
+        commands.held[kForward] = 1;
+        Vec3 lastOnFoot = avatar.object.position;
+        for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 300; ++steps) {
+          lastOnFoot = avatar.object.position;
+          avatar.Step();
+          if (avatar.Attr(kAttrVisible)) {
+            ASSERT_GT(FootprintGap(body, avatar.object.position), 0) << "inside the body";
+          }
+        }
+        EXPECT_EQ(gCurrentHeli, &heli);
+        EXPECT_EQ(avatar.master, &body) << "it boarded";
+        // The last step on foot, at most a stride, brought the person within reach.
+        const Fixedpoint stride = FixMul(kAvatarWalkSpeed, FrameStep);
+        EXPECT_LE(FootprintGap(body, lastOnFoot), YAvatar::kBoardingReach + stride);
+        const bool sameCell = CellXOfPoint(lastOnFoot.x) == kCell && CellYOfPoint(lastOnFoot.z) == kCell;
+        EXPECT_EQ(sameCell, !acrossBorder) << "boarded from the cell it meant to";
+        commands.held.clear();
+        DestroyAvatar();
+      }
+    }
+  }
+  body.body = nullptr;
+}
+
 TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStepAnyWayMoves) {
   for (Fixedpoint heading : {0, 900 * kFixedOne, 1800 * kFixedOne, 2700 * kFixedOne}) {
     StartHelicopters(1);
-    HeliRec& heli = gHeliRecs[0];
+    HeliRec& heli = gHeliRecs[kStartingHeliModel];
     YAvatar* made = CreateAvatar(nullptr);
     YAvatar& avatar = *made;
     avatar.gotosleep();
@@ -281,7 +348,7 @@ TEST_F(AvatarAmongPeopleTest, ATotedPersonHoldsOnFacingItsCarrier) {
 // helicopter unseen, from where the helicopter stands, and goes where it goes.
 TEST_F(AvatarWorldTest, ALoadedGameWithThePlayerAboardHasThePersonRideTheHelicopterUnseen) {
   StartHelicopters(0);
-  HeliRec& heli = gHeliRecs[0];
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
   YAvatar& avatar = OnFoot(CellMiddle(heli.cellX + 3, heli.cellY), 0);
   gCameraMode = kCameraChase;
   xasserts.clear();

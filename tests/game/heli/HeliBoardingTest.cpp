@@ -10,16 +10,16 @@ class HeliBoardingTest : public HeliWorld {};
 
 TEST_F(HeliBoardingTest, AResetStandsThePlayersHelicopterFullOnTheStartSiteAndTheOwnedOnPads) {
   AddOwnedHeli(5);
-  gHeliRecs[0].fuel = 0;
-  gHeliRecs[0].hitPoints = 1;
+  gHeliRecs[kStartingHeliModel].fuel = 0;
+  gHeliRecs[kStartingHeliModel].hitPoints = 1;
   StartHelicopters(0);
   HandPlayerControls();
-  EXPECT_EQ(gCurrentHeli, &gHeliRecs[0]);
-  EXPECT_TRUE(Linked(Body(0), 10, 10));
-  EXPECT_EQ(gHeliRecs[0].fuel, HeliVodFuel(gHeliRecs[0]));
-  EXPECT_EQ(gHeliRecs[0].hitPoints, HeliVodHitPoints(gHeliRecs[0]));
-  EXPECT_TRUE(IsHeliParked(gHeliRecs[0])) << "on foot it waits parked";
-  EXPECT_FALSE(gHeliRecs[0].flags & kHeliPlayerControl);
+  EXPECT_EQ(gCurrentHeli, &gHeliRecs[kStartingHeliModel]);
+  EXPECT_TRUE(Linked(Body(kStartingHeliModel), 10, 10));
+  EXPECT_EQ(gHeliRecs[kStartingHeliModel].fuel, HeliVodFuel(gHeliRecs[kStartingHeliModel]));
+  EXPECT_EQ(gHeliRecs[kStartingHeliModel].hitPoints, HeliVodHitPoints(gHeliRecs[kStartingHeliModel]));
+  EXPECT_TRUE(IsHeliParked(gHeliRecs[kStartingHeliModel])) << "on foot it waits parked";
+  EXPECT_FALSE(gHeliRecs[kStartingHeliModel].flags & kHeliPlayerControl);
   EXPECT_TRUE(Linked(Body(5), 20, 20));
   EXPECT_FALSE(IsHeliParked(gHeliRecs[3])) << "not owned";
   StartHelicopters(1);
@@ -37,20 +37,20 @@ TEST_F(HeliBoardingTest, SteppingOutIsAskedOnlyOnTheGroundAndParksTheHelicopter)
   StartHelicopters(0);
   gCameraMode = kCameraChase;
   HandPlayerControls();
-  EXPECT_FALSE(IsHeliParked(gHeliRecs[0]));
-  EXPECT_TRUE(gHeliRecs[0].flags & kHeliPlayerControl);
-  gHeliRecs[0].state = kHeliFlying;
+  EXPECT_FALSE(IsHeliParked(gHeliRecs[kStartingHeliModel]));
+  EXPECT_TRUE(gHeliRecs[kStartingHeliModel].flags & kHeliPlayerControl);
+  gHeliRecs[kStartingHeliModel].state = kHeliFlying;
   RequestLeaveHeli();
   EXPECT_FALSE(TakeLeaveRequest()) << "in the air nothing happens";
-  gHeliRecs[0].state = kHeliLanded;
+  gHeliRecs[kStartingHeliModel].state = kHeliLanded;
   RequestLeaveHeli();
   EXPECT_TRUE(TakeLeaveRequest());
   EXPECT_FALSE(TakeLeaveRequest()) << "taken once";
-  const Vec3 stood = Body(0).position;
-  PlayerLeftHeli(gHeliRecs[0]);
+  const Vec3 stood = Body(kStartingHeliModel).position;
+  PlayerLeftHeli(gHeliRecs[kStartingHeliModel]);
   EXPECT_EQ(gCameraMode, CMODE_PERSON);
-  EXPECT_TRUE(IsHeliParked(gHeliRecs[0]));
-  EXPECT_EQ(Body(0).position, stood) << "parked where it stands";
+  EXPECT_TRUE(IsHeliParked(gHeliRecs[kStartingHeliModel]));
+  EXPECT_EQ(Body(kStartingHeliModel).position, stood) << "parked where it stands";
 }
 
 }  // namespace

@@ -32,18 +32,18 @@ class HeliChunkTest : public HeliWorld {
     InstallPeopleServices(nullptr);
     HeliWorld::TearDown();
   }
-  // A world with the player flying slot 0, slot 3 parked, slot 5 wrecked on a pad.
+  // A world with the player flying the Trainer, slot 3 parked, slot 5 wrecked on a pad.
   void Play() {
     AddOwnedHeli(3);
     AddOwnedHeli(5);
     StartHelicopters(0);
     gCameraMode = kCameraChase;
     HandPlayerControls();
-    HeliRec& player = gHeliRecs[0];
+    HeliRec& player = gHeliRecs[kStartingHeliModel];
     player.state = kHeliFlying;
     player.headingAngle = 450 * kFixedOne;
     player.fuel = 7 * kFixedOne;
-    Body(0).position.y += 200 * kFixedOne;
+    Body(kStartingHeliModel).position.y += 200 * kFixedOne;
     gHeliRecs[5].state = kHeliWrecked;
     gHeliRecs[5].hitPoints = -3;
   }
@@ -57,7 +57,7 @@ void PutWord(std::vector<uint8_t>& bytes, size_t word, int32_t value) {
 TEST_F(HeliChunkTest, ARoundTripGivesTheSameHelicoptersAndPutsThePlayerAboard) {
   Play();
   const std::vector<uint8_t> saved = EncodeHeliChunk();
-  const Vec3 flying = Body(0).position;
+  const Vec3 flying = Body(kStartingHeliModel).position;
   StartHelicopters(1);
   gCameraMode = CMODE_PERSON;
   std::string error;
@@ -65,10 +65,10 @@ TEST_F(HeliChunkTest, ARoundTripGivesTheSameHelicoptersAndPutsThePlayerAboard) {
   ApplyHeliChunk(saved);
   EXPECT_EQ(EncodeHeliChunk(), saved);
   EXPECT_EQ(gCameraMode, kCameraChase);
-  EXPECT_EQ(gCurrentHeli, &gHeliRecs[0]);
-  EXPECT_TRUE(gHeliRecs[0].flags & kHeliPlayerControl);
-  EXPECT_EQ(Body(0).position, flying) << "loads flying";
-  EXPECT_TRUE(Linked(Body(0), CellXOfPoint(flying.x), CellYOfPoint(flying.z)));
+  EXPECT_EQ(gCurrentHeli, &gHeliRecs[kStartingHeliModel]);
+  EXPECT_TRUE(gHeliRecs[kStartingHeliModel].flags & kHeliPlayerControl);
+  EXPECT_EQ(Body(kStartingHeliModel).position, flying) << "loads flying";
+  EXPECT_TRUE(Linked(Body(kStartingHeliModel), CellXOfPoint(flying.x), CellYOfPoint(flying.z)));
   EXPECT_TRUE(IsHeliParked(gHeliRecs[3]));
   EXPECT_EQ(gHeliRecs[5].state, kHeliWrecked);
   EXPECT_EQ(people.rides, 1) << "the player's person rides along unseen";
@@ -81,8 +81,8 @@ TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAs
   const std::vector<uint8_t> saved = EncodeHeliChunk();
   ApplyHeliChunk(saved);
   EXPECT_EQ(gCameraMode, CMODE_PERSON);
-  EXPECT_TRUE(IsHeliParked(gHeliRecs[0]));
-  EXPECT_EQ(gHeliRecs[0].state, kHeliLanded) << "the helicopter left in the air comes down";
+  EXPECT_TRUE(IsHeliParked(gHeliRecs[kStartingHeliModel]));
+  EXPECT_EQ(gHeliRecs[kStartingHeliModel].state, kHeliLanded) << "the helicopter left in the air comes down";
   EXPECT_EQ(gHeliRecs[3].state, kHeliWrecked);
   EXPECT_EQ(gHeliRecs[3].wreckSteps, 0);
   EXPECT_EQ(people.rides, 0) << "the player's person stays on foot";
@@ -92,7 +92,7 @@ TEST_F(HeliChunkTest, OneSavedOnFootLoadsWithTheHelicopterParkedAndOneCrashingAs
 // timers go on from where they stood.
 TEST_F(HeliChunkTest, TheCabinLoadsEmptyAndTheToolsTimersAsSaved) {
   Play();
-  HeliRec& player = gHeliRecs[0];
+  HeliRec& player = gHeliRecs[kStartingHeliModel];
   player.ropeTimer = 3277;
   player.turretTimer = 20000;
   player.washTimer = -1000;
@@ -132,6 +132,8 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
       {"rope timer beyond a minute", 40, 61 * 65536},
       {"turret timer a minute below 0", 41, -61 * 65536},
       {"wash timer beyond a minute", 42, 61 * 65536},
+      {"on the world's east edge", 43, 8192 * 65536},
+      {"on the world's north edge", 45, 8192 * 65536},
   };
   std::string error;
   for (const Case& c : cases) {
@@ -142,6 +144,11 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
   std::vector<uint8_t> shorter(good.begin(), good.end() - 4);
   EXPECT_FALSE(CheckHeliChunk(shorter, error));
   EXPECT_TRUE(CheckHeliChunk(good, error)) << error;
+  // The flight wraps into -8192.0 up to +8192.0: the west and south edges are the world's.
+  std::vector<uint8_t> edge = good;
+  PutWord(edge, 43, -8192 * 65536);
+  PutWord(edge, 45, -8192 * 65536);
+  EXPECT_TRUE(CheckHeliChunk(edge, error)) << error;
 }
 
 // A saved game without the helicopters' chunk says it is missing; one cut short, that it has

@@ -3,6 +3,7 @@
 
 #include "HeliToolWorld.h"
 #include "game/heli/HeliCommand.h"
+#include "game/traffic/DispatchFailSound.h"
 
 namespace {
 
@@ -30,16 +31,21 @@ TEST_F(DispatchCommand, CommandsHandTheirKindStateAndTheHelicoptersTile) {
   EXPECT_EQ(gDispatched, expected);
 }
 
+// On foot the request fails with the dispatch's failure sound; without a world's dispatcher
+// (no world started) the commands stay silent.
 TEST_F(DispatchCommand, NothingIsSentWithoutADispatcherOrAHelicopterFlown) {
+  const int32_t failures = DispatchFailures();
   heli->flags = 0;
   HeliCommand(21);
   heli->flags = kHeliPlayerControl;
   gCurrentHeli = nullptr;
   HeliCommand(22);
+  EXPECT_EQ(DispatchFailures(), failures + 2);
   gCurrentHeli = heli;
   InstallEmergencyDispatcher(nullptr);
   HeliCommand(23);
   EXPECT_TRUE(gDispatched.empty());
+  EXPECT_EQ(DispatchFailures(), failures + 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "../world/ViewedCity.h"
+#include "game/career/GameState.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliRec.h"
@@ -88,7 +89,7 @@ TEST_F(HeliParts, AnotherWorldStartReplacesThePartsInTheRegistry) {
   EXPECT_EQ(GetBodyId(gHeliRecs[0].parts[kHeliPartBody]->body), static_cast<uint32_t>(HeliPartBodyId(0, 1)));
 }
 
-TEST_F(HeliParts, AGameStartRestoresTheRecordsAndHandsTheFirstToThePlayer) {
+TEST_F(HeliParts, AGameStartRestoresTheRecordsAndHandsTheTrainerToThePlayer) {
   HeliRec& heli = gHeliRecs[3];
   dyobj* body = heli.parts[kHeliPartBody];
   heli.hitPoints = -5;
@@ -104,9 +105,9 @@ TEST_F(HeliParts, AGameStartRestoresTheRecordsAndHandsTheFirstToThePlayer) {
   for (const Case& c : {Case{CMODE_PERSON, 0}, Case{kCameraChase, kHeliPlayerControl}}) {
     gCameraMode = c.cameraMode;
     HeliWorldReset();
-    EXPECT_EQ(gCurrentHeli, &gHeliRecs[0]);
+    EXPECT_EQ(gCurrentHeli, &gHeliRecs[kStartingHeliModel]);
     EXPECT_EQ(gAutopilotHeli, nullptr);
-    EXPECT_EQ(gHeliRecs[0].flags, c.control);
+    EXPECT_EQ(gHeliRecs[kStartingHeliModel].flags, c.control);
   }
   EXPECT_EQ(heli.hitPoints, 1000);
   EXPECT_EQ(heli.state, kHeliLanded);

@@ -60,14 +60,14 @@ class PeopleCallsTest : public HeliWorld {
 
 TEST_F(PeopleCallsTest, SteppingOutMakesThePersonAppearEightToTheHelicoptersRightFacingItsWay) {
   StartHelicopters(0);
-  HeliRec& heli = gHeliRecs[0];
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
   heli.heading = {kFixedOne, 0, 0};  // along +x: its right lies along -z
   heli.headingAngle = 900 * kFixedOne;
   heli.occupiedWord = 1;
   PlayerLeftHeli(heli);
   ASSERT_EQ(people.calls, std::vector<std::string>{"appear"});
-  EXPECT_EQ(people.at.x, Body(0).position.x);
-  EXPECT_EQ(people.at.z, Body(0).position.z - 8 * kFixedOne);
+  EXPECT_EQ(people.at.x, Body(kStartingHeliModel).position.x);
+  EXPECT_EQ(people.at.z, Body(kStartingHeliModel).position.z - 8 * kFixedOne);
   EXPECT_EQ(people.facing, 900 * kFixedOne);
   EXPECT_EQ(heli.occupiedWord, 0) << "left empty, it may be boarded again";
 }

@@ -387,11 +387,12 @@ INSTANTIATE_TEST_SUITE_P(States, SpeedStates,
                          testing::Values(SpeedCase{kStateUrgent, 117964}, SpeedCase{kStateToScene, 0x14000},
                                          SpeedCase{kStateAtScene, 0}, SpeedCase{kStateHome, kFixedOne}));
 
-TEST(ServiceDispatch, ATileOutsideTheMapIsIgnored) {
+// Over the land around the city the player hears that nothing can be sent.
+TEST(ServiceDispatch, ATileOutsideTheMapSendsNothingAndSoundsTheFailure) {
   const int failures = DispatchFailures();
   P3DispatchEmergencyVehicle(2, 4, 128, 5);
   P3DispatchEmergencyVehicle(2, 4, -1, 5);
-  EXPECT_EQ(DispatchFailures(), failures);
+  EXPECT_EQ(DispatchFailures(), failures + 2);
 }
 
 // Police cars in slots 50-54, fire trucks 55-59, ambulances 60-64: unplaced, state 1, their

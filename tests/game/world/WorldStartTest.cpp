@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DataSetWorld.h"
 #include "Drovane/files/DataPaths.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/RoadGraph.h"
@@ -54,29 +55,8 @@ namespace fs = std::filesystem;
 constexpr uint32_t kStartedStages = 0x7FFF;  // tuning to the other vehicles, effects, people, then city, roads and viewer
 
 // The world started on a data set, message boxes and world assertions recorded.
-class WorldStart : public testing::Test {
+class WorldStart : public DataSetWorld {
 protected:
-  WorldStart() : mRootA(gDataPaths.RootA()), mRootB(gDataPaths.RootB()) {
-    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
-      boxes.push_back(text);
-      return int{platform::IDIGNORE};
-    });
-    SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
-    UseDataSet(HALVORINE_DATA_SET);
-    ResetGameState();  // no helicopter owned but what the city gives
-  }
-  ~WorldStart() override {
-    // As the game ends a world: the moving things' copies share the vertices of the sets.
-    WorldShutdown();
-    FreeWorldResources();
-    ResetGameState();
-    platform::SetMessageBoxHandler({});
-    SetWorldAssertRecorder({});
-    gDataPaths.SetRoots(mRootA, mRootB);
-  }
-  void UseDataSet(const std::string& folder) {
-    gDataPaths.SetRoots(program.Game(""), platform::ToGamePath(folder));
-  }
   // A data set that links to the generated one's files, all but those left out.
   void UseDataSetWithout(const std::string& leftOut) {
     const fs::path source = HALVORINE_DATA_SET;
@@ -89,13 +69,7 @@ protected:
     UseDataSet(dataSet.System());
   }
 
-  std::vector<std::string> boxes;
-  TempFolder program;
   TempFolder dataSet;
-
-private:
-  std::string mRootA;
-  std::string mRootB;
 };
 
 TEST_F(WorldStart, BuildsPenglandWithoutAnEngineError) {
@@ -251,7 +225,7 @@ TEST_F(WorldStart, PuffsStandInTheStartedWorldAndTheStepRaisesThem) {
 TEST_F(WorldStart, AStartAfterAnEndParksOnlyTheNewWorldsHelicopters) {
   ASSERT_EQ(WorldInit(), 1);
   const int32_t parked = ParkedHeliCount();
-  HeliRec& landed = gHeliRecs[4];
+  HeliRec& landed = gHeliRecs[6];  // neither owned nor the player's
   ASSERT_FALSE(IsHeliParked(landed));
   ParkHeliWhereItStands(landed);
   WorldShutdown();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "enginefiles/BodyCheck.h"
 #include "game/city/CityTileBodies.h"
@@ -168,6 +169,28 @@ TEST(ObjectSetBodiesTest, TheApronLeavesTheStartOpen) {
   const BodyDescription* apron = FindIn(city, TileBodyId(246));
   ASSERT_NE(apron, nullptr);
   EXPECT_LE(TopOf(*apron), 1.0);
+}
+
+// A tile whose body covers the ground has no ground drawn under it: its body reaches every
+// edge of the tile's square, so no sky shows around a pad or an apron.
+TEST(ObjectSetBodiesTest, BodiesThatCoverTheGroundReachTheirTilesEdges) {
+  const std::vector<BodyDescription>& city = AllSets()[0].bodies;
+  int found = 0;
+  for (uint32_t tile = 0; tile < 256; ++tile) {
+    if (!CoversGround(tile) || HasPavedLot(tile)) continue;
+    const BodyDescription* body = FindIn(city, TileBodyId(tile));
+    if (!body) continue;
+    int32_t west = 0, east = 0, north = 0, south = 0;
+    for (const Vec3& v : body->vertices) {
+      west = std::min(west, v.x), east = std::max(east, v.x);
+      south = std::min(south, v.z), north = std::max(north, v.z);
+    }
+    const int32_t half = 32 * 65536 * LookUpTile(tile).size;
+    EXPECT_EQ(std::vector<int32_t>({west, east, south, north}), std::vector<int32_t>({-half, half, -half, half}))
+        << "tile " << tile;
+    ++found;
+  }
+  EXPECT_GT(found, 0);
 }
 
 struct DeckCase {

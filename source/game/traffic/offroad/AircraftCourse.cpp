@@ -80,8 +80,9 @@ void Aircraft::CourseUpdate() {
 void Aircraft::FlightStep() {
   const Fixedpoint step = std::min(FixMul(speed, FrameStep), remaining);
   remaining -= step;
-  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(direction.x, step));
-  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(direction.z, step));
+  // Out past an edge of the world a plane flies on over the opposite one.
+  dyObj.position.x = WrapToWorld(wrap32::Add(dyObj.position.x, FixMul(direction.x, step)));
+  dyObj.position.z = WrapToWorld(wrap32::Add(dyObj.position.z, FixMul(direction.z, step)));
   dyObj.position.y = wrap32::Add(dyObj.position.y, verticalRate);
   positionTile = CellTileOf(dyObj.position);
 }

@@ -1,0 +1,48 @@
+#include "game/heli/HeliFootprint.h"
+
+#include <algorithm>
+
+#include "pel3d/bodies/Body.h"
+
+namespace {
+
+struct Span {
+  Fixedpoint low = 0;
+  Fixedpoint high = 0;
+};
+
+Fixedpoint Gap(const Span& span, Fixedpoint at) {
+  if (at < span.low) return span.low - at;
+  if (at > span.high) return at - span.high;
+  return 0;
+}
+
+}  // namespace
+
+Fixedpoint FootprintGap(const dyobj& body, const Vec3& point) {
+  const Vec3 way{WrappedWay(body.position.x, point.x), 0, WrappedWay(body.position.z, point.z)};
+  const Body* mesh = body.body;
+  if (!mesh || mesh->vertexCount <= 0 || !mesh->vertices) {
+    const Span square{-body.radius, body.radius};
+    return std::max(Gap(square, way.x), Gap(square, way.z));
+  }
+  // Into the body's frame: the orientation turns body axes into the world's, so its
+  // transpose turns the way back.
+  const Matrix& m = body.orientation;
+  const Fixedpoint x = wrap32::Add(FixMul(way.x, m[0]), FixMul(way.z, m[8]));
+  const Fixedpoint z = wrap32::Add(FixMul(way.x, m[2]), FixMul(way.z, m[10]));
+  Span across{mesh->vertices[0].x, mesh->vertices[0].x};
+  Span along{mesh->vertices[0].z, mesh->vertices[0].z};
+  for (int32_t i = 1; i < mesh->vertexCount; ++i) {
+    const Vec3& v = mesh->vertices[i];
+    across = {std::min(across.low, v.x), std::max(across.high, v.x)};
+    along = {std::min(along.low, v.z), std::max(along.high, v.z)};
+  }
+  return std::max(Gap(across, x), Gap(along, z));
+}
+
+dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to) {
+  return FindHeliBodyNear(to, [&](const dyobj& body) {
+    return FootprintGap(body, to) == 0 && FootprintGap(body, from) > 0;
+  });
+}
