@@ -7,6 +7,8 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/text/StringTable.h"
+#include "citygen/CityRecipe.h"
+#include "game/career/CareerTable.h"
 #include "platform/Process.h"
 
 namespace {
@@ -139,6 +141,15 @@ TEST_F(GeneratedStringTableTest, EveryBlockHasItsLanguagesNameAndFolder) {
     if (language > 1) {
       EXPECT_FALSE(gStringTable.Has(block + 3)) << language;
     }
+  }
+}
+
+// The career screen names each city as the generator built it.
+TEST_F(GeneratedStringTableTest, NamesTheCareerCitiesAsTheirRecipes) {
+  for (int row = 0; row < kCareerCityCount; ++row) {
+    std::string text;
+    EXPECT_TRUE(gStringTable.Find(static_cast<uint32_t>(CareerCityTextId(row)), text)) << row;
+    EXPECT_EQ(text, CareerRecipe(row).name) << row;
   }
 }
 
