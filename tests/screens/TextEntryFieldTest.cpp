@@ -93,6 +93,22 @@ TEST_F(TextEntryFieldTest, TheBoxsFieldTakes127CharactersAndRefusesThe128th) {
   EXPECT_FALSE(GraphicWindow::IsValidWindow(box));
 }
 
+TEST_F(TextEntryFieldTest, EnterInTheBoxsFieldAnswersOkWithTheTextTyped) {
+  RecordingReceiver owner;
+  WritePlainBitmap("MBox.bmp", 420, 320, 21);
+  auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 3, "", 2015, panel.get(), &owner, 1, 1,
+                                      "field.bmp", "MBox.bmp", "button.bmp", "");
+  box->Initialize();
+  std::string text;
+  owner.action = [&text](GraphicWindow* sender) { static_cast<TextEntryMessageBox*>(sender)->GetText(text); };
+  for (char c : std::string("atlas")) manager.OnChar(static_cast<uint8_t>(c));
+  EXPECT_EQ(manager.OnKeyDown(platform::VK_RETURN, 0), 1);
+  ASSERT_EQ(owner.commands.size(), 1u);
+  EXPECT_EQ(owner.commands[0].code, static_cast<int32_t>(kBoxOk));
+  EXPECT_EQ(text, "atlas");
+  EXPECT_FALSE(GraphicWindow::IsValidWindow(box));
+}
+
 TEST_F(TextEntryFieldTest, TheCaretBlinksEverySevenTenthsOfASecond) {
   TextEntryField* field = MakeField("go");
   panel->Draw();
