@@ -16,6 +16,7 @@
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/graphics/TextDrawWatch.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
@@ -40,6 +41,7 @@
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldStage.h"
 #include "pel3d/draw/DrawSettings.h"
+#include "support/TextFit.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
@@ -552,16 +554,39 @@ TEST_F(GameAppFlightTest, TheOverlayWritesItsRowsOnly) {
   app->mCockpitScreen.SetLayout(640, 480);
   app->mpScreenBuffer->ClearSurfaces(7);
   app->DrawStatisticsOverlay();
-  EXPECT_EQ(rowsWritten(), 24);
-  // Each line keeps to its own row of 12.
-  bool textInRow[2] = {false, false};
-  for (int32_t y = 0; y < 24; ++y) {
-    for (int32_t x = 0; x < 640; ++x) {
-      if (ScreenPixel(x, y) != 255) textInRow[y / 12] = true;
+  // The counters' line takes two rows of 12 to keep within 640 pixels, the memory line one.
+  EXPECT_EQ(rowsWritten(), 36);
+  for (int32_t row = 0; row < 3; ++row) {
+    bool text = false;
+    for (int32_t y = row * 12; y < row * 12 + 12; ++y) {
+      for (int32_t x = 0; x < 640; ++x) text = text || ScreenPixel(x, y) != 255;
     }
+    EXPECT_TRUE(text) << "row " << row;
   }
-  EXPECT_TRUE(textInRow[0]);
-  EXPECT_TRUE(textInRow[1]);
+  app->mModeStack = {kModeStartup};
+}
+
+// Large counters in every field: each row stays whole within the 640 pixels, and the objects'
+// polygons are counted apart from the ground's, never as a negative difference.
+TEST_F(GameAppFlightTest, TheOverlayKeepsWithinTheScreenAndCountsNothingNegative) {
+  Prepare();
+  app->mModeStack = {kModeStartup, kModeFlight};
+  app->mCockpitScreen.SetLayout(640, 480);
+  app->mFrameRate = 1234.5f;
+  gDrawSettings.counters = {5000, 900, 99999};
+  std::vector<TextDrawing> drawn;
+  SetTextDrawWatch([&drawn](const TextDrawing& drawing) { drawn.push_back(drawing); });
+  app->DrawStatisticsOverlay();
+  SetTextDrawWatch({});
+  gDrawSettings.counters = {};
+  std::string all;
+  for (const TextDrawing& drawing : drawn) {
+    EXPECT_EQ(TextOverflow(drawing), "") << drawing.text;
+    all += drawing.text + " ";
+  }
+  EXPECT_NE(all.find("C=5900,"), std::string::npos) << all;
+  EXPECT_NE(all.find("DrGr=5000 DrObj=900"), std::string::npos) << all;
+  EXPECT_EQ(all.find("=-"), std::string::npos) << all;
   app->mModeStack = {kModeStartup};
 }
 
