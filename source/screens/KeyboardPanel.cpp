@@ -135,7 +135,6 @@ void KeyboardPanel::DrawKeyLabels() {
     GetFontFaceForLanguage(CurrentLanguage(), 0, face);
     mpLabelFont = std::make_unique<GdiFont>(face, kLabelFontHeight, 0, 0, 1);
   }
-  mpTarget->mTextColor = kLabelColor;
   for (const HotSpot* region : Regions()) {
     const int32_t key = static_cast<int32_t>(region->GetId());
     Rect rect = TargetRect(*region);
@@ -146,6 +145,8 @@ void KeyboardPanel::DrawKeyLabels() {
     }
     rect.left += kLabelInsetX;
     rect.top += kLabelInsetY;
+    const KeyColor* color = ColorOf(key);
+    mpTarget->mTextColor = color ? color->labelColor : kLabelColor;
     const std::string name = GetKeyName(0, key);
     mpTarget->DrawBufferText(name.c_str(), -1, 0, &rect, mpLabelFont.get());
   }
