@@ -18,7 +18,7 @@ constexpr uint32_t kConsoleStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | 0x002
 constexpr int32_t kGameWidth = 640;
 constexpr int32_t kGameHeight = 480;
 // The least room in which the console's lines still read.
-constexpr int32_t kLeastConsoleWidth = 200;
+constexpr int32_t kLeastConsoleWidth = 160;
 constexpr int32_t kLeastConsoleHeight = 120;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr uint32_t kBlack = 0x00000000;
