@@ -554,15 +554,16 @@ TEST_F(GameAppFlightTest, TheOverlayWritesItsRowsOnly) {
   app->mCockpitScreen.SetLayout(640, 480);
   app->mpScreenBuffer->ClearSurfaces(7);
   app->DrawStatisticsOverlay();
-  // The counters' line takes two rows of 12 to keep within 640 pixels, the memory line one.
-  EXPECT_EQ(rowsWritten(), 36);
-  for (int32_t row = 0; row < 3; ++row) {
-    bool text = false;
-    for (int32_t y = row * 12; y < row * 12 + 12; ++y) {
-      for (int32_t x = 0; x < 640; ++x) text = text || ScreenPixel(x, y) != 255;
+  EXPECT_EQ(rowsWritten(), 24);
+  // Each line keeps to its own row of 12.
+  bool textInRow[2] = {false, false};
+  for (int32_t y = 0; y < 24; ++y) {
+    for (int32_t x = 0; x < 640; ++x) {
+      if (ScreenPixel(x, y) != 255) textInRow[y / 12] = true;
     }
-    EXPECT_TRUE(text) << "row " << row;
   }
+  EXPECT_TRUE(textInRow[0]);
+  EXPECT_TRUE(textInRow[1]);
   app->mModeStack = {kModeStartup};
 }
 
@@ -572,20 +573,21 @@ TEST_F(GameAppFlightTest, TheOverlayKeepsWithinTheScreenAndCountsNothingNegative
   Prepare();
   app->mModeStack = {kModeStartup, kModeFlight};
   app->mCockpitScreen.SetLayout(640, 480);
-  app->mFrameRate = 1234.5f;
-  gDrawSettings.counters = {5000, 900, 99999};
+  app->mFrameRate = 12345.5f;
+  gDrawSettings.counters = {500000000, 900000000, 999999999};
   std::vector<TextDrawing> drawn;
   SetTextDrawWatch([&drawn](const TextDrawing& drawing) { drawn.push_back(drawing); });
   app->DrawStatisticsOverlay();
   SetTextDrawWatch({});
   gDrawSettings.counters = {};
+  ASSERT_FALSE(drawn.empty());
   std::string all;
   for (const TextDrawing& drawing : drawn) {
     EXPECT_EQ(TextOverflow(drawing), "") << drawing.text;
     all += drawing.text + " ";
   }
-  EXPECT_NE(all.find("C=5900,"), std::string::npos) << all;
-  EXPECT_NE(all.find("DrGr=5000 DrObj=900"), std::string::npos) << all;
+  EXPECT_NE(all.find("C=1400000000,"), std::string::npos) << all;
+  EXPECT_NE(all.find("DrGr=500000000 DrObj=900000000"), std::string::npos) << all;
   EXPECT_EQ(all.find("=-"), std::string::npos) << all;
   app->mModeStack = {kModeStartup};
 }
