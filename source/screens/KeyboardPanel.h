@@ -66,6 +66,8 @@ public:
   virtual bool KeyAtPoint(int32_t x, int32_t y, int32_t& key) const;
   // The key's name (string 700 + key) in the language (0 = current).
   virtual std::string GetKeyName(int32_t language, int32_t key) const;
+  // The name drawn on a key whose label goes in area.
+  std::string LabelFor(int32_t key, const platform::Rect& area) const;
   // False for the thirteen keys drawn with a symbol: Tab, Shift, the arrows, Enter,
   // Backspace, the pad's operators and Space.
   virtual bool HasTextLabel(int32_t key) const;

@@ -73,6 +73,7 @@ std::vector<uint32_t> QuotedIds() {
   AddRange(ids, 550, 551);
   AddRange(ids, 580, 587);
   AddRange(ids, 650, 665);
+  AddRange(ids, 960, 969);
   return ids;
 }
 

@@ -24,6 +24,7 @@
 #include "screens/CatalogWindow.h"
 #include "screens/CheckupWindow.h"
 #include "screens/CitySettingsWindow.h"
+#include "screens/ControlsDialog.h"
 #include "screens/FileDialogWindow.h"
 #include "screens/FileFilter.h"
 #include "screens/GraphicsOptionsWindow.h"
@@ -195,9 +196,16 @@ TEST_F(TextFitTest, TheMessageBoxesAndTheCheatBox) {
   });
 }
 
-TEST_F(TextFitTest, TheKeyboardListing) {
+TEST_F(TextFitTest, TheControlsAndTheKeyboardListing) {
   KeyBindingList defaults;
   MakeDefaultKeyBindings(defaults);
+  for (int32_t command : {2, 8, 58}) {
+    ExpectTextsFit("Controls, command " + std::to_string(command), [&] {
+      ControlsDialog& dialog = Centred(new ControlsDialog(root.get(), nullptr));
+      dialog.SetBindings(defaults);
+      dialog.CommandList()->SetSelection(command - 2);
+    });
+  }
   ExpectTextsFit("keyboard listing", [&] {
     KeyboardListWindow& window = Centred(new KeyboardListWindow(root.get(), nullptr));
     window.AddBindings(defaults);
