@@ -36,7 +36,7 @@ TEST_F(ControlsGoldenTest, MoveForwardOnTheKeyboard) {
   dialog->CommandList()->SetSelection(kForward - 2);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_keyboard", {
-      {"keyboard", kKeyboard, 0x0D030ABC},
+      {"keyboard", kKeyboard, 0x8508323A},
       {"devices", kDeviceList, 0x325EE0C4},
       {"commands", kCommandList, 0x051E5307},
       {"instructions", kInstructions, 0xD99D8B7C},
