@@ -33,6 +33,14 @@ protected:
     field->Initialize();
     return field;
   }
+  // The cheat box's shape, OK and Cancel, answering owner.
+  TextEntryMessageBox* MakeBox(RecordingReceiver& owner) {
+    WritePlainBitmap("MBox.bmp", 420, 320, 21);
+    auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 3, "", 2015, panel.get(), &owner, 1, 1,
+                                        "field.bmp", "MBox.bmp", "button.bmp", "");
+    box->Initialize();
+    return box;
+  }
   static std::string Text(const TextEntryField& field) {
     std::string text;
     field.GetText(text);
@@ -70,10 +78,7 @@ TEST_F(TextEntryFieldTest, BackspaceAndDeleteTakeTheLastCharacterAndNothingOfAnE
 
 TEST_F(TextEntryFieldTest, TheBoxsFieldTakes127CharactersAndRefusesThe128th) {
   RecordingReceiver owner;
-  WritePlainBitmap("MBox.bmp", 420, 320, 21);
-  auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 3, "", 2015, panel.get(), &owner, 1, 1,
-                                      "field.bmp", "MBox.bmp", "button.bmp", "");
-  box->Initialize();
+  TextEntryMessageBox* box = MakeBox(owner);
   EXPECT_EQ(GraphicWindow::listInputWindows.front(), box->mpField);
   EXPECT_EQ(box->mpField->mRect, (Rect{100, 100, 370, 200}));
   for (int32_t i = 0; i < 127; ++i) ASSERT_EQ(manager.OnChar('a' + i % 26), 1) << i;
@@ -95,10 +100,7 @@ TEST_F(TextEntryFieldTest, TheBoxsFieldTakes127CharactersAndRefusesThe128th) {
 
 TEST_F(TextEntryFieldTest, EnterInTheBoxsFieldAnswersOkWithTheTextTyped) {
   RecordingReceiver owner;
-  WritePlainBitmap("MBox.bmp", 420, 320, 21);
-  auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 3, "", 2015, panel.get(), &owner, 1, 1,
-                                      "field.bmp", "MBox.bmp", "button.bmp", "");
-  box->Initialize();
+  TextEntryMessageBox* box = MakeBox(owner);
   std::string text;
   owner.action = [&text](GraphicWindow* sender) { static_cast<TextEntryMessageBox*>(sender)->GetText(text); };
   for (char c : std::string("atlas")) manager.OnChar(static_cast<uint8_t>(c));
