@@ -19,13 +19,34 @@ constexpr unsigned kPixelsPerInch = 72;
 
 int32_t Clamp(int32_t value) { return std::clamp(value, 1, kLargestSize); }
 
-// The largest point size whose cell height stays within height; at least 1.
+// The row below the underscore's lowest inked row as the font renders it; 0 without ink.
+int32_t UnderscoreBottom(TTF_Font* font) {
+  SDL_Surface* surface = TTF_RenderUTF8_Solid(font, "_", SDL_Color{255, 255, 255, 255});
+  if (!surface) return 0;
+  int32_t bottom = 0;
+  if (SDL_LockSurface(surface) == 0) {
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    for (int32_t y = 0; y < surface->h; ++y) {
+      for (int32_t x = 0; x < surface->w; ++x)
+        if (pixels[y * surface->pitch + x] != 0) bottom = y + 1;
+    }
+    SDL_UnlockSurface(surface);
+  }
+  SDL_FreeSurface(surface);
+  return bottom;
+}
+
+// The rows a line takes: the font's height, or more where the hinted underscore falls below
+// it, as it does at some sizes; a line's clip would lose it otherwise.
+int32_t CellRows(TTF_Font* font) { return std::max<int32_t>(TTF_FontHeight(font), UnderscoreBottom(font)); }
+
+// The largest point size whose rows stay within height; at least 1.
 int32_t PointSizeForCell(TTF_Font* font, int32_t height) {
   int32_t low = 1, high = height;
   while (low < high) {
     const int32_t middle = (low + high + 1) / 2;
     TTF_SetFontSize(font, middle);
-    if (TTF_FontHeight(font) <= height) {
+    if (CellRows(font) <= height) {
       low = middle;
     } else {
       high = middle - 1;
@@ -61,7 +82,7 @@ std::unique_ptr<TextFont> TextFont::Create(const FontRequest& request) {
 }
 
 TextFont::TextFont(const FontRequest& request, TTF_Font* font)
-    : mRequest(request), mpFont(font), mCellHeight(TTF_FontHeight(font)), mAscent(TTF_FontAscent(font)) {}
+    : mRequest(request), mpFont(font), mCellHeight(CellRows(font)), mAscent(TTF_FontAscent(font)) {}
 
 TextFont::~TextFont() { TTF_CloseFont(mpFont); }
 

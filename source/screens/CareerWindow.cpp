@@ -28,8 +28,8 @@ constexpr int32_t kButtonPressed = 0x10001;
 constexpr int32_t kOk = 1001;
 constexpr int32_t kCancel = 1002;
 constexpr int32_t kTextFontHeight = 18;
-constexpr platform::Rect kCityTextRect{334, 236, 534, 254};
-constexpr platform::Rect kLevelTextRect{334, 271, 534, 289};
+constexpr platform::Rect kCityTextRect{334, 236, 534, 255};
+constexpr platform::Rect kLevelTextRect{334, 271, 534, 290};
 // The frames picture's backdrop under the two texts.
 constexpr platform::Rect kTextBackdrop{332, 238, 528, 296};
 constexpr std::array<platform::Rect, CareerWindow::kSlots> kSlotRects = {

@@ -66,18 +66,19 @@ constexpr Rect kSpecialtiesLabelRect{74, 358, 312, 376}, kSpecialtiesRect{70, 37
 constexpr Rect kDescriptionLabelRect{336, 302, 590, 320}, kDescriptionRect{334, 320, 590, 410};
 constexpr Rect kFundsLabelRect{512, 72, 590, 106}, kFundsRect{518, 106, 592, 134};
 constexpr Rect kValueLabelRect{512, 140, 590, 178}, kValueRect{518, 176, 592, 204};
-constexpr Rect kUpgradesLabelRect{142, 442, 307, 455};
+// Labels reach a whole line of the page font (16) below their tops.
+constexpr Rect kUpgradesLabelRect{142, 442, 307, 458};
 constexpr Point kHeliButtons[3] = {{508, 206}, {508, 236}, {508, 266}};
 
 // The upgrades page.
 constexpr Rect kItemHeadings[CatalogWindow::kEquipmentItems] = {
-    {162, 98, 324, 112}, {162, 207, 324, 222}, {162, 310, 324, 324}, {438, 98, 586, 112}, {438, 207, 586, 222}};
+    {162, 98, 324, 114}, {162, 207, 324, 223}, {162, 310, 324, 326}, {438, 98, 586, 114}, {438, 207, 586, 223}};
 constexpr Rect kItemDescriptions[CatalogWindow::kEquipmentItems] = {
-    {166, 114, 328, 184}, {166, 220, 328, 290}, {166, 326, 328, 398}, {440, 114, 588, 184}, {440, 220, 588, 290}};
+    {166, 114, 328, 184}, {166, 223, 328, 290}, {166, 326, 328, 398}, {440, 114, 588, 184}, {440, 223, 588, 290}};
 constexpr Rect kItemBoxes[CatalogWindow::kEquipmentItems] = {
     {58, 98, 326, 200}, {58, 205, 326, 303}, {58, 310, 326, 410}, {328, 98, 592, 200}, {328, 205, 592, 303}};
-constexpr Rect kUpgradesFundsLabelRect{338, 314, 458, 332}, kUpgradesFundsRect{460, 314, 580, 332};
-constexpr Rect kUpgradesValueLabelRect{338, 330, 458, 342}, kUpgradesValueRect{460, 330, 580, 346};
+constexpr Rect kUpgradesFundsLabelRect{338, 314, 458, 330}, kUpgradesFundsRect{460, 314, 580, 330};
+constexpr Rect kUpgradesValueLabelRect{338, 330, 458, 346}, kUpgradesValueRect{460, 330, 580, 346};
 constexpr Point kUpgradesButtons[3] = {{338, 348}, {338, 378}, {496, 360}};
 // The value box's paper, filled before a new value is written into it.
 constexpr uint32_t kValueBoxFill = 21;

@@ -32,16 +32,18 @@ struct Label {
   uint32_t colour;
 };
 constexpr Label kLabels[] = {
-    {{112, 36, 344, 66}, 580, kTitleHeight, CheckupWindow::kLightColor},
-    {{72, 90, 148, 104}, 581, kTextHeight, CheckupWindow::kDarkColor},
-    {{236, 90, 328, 104}, 582, kTextHeight, CheckupWindow::kDarkColor},
+    {{112, 36, 344, 67}, 580, kTitleHeight, CheckupWindow::kLightColor},
+    {{72, 90, 148, 105}, 581, kTextHeight, CheckupWindow::kDarkColor},
+    {{236, 90, 328, 105}, 582, kTextHeight, CheckupWindow::kDarkColor},
     {{62, 334, 164, 354}, 583, kTextHeight, CheckupWindow::kDarkColor},
     {{164, 334, 280, 354}, 584, kTextHeight, CheckupWindow::kDarkColor},
     {{280, 334, 398, 354}, 585, kTextHeight, CheckupWindow::kDarkColor},
 };
-constexpr Rect kFundsRect{164, 90, 216, 102};
-constexpr Rect kTotalRect{342, 90, 390, 102};
-constexpr Rect kSumRects[3] = {{72, 112, 152, 126}, {186, 112, 270, 126}, {298, 112, 382, 126}};
+// The numbers' boxes reach a whole line of their font below the text's top inset; the funds
+// box holds seven digits.
+constexpr Rect kFundsRect{150, 90, 216, 105};
+constexpr Rect kTotalRect{342, 90, 390, 105};
+constexpr Rect kSumRects[3] = {{72, 112, 152, 127}, {186, 112, 270, 127}, {298, 112, 382, 127}};
 constexpr Rect kSliderRects[3] = {{98, 132, 124, 334}, {214, 132, 240, 334}, {330, 132, 356, 334}};
 constexpr int32_t kOkLeft = 198, kCancelLeft = 300, kButtonTop = 390;
 constexpr uint32_t kOkString = 586, kCancelString = 587;

@@ -60,7 +60,8 @@ void ControlsDialog::ShowKeyboard() {
     if (key != 0) colors.push_back({key, kReservedKeyColor});
   for (const KeyBinding& binding : mEditable)
     if (binding.device == kKeyboardDevice)
-      colors.push_back({binding.control, binding.command == command ? kChosenKeyColor : kOtherKeyColor});
+      colors.push_back(binding.command == command ? KeyColor{binding.control, kChosenKeyColor}
+                                                  : KeyColor{binding.control, kOtherKeyColor, kOtherKeyLabelColor});
 }
 
 void ControlsDialog::ShowJoystick(int32_t device) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/DataPaths.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/files/PathHelpers.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "platform/DirectoryListing.h"
+#include "platform/Process.h"
 #include "platform/VirtualKeys.h"
 #include "screens/FileDialogList.h"
 #include "screens/MessageBoxButtons.h"
@@ -28,6 +31,9 @@ constexpr Rect kTitleArea{20, 12, 420, 34};
 constexpr Rect kFolderArea{20, 40, 420, 58};
 constexpr Rect kListArea{20, 66, 310, 266};
 constexpr Rect kNameArea{20, 272, 310, 296};
+// The name field's well with its bevel, and a point of the dialog's face beside it.
+constexpr Rect kNameWell{16, 269, 314, 299};
+constexpr platform::Point kFaceBesideNameWell{10, 284};
 constexpr int32_t kFilterLeft = 20;
 constexpr int32_t kFilterTop = 302;
 constexpr int32_t kButtonLeft = 330;
@@ -67,6 +73,9 @@ bool IsTopOfDrive(const std::string& folder) {
   const std::string bare = WithoutTrailingBackslash(folder);
   return bare.empty() || bare.back() == ':';
 }
+
+// The player reads paths as the system writes them: "/home/pat/My Saved Cities/".
+std::string ShownPath(const std::string& gamePath) { return platform::ToSystemPath(gamePath); }
 
 bool IsAcceptableName(const std::string& name) {
   return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
@@ -109,6 +118,7 @@ void FileDialogWindow::AddControls() {
   mpList->SetFontAttributes(kTextFontHeight, 0, 0);
   mpList->Initialize();
   mpList->AddScrollBars(1, 0, nullptr);
+  if (mKind == Kind::kOpen) HideNameWell();
   if (mKind == Kind::kSave) {
     mpNameField = new FileNameField(kNameArea, 0, mInitialName, this, nullptr, 1);
     mpNameField->SetFontAttributes(kTextFontHeight, 0, 0);
@@ -147,11 +157,33 @@ void FileDialogWindow::Fill() {
   mLines.insert(mLines.end(), folders.begin(), folders.end());
   mLines.insert(mLines.end(), files.begin(), files.end());
   mpList->RemoveAllItems();
-  for (const Line& line : mLines) mpList->InsertItem(line.folder && !line.parent ? line.name + "\\" : line.name, -1);
+  for (const Line& line : mLines) mpList->InsertItem(line.folder && !line.parent ? line.name + "/" : line.name, -1);
   mpList->SetTopLine(0);
   mpList->SetSelection(-1);
-  mpFolderText->SetText(mFolder);
+  RestoreFolderBackdrop();
+  mpFolderText->SetText(ShownPath(mFolder));
   SetDirty(1, 1);
+}
+
+// The folder line is drawn into the dialog's picture: the picture's own pixels go back under
+// it before a new folder is written, or the two would print over each other.
+void FileDialogWindow::RestoreFolderBackdrop() {
+  if (!mpImage) return;
+  std::string path;
+  if (!gDataPaths.GetPathString(kDataBitmaps, 0, kDialogBitmap, path)) return;
+  CBackBuffer picture(path.c_str());
+  const Rect& r = kFolderArea;
+  picture.Compose(mpImage, r.left, r.top, r.left, r.top, r.right, r.bottom);
+}
+
+// Opening takes no typed name: the picture's name well is painted over with the dialog's
+// face so that no field seems to wait for one.
+void FileDialogWindow::HideNameWell() {
+  if (!mpImage || mpImage->Lock() == 0) return;
+  const platform::Point at = kFaceBesideNameWell;
+  const uint8_t face = at.x < mpImage->mWidth && at.y < mpImage->mHeight ? mpImage->mpBits[at.y * mpImage->mStride + at.x] : 0;
+  mpImage->Unlock();
+  mpImage->FillRect(face, &kNameWell);
 }
 
 std::vector<std::string> FileDialogWindow::Lines() const { return mpList->mItems; }

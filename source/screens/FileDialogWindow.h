@@ -20,10 +20,11 @@ struct FileDialogAnswer {
 
 // The game's own modal dialog for choosing a file to open or a name to save under, drawn
 // from "filedlg.bmp": a title, the folder, a list of the folder's lines (".." but at the top
-// of the drive, the sub-folders as "name\", then the files matching the chosen pattern,
+// of the drive, the sub-folders as "name/", then the files matching the chosen pattern,
 // letter case ignored, each group in byte order, names starting with "." left out), a
 // button naming the filter that opens a pop-up of the filter's pairs, the name field when
-// saving, and sounding buttons OK (1) and Cancel (2). Enter is OK, Escape Cancel, the arrows
+// saving (opening paints its well over), and sounding buttons OK (1) and Cancel (2). Paths
+// show with "/", as the system writes them. Enter is OK, Escape Cancel, the arrows
 // and Page keys move the list, every other key goes to the name field. A second click on a
 // line (or OK, when opening) acts on it: a folder is entered, a file answers (when saving,
 // it fills the name). Saving, OK answers the folder and the name; an empty name, one with
@@ -63,6 +64,8 @@ private:
   };
 
   void AddControls();
+  void RestoreFolderBackdrop();
+  void HideNameWell();
   void AddButton(int32_t id, int32_t left, int32_t top, const char* bitmap, const std::string& caption);
   // Lists the folder for the current pattern and shows it.
   void Fill();

@@ -31,8 +31,8 @@ constexpr Label kLabels[] = {
     {{138, 70, 276, 90}, 71, 18, kLeft},     {{138, 112, 276, 132}, 72, 18, kLeft},
     {{138, 156, 276, 176}, 73, 18, kLeft},   {{74, 293, 252, 316}, 75, 16, kTextRight},
     {{74, 322, 252, 342}, 76, 16, kTextRight}, {{74, 352, 252, 372}, 77, 16, kTextRight},
-    {{76, 245, 138, 261}, 78, 14, kLeft},    {{222, 245, 288, 261}, 79, 14, kTextRight},
-    {{142, 245, 218, 261}, 80, 14, kTextCenter},
+    {{76, 245, 116, 261}, 78, 14, kLeft},    {{244, 245, 288, 261}, 79, 14, kTextRight},
+    {{116, 245, 244, 261}, 80, 14, kTextCenter},
 };
 constexpr int32_t kBoxTops[3] = {64, 104, 146};
 constexpr int32_t kBoxLeft = 78;

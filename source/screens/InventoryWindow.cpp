@@ -124,7 +124,7 @@ void InventoryWindow::DrawItems() {
   int32_t row = 0;
   for (int32_t model = 0; model < kModels; ++model) {
     if ((record.ownedHelis & (1u << model)) == 0) continue;
-    platform::Rect name = OnTarget({GetColumnX(0) + 3, GetRowY(row) + 2, GetColumnX(1) - 1, GetRowY(row + 1) - 2});
+    platform::Rect name = OnTarget({GetColumnX(0) + 3, GetRowY(row) + 1, GetColumnX(1) - 1, GetRowY(row + 1)});
     mpTarget->DrawBufferText(mModelNames[static_cast<size_t>(model)].c_str(), -1, 0, &name, &mListFont);
     for (int32_t column = 1; column <= kEquipmentColumns && mpCheckMark; ++column) {
       if ((record.equipment & ColumnEquipmentBit(column)) == 0) continue;

@@ -23,7 +23,7 @@ constexpr int32_t kOkId = 1;
 constexpr int32_t kFirstCommand = 1;
 constexpr int32_t kLastCommand = 57;
 
-constexpr Rect kTitle{112, 40, 398, 66};
+constexpr Rect kTitle{112, 40, 398, 69};
 constexpr Rect kCommandHeading{64, 98, 220, 116};
 constexpr Rect kKeysHeading{220, 98, 446, 116};
 constexpr Rect kCommandColumn{64, 116, 220, 326};

@@ -32,6 +32,16 @@ constexpr uint32_t kLabelColor = 0x000000;
 constexpr int32_t kLabelInsetX = 2;
 constexpr int32_t kLabelInsetY = 1;
 
+// Keys whose names are longer than their keys on the picture, and their short names' strings.
+struct ShortKeyName {
+  int32_t key;
+  uint32_t stringId;
+};
+constexpr ShortKeyName kShortKeyNames[] = {
+    {VK_CLEAR, 960},   {VK_DELETE, 961}, {VK_HOME, 962},  {VK_INSERT, 963},   {VK_NUMLOCK, 964},
+    {VK_NEXT, 965},    {VK_PRIOR, 966},  {VK_PAUSE, 967}, {VK_SNAPSHOT, 968}, {VK_SCROLL, 969},
+};
+
 // The symbol's column in "nontext.bmp", or -1 for a key drawn without one.
 int32_t SymbolColumn(int32_t key) {
   switch (key) {
@@ -135,7 +145,6 @@ void KeyboardPanel::DrawKeyLabels() {
     GetFontFaceForLanguage(CurrentLanguage(), 0, face);
     mpLabelFont = std::make_unique<GdiFont>(face, kLabelFontHeight, 0, 0, 1);
   }
-  mpTarget->mTextColor = kLabelColor;
   for (const HotSpot* region : Regions()) {
     const int32_t key = static_cast<int32_t>(region->GetId());
     Rect rect = TargetRect(*region);
@@ -146,7 +155,9 @@ void KeyboardPanel::DrawKeyLabels() {
     }
     rect.left += kLabelInsetX;
     rect.top += kLabelInsetY;
-    const std::string name = GetKeyName(0, key);
+    const KeyColor* color = ColorOf(key);
+    mpTarget->mTextColor = color ? color->labelColor : kLabelColor;
+    const std::string name = LabelFor(key, rect);
     mpTarget->DrawBufferText(name.c_str(), -1, 0, &rect, mpLabelFont.get());
   }
 }
@@ -199,6 +210,17 @@ bool KeyboardPanel::KeyAtPoint(int32_t x, int32_t y, int32_t& key) const {
 
 std::string KeyboardPanel::GetKeyName(int32_t language, int32_t key) const {
   return LocalizedString(kFirstKeyName + static_cast<uint32_t>(key), language);
+}
+
+// The key's name, or its short name where the name would not be whole on the key.
+std::string KeyboardPanel::LabelFor(int32_t key, const Rect& area) const {
+  std::string name = GetKeyName(0, key);
+  Rect extent = area;
+  mpTarget->DrawBufferText(name.c_str(), -1, kTextMeasure, &extent, mpLabelFont.get());
+  if (extent.Width() <= area.Width() && extent.Height() <= area.Height()) return name;
+  for (const ShortKeyName& entry : kShortKeyNames)
+    if (entry.key == key) return LocalizedString(entry.stringId);
+  return name;
 }
 
 bool KeyboardPanel::HasTextLabel(int32_t key) const { return key != VK_SPACE && SymbolColumn(key) < 0; }

@@ -19,10 +19,12 @@ constexpr int32_t kPanelKeyClicked = 0x10003;
 constexpr int32_t kPanelKeyMouseUp = 0x10004;
 constexpr int32_t kPanelKeyMouseMove = 0x10005;
 
-// A key of the picture and the palette index its face is filled with.
+// A key of the picture, the palette index its face is filled with and the colour of its name
+// (0x00RRGGBB) on that face.
 struct KeyColor {
   int32_t key = 0;
   int32_t colorIndex = 0;
+  uint32_t labelColor = 0x000000;
 };
 
 // The picture of a keyboard in the controls dialog: every key with its name, the keys the
@@ -64,6 +66,8 @@ public:
   virtual bool KeyAtPoint(int32_t x, int32_t y, int32_t& key) const;
   // The key's name (string 700 + key) in the language (0 = current).
   virtual std::string GetKeyName(int32_t language, int32_t key) const;
+  // The name drawn on a key whose label goes in area.
+  std::string LabelFor(int32_t key, const platform::Rect& area) const;
   // False for the thirteen keys drawn with a symbol: Tab, Shift, the arrows, Enter,
   // Backspace, the pad's operators and Space.
   virtual bool HasTextLabel(int32_t key) const;

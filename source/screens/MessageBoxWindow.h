@@ -48,8 +48,11 @@ public:
   uint32_t mButtonCaptionColor = 0;
   uint32_t mButtonPressedCaptionColor = 0;
 
-private:
+protected:
+  // Tells the notify target the button's answer, then closes when the box closes on answers.
   void Answer(uint32_t button);
+
+private:
   void AddButtons();
   void AddStrip();
   int32_t mInitialized = 0;

@@ -1,16 +1,22 @@
 #include "screens/PlayMenuWindow.h"
 
+#include <algorithm>
+
 #include "Drovane/graphics/BackBuffer.h"
+#include "Drovane/toolkit/TextWindow.h"
 #include "screens/MenuPicture.h"
 
 namespace {
 
-constexpr platform::Point kRailAt{30, 35};
+constexpr int32_t kRailLeft = 30;
 constexpr int32_t kMarkerLeft = 29;
-constexpr int32_t kMarkerStep = 40;
-// The marker's first row with the city settings offered, and without them.
-constexpr int32_t kMarkerTopAll = 45;
-constexpr int32_t kMarkerTopCareer = 85;
+constexpr int32_t kMarkerHeight = 30;
+// The rail's ticks: the first's middle row in the rail picture, and the step between them
+// (the menus' item spacing).
+constexpr int32_t kFirstTick = 25;
+constexpr int32_t kTickStep = 40;
+
+int32_t MiddleRow(const platform::Rect& r) { return (r.top + r.bottom) / 2; }
 
 }  // namespace
 
@@ -44,13 +50,21 @@ int32_t PlayMenuWindow::DrawContents() {
 }
 
 platform::Point PlayMenuWindow::MarkerPosition() const {
-  const int32_t top = mDescription.firstChoice == 0 ? kMarkerTopAll : kMarkerTopCareer;
-  return {kMarkerLeft, kMarkerStep * GetSelectedIndex() + top};
+  const int32_t selected = GetSelectedIndex();
+  if (selected < 0 || selected >= static_cast<int32_t>(Items().size())) return {kMarkerLeft, 0};
+  const int32_t height = mpMarker && mpMarker->mHeight > 0 ? mpMarker->mHeight : kMarkerHeight;
+  return {kMarkerLeft, MiddleRow(Items()[static_cast<size_t>(selected)]->mRect) - height / 2};
 }
 
+// The rail's first tick stands at the first item's middle and it has a tick for each item,
+// so a menu that starts a slot lower (the career's) shows no slot without an item.
 void PlayMenuWindow::DrawMarker() {
   if (!mpImage) return;
-  if (mpRail) mpRail->Compose(mpImage, kRailAt.x, kRailAt.y, 0, 0, mpRail->mWidth, mpRail->mHeight);
+  if (mpRail && !Items().empty()) {
+    const int32_t top = MiddleRow(Items().front()->mRect) - kFirstTick;
+    const int32_t rows = std::min(mpRail->mHeight, kFirstTick * 2 + kTickStep * (GetItemCount() - 1));
+    mpRail->Compose(mpImage, kRailLeft, top, 0, 0, mpRail->mWidth, rows);
+  }
   const platform::Point at = MarkerPosition();
   if (mpMarker) mpMarker->Compose(mpImage, at.x, at.y, 0, 0, mpMarker->mWidth, mpMarker->mHeight);
 }

@@ -19,7 +19,8 @@ public:
   platform::Point MarkerPosition() const;
 
 private:
-  // The rail, whole, restores the place of the marker's last position before it moves.
+  // The rail, a tick for each item, restores the place of the marker's last position before it
+  // moves.
   void DrawMarker();
 
   CBackBuffer* mpMarker = nullptr;

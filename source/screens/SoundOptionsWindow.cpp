@@ -29,7 +29,7 @@ struct Label {
   uint32_t string;
 };
 constexpr Label kLabels[] = {
-    {{150, 368, 280, 382}, 130}, {{113, 287, 210, 301}, 138}, {{214, 287, 316, 301}, 137}, {{348, 287, 382, 300}, 140}};
+    {{150, 368, 280, 383}, 130}, {{113, 287, 210, 302}, 138}, {{214, 287, 316, 302}, 137}, {{348, 287, 382, 302}, 140}};
 
 SoundCheckBox* AddCheckBox(GraphicWindow* parent, int32_t left, int32_t top, int32_t id) {
   auto* box = new SoundCheckBox({left, top, left + 1, top + 1}, id, parent, kCheckPicture, parent, 1);

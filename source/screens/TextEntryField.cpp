@@ -119,4 +119,7 @@ int32_t TextEntryField::DeleteLastChar() {
   return 1;
 }
 
-void TextEntryField::Submit() { OnChar(kLineFeed); }
+void TextEntryField::Submit() {
+  OnChar(kLineFeed);
+  Notify(kWindowOk, 0);
+}

@@ -40,7 +40,8 @@ public:
   virtual void GetText(std::string& text) const;
   // 0 when there is nothing before the caret, else 1.
   virtual int32_t DeleteLastChar();
-  // Hands a line feed to OnChar, which takes no control character.
+  // Hands a line feed to OnChar, which takes no control character, and tells the notify
+  // target that the text is given (kWindowOk), so Enter can answer the box it stands in.
   virtual void Submit();
 
   Stopwatch mBlinkStopwatch{0};

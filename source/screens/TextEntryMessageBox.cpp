@@ -1,5 +1,6 @@
 #include "screens/TextEntryMessageBox.h"
 
+#include "screens/MessageBoxButtons.h"
 #include "screens/TextEntryField.h"
 
 namespace {
@@ -24,6 +25,12 @@ int32_t TextEntryMessageBox::Initialize() {
   mpField->SetTextColor(&mTextColor);
   mpField->Initialize();
   mpField->SetVodLength(kFieldLength);
+  return 1;
+}
+
+int32_t TextEntryMessageBox::DoCommand(GraphicWindow* sender, int32_t senderId, int32_t code, intptr_t value) {
+  if (sender != mpField || code != kWindowOk) return MessageBoxWindow::DoCommand(sender, senderId, code, value);
+  Answer(ShownButtons(mButtons).front());
   return 1;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int32_t kTextStripWidth = 640;
 constexpr int32_t kTextStripHeight = 48;
+constexpr int32_t kTextStripLineHeight = 12;
 
 // Every window is gone once the screen is: any still there (one left out of the tree) is
 // reported and deleted with its descendants.
@@ -66,8 +67,12 @@ int32_t CGameApp::DestroyScreenBuffer() {
   return 1;
 }
 
+// The overlay's rows are 12 pixels apart: the strip's font has lines of 12, or each row
+// would lose the bottom of the one before.
 void CGameApp::CreateTextStrip() {
-  if (!mpTextStrip) mpTextStrip = new CBackBuffer(kTextStripWidth, kTextStripHeight);
+  if (mpTextStrip) return;
+  mpTextStrip = new CBackBuffer(kTextStripWidth, kTextStripHeight);
+  mpTextStrip->SetFont(new GdiFont("Arial", kTextStripLineHeight, 0, 0, 1));
 }
 
 void CGameApp::DestroyTextStrip() {

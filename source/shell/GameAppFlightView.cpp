@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Drovane/base/Arena.h"
 #include "Drovane/graphics/BackBuffer.h"
@@ -19,6 +22,7 @@
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "platform/Clock.h"
+#include "platform/TextLayout.h"
 #include "shell/FlightRenderMode.h"
 #include "shell/GameApp.h"
 
@@ -33,6 +37,8 @@ constexpr int32_t kMarkerThickness = 2;
 constexpr int32_t kMarkerLead = 13;
 constexpr int32_t kOverlayRowHeight = 12;
 constexpr uint32_t kOverlayBackground = 255;
+// Wide enough that a measured overlay line is never broken.
+constexpr int32_t kMeasureWidth = 100000;
 constexpr int32_t kHeadingTenthsPerTurn = 3600;
 
 // The camera's heading in tenths of a degree clockwise from north: its forward axis, the
@@ -56,6 +62,28 @@ int32_t DrawTime(uint64_t start, uint64_t end) {
 }
 
 uint32_t Kilobytes(uint32_t bytes) { return bytes >> 10; }
+
+// Each line in rows of 12 from the strip's top, broken at its blanks where it would pass the
+// strip's width, as many rows as the strip holds; the rows written.
+int32_t DrawOverlayRows(CBackBuffer& strip, const std::vector<std::string>& lines) {
+  const auto measure = [&strip](std::string_view piece) {
+    const std::string text(piece);
+    platform::Rect extent{0, 0, kMeasureWidth, kOverlayRowHeight};
+    strip.DrawBufferText(text.c_str(), -1, kTextMeasure, &extent, nullptr);
+    return extent.Width();
+  };
+  const int32_t most = strip.GetHeight() / kOverlayRowHeight;
+  int32_t row = 0;
+  for (const std::string& line : lines) {
+    for (const platform::TextLine& piece : platform::BreakTextLines(line, strip.GetWidth(), true, measure)) {
+      if (row >= most) return row;
+      platform::Rect rect{0, row * kOverlayRowHeight, strip.GetWidth(), (row + 1) * kOverlayRowHeight};
+      strip.DrawBufferText(piece.text.c_str(), -1, 0, &rect, nullptr);
+      ++row;
+    }
+  }
+  return row;
+}
 
 }  // namespace
 
@@ -134,27 +162,27 @@ void CGameApp::DrawCenterMarker(CBackBuffer* surface) {
 void CGameApp::DrawStatisticsOverlay() {
   if (!mpTextStrip || !mpScreenBuffer) return;
   mpTextStrip->FillRect(kOverlayBackground, nullptr);
-  char lines[2][200];
-  int32_t count = 1;
+  std::vector<std::string> lines;
+  char line[200];
   if (CurrentMode() == kModeFlight) {
+    // The engine counts the ground's triangles apart from the objects' polygons.
     const DrawCounters& drawn = gDrawSettings.counters;
-    std::snprintf(lines[0], sizeof lines[0],
+    std::snprintf(line, sizeof line,
                   "FPS=%.1f C=%d, CR=%d Gr=%d Obj=%d DrGr=%d DrObj=%d Dim=%d Alt=%d GridProj = %d",
-                  static_cast<double>(mFrameRate), drawn.polygons, drawn.facesConsidered, gGrid.groundCount,
-                  gGrid.cellCount, drawn.groundPolygons, drawn.polygons - drawn.groundPolygons, gGrid.cells,
+                  static_cast<double>(mFrameRate), drawn.polygons + drawn.groundPolygons, drawn.facesConsidered,
+                  gGrid.groundCount, gGrid.cellCount, drawn.groundPolygons, drawn.polygons, gGrid.cells,
                   gView.cameraPosition.y >> 16, gGrid.corners);
+    lines.emplace_back(line);
     const MemoryStatistics& memory = gMemoryStatistics;
-    std::snprintf(lines[1], sizeof lines[1], "MemC=%dK U=%dK M=%dK, MemS=%uK, MemB=%uK",
+    std::snprintf(line, sizeof line, "MemC=%dK U=%dK M=%dK, MemS=%uK, MemB=%uK",
                   static_cast<int>(Kilobytes(memory.allocated)), static_cast<int>(Kilobytes(memory.inUse)),
                   static_cast<int>(Kilobytes(memory.peak)), Kilobytes(static_cast<uint32_t>(gSurfaceMemory)),
                   Kilobytes(memory.released));
-    count = 2;
+    lines.emplace_back(line);
   } else {
-    std::snprintf(lines[0], sizeof lines[0], "FPS=%.1f", static_cast<double>(mFrameRate));
+    std::snprintf(line, sizeof line, "FPS=%.1f", static_cast<double>(mFrameRate));
+    lines.emplace_back(line);
   }
-  for (int32_t row = 0; row < count; ++row) {
-    platform::Rect rect{0, row * kOverlayRowHeight, mpTextStrip->GetWidth(), (row + 1) * kOverlayRowHeight};
-    mpTextStrip->DrawBufferText(lines[row], -1, 0, &rect, nullptr);
-  }
-  mpTextStrip->Compose(mpScreenBuffer, 0, 0, 0, 0, mpTextStrip->GetWidth(), count * kOverlayRowHeight);
+  const int32_t rows = DrawOverlayRows(*mpTextStrip, lines);
+  mpTextStrip->Compose(mpScreenBuffer, 0, 0, 0, 0, mpTextStrip->GetWidth(), rows * kOverlayRowHeight);
 }

@@ -248,7 +248,7 @@ TEST_P(TrueTypeTextChecksumTest, DrawsTheSamePixels) {
 INSTANTIATE_TEST_SUITE_P(
     Faces, TrueTypeTextChecksumTest,
     testing::Values(ChecksumCase{"regular_16", 16, 0, 0, "Heli 42 caf\xE9 \x80", 0, 0xBAEB9B83},
-                    ChecksumCase{"bold_28_centred", 28, 0, kFontBold, "Hangar", kTextCenter | kTextVCenter, 0xC0FF910D},
+                    ChecksumCase{"bold_28_centred", 28, 0, kFontBold, "Hangar", kTextCenter | kTextVCenter, 0x60DA0EFD},
                     ChecksumCase{"italic_underline_strike_12", 12, 0,
                                  kFontItalic | kFontUnderline | kFontStrikeOut, "Mission log", kTextRight, 0xF799599F},
                     ChecksumCase{"wrapped_opaque_12_wide", 12, 8, 0, "The fire is out.\r\nWell done, pilot!",

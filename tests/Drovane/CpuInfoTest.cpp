@@ -99,6 +99,15 @@ TEST(CpuClockTest, LoopTiming) {
   EXPECT_EQ(MeasureCpuClock(10), (CpuClockRecord{40000, 0, 0, 0})) << "families below 3 measure nothing";
 }
 
+TEST(CpuClockTest, AProcessorOfAnyMakerIsTimedButNotGradedAsIntelOnes) {
+  FakeProcessor processor;
+  processor.vendor = "AuthenticAMD";
+  EXPECT_EQ(MeasureCpuClock(0), (CpuClockRecord{102000, 1000, 102, 102})) << "by the time stamp";
+  processor.clock.counterStepPerRead = 1000;
+  processor.features = 0;
+  EXPECT_EQ(MeasureCpuClock(0), (CpuClockRecord{43 * 4000, 1000, 172, 172})) << "by family 5's loop";
+}
+
 TEST(CpuClockTest, ZeroRecords) {
   const struct {
     const char* what;
@@ -107,7 +116,6 @@ TEST(CpuClockTest, ZeroRecords) {
   } cases[] = {
       {"clocks past 150", [](FakeProcessor&) {}, 200},
       {"negative clocks", [](FakeProcessor&) {}, -1},
-      {"not Intel", [](FakeProcessor& p) { p.vendor = "AuthenticAMD"; }, 0},
       {"no CPUID", [](FakeProcessor& p) { p.hasCpuid = false; }, 0},
       {"no performance counter", [](FakeProcessor& p) { p.clock.hasCounter = false; }, 0},
       {"a counter that does not move under the time stamp", [](FakeProcessor& p) { p.clock.counterStepPerRead = 0; }, 0},

@@ -36,10 +36,28 @@ protected:
   WindowHandle window = kNoWindow;
 };
 
-TEST(DebugConsoleBoundsTest, StandsRightOfTheGameOrAt540) {
-  EXPECT_EQ(ConsoleWindowBounds(1024, 768), (Rect{640, 0, 1024, 768}));
-  EXPECT_EQ(ConsoleWindowBounds(641, 480), (Rect{640, 0, 641, 480}));
-  EXPECT_EQ(ConsoleWindowBounds(640, 480), (Rect{540, 0, 640, 480}));
+// The game's window is centred: 1024 by 768 puts it at (192, 144)-(832, 624).
+TEST(DebugConsoleBoundsTest, StandsBesideTheCentredGameNeverOverIt) {
+  const struct {
+    int32_t width, height;
+    Rect bounds;
+  } cases[] = {
+      {1920, 1080, {1280, 0, 1920, 1080}},
+      {1024, 768, {832, 0, 1024, 768}},
+      {800, 900, {0, 690, 800, 900}},
+      {800, 600, {720, 0, 800, 600}},
+      {641, 480, {640, 0, 641, 480}},
+      {640, 480, {540, 0, 640, 480}},
+  };
+  for (const auto& c : cases) {
+    const Rect bounds = ConsoleWindowBounds(c.width, c.height);
+    EXPECT_EQ(bounds, c.bounds) << c.width << " x " << c.height;
+    const Rect game{c.width / 2 - 320, c.height / 2 - 240, c.width / 2 + 320, c.height / 2 + 240};
+    const bool apart = bounds.left >= game.right || bounds.right <= game.left || bounds.top >= game.bottom;
+    if (c.width > 640) {
+      EXPECT_TRUE(apart) << c.width << " x " << c.height;
+    }
+  }
 }
 
 TEST_F(DebugConsoleWindowTest, IsMadeOnceHiddenAndShownOrHiddenWithTheConsole) {

@@ -37,30 +37,41 @@ platform::VersionBlock Block(bool withDebugVersion) {
 }
 
 constexpr uint64_t k32MB = 33554432;
+const std::string kLinux = "Linux 6.1.0, x86_64";
 
 TEST(SystemReportTest, IntelWithAVersionBlock) {
   ScopedStringTable table(ReportTexts());
   FakeProcessor processor;
   platform::VersionBlock block = Block(false);
-  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), k32MB),
-            "Halvorine\nVersion 1.2.3\nWindows NT, version 4.0\n32MB Memory\n586 (Pentium)-class, 100 Mhz.");
+  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), k32MB, kLinux),
+            "Halvorine\nVersion 1.2.3\nLinux 6.1.0, x86_64\n32MB Memory\n586 (Pentium)-class, 100 Mhz.");
 }
 
 TEST(SystemReportTest, DebugVersionAndMemoryPast4GB) {
   ScopedStringTable table(ReportTexts());
   FakeProcessor processor;
   platform::VersionBlock block = Block(true);
-  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), uint64_t{16} << 30),
-            "Halvorine\nVersion 1.2.3\nDebug Version 1.2.3\nWindows NT, version 4.0\n16777MB Memory\n"
+  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), uint64_t{16} << 30, kLinux),
+            "Halvorine\nVersion 1.2.3\nDebug Version 1.2.3\nLinux 6.1.0, x86_64\n16777MB Memory\n"
             "586 (Pentium)-class, 100 Mhz.");
 }
 
+// The family text of a processor not marked Intel stays "Later than 986-class", but its
+// clock is measured as any other's.
 TEST(SystemReportTest, AmdWithoutAVersionBlock) {
   ScopedStringTable table(ReportTexts());
   FakeProcessor processor;
   processor.vendor = "AuthenticAMD";
-  EXPECT_EQ(BuildSystemReport(VersionInfo(nullptr), k32MB),
-            "Halvorine\nWindows NT, version 4.0\n32MB Memory\nLater than 986-class, 0 Mhz.");
+  EXPECT_EQ(BuildSystemReport(VersionInfo(nullptr), k32MB, kLinux),
+            "Halvorine\nLinux 6.1.0, x86_64\n32MB Memory\nLater than 986-class, 102 Mhz.");
+}
+
+TEST(SystemReportTest, ASystemThatDoesNotDescribeItselfGivesTheVersionWordsLine) {
+  ScopedStringTable table(ReportTexts());
+  FakeProcessor processor;
+  platform::VersionBlock block = Block(false);
+  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), k32MB, ""),
+            "Halvorine\nVersion 1.2.3\nWindows NT, version 4.0\n32MB Memory\n586 (Pentium)-class, 100 Mhz.");
 }
 
 TEST(SystemReportTest, FormatsTakingOtherArgumentsGiveWayToEnglish) {
@@ -74,7 +85,7 @@ TEST(SystemReportTest, FormatsTakingOtherArgumentsGiveWayToEnglish) {
   SetCurrentLanguage(2);
   FakeProcessor processor;
   platform::VersionBlock block = Block(false);
-  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), k32MB),
+  EXPECT_EQ(BuildSystemReport(VersionInfo(&block), k32MB, ""),
             "Halvorine (UK)\nVersion 1.2.3\nWindows NT, version 4.0\n32Mo de m\xE9moire\n"
             "586 (Pentium)-class(!), 100 Mhz.");
 }
@@ -83,7 +94,7 @@ TEST(SystemReportTest, WithoutAStringTableTheFormatsAreEnglish) {
   ScopedStringTable table({});
   FakeProcessor processor;
   processor.hasCpuid = false;
-  EXPECT_EQ(BuildSystemReport(VersionInfo(nullptr), k32MB),
+  EXPECT_EQ(BuildSystemReport(VersionInfo(nullptr), k32MB, ""),
             "(!)\nWindows NT, version 4.0\n32MB Memory\n(!), 0 Mhz.");
 }
 

@@ -32,8 +32,8 @@ TEST_F(GeneratedHangarImagesTest, EachPictureHasTheSizeItsScreenPlacesItAt) {
     const char* name;
     int32_t width, height;
   } const cases[] = {
-      {"dhangar.bmp", 985, 480},   {"nhangar.bmp", 985, 480},   {"hdaybutn.bmp", 420, 40},
-      {"hnitbutn.bmp", 420, 40},   {"mssnlog.bmp", 640, 480},   {"msnlog_b.bmp", 24, 290},
+      {"dhangar.bmp", 985, 480},   {"nhangar.bmp", 985, 480},   {"hdaybutn.bmp", 438, 40},
+      {"hnitbutn.bmp", 438, 40},   {"mssnlog.bmp", 640, 480},   {"msnlog_b.bmp", 24, 290},
       {"msnlog_s.bmp", 192, 16},   {"mssn_btn.bmp", 360, 40},   {"invntory.bmp", 640, 480},
       {"invnchk.bmp", 20, 14},
   };

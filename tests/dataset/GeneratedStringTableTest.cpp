@@ -7,6 +7,8 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/text/StringTable.h"
+#include "citygen/CityRecipe.h"
+#include "game/career/CareerTable.h"
 #include "platform/Process.h"
 
 namespace {
@@ -71,6 +73,7 @@ std::vector<uint32_t> QuotedIds() {
   AddRange(ids, 550, 551);
   AddRange(ids, 580, 587);
   AddRange(ids, 650, 665);
+  AddRange(ids, 960, 969);
   return ids;
 }
 
@@ -139,6 +142,15 @@ TEST_F(GeneratedStringTableTest, EveryBlockHasItsLanguagesNameAndFolder) {
     if (language > 1) {
       EXPECT_FALSE(gStringTable.Has(block + 3)) << language;
     }
+  }
+}
+
+// The career screen names each city as the generator built it.
+TEST_F(GeneratedStringTableTest, NamesTheCareerCitiesAsTheirRecipes) {
+  for (int row = 0; row < kCareerCityCount; ++row) {
+    std::string text;
+    EXPECT_TRUE(gStringTable.Find(static_cast<uint32_t>(CareerCityTextId(row)), text)) << row;
+    EXPECT_EQ(text, CareerRecipe(row).name) << row;
   }
 }
 

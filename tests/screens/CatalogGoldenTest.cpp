@@ -61,7 +61,7 @@ TEST_F(CatalogGoldenTest, TheFirstPageWithFourThousandInFunds) {
       {"description", {334, 302, 590, 410}, 0xD223F102},
       {"numbers", {512, 72, 592, 204}, 0xB7B0E8AF},
       {"buttons", {508, 206, 588, 294}, 0xA4673F9E},
-      {"upgrades", {142, 442, 307, 455}, 0x38B04626},
+      {"upgrades", {142, 442, 307, 458}, 0x5A0546B9},
   }));
 }
 
@@ -74,11 +74,11 @@ TEST_F(CatalogGoldenTest, TheUpgradesPageWithTheTeargasBoxLit) {
   CatalogWindow::ResetHighlightPulse();
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(window, "catalog_upgrades", {
-      {"left_boxes", {162, 98, 328, 398}, 0x8A3EF9FB},
-      {"right_boxes", {438, 98, 588, 290}, 0x7E44A520},
-      {"numbers", {338, 314, 580, 346}, 0x78288FD8},
+      {"left_boxes", {162, 98, 328, 398}, 0xACF3CDC0},
+      {"right_boxes", {438, 98, 588, 290}, 0x12EEE093},
+      {"numbers", {338, 314, 580, 346}, 0x4666FC81},
       {"buttons", {338, 348, 576, 406}, 0xB44D3C0E},
-      {"upgrades", {142, 442, 307, 455}, 0xE4F4FD46},
+      {"upgrades", {142, 442, 307, 458}, 0xDD04C663},
   }));
 }
 
@@ -99,9 +99,9 @@ TEST_F(CatalogGoldenTest, TheCheckupWithTheMoneyShortOfTheTotal) {
   ASSERT_EQ(window->Total(), 800);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*window, "checkup_short", {
-      {"title", {112, 36, 344, 66}, 0x4D7BA359},
-      {"numbers", {62, 90, 398, 126}, 0xD97180A2},
-      {"labels", {62, 334, 398, 354}, 0xBEEFEC84},
+      {"title", {112, 36, 344, 67}, 0x55460A21},
+      {"numbers", {62, 90, 398, 127}, 0xD24BDA66},
+      {"labels", {62, 334, 398, 354}, 0x15D89ACD},
       {"buttons", {198, 390, 380, 422}, 0x9F8D05F2},
   }));
 }

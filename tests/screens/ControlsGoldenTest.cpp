@@ -36,10 +36,10 @@ TEST_F(ControlsGoldenTest, MoveForwardOnTheKeyboard) {
   dialog->CommandList()->SetSelection(kForward - 2);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_keyboard", {
-      {"keyboard", kKeyboard, 0x71D66C12},
+      {"keyboard", kKeyboard, 0x8508323A},
       {"devices", kDeviceList, 0x325EE0C4},
       {"commands", kCommandList, 0x051E5307},
-      {"instructions", kInstructions, 0xE9F32CFD},
+      {"instructions", kInstructions, 0xD99D8B7C},
       {"buttons", kButtons, 0xC50D5D15},
   }));
 }
@@ -54,7 +54,7 @@ TEST_F(ControlsGoldenTest, TheXAxisPairOnTheJoystickWithButton0Held) {
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_joystick", {
       {"devices", kDeviceList, 0x887AAF17},
       {"commands", kCommandList, 0x2050B4AB},
-      {"instructions", kInstructions, 0xE9F32CFD},
+      {"instructions", kInstructions, 0xD99D8B7C},
       {"buttons", kButtons, 0xC50D5D15},
   }));
 }

@@ -60,8 +60,8 @@ TEST_F(FileDialogGoldenTest, TheSaveDialogWithItsListFieldAndButtons) {
   };
   const TextRow rows[] = {
       {"title", {20, 12, 420, 34}, 0x03CB369C},
-      {"list", {20, 66, 310, 266}, 0xA1665C98},
-      {"name", {20, 272, 310, 296}, 0xB363FBCE},
+      {"list", {20, 66, 310, 266}, 0xB75B1AB7},
+      {"name", {20, 272, 310, 296}, 0xE4838BF1},
       {"filter", {20, 302, 310, 330}, 0xA0132F9B},
       {"buttons", {330, 66, 410, 140}, 0xDD2E31FE},
   };

@@ -33,7 +33,7 @@ TEST_F(GraphicsOptionsGoldenTest, ThePreviewFollowsTheSettings) {
   EXPECT_TRUE(MatchesWindowGolden(*window, "graphics_options", {
       {"boxes", {138, 70, 276, 176}, 0x5354411C},
       {"policies", {74, 293, 252, 372}, 0xA59F3D57},
-      {"fog", {76, 245, 288, 261}, 0x7F17C5C5},
+      {"fog", {76, 245, 288, 261}, 0x944C0EFE},
       {"buttons", {328, 318, 512, 350}, 0x937FA489},
   }));
   manager.SetRootWindow(nullptr);

@@ -59,7 +59,7 @@ protected:
   std::unique_ptr<ContainerWindow> root;
 };
 
-constexpr Rect kHangarButtons{22, 426, 618, 466};
+constexpr Rect kHangarButtons{22, 426, 624, 466};
 
 TEST_F(HangarScreensGoldenTest, TheHangarByDayNamingTheHelicopter) {
   HangarWindow* hangar = OpenHangar(0);
@@ -70,14 +70,14 @@ TEST_F(HangarScreensGoldenTest, TheHangarByDayNamingTheHelicopter) {
   ASSERT_EQ(hangar->mpLabel->mVisible, 1);
   EXPECT_TRUE(MatchesWindowGolden(*hangar, "hangar_day", {
       {"label", hangar->mpLabel->mRect, 0x1E4EBF54},
-      {"buttons", kHangarButtons, 0x26F15D28},
+      {"buttons", kHangarButtons, 0xE8C3449A},
   }));
 }
 
 TEST_F(HangarScreensGoldenTest, TheHangarByNight) {
   HangarWindow* hangar = OpenHangar(1);
   manager.DrawWindows();
-  EXPECT_TRUE(MatchesWindowGolden(*hangar, "hangar_night", {{"buttons", kHangarButtons, 0xDCDFE8CD}}));
+  EXPECT_TRUE(MatchesWindowGolden(*hangar, "hangar_night", {{"buttons", kHangarButtons, 0x4F22D3C0}}));
 }
 
 TEST_F(HangarScreensGoldenTest, TheMissionLogInTwoGroups) {
@@ -95,7 +95,7 @@ TEST_F(HangarScreensGoldenTest, TheMissionLogInTwoGroups) {
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*log, "mission_log", {
       {"lines", {66, 84, 570, 180}, 0x48D50E93},
-      {"buttons", {80, 380, 600, 420}, 0xF94A9BA5},
+      {"buttons", {80, 380, 600, 420}, 0x41C9C919},
   }));
 }
 
@@ -107,9 +107,9 @@ TEST_F(HangarScreensGoldenTest, TheInventoryWithTwoModelsAndTheBucket) {
   inventory->Initialize();
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*inventory, "inventory", {
-      {"headings", {174, 104, 468, 162}, 0xDFF58000},
+      {"headings", {174, 104, 468, 162}, 0xFC8888E0},
       {"column_heads", {333, 166, 520, 245}, 0x422BED79},
-      {"names", {174, 242, 296, 274}, 0xCC9F245A},
+      {"names", {174, 241, 296, 276}, 0xD38C7494},
   }));
 }
 

@@ -35,9 +35,9 @@ TEST_F(KeyboardListGoldenTest, TheListingCentredWithItsFirstRowSelected) {
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*window, "keyboard_list", {
-      {"title", {112, 40, 398, 66}, 0xD14D3AC1},
-      {"headings", {64, 98, 446, 116}, 0x9DFB0719},
-      {"columns", {64, 116, 446, 326}, 0xA918BEA2},
+      {"title", {112, 40, 398, 69}, 0xF7E363D2},
+      {"headings", {64, 98, 446, 116}, 0x371B815A},
+      {"columns", {64, 116, 446, 326}, 0x7231EA61},
       {"button_ok", {354, 364, 434, 396}, 0x4AFC4DB1},
   }));
   manager.SetRootWindow(nullptr);

@@ -109,7 +109,7 @@ TEST_F(MenuGoldenTest, TheCareerSelectionWithItsSecondSlotSelected) {
   manager.DrawWindows();
   std::vector<Rect> texts = {window->mpCityText->mRect, window->mpLevelText->mRect};
   for (int32_t button : {1, 2}) texts.push_back(window->FindChild(button)->mRect);
-  ExpectScreen("career_slot1", texts, {0xC5445BA1, 0xD70764C1, 0x957EB67D, 0x17CE8D77});
+  ExpectScreen("career_slot1", texts, {0x4FA1BF21, 0x4C6E90E1, 0x957EB67D, 0x17CE8D77});
   delete window;
 }
 

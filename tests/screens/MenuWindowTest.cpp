@@ -158,8 +158,7 @@ TEST_F(MenuWindowTest, TheGameSettingsMenuKeepsItsChoiceNumbersInEveryGame) {
     int32_t gameMode;
     const char* firstItem;
     int32_t itemCount;
-    int32_t markerTop;
-  } const cases[] = {{1, "City Settings", 8, 45}, {2, "Graphics", 7, 85}};
+  } const cases[] = {{1, "City Settings", 8}, {2, "Graphics", 7}};
   for (const Case& c : cases) {
     PlayMenuWindow* menu = OpenPlayMenu(c.gameMode);
     ASSERT_EQ(menu->GetItemCount(), c.itemCount);
@@ -168,7 +167,11 @@ TEST_F(MenuWindowTest, TheGameSettingsMenuKeepsItsChoiceNumbersInEveryGame) {
     EXPECT_EQ(menu->mRect.top, (480 - 400) / 2);
     menu->SelectChoice(1);
     EXPECT_EQ(menu->Items()[static_cast<size_t>(menu->GetSelectedIndex())]->mCaption, "Graphics");
-    EXPECT_EQ(menu->MarkerPosition(), (Point{29, 40 * menu->GetSelectedIndex() + c.markerTop}));
+    // The marker's middle row is its item's.
+    const Rect& item = menu->Items()[static_cast<size_t>(menu->GetSelectedIndex())]->mRect;
+    const Point marker = menu->MarkerPosition();
+    EXPECT_EQ(marker.x, 29);
+    EXPECT_NEAR(marker.y + 15, (item.top + item.bottom) / 2, 1) << "game mode " << c.gameMode;
     manager.OnKeyDown(VK_RETURN, 0);
     EXPECT_EQ(LastChoice(), 1) << "Graphics is choice 1 in game mode " << c.gameMode;
     manager.OnKeyDown(VK_END, 0);

@@ -36,8 +36,8 @@ TEST_F(SoundOptionsGoldenTest, TheEffectsAndTheRadioAsSet) {
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*window, "sound_options", {
-      {"switch_labels", {113, 287, 382, 301}, 0x20CF265F},
-      {"game_volume", {150, 368, 280, 382}, 0xE83EFC09},
+      {"switch_labels", {113, 287, 382, 302}, 0x56E02148},
+      {"game_volume", {150, 368, 280, 383}, 0x475E4C56},
       {"buttons", {334, 331, 414, 391}, 0x2889FC1D},
   }));
   manager.SetRootWindow(nullptr);

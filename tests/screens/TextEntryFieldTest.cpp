@@ -33,6 +33,14 @@ protected:
     field->Initialize();
     return field;
   }
+  // The cheat box's shape, OK and Cancel, answering owner.
+  TextEntryMessageBox* MakeBox(RecordingReceiver& owner) {
+    WritePlainBitmap("MBox.bmp", 420, 320, 21);
+    auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 3, "", 2015, panel.get(), &owner, 1, 1,
+                                        "field.bmp", "MBox.bmp", "button.bmp", "");
+    box->Initialize();
+    return box;
+  }
   static std::string Text(const TextEntryField& field) {
     std::string text;
     field.GetText(text);
@@ -70,10 +78,7 @@ TEST_F(TextEntryFieldTest, BackspaceAndDeleteTakeTheLastCharacterAndNothingOfAnE
 
 TEST_F(TextEntryFieldTest, TheBoxsFieldTakes127CharactersAndRefusesThe128th) {
   RecordingReceiver owner;
-  WritePlainBitmap("MBox.bmp", 420, 320, 21);
-  auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 3, "", 2015, panel.get(), &owner, 1, 1,
-                                      "field.bmp", "MBox.bmp", "button.bmp", "");
-  box->Initialize();
+  TextEntryMessageBox* box = MakeBox(owner);
   EXPECT_EQ(GraphicWindow::listInputWindows.front(), box->mpField);
   EXPECT_EQ(box->mpField->mRect, (Rect{100, 100, 370, 200}));
   for (int32_t i = 0; i < 127; ++i) ASSERT_EQ(manager.OnChar('a' + i % 26), 1) << i;
@@ -90,6 +95,19 @@ TEST_F(TextEntryFieldTest, TheBoxsFieldTakes127CharactersAndRefusesThe128th) {
   ASSERT_EQ(owner.commands.size(), 1u);
   EXPECT_EQ(owner.commands[0].code, static_cast<int32_t>(kBoxOk));
   EXPECT_EQ(text.size(), 127u) << "the owner reads the text as the answer arrives";
+  EXPECT_FALSE(GraphicWindow::IsValidWindow(box));
+}
+
+TEST_F(TextEntryFieldTest, EnterInTheBoxsFieldAnswersOkWithTheTextTyped) {
+  RecordingReceiver owner;
+  TextEntryMessageBox* box = MakeBox(owner);
+  std::string text;
+  owner.action = [&text](GraphicWindow* sender) { static_cast<TextEntryMessageBox*>(sender)->GetText(text); };
+  for (char c : std::string("atlas")) manager.OnChar(static_cast<uint8_t>(c));
+  EXPECT_EQ(manager.OnKeyDown(platform::VK_RETURN, 0), 1);
+  ASSERT_EQ(owner.commands.size(), 1u);
+  EXPECT_EQ(owner.commands[0].code, static_cast<int32_t>(kBoxOk));
+  EXPECT_EQ(text, "atlas");
   EXPECT_FALSE(GraphicWindow::IsValidWindow(box));
 }
 

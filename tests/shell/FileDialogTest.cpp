@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"
+#include "Drovane/toolkit/TextWindow.h"
+#include "Drovane/graphics/BackBuffer.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/city/CityArrays.h"
@@ -21,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/FileHandle.h"
 #include "platform/MessageQueue.h"
+#include "platform/Process.h"
 #include "platform/VirtualKeys.h"
 #include "screens/FileDialogList.h"
 #include "screens/FileDialogRun.h"
@@ -168,8 +172,8 @@ TEST_F(FileDialogTest, TheLinesFollowTheFilterChosenInItsPopup) {
   }
   EXPECT_EQ(result, kFileDialogCancelled);
   EXPECT_FALSE(app->ranOut);
-  EXPECT_EQ(first, (Lines{"..", "sub\\", "A.HVU", "b.hvu"}));
-  EXPECT_EQ(second, (Lines{"..", "sub\\", "A.HVU", "b.hvu", "c.txt"}));
+  EXPECT_EQ(first, (Lines{"..", "sub/", "A.HVU", "b.hvu"}));
+  EXPECT_EQ(second, (Lines{"..", "sub/", "A.HVU", "b.hvu", "c.txt"}));
   EXPECT_EQ(selectionAfterKey, 0) << "the next key goes to the list";
   EXPECT_EQ(Dialog(), nullptr);
 }
@@ -192,6 +196,62 @@ TEST_F(FileDialogTest, IntoASubFolderAndBack) {
   EXPECT_EQ(inside, Folder("sub\\"));
   EXPECT_EQ(insideLines, (Lines{"..", "inner.hvu"}));
   EXPECT_EQ(back, Folder());
+}
+
+// The folder line lies in the dialog's picture at (20, 40)-(420, 58).
+std::vector<uint8_t> FolderRowPixels(FileDialogWindow& dialog) {
+  std::vector<uint8_t> pixels;
+  CBackBuffer& image = *dialog.mpImage;
+  if (image.Lock() == 0) return pixels;
+  for (int32_t y = 40; y < 58; ++y)
+    pixels.insert(pixels.end(), image.mpBits + y * image.mStride + 20, image.mpBits + y * image.mStride + 420);
+  image.Unlock();
+  return pixels;
+}
+
+// The colours of the name field's well and its bevel, (16, 269)-(314, 299) in the picture.
+std::set<uint8_t> NameWellColours(FileDialogWindow& dialog) {
+  std::set<uint8_t> colours;
+  CBackBuffer& image = *dialog.mpImage;
+  if (image.Lock() == 0) return colours;
+  for (int32_t y = 269; y < 299; ++y) colours.insert(image.mpBits + y * image.mStride + 16, image.mpBits + y * image.mStride + 314);
+  image.Unlock();
+  return colours;
+}
+
+std::string FolderText(FileDialogWindow& dialog) {
+  for (GraphicWindow* window : dialog.mChildren) {
+    auto* text = dynamic_cast<TextWindow*>(window);
+    if (text && text->mRect == Rect{20, 40, 420, 58}) return text->mCaption;
+  }
+  return "(no folder line)";
+}
+
+TEST_F(FileDialogTest, OpeningWritesTheFolderLineAnewWithSlashesAndShowsNoNameField) {
+  std::vector<uint8_t> before, after;
+  std::string shown;
+  std::set<uint8_t> wellColours;
+  Then([] {});
+  Then([&] {
+    before = FolderRowPixels(*Dialog());
+    ActOnLine(1);
+  });
+  Then([&] { ActOnLine(0); });
+  Then([] {});
+  Then([&] {
+    after = FolderRowPixels(*Dialog());
+    shown = FolderText(*Dialog());
+    wellColours = NameWellColours(*Dialog());
+    Key(VK_ESCAPE);
+  });
+  std::string path;
+  EXPECT_EQ(RunOpenFileDialog(*app, path, "Open", filter, Folder()), kFileDialogCancelled);
+  EXPECT_FALSE(app->ranOut);
+  EXPECT_EQ(shown, ToSystemPath(Folder()));
+  EXPECT_EQ(shown.find('\\'), std::string::npos);
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(after == before) << "the longer sub-folder's line still shows under the folder's";
+  EXPECT_EQ(wellColours.size(), 1u) << "opening shows no name field it would not take";
 }
 
 TEST_F(FileDialogTest, ASecondClickOnAFileAnswersItsPath) {

@@ -16,6 +16,7 @@
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/graphics/TextDrawWatch.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
@@ -40,6 +41,7 @@
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldStage.h"
 #include "pel3d/draw/DrawSettings.h"
+#include "support/TextFit.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
@@ -563,6 +565,31 @@ TEST_F(GameAppFlightTest, TheOverlayWritesItsRowsOnly) {
   }
   EXPECT_TRUE(textInRow[0]);
   EXPECT_TRUE(textInRow[1]);
+  app->mModeStack = {kModeStartup};
+}
+
+// Large counters in every field: each row stays whole within the 640 pixels, and the objects'
+// polygons are counted apart from the ground's, never as a negative difference.
+TEST_F(GameAppFlightTest, TheOverlayKeepsWithinTheScreenAndCountsNothingNegative) {
+  Prepare();
+  app->mModeStack = {kModeStartup, kModeFlight};
+  app->mCockpitScreen.SetLayout(640, 480);
+  app->mFrameRate = 12345.5f;
+  gDrawSettings.counters = {500000000, 900000000, 999999999};
+  std::vector<TextDrawing> drawn;
+  SetTextDrawWatch([&drawn](const TextDrawing& drawing) { drawn.push_back(drawing); });
+  app->DrawStatisticsOverlay();
+  SetTextDrawWatch({});
+  gDrawSettings.counters = {};
+  ASSERT_FALSE(drawn.empty());
+  std::string all;
+  for (const TextDrawing& drawing : drawn) {
+    EXPECT_EQ(TextOverflow(drawing), "") << drawing.text;
+    all += drawing.text + " ";
+  }
+  EXPECT_NE(all.find("C=1400000000,"), std::string::npos) << all;
+  EXPECT_NE(all.find("DrGr=500000000 DrObj=900000000"), std::string::npos) << all;
+  EXPECT_EQ(all.find("=-"), std::string::npos) << all;
   app->mModeStack = {kModeStartup};
 }
 

@@ -140,7 +140,7 @@ TEST_F(WorldLoadingScreenTest, EachBegunStageIsShownNewestBrightestAndTheResultC
   EXPECT_TRUE(LineHolds(3, bright));
   ASSERT_GT(screen().Lock(), 0);
   const FrameView names{screen().mpBits + kFirstLineTop * screen().mStride, screen().mWidth, 4 * kLineHeight, screen().mStride};
-  EXPECT_TRUE(MatchesTextChecksum(names, GamePalette(), "loading-screen-stage-names", 0x71687488u));
+  EXPECT_TRUE(MatchesTextChecksum(names, GamePalette(), "loading-screen-stage-names", 0x7A8D3F60u));
   screen().Unlock();
 }
 

@@ -195,7 +195,7 @@ constexpr uint8_t kCheckupRamp = 48;
 constexpr uint8_t kNumberFill = 59;
 constexpr PixelRect kTitleBand{100, 32, 356, 70};
 constexpr PixelRect kNumberBoxes[] = {
-    {164, 90, 216, 102}, {342, 90, 390, 102}, {72, 112, 152, 126}, {186, 112, 270, 126}, {298, 112, 382, 126}};
+    {150, 90, 216, 105}, {342, 90, 390, 105}, {72, 112, 152, 127}, {186, 112, 270, 127}, {298, 112, 382, 127}};
 constexpr int32_t kSliderLefts[] = {98, 214, 330};
 constexpr int32_t kSliderTop = 132, kTrackWidth = 32, kTrackHeight = 192;
 

@@ -1,17 +1,35 @@
 #include "dataset/StringTableStep.h"
 
 #include "Drovane/text/StringTable.h"
+#include "citygen/CityRecipe.h"
 #include "dataset/StringSource.h"
 #include "platform/FileHandle.h"
 #include "platform/WholeFile.h"
 #include "platform/Process.h"
+#include "game/career/CareerTable.h"
+
+namespace {
+
+// The career cities' names are the names the city generator builds them under, so the
+// career screen names the city the player then flies over.
+bool AddCareerCityNames(StringTable& table, std::string& error) {
+  for (int row = 0; row < kCareerCityCount; ++row) {
+    const auto id = static_cast<uint32_t>(CareerCityTextId(row));
+    if (!table.Add(id, CareerRecipe(row).name))
+      return error = "string " + std::to_string(id) + " is career city " + std::to_string(row) +
+                     "'s name, which its recipe gives", false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool WriteStringTableStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
   std::string source;
   if (!platform::ReadWholeFile(platform::ToGamePath(sourceFolder + "/strings.txt"), source))
     return error = "cannot be read", false;
   StringTable table;
-  if (!ParseStringSource(source, table, error)) return false;
+  if (!ParseStringSource(source, table, error) || !AddCareerCityNames(table, error)) return false;
   if (!table.Save(platform::ToGamePath(outputPath))) return error = "cannot write the table", false;
   return true;
 }

@@ -191,5 +191,7 @@ ControlImage HangarButtonImage(bool day) {
   const auto shade = [ramp](int32_t step) { return static_cast<uint8_t>(ramp + step); };
   const StripColours raised = day ? StripColours{shade(11), shade(15), shade(4)} : StripColours{shade(7), shade(11), shade(2)};
   const StripColours greyed{shade(6), shade(9), shade(3)};
-  return {3 * 140, 40, DrawControlStrip(140, 40, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};
+  // Wide enough for the longest caption, "Mission Log", at the caption's height.
+  constexpr int32_t kWidth = 146;
+  return {3 * kWidth, 40, DrawControlStrip(kWidth, 40, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};
 }

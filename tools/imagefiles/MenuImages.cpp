@@ -234,7 +234,8 @@ ControlImage PlayMenuImage() {
   Canvas canvas(320, 400, kPanelBody.face);
   canvas.Bevel(0, 0, 320, 400, kPanelBody.light, kPanelBody.dark, 3);
   canvas.Well(92, 40, 300, 386, kBlue, kWellEdge);
-  canvas.Well(30, 35, 70, 365, kBlue + 1, kWellEdge);
+  // The rail's well: the rail stands with its first tick at the first item's middle.
+  canvas.Well(30, 50, 70, 386, kBlue + 1, kWellEdge);
   canvas.RoundCorners(16);
   return std::move(canvas).Image();
 }

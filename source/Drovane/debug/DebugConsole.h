@@ -113,8 +113,10 @@ private:
   std::thread::id mOwnerThread;
 };
 
-// The window's place and size on a desktop of the given size: right of a 640-pixel-wide
-// game window, or 100 pixels wide at x = 540 when nothing is left there.
+// The window's place and size on a desktop of the given size, beside the game's 640 by 480
+// window centred on it and never over it: right of it, else left of it, else below it where
+// that leaves room enough, else the wider strip beside it; 100 pixels wide at x = 540 only
+// when the game fills the desktop.
 platform::Rect ConsoleWindowBounds(int32_t desktopWidth, int32_t desktopHeight);
 
 // The procedure of the class "GUI DEBUG WINDOW": the console in the window's data runs it.

@@ -16,6 +16,10 @@ namespace {
 constexpr const char* kConsoleClass = "GUI DEBUG WINDOW";
 constexpr uint32_t kConsoleStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | 0x00200000;  // and a scroll bar
 constexpr int32_t kGameWidth = 640;
+constexpr int32_t kGameHeight = 480;
+// The least room in which the console's lines still read.
+constexpr int32_t kLeastConsoleWidth = 160;
+constexpr int32_t kLeastConsoleHeight = 120;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr uint32_t kBlack = 0x00000000;
 constexpr uint32_t kTrackColour = 0x00C0C0C0;
@@ -28,8 +32,21 @@ int32_t LineHeight() { return std::max(DeviceContext(nullptr).LineHeight(), 1); 
 }  // namespace
 
 Rect ConsoleWindowBounds(int32_t desktopWidth, int32_t desktopHeight) {
-  if (desktopWidth - kGameWidth < 1) return {540, 0, 640, desktopHeight};
-  return {kGameWidth, 0, desktopWidth, desktopHeight};
+  // The game's window stands centred on the desktop, as the main window places itself.
+  const int32_t gameLeft = desktopWidth / 2 - kGameWidth / 2;
+  const int32_t gameTop = desktopHeight / 2 - kGameHeight / 2;
+  const Rect right{gameLeft + kGameWidth, 0, desktopWidth, desktopHeight};
+  const Rect left{0, 0, gameLeft, desktopHeight};
+  const Rect below{0, gameTop + kGameHeight, desktopWidth, desktopHeight};
+  for (const Rect& room : {right, left}) {
+    if (room.Width() >= kLeastConsoleWidth) return room;
+  }
+  if (below.Height() >= kLeastConsoleHeight) return below;
+  // Too little room anywhere: the widest strip beside the game, else (a game that fills the
+  // desktop) a strip over its right edge.
+  const Rect& wider = right.Width() >= left.Width() ? right : left;
+  if (wider.Width() > 0) return wider;
+  return {540, 0, 640, desktopHeight};
 }
 
 intptr_t DebugConsoleWndProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {

@@ -11,6 +11,7 @@
 #include "Drovane/debug/VersionInfo.h"
 #include "Drovane/debug/WindowsVersion.h"
 #include "platform/PhysicalMemory.h"
+#include "platform/SystemVersion.h"
 
 namespace {
 
@@ -46,15 +47,20 @@ std::string FormatText(uint32_t id, Args... args) {
   return buffer;
 }
 
+// The version word's line, for a system that does not describe itself.
+std::string VersionWordLine() {
+  return FormatText(kFirstSystemText + static_cast<uint32_t>(GetWindowsPlatformCode()),
+                    static_cast<long>(GetWindowsVersionPart(0)), static_cast<long>(GetWindowsVersionPart(1)));
+}
+
 }  // namespace
 
-std::string BuildSystemReport(const VersionInfo& version, uint64_t totalMemoryBytes) {
+std::string BuildSystemReport(const VersionInfo& version, uint64_t totalMemoryBytes, const std::string& system) {
   std::string report = LocalizedString(kProgramNameText) + "\n";
   std::string value;
   if (version.GetFileVersion(value)) report += FormatText(kVersionText, value.c_str());
   if (version.GetDebugVersion(value)) report += FormatText(kDebugVersionText, value.c_str());
-  report += FormatText(kFirstSystemText + static_cast<uint32_t>(GetWindowsPlatformCode()),
-                       static_cast<long>(GetWindowsVersionPart(0)), static_cast<long>(GetWindowsVersionPart(1)));
+  report += system.empty() ? VersionWordLine() : system;
   report += "\n";
   report += FormatText(kMemoryText, static_cast<long>(totalMemoryBytes / kBytesPerReportedMegabyte));
   report += LocalizedString(kFirstCpuClassText + GetCpuTypeClamped());
@@ -62,7 +68,9 @@ std::string BuildSystemReport(const VersionInfo& version, uint64_t totalMemoryBy
   return report;
 }
 
-std::string BuildSystemReport() { return BuildSystemReport(VersionInfo(), platform::TotalPhysicalMemory()); }
+std::string BuildSystemReport() {
+  return BuildSystemReport(VersionInfo(), platform::TotalPhysicalMemory(), platform::SystemDescription());
+}
 
 void WriteSystemReportToLog() {
   std::istringstream lines(BuildSystemReport());

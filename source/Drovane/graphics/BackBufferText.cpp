@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/debug/ErrorReport.h"
+#include "Drovane/graphics/TextDrawWatch.h"
 
 // The buffer's drawing through its surface's device context: text and pen lines.
 
@@ -28,6 +32,30 @@ std::string_view TextOf(const char* text, int32_t length) {
   return {text, strnlen(text, static_cast<size_t>(length))};
 }
 
+// The buffer's pixels under the part of the rectangle on it, row by row.
+std::vector<uint8_t> PixelsUnder(CBackBuffer& buffer, const Rect& rect) {
+  std::vector<uint8_t> pixels;
+  const Rect area{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, buffer.mWidth),
+                  std::min(rect.bottom, buffer.mHeight)};
+  if (area.Width() <= 0 || area.Height() <= 0 || buffer.Lock() == 0) return pixels;
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    const uint8_t* row = buffer.mpBits + static_cast<ptrdiff_t>(y) * buffer.mStride;
+    pixels.insert(pixels.end(), row + area.left, row + area.right);
+  }
+  buffer.Unlock();
+  return pixels;
+}
+
+// Tells the watch the text's extent at the rectangle's width before it is drawn.
+void ReportDrawing(DeviceContext& context, TextDrawing drawing) {
+  Rect extent = drawing.rect;
+  context.DrawText(drawing.text, extent, DT_CALCRECT | DT_WORDBREAK);
+  drawing.textWidth = extent.Width();
+  drawing.textHeight = extent.Height();
+  drawing.lineHeight = context.LineHeight();
+  ReportTextDrawing(drawing);
+}
+
 }  // namespace
 
 uint32_t CBackBuffer::SetFont(GdiFont* font) {
@@ -38,6 +66,18 @@ uint32_t CBackBuffer::SetFont(GdiFont* font) {
 uint32_t CBackBuffer::DrawBufferText(const char* text, int32_t length, uint32_t options, Rect* rect, GdiFont* font) {
   if (!GetSurface()) return kNoSurface;
   if (!rect) return kErrorFailure;
+  const std::string_view shown = TextOf(text, length);
+  TextDrawing watched;
+  const bool watching = IsTextDrawWatched() && !(options & kTextMeasure);
+  if (watching) {
+    watched.text = shown;
+    watched.rect = *rect;
+    watched.options = options;
+    watched.bufferWidth = mWidth;
+    watched.bufferHeight = mHeight;
+    watched.colour = mTextColor;
+    watched.background = PixelsUnder(*this, *rect);
+  }
   DeviceContext context(GetSurface());
   if (!context.IsValid()) {
     ReportDirectDrawError(context.Result(), "Error in CBackBuffer::DrawBufferText() after GetDC().");
@@ -47,7 +87,8 @@ uint32_t CBackBuffer::DrawBufferText(const char* text, int32_t length, uint32_t 
   GdiFont* chosen = font ? font : mpFont.get();
   if (chosen && chosen->mhFont) context.SelectFont(chosen->mhFont.get());
   context.SetTextColor(mTextColor);
-  context.DrawText(TextOf(text, length), *rect, TextFormat(options));
+  if (watching) ReportDrawing(context, std::move(watched));
+  context.DrawText(shown, *rect, TextFormat(options));
   return 0;
 }
 

@@ -131,9 +131,11 @@ bool MeasureByLoop(uint64_t frequency, uint32_t clocks, CpuClockRecord& record) 
 }  // namespace
 
 CpuClockRecord MeasureCpuClock(int32_t clocks) {
-  uint16_t type = GetCpuFamily();
-  uint32_t features = GetCpuFeatureFlags();
-  if ((type & kCpuNotIntelMark) || clocks < 0 || clocks > kMostClocks) return {};
+  const uint16_t type = GetCpuFamily();
+  const uint32_t features = GetCpuFeatureFlags();
+  if (type == kCpuTypeUnknown || clocks < 0 || clocks > kMostClocks) return {};
+  // Every maker's processor is timed; only the speed grades are Intel's.
+  const uint16_t family = type & static_cast<uint16_t>(~kCpuNotIntelMark);
   uint64_t frequency = platform::QueryPerformanceFrequency();
   uint64_t ignored = 0;
   if (frequency == 0 || !platform::QueryPerformanceCounter(ignored)) return {};
@@ -141,8 +143,8 @@ CpuClockRecord MeasureCpuClock(int32_t clocks) {
   if ((features & kCpuFeatureTimeStamp) && clocks == 0) {
     if (!MeasureByTimeStamp(frequency, record)) return {};
   } else {
-    uint32_t count = clocks != 0 ? static_cast<uint32_t>(clocks) : DefaultClocks(type);
-    if (type < 3) return {count * kBitScansPerLoop, 0, 0, 0};
+    uint32_t count = clocks != 0 ? static_cast<uint32_t>(clocks) : DefaultClocks(family);
+    if (family < 3) return {count * kBitScansPerLoop, 0, 0, 0};
     if (!MeasureByLoop(frequency, count, record)) return {};
   }
   record.normalizedMegahertz = NormalizeCpuSpeed(type, record.megahertz);

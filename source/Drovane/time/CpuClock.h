@@ -12,9 +12,9 @@ struct CpuClockRecord {
 
 // Measures the clock against the performance counter: by the time-stamp counter when the
 // processor has one and clocks is 0, otherwise by timing a loop of bit scans that take
-// clocks cycles each (0: the family's usual count). An all-zero record when the processor
-// is not identified as Intel, clocks is outside 0..150, there is no performance counter or
-// the counter does not move.
+// clocks cycles each (0: the family's usual count), whoever made the processor. An all-zero
+// record when the processor's family cannot be read, clocks is outside 0..150, there is no
+// performance counter or the counter does not move.
 CpuClockRecord MeasureCpuClock(int32_t clocks);
 // The normalised megahertz of a measurement with the family's count.
 uint32_t GetCpuSpeed();
