@@ -26,9 +26,11 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Debugging information is line tables only (-g1): the reports keep their files and lines,
-# and the instrumented tests, most of this tree, build a quarter faster than with -g.
+# and the instrumented tests, most of this tree, build a quarter faster than with -g. -O1 is
+# what the sanitizers are made for: instrumented code builds far faster than at -O2 and still
+# runs the tests quickly.
 test-sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DHALVORINE_SANITIZE=ON -DHALVORINE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -37,6 +39,7 @@ test-sanitize: deps
 # The fuzz tree holds the fuzz targets and what they link, nothing else.
 fuzz-smoke: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORINE_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
 	  $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS)
 	tools/fuzz-smoke.sh build-fuzz/fuzz
