@@ -43,6 +43,13 @@ function(halvorine_test_program folder)
   # optimisation. Compiled for debugging (-Og), a test file builds in about half the time it
   # takes at -O2 or -O3, and most of the build is test files.
   target_compile_options(${name} PRIVATE -Og)
+  # Compiled eight at a time, the files of a program share the work of reading their headers
+  # and instantiating the same templates: the tests build in a third of the time. The files of
+  # one program therefore compile as one: no two give one name to different things (helpers
+  # that several files need live in a shared header). Included into one another, the files'
+  # fixtures would each warn that they derive from a class of an unnamed namespace.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   halvorine_add_suite_tests(${name})
 endfunction()
 

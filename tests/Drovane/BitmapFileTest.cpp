@@ -13,6 +13,7 @@
 #include "imagefiles/BmpWriter.h"
 #include "platform/FileHandle.h"
 #include "platform/WholeFile.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 
 using platform::Rgb;
@@ -60,10 +61,6 @@ std::vector<Rgb> Greys(int count) {
   std::vector<Rgb> colours;
   for (int i = 0; i < count; ++i) colours.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(i), 7});
   return colours;
-}
-
-void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using platform::Rect;
 
 namespace {
 
-constexpr uint8_t kPaper = 9;
+constexpr uint8_t kFontPaper = 9;
 
 class BitmapFontTest : public BitmapFontFixture {
 protected:
@@ -28,7 +28,7 @@ protected:
     font = std::make_unique<BitmapFont>(WriteFont(Description(detail)), 3);
     font->Load();
     dest = std::make_unique<CBackBuffer>(20, 11);
-    dest->FillRect(kPaper, nullptr);
+    dest->FillRect(kFontPaper, nullptr);
   }
 
   // The destination as rows of '.' (paper), 'a' (5), 'b' (6).
@@ -36,7 +36,7 @@ protected:
     std::vector<std::string> picture;
     for (const auto& row : PixelRows(*dest)) {
       std::string line;
-      for (uint8_t pixel : row) line += pixel == kPaper ? '.' : pixel == 5 ? 'a' : pixel == 6 ? 'b' : '?';
+      for (uint8_t pixel : row) line += pixel == kFontPaper ? '.' : pixel == 5 ? 'a' : pixel == 6 ? 'b' : '?';
       picture.push_back(line);
     }
     return picture;
@@ -157,15 +157,15 @@ TEST_F(BitmapFontTest, DrawsARunPixelExactInBothForms) {
   Load();
   font->DrawRun(dest.get(), 2, 1, "AB", 2);
   EXPECT_EQ(Picture(), ExpectedAB(2, 1));
-  dest->FillRect(kPaper, nullptr);
+  dest->FillRect(kFontPaper, nullptr);
   font->DrawRunUnclipped(dest.get(), 2, 1, "AB", 2);
   EXPECT_EQ(Picture(), ExpectedAB(2, 1));
   // Past the left edge the clipped form draws what is inside; the unclipped form refuses
   // the glyph that would leave the buffer and draws the next one.
-  dest->FillRect(kPaper, nullptr);
+  dest->FillRect(kFontPaper, nullptr);
   font->DrawRun(dest.get(), -2, 0, "AB", 2);
   EXPECT_EQ(Picture(), ExpectedAB(-2, 0));
-  dest->FillRect(kPaper, nullptr);
+  dest->FillRect(kFontPaper, nullptr);
   font->DrawRunUnclipped(dest.get(), -2, 0, "AB", 2);
   std::vector<std::string> onlyB = ExpectedAB(-2, 0);
   for (std::string& row : onlyB) std::replace(row.begin(), row.end(), 'a', '.');
@@ -182,7 +182,7 @@ TEST_F(BitmapFontTest, AlignsALineInItsRectangle) {
   for (const Case& c : {Case{"left", 0, 0}, Case{"centred", kTextCenter, 6}, Case{"right", kTextRight, 12},
                         Case{"centred over right", kTextCenter | kTextRight, 6}}) {
     for (bool clipped : {true, false}) {
-      dest->FillRect(kPaper, nullptr);
+      dest->FillRect(kFontPaper, nullptr);
       if (clipped) {
         font->DrawTextInRect(dest.get(), {0, 2, 20, 7}, "AB  ", 4, c.flags);
       } else {
@@ -191,7 +191,7 @@ TEST_F(BitmapFontTest, AlignsALineInItsRectangle) {
       EXPECT_EQ(Picture(), ExpectedAB(c.x, 2)) << c.name << (clipped ? " clipped" : " unclipped");
     }
   }
-  dest->FillRect(kPaper, nullptr);
+  dest->FillRect(kFontPaper, nullptr);
   font->DrawTextInRect(dest.get(), {0, 0, 20, 5}, "   ", 3, kTextCenter);
   font->DrawTextInRect(dest.get(), {0, 0, 20, 5}, "AB", 0, 0);
   EXPECT_EQ(Picture(), ExpectedAB(100, 100));
@@ -201,7 +201,7 @@ TEST_F(BitmapFontTest, WrapsLinesDownToTheRectanglesBottom) {
   Load();
   // "AB " fills the 12-pixel line with its space; "AB" goes to the next line.
   for (bool clipped : {true, false}) {
-    dest->FillRect(kPaper, nullptr);
+    dest->FillRect(kFontPaper, nullptr);
     const int32_t below = clipped ? font->DrawWrapped(dest.get(), {0, 0, 12, 11}, "AB AB", 5)
                                   : font->DrawWrappedUnclipped(dest.get(), {0, 0, 12, 11}, "AB AB", 5);
     EXPECT_EQ(below, 15);  // lines go on past the text until the bottom
@@ -211,7 +211,7 @@ TEST_F(BitmapFontTest, WrapsLinesDownToTheRectanglesBottom) {
     EXPECT_EQ(Picture(), expected) << (clipped ? "clipped" : "unclipped");
   }
   for (bool clipped : {true, false}) {
-    dest->FillRect(kPaper, nullptr);
+    dest->FillRect(kFontPaper, nullptr);
     const int32_t below = clipped ? font->DrawWrappedInRect(dest.get(), {0, 0, 20, 5}, "AB", 2, kTextRight)
                                   : font->DrawWrappedInRectUnclipped(dest.get(), {0, 0, 20, 5}, "AB", 2, kTextRight);
     EXPECT_EQ(below, 5);

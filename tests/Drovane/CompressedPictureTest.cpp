@@ -16,7 +16,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr uint8_t kPaper = 0xEE;
+constexpr uint8_t kPicturePaper = 0xEE;
 
 void Append16(Bytes& bytes, int32_t value) {
   bytes.push_back(static_cast<uint8_t>(value));
@@ -78,9 +78,9 @@ protected:
     WriteFile(CompressedPicture::FileName(number), file);
   }
 
-  // Draws picture 1 into a width x height image of kPaper and returns its rows.
+  // Draws picture 1 into a width x height image of kPicturePaper and returns its rows.
   static std::vector<Bytes> Drawn(int32_t width, int32_t height, int32_t x, int32_t y, platform::Rect clip) {
-    MemoryImage image(width, height, kPaper);
+    MemoryImage image(width, height, kPicturePaper);
     CompressedPicture picture(1);
     std::vector<Bytes> rows;
     if (image.Lock() == 0) return rows;
@@ -100,7 +100,7 @@ protected:
   std::filesystem::path previous;
 };
 
-constexpr uint8_t P = kPaper;
+constexpr uint8_t P = kPicturePaper;
 const platform::Rect kWide{-1000, -1000, 1000, 1000};
 
 TEST_F(CompressedPictureTest, TheFileIsNamedByFiveDigits) {
@@ -231,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CompressedPictureTest, NothingIsDrawnWithoutALock) {
   WritePicture(1, Picture(1, 1, {LiteralRow({3})}));
-  MemoryImage image(2, 2, kPaper);
+  MemoryImage image(2, 2, kPicturePaper);
   CompressedPicture picture(1);
   ASSERT_GT(image.Lock(), 0);
   picture.Draw(&image, 0, 0, 0, 0, 2, 2);
-  EXPECT_EQ(image.mpBits[0], kPaper);
+  EXPECT_EQ(image.mpBits[0], kPicturePaper);
   image.Unlock();
   EXPECT_EQ(picture.Unlock(), 0);
 }

@@ -10,6 +10,7 @@
 #include "imagefiles/CursorWriter.h"
 #include "Drovane/files/ProgramResourceTable.h"
 #include "platform/ProgramResources.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -19,10 +20,6 @@ namespace {
 // A 10 by 3 pointer: XOR rows 0x80 0x40 / 0 / 0xFF 0xC0, AND rows 0 0 / 0xFF 0xC0 / 0 0.
 Bytes SmallCursor(int32_t hotX = 9, int32_t hotY = 2) {
   return WriteCursorFile(10, 3, hotX, hotY, {0x80, 0x40, 0, 0, 0xFF, 0xC0}, {0, 0, 0xFF, 0xC0, 0, 0});
-}
-
-void PutU32(Bytes& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 class CursorResourceTest : public testing::Test {

@@ -185,23 +185,23 @@ TEST_F(MainWindowTest, ScreenRectsFollowTheWindow) {
   EXPECT_EQ(window->mClientScreenRect, window->mWindowRect);
 }
 
-struct StyleCase {
+struct WindowStyleCase {
   uint32_t flags;
   uint32_t style;
 };
 
-void PrintTo(const StyleCase& c, std::ostream* os) { *os << "flags " << c.flags; }
+void PrintTo(const WindowStyleCase& c, std::ostream* os) { *os << "flags " << c.flags; }
 
-class MainWindowStyleTest : public testing::TestWithParam<StyleCase> {};
+class MainWindowStyleTest : public testing::TestWithParam<WindowStyleCase> {};
 
 TEST_P(MainWindowStyleTest, StyleFromTheFlags) { EXPECT_EQ(MainWindowStyle(GetParam().flags), GetParam().style); }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, MainWindowStyleTest,
-    testing::Values(StyleCase{0, WS_POPUP}, StyleCase{0x1B, WS_OVERLAPPEDWINDOW}, StyleCase{4, WS_BORDER},
-                    StyleCase{5, WS_THICKFRAME}, StyleCase{2, WS_POPUP | WS_CAPTION},
-                    StyleCase{8, WS_POPUP | WS_CAPTION | WS_SYSMENU},
-                    StyleCase{16, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX}));
+    testing::Values(WindowStyleCase{0, WS_POPUP}, WindowStyleCase{0x1B, WS_OVERLAPPEDWINDOW}, WindowStyleCase{4, WS_BORDER},
+                    WindowStyleCase{5, WS_THICKFRAME}, WindowStyleCase{2, WS_POPUP | WS_CAPTION},
+                    WindowStyleCase{8, WS_POPUP | WS_CAPTION | WS_SYSMENU},
+                    WindowStyleCase{16, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX}));
 
 TEST(MainWindowLife, DeletingTheObjectDestroysTheWindowSilently) {
   RecordingCommander commander;

@@ -10,7 +10,7 @@ using Pixels = std::vector<std::vector<uint8_t>>;
 
 namespace {
 
-Pixels PixelRows(MemoryImage& image) {
+Pixels RowsOf(MemoryImage& image) {
   Pixels rows;
   if (image.Lock() == 0) return rows;
   for (int32_t y = 0; y < image.mHeight; ++y) {
@@ -71,7 +71,7 @@ TEST(MemoryImageTest, CopiesARectangleOfALockedImage) {
   MemoryImage copy(&source, 1, 1, 3, 3);
   MemoryImage outside(&source, 2, 0, 5, 2);
   source.Unlock();
-  EXPECT_EQ(PixelRows(copy), (Pixels{{6, 7}, {10, 11}}));
+  EXPECT_EQ(RowsOf(copy), (Pixels{{6, 7}, {10, 11}}));
   EXPECT_EQ(outside.GetWidth(), 0);
 }
 
@@ -80,9 +80,9 @@ TEST(MemoryImageTest, CopyScaledWritesEachSourcePixelAsABlock) {
   Paint(source, {{1, 2}, {3, 4}});
   MemoryImage dest(5, 5, 9);
   EXPECT_EQ(source.CopyScaled(&dest, 0, 0, 2, 2, 1, 0, 4, 4), 0u);
-  EXPECT_EQ(PixelRows(dest), (Pixels{{9, 1, 1, 2, 2}, {9, 1, 1, 2, 2}, {9, 3, 3, 4, 4}, {9, 3, 3, 4, 4}, {9, 9, 9, 9, 9}}));
+  EXPECT_EQ(RowsOf(dest), (Pixels{{9, 1, 1, 2, 2}, {9, 1, 1, 2, 2}, {9, 3, 3, 4, 4}, {9, 3, 3, 4, 4}, {9, 9, 9, 9, 9}}));
   EXPECT_EQ(source.CopyRectTo(&dest, 0, 4, 5, 5, 1, 1, 2, 2), 0u);
-  EXPECT_EQ(PixelRows(dest)[4], (std::vector<uint8_t>{4, 4, 4, 4, 4}));
+  EXPECT_EQ(RowsOf(dest)[4], (std::vector<uint8_t>{4, 4, 4, 4, 4}));
 }
 
 TEST(MemoryImageTest, CopyScaledRefusesWhatDoesNotFit) {
@@ -100,7 +100,7 @@ TEST(MemoryImageTest, CopyScaledRefusesWhatDoesNotFit) {
               0x80000000u);
   }
   EXPECT_EQ(source.CopyScaled(nullptr, 0, 0, 1, 1, 0, 0, 1, 1), 0x80000000u);
-  EXPECT_EQ(PixelRows(dest), Pixels(4, std::vector<uint8_t>(4, 0)));
+  EXPECT_EQ(RowsOf(dest), Pixels(4, std::vector<uint8_t>(4, 0)));
   EXPECT_EQ(gLockCount, 0);
 }
 
@@ -122,7 +122,7 @@ TEST(MemoryImageTest, ComposeClippedStaysInsideTheClipAndTheDestination) {
   for (const auto& c : cases) {
     MemoryImage dest(4, 3, 0);
     EXPECT_EQ(source.ComposeClipped(&dest, c.x, c.y, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom), 0u);
-    EXPECT_EQ(PixelRows(dest), c.expected) << c.x << ", " << c.y;
+    EXPECT_EQ(RowsOf(dest), c.expected) << c.x << ", " << c.y;
   }
 }
 
@@ -133,5 +133,5 @@ TEST(MemoryImageTest, FillPixelsIsClampedAndNeedsARectangle) {
   image.FillPixels(7, nullptr);
   const Rect inverted{3, 3, 1, 1};
   image.FillPixels(7, &inverted);
-  EXPECT_EQ(PixelRows(image), (Pixels{{2, 2, 2, 0}, {2, 2, 2, 0}, {2, 2, 2, 0}, {0, 0, 0, 0}}));
+  EXPECT_EQ(RowsOf(image), (Pixels{{2, 2, 2, 0}, {2, 2, 2, 0}, {2, 2, 2, 0}, {0, 0, 0, 0}}));
 }

@@ -74,12 +74,12 @@ TEST_F(PrefsFileTest, ListenersHearTheirIdOnly) {
   EXPECT_EQ(radio.calls, 0);
 }
 
-struct DamagedCase {
+struct PrefsDamage {
   const char* what;
   std::string bytes;
 };
 
-class PrefsDamageTest : public testing::TestWithParam<DamagedCase> {};
+class PrefsDamageTest : public testing::TestWithParam<PrefsDamage> {};
 
 TEST_P(PrefsDamageTest, DamagedFileGivesAnEmptyStore) {
   TempFolder folder;
@@ -92,15 +92,15 @@ TEST_P(PrefsDamageTest, DamagedFileGivesAnEmptyStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsDamageTest,
-    testing::Values(DamagedCase{"empty", ""}, DamagedCase{"cut header", "VIFF" + Le(2)},
-                    DamagedCase{"wrong creator", Header("TUCS", "PREF", 0x10000, 28)},
-                    DamagedCase{"wrong type", Header("TRVD", "TUCS", 0x10000, 28)},
-                    DamagedCase{"wrong version", Header("TRVD", "PREF", 1, 28)},
-                    DamagedCase{"incomplete", Header("TRVD", "PREF", 0x10000, 28) + kWarningChunk},
-                    DamagedCase{"bad chunk", Header("TRVD", "PREF", 0x10000, 28 + 49 + 8) + kWarningChunk +
+    testing::Values(PrefsDamage{"empty", ""}, PrefsDamage{"cut header", "VIFF" + Le(2)},
+                    PrefsDamage{"wrong creator", Header("TUCS", "PREF", 0x10000, 28)},
+                    PrefsDamage{"wrong type", Header("TRVD", "TUCS", 0x10000, 28)},
+                    PrefsDamage{"wrong version", Header("TRVD", "PREF", 1, 28)},
+                    PrefsDamage{"incomplete", Header("TRVD", "PREF", 0x10000, 28) + kWarningChunk},
+                    PrefsDamage{"bad chunk", Header("TRVD", "PREF", 0x10000, 28 + 49 + 8) + kWarningChunk +
                                                  Le(7) + Le(3)},
-                    DamagedCase{"record over 64 KB", WithRecord(7, std::string(64 * 1024 + 1, 'r'))},
-                    DamagedCase{"file over 1 MB", WithRecord(7, "x") + std::string(1024 * 1024, 'p')}));
+                    PrefsDamage{"record over 64 KB", WithRecord(7, std::string(64 * 1024 + 1, 'r'))},
+                    PrefsDamage{"file over 1 MB", WithRecord(7, "x") + std::string(1024 * 1024, 'p')}));
 
 TEST_F(PrefsFileTest, LargestRecordStillReads) {
   folder.Write("tarvid.cfg", WithRecord(7, std::string(64 * 1024, 'r')));

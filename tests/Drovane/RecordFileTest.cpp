@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "Drovane/files/RecordFile.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// Little-endian words as they stand on disk.
-std::string Le(uint32_t value) {
-  return std::string{static_cast<char>(value), static_cast<char>(value >> 8),
-                     static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
-}
 
 std::string Header(uint32_t length) {
   return "VIFF" + Le(2) + "TRVD" + "PREF" + Le(0x10000) + Le(length) + Le(1);
@@ -183,12 +178,12 @@ TEST_F(RecordFileTest, HeaderCutShortFailsToOpen) {
   EXPECT_EQ(file.IsComplete(), 0);
 }
 
-struct DamageCase {
+struct RecordDamage {
   std::string what;
   std::string secondChunk;  // follows a good first chunk
 };
 
-class RecordFileDamageTest : public testing::TestWithParam<DamageCase> {};
+class RecordFileDamageTest : public testing::TestWithParam<RecordDamage> {};
 
 TEST_P(RecordFileDamageTest, BadSecondChunkSetsTheErrorFlagForGood) {
   TempFolder folder;
@@ -209,8 +204,8 @@ TEST_P(RecordFileDamageTest, BadSecondChunkSetsTheErrorFlagForGood) {
   EXPECT_EQ(file.CountChunks(), 0u);
 }
 
-std::vector<DamageCase> DamageCases() {
-  std::vector<DamageCase> cases;
+std::vector<RecordDamage> DamageCases() {
+  std::vector<RecordDamage> cases;
   for (uint32_t length = 0; length < 8; ++length)
     cases.push_back({"length " + std::to_string(length), "BADL" + Le(length) + "12345678"});
   cases.push_back({"negative length", "BADN" + Le(0xFFFFFFF0) + "12345678"});
@@ -221,7 +216,7 @@ std::vector<DamageCase> DamageCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, RecordFileDamageTest, testing::ValuesIn(DamageCases()),
-                         [](const testing::TestParamInfo<DamageCase>& info) {
+                         [](const testing::TestParamInfo<RecordDamage>& info) {
                            std::string name = info.param.what;
                            for (char& c : name)
                              if (c == ' ') c = '_';

@@ -8,14 +8,10 @@
 #include "Drovane/text/StringTable.h"
 #include "Drovane/StringTableFixture.h"
 #include "platform/MessageBox.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string Le(uint32_t value) {
-  return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                     static_cast<char>(value >> 24)};
-}
 
 // A table file of raw chunks, as a damaged or hostile file may hold them.
 std::string TableFile(const std::string& chunks) {
@@ -57,15 +53,15 @@ TEST_F(StringTableTest, OutOfRangeAndRepeatedIdsAreDropped) {
   EXPECT_EQ(table.Count(), 1u);
 }
 
-struct DamageCase {
+struct TableDamage {
   const char* name;
   std::string chunks;
   std::map<uint32_t, std::string> texts;
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TableDamage& c, std::ostream* os) { *os << c.name; }
 
-class DamagedTableTest : public StringTableTest, public testing::WithParamInterface<DamageCase> {};
+class DamagedTableTest : public StringTableTest, public testing::WithParamInterface<TableDamage> {};
 
 TEST_P(DamagedTableTest, LoadsWhatItCan) {
   folder.Write("strings.tbl", TableFile(GetParam().chunks));
@@ -77,15 +73,15 @@ const std::string kLong(5000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedTableTest,
-    testing::Values(DamageCase{"cut", Chunk(1, "one") + Chunk(2, "two").substr(0, 10), {{1, "one"}}},
-                    DamageCase{"cutHeader", Chunk(1, "one") + "\x02", {{1, "one"}}},
-                    DamageCase{"overlong", Chunk(5, kLong) + Chunk(6, "six"),
+    testing::Values(TableDamage{"cut", Chunk(1, "one") + Chunk(2, "two").substr(0, 10), {{1, "one"}}},
+                    TableDamage{"cutHeader", Chunk(1, "one") + "\x02", {{1, "one"}}},
+                    TableDamage{"overlong", Chunk(5, kLong) + Chunk(6, "six"),
                                {{5, kLong.substr(0, 4095)}, {6, "six"}}},
-                    DamageCase{"badIds", Chunk(0xFFFFFFFF, "x") + Chunk(45000, "y") + Chunk(44999, "z"),
+                    TableDamage{"badIds", Chunk(0xFFFFFFFF, "x") + Chunk(45000, "y") + Chunk(44999, "z"),
                                {{44999, "z"}}},
-                    DamageCase{"repeats", Chunk(9, "a") + Chunk(9, "b") + Chunk(8, "c"), {{8, "c"}, {9, "a"}}},
-                    DamageCase{"shortLength", Chunk(1, "one") + Le(2) + Le(4) + Chunk(3, "three"), {{1, "one"}}},
-                    DamageCase{"empty", "", {}}));
+                    TableDamage{"repeats", Chunk(9, "a") + Chunk(9, "b") + Chunk(8, "c"), {{8, "c"}, {9, "a"}}},
+                    TableDamage{"shortLength", Chunk(1, "one") + Le(2) + Le(4) + Chunk(3, "three"), {{1, "one"}}},
+                    TableDamage{"empty", "", {}}));
 
 TEST_F(StringTableTest, OtherFilesAreNoTables) {
   folder.Write("other.rec", "VIFF" + Le(2) + "TRVD" + "PREF" + Le(1) + Le(28) + Le(1));

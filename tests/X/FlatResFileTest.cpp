@@ -7,13 +7,13 @@
 
 namespace {
 
-int gSwizzles = 0;
+int gFlatSwizzles = 0;
 void CountingSwizzle(uint8_t* bytes, uint32_t size) {
-  ++gSwizzles;
+  ++gFlatSwizzles;
   for (uint32_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(bytes[i] + 10);
 }
 
-std::vector<uint8_t> Bytes(Handle handle) {
+std::vector<uint8_t> HandleBytes(Handle handle) {
   const uint8_t* bytes = HLock(handle);
   std::vector<uint8_t> copy(bytes, bytes + GetHandleSize(handle));
   HUnlock(handle);
@@ -29,9 +29,9 @@ TEST_F(ResFileTest, FindsResourcesByIdAndIndex) {
   EXPECT_EQ(file.CountResources(0x58585858), 0);
   Handle walk = file.GetResource(kBhav, 128, nullptr);
   ASSERT_NE(walk, nullptr);
-  EXPECT_EQ(Bytes(walk), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(HandleBytes(walk), (std::vector<uint8_t>{1, 2, 3, 4}));
   EXPECT_EQ(file.GetIndResource(kBhav, 2, nullptr), file.GetResource(kBhav, 129, nullptr));
-  EXPECT_EQ(Bytes(file.GetIndResource(kStrings, 1, nullptr)), (std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}));
+  EXPECT_EQ(HandleBytes(file.GetIndResource(kStrings, 1, nullptr)), (std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}));
   EXPECT_EQ(file.GetResType(walk), kBhav);
   EXPECT_EQ(file.GetError(), 0);
   EXPECT_EQ(file.GetResource(kBhav, 130, nullptr), nullptr);
@@ -50,18 +50,18 @@ TEST_F(ResFileTest, IndexOutsideTheTypeFindsNothing) {
 TEST_F(ResFileTest, ALoadedResourceIsSwizzledOnce) {
   ResFile file;
   ASSERT_EQ(file.Open(SaveSample().c_str()), 0);
-  gSwizzles = 0;
+  gFlatSwizzles = 0;
   Handle first = file.GetResource(kBhav, 128, CountingSwizzle);
   Handle second = file.GetResource(kBhav, 128, CountingSwizzle);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(gSwizzles, 1);
-  EXPECT_EQ(Bytes(first), (std::vector<uint8_t>{11, 12, 13, 14}));
+  EXPECT_EQ(gFlatSwizzles, 1);
+  EXPECT_EQ(HandleBytes(first), (std::vector<uint8_t>{11, 12, 13, 14}));
   EXPECT_FALSE(HIsLocked(first));
 
   file.ReleaseResource(first);
   Handle fresh = file.GetResource(kBhav, 128, CountingSwizzle);
-  EXPECT_EQ(gSwizzles, 2) << "a released resource is loaded and swizzled anew";
-  EXPECT_EQ(Bytes(fresh), (std::vector<uint8_t>{11, 12, 13, 14}));
+  EXPECT_EQ(gFlatSwizzles, 2) << "a released resource is loaded and swizzled anew";
+  EXPECT_EQ(HandleBytes(fresh), (std::vector<uint8_t>{11, 12, 13, 14}));
 }
 
 TEST_F(ResFileTest, NamesAndIdsComeFromTheMap) {
@@ -113,8 +113,8 @@ TEST_F(ResFileTest, TwoObjectsShareOneMapUntilBothClose) {
 
   EXPECT_EQ(first.Close(), 0);
   EXPECT_EQ(ResMap::First()->useCount, 1);
-  EXPECT_EQ(Bytes(second.GetResource(kStrings, 200, nullptr)).size(), 5u);
-  EXPECT_EQ(Bytes(walk).size(), 4u);
+  EXPECT_EQ(HandleBytes(second.GetResource(kStrings, 200, nullptr)).size(), 5u);
+  EXPECT_EQ(HandleBytes(walk).size(), 4u);
   EXPECT_EQ(second.Close(), 0);
   EXPECT_EQ(ResMap::Count(), 0);
   EXPECT_EQ(LiveHandleCount(), handles - 1) << "the map and every loaded resource are freed";
@@ -128,7 +128,7 @@ TEST_F(ResFileTest, ADetachedHandleOutlivesItsFile) {
   EXPECT_EQ(file.GetError(), 0);
   EXPECT_NE(file.GetResource(kBhav, 128, nullptr), walk) << "a later look-up loads a fresh copy";
   file.Close();
-  EXPECT_EQ(Bytes(walk), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(HandleBytes(walk), (std::vector<uint8_t>{1, 2, 3, 4}));
   DisposeHandle(walk);
   EXPECT_TRUE(mAsserts.empty());
 }
@@ -172,7 +172,7 @@ TEST_F(ResFileTest, ResourcesKeepTheirBytesWhateverTheirSize) {
   writer.AddResource("BHAV", 6, "Empty", {});
   ResFile file;
   ASSERT_EQ(file.Open(Save(writer.Build()).c_str()), 0);
-  EXPECT_EQ(Bytes(file.GetResource(kBhav, -5, nullptr)), big);
+  EXPECT_EQ(HandleBytes(file.GetResource(kBhav, -5, nullptr)), big);
   Handle empty = file.GetResource(kBhav, 6, nullptr);
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(GetHandleSize(empty), 0u);

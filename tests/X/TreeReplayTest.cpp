@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int32_t kPersons = 4;
-constexpr int32_t kTicks = 1000;
+constexpr int32_t kTreeTicks = 1000;
 // Attributes the stand-in primitives keep: steps taken, times blocked, animations set.
 constexpr int32_t kSteps = 40;
 constexpr int32_t kBlocked = 41;
@@ -75,7 +75,7 @@ protected:
     }
     uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
-    for (int32_t tick = 0; tick < kTicks; ++tick)
+    for (int32_t tick = 0; tick < kTreeTicks; ++tick)
       for (auto& person : persons) {
         int32_t result = person->run(0, false);
         mix(person->Top()->treeId);

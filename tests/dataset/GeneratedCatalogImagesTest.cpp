@@ -6,11 +6,11 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/DirectDrawObject.h"
+#include "dataset/ColourKey.h"
 #include "platform/Process.h"
 
 namespace {
 
-constexpr uint8_t kTransparent = 254;
 constexpr uint8_t kValueBoxFill = 21;
 constexpr uint8_t kNumberBoxFill = 59;
 

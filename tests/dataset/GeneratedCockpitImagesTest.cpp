@@ -7,6 +7,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/DirectDrawObject.h"
+#include "dataset/ColourKey.h"
 #include "platform/Process.h"
 #include "screens/CompassLayout.h"
 #include "screens/DashboardLayout.h"
@@ -14,8 +15,6 @@
 #include "screens/MapPanelLayout.h"
 
 namespace {
-
-constexpr uint8_t kTransparent = 254;
 
 class GeneratedCockpitImagesTest : public testing::Test {
 protected:

@@ -18,7 +18,7 @@ std::string Word(uint32_t value) {
   return bytes;
 }
 
-std::string Chunk(const KeyBinding& binding, size_t dataSize = kKeyBindingSize) {
+std::string BindingChunk(const KeyBinding& binding, size_t dataSize = kKeyBindingSize) {
   uint8_t bytes[kKeyBindingSize];
   EncodeKeyBinding(binding, bytes);
   std::string data(reinterpret_cast<const char*>(bytes), kKeyBindingSize);
@@ -63,9 +63,9 @@ TEST_F(KeyBindingFileTest, ClassWordsAreRecomputedAndBadRecordsSkipped) {
                              {0, 8, VK_ESCAPE, 0, 0, 0},    {0, 8, 300, 0, 0, 0},     {2, 7, -1, 0, 0, 0},
                              {3, 20, 7, 0, 0, 0}};
   std::string chunks;
-  for (const KeyBinding& row : rows) chunks += Chunk(row);
-  chunks += Chunk({0, 5, 'R', 0, 0, 0}, 20);  // too short to hold a binding
-  chunks += Chunk({0, 4, 'N', 0, 0, 0}, 30);  // longer: the first 24 bytes count
+  for (const KeyBinding& row : rows) chunks += BindingChunk(row);
+  chunks += BindingChunk({0, 5, 'R', 0, 0, 0}, 20);  // too short to hold a binding
+  chunks += BindingChunk({0, 4, 'N', 0, 0, 0}, 30);  // longer: the first 24 bytes count
   files.folder.Write(Written(), File(chunks));
   KeyBindingList loaded{{0, 2, 'M', 0, 0, 1}};
   ASSERT_TRUE(LoadKeyBindings(loaded));
@@ -81,7 +81,7 @@ TEST_F(KeyBindingFileTest, AMissingFileLoadsNothing) {
 }
 
 TEST_F(KeyBindingFileTest, ADamagedFileIsKeptAside) {
-  std::string good = Chunk({0, 8, VK_UP, 0, 0, 0});
+  std::string good = BindingChunk({0, 8, VK_UP, 0, 0, 0});
   struct Case {
     const char* name;
     std::string bytes;

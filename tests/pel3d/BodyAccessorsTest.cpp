@@ -8,10 +8,9 @@
 #include "pel3d/bodies/BodyMeshCopy.h"
 #include "pel3d/math/View.h"
 #include "support/EngineDrawState.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 class Bodies : public ::testing::Test {
 protected:

@@ -11,10 +11,9 @@
 #include "pel3d/bodies/FaceInfo.h"
 #include "pel3d/bodies/FacingFaces.h"
 #include "pel3d/bodies/Lighting.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 class BuiltBodies : public ::testing::Test {
 protected:

@@ -10,10 +10,9 @@
 #include "pel3d/bodies/BodyMeshCopy.h"
 #include "pel3d/bodies/FaceInfo.h"
 #include "pel3d/files/EngineError.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 class BodyCopy : public ::testing::Test {
 protected:

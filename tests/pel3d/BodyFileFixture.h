@@ -12,8 +12,7 @@
 #include "pel3d/bodies/Lighting.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "support/EngineDrawState.h"
-
-constexpr Fixedpoint kOne = 65536;
+#include "support/FixedUnits.h"
 
 // A clean engine with the application's arenas (the loader's scratch arena), an empty body
 // registry and the day light, under which the loader shades vertex-shaded corners; at the

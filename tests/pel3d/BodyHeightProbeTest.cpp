@@ -4,10 +4,9 @@
 
 #include "BodyBuilder.h"
 #include "pel3d/bodies/BodyHeightProbe.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 // Builds bodies of level squares (floors face down, ceilings up) and other faces.
 class Shapes {

@@ -2,10 +2,9 @@
 
 #include "BodyBuilder.h"
 #include "pel3d/bodies/BodyIntersect.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 // A square of side 2.0 at y = 0 around the origin whose normal points down, so that a ray
 // going down runs along it.

@@ -16,7 +16,7 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/bodies/VertexPool.h"
 
-namespace {
+namespace body_loader_test {
 
 // A tent: a floor square facing down and a sloping triangle, texture 3 and tile 5 of
 // bitmap 2.
@@ -360,4 +360,4 @@ TEST_F(BodyFileTest, AGroupIsReadInAFewReads) {
   EXPECT_LE(GetResourceReadCount() - before, 2u);
 }
 
-}  // namespace
+}  // namespace body_loader_test

@@ -6,10 +6,9 @@
 #include "enginefiles/BodyCheck.h"
 #include "enginefiles/BodyText.h"
 #include "enginefiles/ResourceFileWriter.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr int32_t kOne = 65536;
 
 TEST(BodyText, DescribesBodiesFacesAndTrees) {
   const std::string text =

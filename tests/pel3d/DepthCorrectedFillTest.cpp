@@ -12,7 +12,7 @@
 #include "pel3d/raster/DepthCorrectedFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace depth_corrected_fill_test {
 
 constexpr int32_t kWidth = 80;
 constexpr int32_t kHeight = 40;
@@ -293,4 +293,4 @@ TEST_F(PerspectiveFillTest, DegeneratePolygonsDrawNothing) {
   EXPECT_EQ(frame.CountOf(kBackground), kWidth * kHeight);
 }
 
-}  // namespace
+}  // namespace depth_corrected_fill_test

@@ -13,7 +13,7 @@
 #include "pel3d/raster/TexturedFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace edge_corrected_fill_test {
 
 constexpr int32_t kWidth = 40;
 constexpr int32_t kHeight = 12;
@@ -163,4 +163,4 @@ TEST_F(EdgeCorrectedFillTest, NothingWithoutABitmap) {
   EXPECT_EQ(frame.CountOf(kBackground), kWidth * kHeight);
 }
 
-}  // namespace
+}  // namespace edge_corrected_fill_test

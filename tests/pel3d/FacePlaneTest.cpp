@@ -4,10 +4,9 @@
 
 #include "BodyBuilder.h"
 #include "pel3d/bodies/FacePlane.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 TEST(FacePlane, NormalAndOrientationClass) {
   struct Case {

@@ -5,10 +5,9 @@
 #include "BodyBuilder.h"
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/FacingFaces.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 // Two walls: one facing minus z at z = 3.0, one facing plus x at x = -4.0, both from y 0
 // to 4.0 over -1.0 to 1.0 of their other axis.

@@ -11,7 +11,7 @@
 #include "pel3d/raster/FogLevel.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace fog_fill_test {
 
 constexpr int32_t kWidth = 40;
 constexpr int32_t kHeight = 8;
@@ -139,4 +139,4 @@ TEST_F(FogFillTest, NothingIsDrawnWithoutAWholeShadeTable) {
   EXPECT_EQ(frame.CountOf(kBackground), kWidth * kHeight);
 }
 
-}  // namespace
+}  // namespace fog_fill_test

@@ -5,10 +5,9 @@
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "support/EngineDrawState.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = kFixedOne;
 
 CullBox Cube(int32_t x, int32_t y, int32_t z, int32_t half) {
   return {{(x - half) * kOne, (y - half) * kOne, (z - half) * kOne},

@@ -9,7 +9,7 @@
 #include "pel3d/raster/GouraudFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace gouraud_fill_test {
 
 constexpr int32_t kWidth = 24;
 constexpr int32_t kHeight = 8;
@@ -143,4 +143,4 @@ TEST_F(GouraudFillTest, OneOrTwoVerticesDrawNothing) {
   EXPECT_EQ(frame.CountOf(kBackground), kWidth * kHeight);
 }
 
-}  // namespace
+}  // namespace gouraud_fill_test

@@ -3,10 +3,9 @@
 #include "BodyBuilder.h"
 #include "pel3d/bodies/ColourRamps.h"
 #include "pel3d/bodies/Lighting.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 class Lighting : public ::testing::Test {
 protected:

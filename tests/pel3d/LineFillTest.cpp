@@ -12,7 +12,7 @@
 #include "pel3d/raster/LineFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace line_fill_test {
 
 constexpr int32_t kWidth = 560;
 constexpr int32_t kHeight = 12;
@@ -169,4 +169,4 @@ TEST_F(LineFillTest, RemapLineWithoutItsTableDrawsNothingButTurnsThePhase) {
   EXPECT_EQ(frame.At(0, 6), kBackground);
 }
 
-}  // namespace
+}  // namespace line_fill_test

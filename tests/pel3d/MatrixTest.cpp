@@ -3,11 +3,9 @@
 #include <cstdint>
 
 #include "pel3d/math/Matrix.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
-constexpr Fixedpoint Tenths(int32_t tenths) { return tenths * 65536; }
 
 Matrix Identity() {
   Matrix m{};

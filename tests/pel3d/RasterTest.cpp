@@ -11,7 +11,7 @@
 #include "pel3d/raster/ScanConverter.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace raster_test {
 
 constexpr int32_t kWidth = 80;
 constexpr int32_t kHeight = 48;
@@ -181,4 +181,4 @@ TEST_F(RasterTest, PatternIsAnchoredToThePolygonsTopAndEachSpansLeft) {
   }
 }
 
-}  // namespace
+}  // namespace raster_test

@@ -10,7 +10,7 @@
 #include "pel3d/raster/RemapFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace remap_fill_test {
 
 constexpr int32_t kWidth = 24;
 constexpr int32_t kHeight = 10;
@@ -126,4 +126,4 @@ TEST_F(RemapFillTest, RefusesBitmapsTooSmallForTheTableOrTheKey) {
   EXPECT_EQ(frame.At(4, 2), Before(4, 2));
 }
 
-}  // namespace
+}  // namespace remap_fill_test

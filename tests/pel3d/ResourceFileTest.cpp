@@ -16,7 +16,7 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "support/EngineDrawState.h"
 
-namespace {
+namespace resource_file_test {
 
 constexpr char kSeventeen[] = "ABCDEFGHIJKLMNOPQ";  // fills the name field, no zero
 
@@ -375,4 +375,4 @@ TEST_F(ResourceFile, NoFreeArenaFailsWithCode4) {
   EXPECT_EQ(GetOpenResourceFileName(), "");
 }
 
-}  // namespace
+}  // namespace resource_file_test

@@ -17,7 +17,7 @@
 // Two faces that share an edge must meet along it after clipping, whichever direction each
 // of them walks the edge: a crossing computed once from each end leaves a crack of sky.
 
-namespace {
+namespace shared_edge_clip_test {
 
 constexpr int32_t kWidth = 160;
 constexpr int32_t kHeight = 120;
@@ -120,4 +120,4 @@ TEST_F(SharedEdgeAtNearPlaneTest, BothFacesGetTheSamePoint) {
   }
 }
 
-}  // namespace
+}  // namespace shared_edge_clip_test

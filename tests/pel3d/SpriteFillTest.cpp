@@ -12,7 +12,7 @@
 #include "pel3d/raster/SpriteFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace sprite_fill_test {
 
 constexpr int32_t kWidth = 128;
 constexpr int32_t kHeight = 64;
@@ -265,4 +265,4 @@ TEST_F(FarSpriteTest, DrawsNothingWithoutAWholeShadeTable) {
   EXPECT_EQ(frame.CountOf(kBackground), kWidth * kHeight);
 }
 
-}  // namespace
+}  // namespace sprite_fill_test

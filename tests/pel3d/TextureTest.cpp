@@ -13,7 +13,7 @@
 #include "pel3d/bodies/TextureColourTable.h"
 #include "pel3d/files/TiledTexture.h"
 
-namespace {
+namespace texture_test {
 
 constexpr uint32_t kSide = 256;
 
@@ -187,4 +187,4 @@ TEST_F(Textures, ColourTableTakesTileSetsByTheirRecordsAndRefusesOtherGroups) {
   FreeResourceGroup(flagged);
 }
 
-}  // namespace
+}  // namespace texture_test

@@ -12,7 +12,7 @@
 #include "pel3d/raster/TexturedFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace textured_fill_test {
 
 constexpr int32_t kWidth = 80;
 constexpr int32_t kHeight = 16;
@@ -164,4 +164,4 @@ TEST_F(TexturedFillTest, NothingIsDrawnWithoutAUsableBitmap) {
   EXPECT_EQ(frame.CountOf(kBackground), kWidth * kHeight);
 }
 
-}  // namespace
+}  // namespace textured_fill_test

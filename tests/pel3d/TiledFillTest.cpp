@@ -19,7 +19,7 @@
 #include "pel3d/raster/TiledSpan.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace tiled_fill_test {
 
 constexpr int32_t kWidth = 48;
 constexpr int32_t kHeight = 40;
@@ -340,4 +340,4 @@ TEST(TiledSpanPair, WalksEachRowAsAloneWouldWalkIt) {
   }
 }
 
-}  // namespace
+}  // namespace tiled_fill_test

@@ -13,7 +13,7 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/TiledTexture.h"
 
-namespace {
+namespace tiled_texture_test {
 
 constexpr uint32_t kSide = 256;
 
@@ -244,4 +244,4 @@ TEST_F(TiledTexture, AMissingTextureFileFailsWithCode1) {
   ExpectUntouched(1);
 }
 
-}  // namespace
+}  // namespace tiled_texture_test

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "pel3d/math/Trigonometry.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint Tenths(int32_t tenths) { return tenths * 65536; }
 
 TEST(CosineTable, TellingRows) {
   const struct {

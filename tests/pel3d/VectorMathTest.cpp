@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "pel3d/math/VectorMath.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
-constexpr Fixedpoint Tenths(int32_t tenths) { return tenths * 65536; }
 
 Vec3 Column(const Matrix& m, int column) { return {m[column], m[4 + column], m[8 + column]}; }
 

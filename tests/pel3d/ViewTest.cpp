@@ -10,10 +10,9 @@
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "support/EngineDrawState.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint kOne = 65536;
 
 class View : public ::testing::Test {
 protected:

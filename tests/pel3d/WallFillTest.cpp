@@ -15,7 +15,7 @@
 #include "pel3d/raster/WallFills.h"
 #include "support/GuardedFrameBuffer.h"
 
-namespace {
+namespace wall_fill_test {
 
 constexpr uint8_t kBackground = 255;
 
@@ -302,4 +302,4 @@ INSTANTIATE_TEST_SUITE_P(
                  RasterId::kWallColumnFirst, 4, false}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace wall_fill_test

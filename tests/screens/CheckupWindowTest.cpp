@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int32_t kModel = 4;
-constexpr uint32_t kTeargas = 1u << 3;
+constexpr uint32_t kTeargasBit = 1u << 3;
 
 // Model 4 with 100 hit points at 10 a point and 100 fuel units at 2 a unit.
 class CheckupWindowTest : public ShopFixture {
@@ -52,8 +52,8 @@ TEST_F(CheckupWindowTest, WhatTheHelicopterNeeds) {
       {"all full", 100, 100, 0, 0, false},
       {"damaged", 99, 100, 0, 0, true},
       {"fuel used", 100, 99, 0, 0, true},
-      {"launcher full", 100, 100, kTeargas, 10, false},
-      {"launcher with 9", 100, 100, kTeargas, 9, true},
+      {"launcher full", 100, 100, kTeargasBit, 10, false},
+      {"launcher with 9", 100, 100, kTeargasBit, 9, true},
       {"no launcher, no canisters", 100, 100, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(CheckupWindowTest, TheSlidersOpenAtTheFullCosts) {
   heli.hitPoints = 70;
   heli.fuel = 50 * kFixedOne;
   for (const bool launcher : {false, true}) {
-    SetRecord(10000, 0, launcher ? kTeargas : 0, 4);
+    SetRecord(10000, 0, launcher ? kTeargasBit : 0, 4);
     CheckupWindow& window = Open();
     const int32_t teargas = launcher ? 600 : 0;
     const int32_t costs[] = {300, 100, teargas};
@@ -85,7 +85,7 @@ TEST_F(CheckupWindowTest, TheSlidersOpenAtTheFullCosts) {
 }
 
 TEST_F(CheckupWindowTest, TearGasIsBoughtByTheWholeCanister) {
-  SetRecord(10000, 0, kTeargas, 4);
+  SetRecord(10000, 0, kTeargasBit, 4);
   CheckupWindow& window = Open();
   window.Slider(CheckupWindow::kTeargasSlider)->SetValue(250);
   int32_t values[3] = {};

@@ -21,14 +21,14 @@ class CompassTest : public CockpitFixture {
 protected:
   void SetUp() override {
     CockpitFixture::SetUp();
-    std::vector<uint8_t> panel(static_cast<size_t>(kWidth * kHeight), kPanel);
+    std::vector<uint8_t> panel(static_cast<size_t>(compass::kWidth * compass::kHeight), kPanel);
     for (int32_t x = kStationTrackLeft; x < kStationTrackLeft + kStationTrackLength + kMarkerSize; ++x) {
-      for (int32_t y = kStationTrackRow; y < kStationTrackRow + kMarkerSize; ++y) panel[y * kWidth + x] = kTrackColour;
+      for (int32_t y = kStationTrackRow; y < kStationTrackRow + kMarkerSize; ++y) panel[y * compass::kWidth + x] = kTrackColour;
     }
     for (int32_t y = kVolumeTrackBottom - kVolumeTrackLength; y < kVolumeTrackBottom + kMarkerSize; ++y) {
-      for (int32_t x = kVolumeTrackColumn; x < kVolumeTrackColumn + kMarkerSize; ++x) panel[y * kWidth + x] = kTrackColour;
+      for (int32_t x = kVolumeTrackColumn; x < kVolumeTrackColumn + kMarkerSize; ++x) panel[y * compass::kWidth + x] = kTrackColour;
     }
-    WriteBitmap("dash4.bmp", kWidth, kHeight, panel);
+    WriteBitmap("dash4.bmp", compass::kWidth, compass::kHeight, panel);
     std::vector<uint8_t> strip;
     for (int32_t y = 0; y < kStripHeight; ++y) {
       for (int32_t x = 0; x < kStripWidth; ++x) strip.push_back(static_cast<uint8_t>(x));
@@ -56,14 +56,14 @@ protected:
   // The columns of the station track that show the marker.
   static std::vector<int32_t> StationMarker(CompassWindow& window) {
     std::vector<int32_t> columns;
-    for (int32_t x = 0; x < kWidth; ++x) {
+    for (int32_t x = 0; x < compass::kWidth; ++x) {
       if (Pixel(window, x, kStationTrackRow) == kMarkerColour) columns.push_back(x);
     }
     return columns;
   }
   static std::vector<int32_t> VolumeMarker(CompassWindow& window) {
     std::vector<int32_t> rows;
-    for (int32_t y = 0; y < kHeight; ++y) {
+    for (int32_t y = 0; y < compass::kHeight; ++y) {
       if (Pixel(window, kVolumeTrackColumn, y) == kMarkerColour) rows.push_back(y);
     }
     return rows;

@@ -14,8 +14,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int32_t kRotateLeft = 6, kRotateRight = 7, kForward = 8, kBackward = 9, kFireTeargas = 2;
-
 KeyBinding Key(int32_t command, int32_t key) {
   KeyBinding binding{kKeyboardDevice, command, key, 0, 0, 0};
   ClassifyCommand(command, &binding.singlePress, &binding.continuous);

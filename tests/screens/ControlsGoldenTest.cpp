@@ -9,7 +9,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int32_t kRotateLeft = 6, kForward = 8;
 // The dialog's texts drawn by the TrueType service.
 constexpr Rect kDeviceList{32, 240, 294, 334};
 constexpr Rect kCommandList{302, 240, 560, 334};

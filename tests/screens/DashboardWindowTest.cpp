@@ -32,7 +32,7 @@ class DashboardTest : public CockpitFixture {
 protected:
   void SetUp() override {
     CockpitFixture::SetUp();
-    WritePlainBitmap("dash6.bmp", kWidth, kHeight, kPicture);
+    WritePlainBitmap("dash6.bmp", dashboard::kWidth, dashboard::kHeight, kPicture);
     WriteNumberedStrip("damage.bmp", kDamageLampWidth, kDamageLampHeight, 3, kGreen);
     std::vector<uint8_t> lamp;
     for (int32_t y = 0; y < 3 * kFuelLampHeight; ++y) lamp.insert(lamp.end(), kFuelLampWidth, kLampOff + y / kFuelLampHeight);

@@ -15,9 +15,9 @@ using namespace equipment_panel;
 
 namespace {
 
-constexpr uint8_t kPanel = 40;
+constexpr uint8_t kEquipmentPanel = 40;
 constexpr uint8_t kFace = 60;
-constexpr uint8_t kFull = 70, kPart = 71, kEmpty = 72;
+constexpr uint8_t kGaugeFull = 70, kGaugePart = 71, kGaugeEmpty = 72;
 constexpr uint8_t kRound = 80, kSpent = 81;
 
 std::vector<int32_t> gAnnounced;
@@ -29,7 +29,7 @@ class EquipmentPanelTest : public CockpitPanelsFixture {
 protected:
   void SetUp() override {
     CockpitPanelsFixture::SetUp();
-    for (const char* file : kPanelFiles) WritePlainBitmap(file, kWidth, kHeight, kPanel);
+    for (const char* file : kPanelFiles) WritePlainBitmap(file, equipment_panel::kWidth, equipment_panel::kHeight, kEquipmentPanel);
     WritePlainBitmap("flapbtn0.bmp", 74, 29, kFace);
     WritePlainBitmap("flapbtn2.bmp", 34, 29, kFace);
     std::vector<uint8_t> trigger;
@@ -37,14 +37,14 @@ protected:
       for (int32_t x = 0; x < 38; ++x) trigger.push_back(x < 34 ? kFace : y < 4 ? kRound : kSpent);
     }
     WriteBitmap("flapbtn1.bmp", 38, 24, trigger);
-    WriteNumberedStrip("watergge.bmp", kWaterCellWidth, kWaterCellHeight, 3, kFull);
+    WriteNumberedStrip("watergge.bmp", kWaterCellWidth, kWaterCellHeight, 3, kGaugeFull);
     gHeliModels[0].waterCapacity = 110;
     gAnnounced.clear();
     ResetEquipmentPanelCounter();
     MakeRoot(640, 480);
     for (int32_t kind = 0; kind < kKinds; ++kind) {
-      const int32_t top = kind * kHeight;
-      panels[kind] = new EquipmentPanelWindow(kPanelFiles[static_cast<size_t>(kind)], {520, top, 640, top + kHeight},
+      const int32_t top = kind * equipment_panel::kHeight;
+      panels[kind] = new EquipmentPanelWindow(kPanelFiles[static_cast<size_t>(kind)], {520, top, 640, top + equipment_panel::kHeight},
                                               kind, &host, rootWindow, nullptr);
       ASSERT_EQ(panels[kind]->Initialize(), 1);
       panels[kind]->mpAnnounce = RecordAnnouncement;
@@ -57,15 +57,15 @@ protected:
 
   // The middle of button 1-8 on the screen.
   static platform::Point ButtonPoint(int32_t number) {
-    const EquipButton& button = kButtons[static_cast<size_t>(number - 1)];
-    return {520 + (button.rect.left + button.rect.right) / 2, button.kind * kHeight + (button.rect.top + button.rect.bottom) / 2};
+    const EquipButton& button = equipment_panel::kButtons[static_cast<size_t>(number - 1)];
+    return {520 + (button.rect.left + button.rect.right) / 2, button.kind * equipment_panel::kHeight + (button.rect.top + button.rect.bottom) / 2};
   }
   // The water bar as F(ull), P(art), E(mpty) or ? per cell.
   std::string Cells() {
     std::string cells;
     for (int32_t i = 0; i < kWaterCells; ++i) {
       const uint8_t pixel = PixelAt(*panels[kBucket]->mpImage, kWaterLeft + kWaterCellWidth * i + 2, kWaterTop + 5);
-      cells += pixel == kFull ? 'F' : pixel == kPart ? 'P' : pixel == kEmpty ? 'E' : '?';
+      cells += pixel == kGaugeFull ? 'F' : pixel == kGaugePart ? 'P' : pixel == kGaugeEmpty ? 'E' : '?';
     }
     return cells;
   }

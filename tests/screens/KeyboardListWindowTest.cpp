@@ -16,8 +16,8 @@ namespace {
 constexpr int32_t kF1 = 0x70, kQ = 0x51, kUp = 0x26, kX = 0x58;
 constexpr int32_t kShift = 1, kControl = 2, kAlt = 4;
 
-KeyBinding Key(int32_t command, int32_t key, int32_t modifiers = 0) { return {0, command, key, modifiers, 0, 0}; }
-KeyBinding Stick(int32_t command, int32_t control) { return {1, command, control, 0, 0, 0}; }
+KeyBinding KeyEntry(int32_t command, int32_t key, int32_t modifiers = 0) { return {0, command, key, modifiers, 0, 0}; }
+KeyBinding StickEntry(int32_t command, int32_t control) { return {1, command, control, 0, 0, 0}; }
 
 class KeyboardListWindowTest : public ScreensFixture {
 protected:
@@ -69,8 +69,8 @@ TEST_F(KeyboardListWindowTest, KeyTextsJoinModifiersInTheirOrderAndSeparateKeys)
 
 TEST_F(KeyboardListWindowTest, RowsFollowCommandOrderPerListAndJoystickOnlyCommandsHaveNoKeys) {
   // The controls dialog's editable list, then its fixed one; 58 and 0 are not listed.
-  const KeyBindingList editable = {Key(9, kX), Key(8, kUp), Stick(6, 0), Key(8, kX), Key(58, kQ)};
-  const KeyBindingList fixed = {Key(1, kF1, kControl | kAlt), Key(8, kQ), Key(0, kQ)};
+  const KeyBindingList editable = {KeyEntry(9, kX), KeyEntry(8, kUp), StickEntry(6, 0), KeyEntry(8, kX), KeyEntry(58, kQ)};
+  const KeyBindingList fixed = {KeyEntry(1, kF1, kControl | kAlt), KeyEntry(8, kQ), KeyEntry(0, kQ)};
   KeyboardListWindow* window = Open({editable, fixed});
   EXPECT_EQ(Lines(*window->CommandColumn()),
             (std::vector<std::string>{"Rotate left", "Move forward", "Move backward", "Fire missile", "Move forward"}));
@@ -79,7 +79,7 @@ TEST_F(KeyboardListWindowTest, RowsFollowCommandOrderPerListAndJoystickOnlyComma
 
 TEST_F(KeyboardListWindowTest, TheColumnsSelectAndScrollAsOneTable) {
   KeyBindingList list;
-  for (int32_t command = 1; command <= 40; ++command) list.push_back(Key(command, kQ));
+  for (int32_t command = 1; command <= 40; ++command) list.push_back(KeyEntry(command, kQ));
   KeyboardListWindow* window = Open({list});
   TextListWindow& commands = *window->CommandColumn();
   TextListWindow& keys = *window->KeysColumn();
@@ -97,7 +97,7 @@ TEST_F(KeyboardListWindowTest, TheColumnsSelectAndScrollAsOneTable) {
 }
 
 TEST_F(KeyboardListWindowTest, OkReportsToTheOpenerAndTheWindowGoes) {
-  KeyboardListWindow* window = Open({{Key(8, kUp)}});
+  KeyboardListWindow* window = Open({{KeyEntry(8, kUp)}});
   GraphicWindow* ok = window->FindChild(1);
   ASSERT_NE(ok, nullptr);
   int32_t x = ok->Width() / 2, y = ok->Height() / 2;

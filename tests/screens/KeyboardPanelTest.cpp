@@ -15,14 +15,14 @@ using namespace platform;
 
 namespace {
 
-constexpr int32_t kPanelId = 5;
+constexpr int32_t kKeyboardPanelId = 5;
 constexpr uint8_t kLampLit = 156, kLampDark = 146;
 constexpr Point kNumLockLamp{454, 33};
 
 class KeyboardPanelTest : public ControlsFixture {
 protected:
   KeyboardPanel* Open() {
-    auto* panel = new KeyboardPanel({40, 26, 41, 27}, kPanelId, root.get(), &owner, 1);
+    auto* panel = new KeyboardPanel({40, 26, 41, 27}, kKeyboardPanelId, root.get(), &owner, 1);
     panel->Initialize();
     return panel;
   }
@@ -68,9 +68,9 @@ TEST_F(KeyboardPanelTest, ClicksOnKeysAreReportedAndClicksBetweenKeysAreNot) {
     if (region.GetId() == 'A') region.GetBounds(bounds);
   Click(*panel, {bounds.right + 1, a.y});
   manager.OnMouseMove(ScreenPoint(*panel, a).x, ScreenPoint(*panel, a).y);
-  EXPECT_EQ(owner.reports, (std::vector<PanelReports::Report>{{kPanelId, kPanelKeyClicked, 'A', 1},
-                                                                {kPanelId, kPanelKeyMouseUp, 'A', 1},
-                                                                {kPanelId, kPanelKeyMouseMove, 'A', 0}}));
+  EXPECT_EQ(owner.reports, (std::vector<PanelReports::Report>{{kKeyboardPanelId, kPanelKeyClicked, 'A', 1},
+                                                                {kKeyboardPanelId, kPanelKeyMouseUp, 'A', 1},
+                                                                {kKeyboardPanelId, kPanelKeyMouseMove, 'A', 0}}));
 }
 
 TEST_F(KeyboardPanelTest, AClickTakesTheRealKeyboardWhoseKeysAreReportedWhileShown) {
@@ -85,8 +85,8 @@ TEST_F(KeyboardPanelTest, AClickTakesTheRealKeyboardWhoseKeysAreReportedWhileSho
   EXPECT_EQ(manager.OnKeyUp('Q', 0), 1);
   panel->mVisible = 0;
   EXPECT_EQ(panel->OnKeyDown('W', 0), 0);
-  EXPECT_EQ(owner.reports, (std::vector<PanelReports::Report>{{kPanelId, kPanelKeyPressed, 'Q', 0},
-                                                                {kPanelId, kPanelKeyReleased, 'Q', 0}}));
+  EXPECT_EQ(owner.reports, (std::vector<PanelReports::Report>{{kKeyboardPanelId, kPanelKeyPressed, 'Q', 0},
+                                                                {kKeyboardPanelId, kPanelKeyReleased, 'Q', 0}}));
 }
 
 TEST_F(KeyboardPanelTest, AKeyTakesTheColourOfItsFirstEntry) {

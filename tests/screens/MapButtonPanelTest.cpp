@@ -19,7 +19,7 @@ using namespace map_panel;
 
 namespace {
 
-constexpr uint8_t kPanel = 40;
+constexpr uint8_t kMapPanel = 40;
 // Button b's face is colour 150 + 2b, pressed or on 151 + 2b.
 constexpr uint8_t FaceColour(int32_t button, bool pressed) { return static_cast<uint8_t>(150 + 2 * button + (pressed ? 1 : 0)); }
 
@@ -32,7 +32,7 @@ protected:
 
   void SetUp() override {
     CockpitPanelsFixture::SetUp();
-    WritePlainBitmap("dash5.bmp", kWidth, kHeight, kPanel);
+    WritePlainBitmap("dash5.bmp", map_panel::kWidth, map_panel::kHeight, kMapPanel);
     std::vector<uint8_t> faces;
     for (int32_t y = 0; y < kButtonImageHeight; ++y) {
       for (int32_t x = 0; x < kButtonImageWidth; ++x) faces.push_back(FaceColour((x % 32) / 16 + 2 * (y / 16), x >= 32));
@@ -53,11 +53,11 @@ protected:
   }
 
   uint8_t FaceOf(int32_t button) {
-    const platform::Rect& r = kButtons[static_cast<size_t>(button)];
+    const platform::Rect& r = map_panel::kButtons[static_cast<size_t>(button)];
     return PixelAt(*panel->mpImage, r.left + 5, r.top + 5);
   }
   platform::Point ButtonPoint(int32_t button) {
-    const platform::Rect& r = kButtons[static_cast<size_t>(button)];
+    const platform::Rect& r = map_panel::kButtons[static_cast<size_t>(button)];
     return {kLeft + r.left + 5, kTop + r.top + 5};
   }
   // A vehicle of the model in the traffic table's slot, for the test.

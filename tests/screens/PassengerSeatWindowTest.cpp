@@ -12,7 +12,7 @@ using namespace passenger_seat;
 
 namespace {
 
-constexpr uint8_t kPanel = 40;
+constexpr uint8_t kSeatPanel = 40;
 constexpr uint8_t kBackground = 0;
 // The figure of column c (0 the empty seat, k + 1 kind k) and state s is colour 100 + 3c + s.
 constexpr uint8_t FigureColour(int32_t kind, int32_t state) { return static_cast<uint8_t>(100 + 3 * (kind + 1) + state); }
@@ -28,7 +28,7 @@ protected:
 
   void SetUp() override {
     CockpitPanelsFixture::SetUp();
-    WritePlainBitmap("seatwin2.bmp", kWidth, kOpenHeight, kPanel);
+    WritePlainBitmap("seatwin2.bmp", passenger_seat::kWidth, kOpenHeight, kSeatPanel);
     std::vector<uint8_t> people;
     for (int32_t y = 0; y < kPeopleHeight; ++y) {
       for (int32_t x = 0; x < kPeopleWidth; ++x) people.push_back(FigureColour(x / kFigureWidth - 1, y / kFigureHeight));
@@ -89,7 +89,7 @@ TEST_F(PassengerSeatTest, HeightFollowsTheSlide) {
     manager.DrawWindows();
     SCOPED_TRACE(testing::Message() << (c.opening ? "opening " : "closing ") << c.elapsedMs << " ms");
     EXPECT_EQ(drawer->ShownHeight(), c.height);
-    EXPECT_EQ(drawer->mRect, (platform::Rect{kLeft, kBottom - c.height, kLeft + kWidth, kBottom}));
+    EXPECT_EQ(drawer->mRect, (platform::Rect{kLeft, kBottom - c.height, kLeft + passenger_seat::kWidth, kBottom}));
     EXPECT_EQ(drawer->mClosed, c.closed);
     EXPECT_EQ(drawer->mSlideDirection, c.direction);
   }
@@ -117,7 +117,7 @@ TEST_F(PassengerSeatTest, SixteenSeatsFillFourRows) {
   Open();
   for (int32_t p = 0; p < 15; ++p) EXPECT_EQ(SeatPixel(p), FigureColour(p % 11, p % 2)) << "seat " << p;
   const int32_t x = kLeft + kSeatLeft + 5;
-  EXPECT_EQ(PixelAt(*rootImage, x, drawer->mRect.top + 110), kPanel);
+  EXPECT_EQ(PixelAt(*rootImage, x, drawer->mRect.top + 110), kSeatPanel);
   EXPECT_EQ(PixelAt(*rootImage, x, drawer->mRect.top + 111), FigureColour(15 % 11, 1));
   EXPECT_EQ(PixelAt(*rootImage, x, kBottom - 1), FigureColour(15 % 11, 1));
   EXPECT_EQ(PixelAt(*rootImage, x, kBottom), kBackground);
@@ -129,7 +129,7 @@ TEST_F(PassengerSeatTest, FreeSeatsShowTheEmptySeat) {
   Open();
   EXPECT_EQ(SeatPixel(0), FigureColour(3, 0));
   for (int32_t p = 1; p < 7; ++p) EXPECT_EQ(SeatPixel(p), kEmptySeat) << "seat " << p;
-  EXPECT_EQ(SeatPixel(7), kPanel);
+  EXPECT_EQ(SeatPixel(7), kSeatPanel);
 }
 
 // A figure dropped inside the drawer stays aboard; dropped outside, its passenger is put out.
@@ -192,7 +192,7 @@ TEST_F(PassengerSeatTest, ADragEndsWhenThePassengerIsGone) {
     manager.DrawWindows();
     EXPECT_FALSE(drawer->IsDragging());
     EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
-    EXPECT_EQ(SeatPixel(0), keepHeli ? kEmptySeat : kPanel);
+    EXPECT_EQ(SeatPixel(0), keepHeli ? kEmptySeat : kSeatPanel);
     Release(from.x, from.y);
     EXPECT_TRUE(people.kickedOut.empty());
   }

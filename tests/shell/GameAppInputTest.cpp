@@ -210,17 +210,17 @@ TEST_F(GameAppInputTest, StartupNamesTheBindingsSource) {
   EXPECT_TRUE(Logged("Key bindings: 92, with the player's from the built-in defaults."));
 }
 
-struct SwitchCase {
+struct StartSwitchCase {
   const char* name;
   const char* commandLine;
   int32_t windowed, difficulty, tourStart, fogOff, radar3D, autopilot;
   const char* cheatPhrase;
 };
 
-class CommandLineSwitchTest : public GameAppInputTest, public testing::WithParamInterface<SwitchCase> {};
+class CommandLineSwitchTest : public GameAppInputTest, public testing::WithParamInterface<StartSwitchCase> {};
 
 TEST_P(CommandLineSwitchTest, EachSwitchSetsItsValue) {
-  const SwitchCase& c = GetParam();
+  const StartSwitchCase& c = GetParam();
   StoreCommandLine(c.commandLine);
   app->ProcessCommandLine();
   EXPECT_EQ(app->mWindowedSwitch, c.windowed);
@@ -233,15 +233,15 @@ TEST_P(CommandLineSwitchTest, EachSwitchSetsItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLineSwitchTest,
-                         testing::Values(SwitchCase{"none", "", 0, 2, 0, 0, 0, 0, ""},
-                                         SwitchCase{"windowed", "-w", 1, 2, 0, 0, 0, 0, ""},
-                                         SwitchCase{"full_screen_after_windowed", "-w /F", 0, 2, 0, 0, 0, 0, ""},
-                                         SwitchCase{"windowed_after_full_screen", "-f -w", 1, 2, 0, 0, 0, 0, ""},
-                                         SwitchCase{"difficulty_1", "-1", 0, 1, 0, 0, 0, 0, ""},
-                                         SwitchCase{"the_last_difficulty", "/4 -3", 0, 3, 0, 0, 0, 0, ""},
-                                         SwitchCase{"world_switches", "-t -A \\c /p", 0, 2, 1, 1, 1, 1, ""},
-                                         SwitchCase{"cheat_phrase", "-kOpenSesame", 0, 2, 0, 0, 0, 0, "OpenSesame"}),
-                         [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+                         testing::Values(StartSwitchCase{"none", "", 0, 2, 0, 0, 0, 0, ""},
+                                         StartSwitchCase{"windowed", "-w", 1, 2, 0, 0, 0, 0, ""},
+                                         StartSwitchCase{"full_screen_after_windowed", "-w /F", 0, 2, 0, 0, 0, 0, ""},
+                                         StartSwitchCase{"windowed_after_full_screen", "-f -w", 1, 2, 0, 0, 0, 0, ""},
+                                         StartSwitchCase{"difficulty_1", "-1", 0, 1, 0, 0, 0, 0, ""},
+                                         StartSwitchCase{"the_last_difficulty", "/4 -3", 0, 3, 0, 0, 0, 0, ""},
+                                         StartSwitchCase{"world_switches", "-t -A \\c /p", 0, 2, 1, 1, 1, 1, ""},
+                                         StartSwitchCase{"cheat_phrase", "-kOpenSesame", 0, 2, 0, 0, 0, 0, "OpenSesame"}),
+                         [](const testing::TestParamInfo<StartSwitchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameAppInputTest, ADifficultyOutOfRangeIsAnUnknownSwitch) {
   StoreCommandLine("-5 -0");

@@ -25,15 +25,12 @@
 #include "game/city/CityStart.h"
 #include "shell/GameApp.h"
 #include "shell/GameCommander.h"
+#include "shell/MessageBoxIds.h"
 #include "support/IsolatedFiles.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr int32_t kNoticeBox = 2010;
-constexpr int32_t kSavePrompt = 2013;
-constexpr int32_t kQuitPrompt = 2014;
 
 // A prepared game in a window over a data set with the default box and the push button.
 class GameAppMessageBoxTest : public testing::Test {
@@ -167,7 +164,7 @@ TEST_F(GameAppMessageBoxTest, TheCheatBoxAsksWithOkAndCancelInTheDefaultLook) {
 TEST_F(GameAppMessageBoxTest, InFlightTheCloseRequestAsksAndEscapeAnswersNo) {
   app->mModeStack.push_back(kModeFlight);
   commander.OnCloseRequest();
-  MessageBoxWindow* prompt = Box(kQuitPrompt);
+  MessageBoxWindow* prompt = Box(kQuitPromptBox);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->mButtons, kBoxYes | kBoxNo);
   EXPECT_EQ(prompt->mRect, (Rect{110, 80, 530, 400})) << "centred in the root";
@@ -177,7 +174,7 @@ TEST_F(GameAppMessageBoxTest, InFlightTheCloseRequestAsksAndEscapeAnswersNo) {
 
   commander.OnKeyDown(VK_ESCAPE);
   commander.OnKeyUp(VK_ESCAPE);
-  EXPECT_EQ(Box(kQuitPrompt), nullptr);
+  EXPECT_EQ(Box(kQuitPromptBox), nullptr);
   EXPECT_EQ(app->mQuitPromptOpen, 0);
   EXPECT_EQ(app->mQuitConfirmed, 0);
   EXPECT_EQ(app->mOpenBoxCount, 0);
@@ -187,10 +184,10 @@ TEST_F(GameAppMessageBoxTest, InFlightTheCloseRequestAsksAndEscapeAnswersNo) {
 TEST_F(GameAppMessageBoxTest, YesInFlightAsksAboutSavingAndANoticeThenEndsTheGame) {
   app->mModeStack.push_back(kModeFlight);
   commander.OnCloseRequest();
-  Press(*Box(kQuitPrompt), kBoxYes);
-  EXPECT_EQ(Box(kQuitPrompt), nullptr);
+  Press(*Box(kQuitPromptBox), kBoxYes);
+  EXPECT_EQ(Box(kQuitPromptBox), nullptr);
   EXPECT_EQ(app->mQuitConfirmed, 1);
-  MessageBoxWindow* save = Box(kSavePrompt);
+  MessageBoxWindow* save = Box(kSavePromptBox);
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->mButtons, kBoxYes | kBoxNo);
   EXPECT_EQ(app->mOpenBoxCount, 1);
@@ -212,7 +209,7 @@ TEST_F(GameAppMessageBoxTest, ANoticeWithoutAConfirmedQuitLeavesTheModeAlone) {
 
 TEST_F(GameAppMessageBoxTest, BeforeFlightTheCloseRequestEndsTheProgramWithStatusZero) {
   commander.OnCloseRequest();
-  EXPECT_EQ(app->mpRootWindow->FindChild(kQuitPrompt), nullptr);
+  EXPECT_EQ(app->mpRootWindow->FindChild(kQuitPromptBox), nullptr);
   EXPECT_EQ(app->CurrentMode(), kModeQuit);
   app->RunFrame();
   EXPECT_EQ(QuitCodes(), std::vector<uintptr_t>{0});
@@ -264,8 +261,8 @@ TEST_F(GameAppMessageBoxTest, AFailedSaveAtTheSavePromptIsReportedAndTheCityKept
   app->mLeaveCity = 1;
   CityArrays* const loaded = gCityArrays;
   gCityArrays = nullptr;  // no city: the write fails
-  app->ShowStringMessage(kSavePrompt, 49, kBoxYes | kBoxNo);
-  Press(*Box(kSavePrompt), kBoxYes);
+  app->ShowStringMessage(kSavePromptBox, 49, kBoxYes | kBoxNo);
+  Press(*Box(kSavePromptBox), kBoxYes);
   gCityArrays = loaded;
   EXPECT_NE(Box(2009), nullptr);
   EXPECT_EQ(Box(kNoticeBox), nullptr);

@@ -10,6 +10,7 @@
 #include "shell/GameApp.h"
 #include "sound/Radio.h"
 #include "support/IsolatedFiles.h"
+#include "support/LittleEndianBytes.h"
 #include "support/PrefsFileBytes.h"
 
 using namespace platform;
@@ -111,7 +112,7 @@ TEST_F(GameAppRadioTest, TheSavedPreferencesHoldTheRadioRecord) {
   gRadio.SetVolume(4321);
   app.reset();
   std::string saved = files.folder.Read("xdg/halvorine/tarvid.cfg");
-  EXPECT_NE(saved.find(prefsbytes::Le(kRadioStateRecordId) + prefsbytes::Le(8 + kRadioStateBytes)), std::string::npos)
+  EXPECT_NE(saved.find(Le(kRadioStateRecordId) + Le(8 + kRadioStateBytes)), std::string::npos)
       << "a chunk 'REIO' of 36 bytes";
   PrefsFile prefs;
   ASSERT_EQ(prefs.Load(files.folder.Game("xdg/halvorine/tarvid.cfg")), PrefsFile::LoadResult::kRead);

@@ -13,16 +13,13 @@
 #include "screens/MessageBoxButtons.h"
 #include "screens/PlayMenuWindow.h"
 #include "Drovane/video/SmackerBuffer.h"
+#include "shell/MessageBoxIds.h"
 #include "shell/SaveFolder.h"
 #include "shell/PreparedGameFixture.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr int32_t kNoticeBox = 2010;
-constexpr int32_t kSavePrompt = 2013;
-constexpr int32_t kQuitPrompt = 2014;
 
 class GameAppWindowCommandsTest : public PreparedGameFixture {
 protected:
@@ -120,10 +117,10 @@ TEST_F(GameAppWindowCommandsTest, TheErrorBoxesAndTheClosingNoticeEndTheGame) {
 TEST_F(GameAppWindowCommandsTest, QuittingAsksToSaveOnlyInFlight) {
   Prepare();
   app->EnterMode(kModeMainMenu);
-  app->ShowStringMessage(kQuitPrompt, 3, kBoxYes | kBoxNo);
-  Press(kQuitPrompt, kBoxYes);
+  app->ShowStringMessage(kQuitPromptBox, 3, kBoxYes | kBoxNo);
+  Press(kQuitPromptBox, kBoxYes);
   EXPECT_EQ(app->CurrentMode(), kModeQuit);
-  EXPECT_EQ(Box(kSavePrompt), nullptr);
+  EXPECT_EQ(Box(kSavePromptBox), nullptr);
 
   struct Case {
     const char* name;
@@ -144,10 +141,10 @@ TEST_F(GameAppWindowCommandsTest, QuittingAsksToSaveOnlyInFlight) {
     PushFlight();
     PlayUserGame(c.savedBefore);
     commander.OnCloseRequest();
-    Press(kQuitPrompt, kBoxYes);
-    ASSERT_NE(Box(kSavePrompt), nullptr) << c.name;
+    Press(kQuitPromptBox, kBoxYes);
+    ASSERT_NE(Box(kSavePromptBox), nullptr) << c.name;
     EXPECT_EQ(app->CurrentMode(), kModeFlight);
-    Press(kSavePrompt, c.saveAnswer);
+    Press(kSavePromptBox, c.saveAnswer);
     EXPECT_EQ(files.folder.Exists("saved.hvu"), c.saved) << c.name;
     EXPECT_EQ(app->ranOut, c.dialog) << c.name;
     app->ranOut = false;
@@ -195,7 +192,7 @@ TEST_F(GameAppWindowCommandsTest, LeaveCityWithTheSaveDialogCancelledStillLeaves
   EXPECT_EQ(app->DoGameSettingsChoice(6), 1);
   EXPECT_EQ(RootChild(kPlayMenuWindowId), nullptr);
   EXPECT_EQ(app->mLeaveCity, 1);
-  Press(kSavePrompt, kBoxYes);
+  Press(kSavePromptBox, kBoxYes);
   EXPECT_TRUE(app->ranOut) << "the save dialog, cancelled";
   EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
   EXPECT_EQ(app->mPauseCount, 0);
@@ -211,7 +208,7 @@ TEST_F(GameAppWindowCommandsTest, LeaveCityWithAFailedSaveGoesOnPlaying) {
   app->OpenPlayMenu();
   app->DoGameSettingsChoice(6);
   gCityArrays = nullptr;  // no city: the write fails
-  Press(kSavePrompt, kBoxYes);
+  Press(kSavePromptBox, kBoxYes);
   EXPECT_EQ(Boxes(), std::vector<int32_t>{2009});
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
   EXPECT_EQ(app->mPauseCount, 0);

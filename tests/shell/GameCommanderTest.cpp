@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 // An application that writes down the input it is handed.
-class RecordingGameApp : public CGameApp {
+class InputRecordingGameApp : public CGameApp {
 public:
   int32_t OnKeyDown(uint32_t key, uint32_t modifiers) override {
     return Note("KeyDown " + std::to_string(key) + "," + std::to_string(modifiers), 7);
@@ -51,7 +51,7 @@ protected:
   }
   void TearDown() override { gKeyboardState.ClearAll(); }
 
-  RecordingGameApp app;
+  InputRecordingGameApp app;
   GameCommander commander;
 };
 

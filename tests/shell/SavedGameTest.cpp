@@ -26,6 +26,7 @@
 #include "shell/LoadSavedGame.h"
 #include "shell/SaveGameFile.h"
 #include "shell/SavedGameChunks.h"
+#include "support/LittleEndianBytes.h"
 #include "support/PrefsFileBytes.h"
 #include "support/TempFolder.h"
 
@@ -482,7 +483,6 @@ TEST_F(SavedGameTest, WhatIsNoSavedGameGivesItsCode) {
 // on disk, around the game's own blocks.
 std::string SavedGameBytes(const std::string& creator, const std::string& type, const std::string& blockTag,
                            const std::string& block) {
-  using prefsbytes::Le;
   const std::string cityName = std::string("t.mv2") + '\0';
   const std::string chunks = "LIFC" + Le(static_cast<uint32_t>(8 + cityName.size())) + cityName + blockTag +
                              Le(static_cast<uint32_t>(8 + block.size())) + block;
@@ -526,7 +526,6 @@ TEST_F(SavedGameTest, ASavedGameWrittenFromTheFormatAloneOpensAndSoDoEarlierBuil
 }
 
 TEST_F(SavedGameTest, ASavedGameBeginsWithTheFormatsCodesOnDisk) {
-  using prefsbytes::Le;
   StartUser();
   Save();
   EXPECT_EQ(folder.Read("home.hvu").substr(0, 20), "VIFF" + Le(2) + "DVRT" + "RESU" + Le(0x100));

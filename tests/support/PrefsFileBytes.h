@@ -3,14 +3,10 @@
 #include <string>
 
 #include "Drovane/files/PrefsFile.h"
+#include "support/LittleEndianBytes.h"
 
 // The bytes of preferences files, good and damaged, for the tests that read them.
 namespace prefsbytes {
-
-inline std::string Le(uint32_t value) {
-  return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                     static_cast<char>(value >> 24)};
-}
 
 // The record file's header with the codes as they are on disk.
 inline std::string Header(const std::string& creator, const std::string& type, uint32_t version, uint32_t length) {

@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int32_t kFrames = 1500;
-constexpr uint32_t kSeed = 4711;
+constexpr uint32_t kPeopleSeed = 4711;
 
 // The default city of the generated data set, its world stepped with the people library
 // installed: the player on foot at the start, passers-by about, and a person of each
@@ -115,9 +115,9 @@ class DefaultCityPeople : public DefaultCityWorld {
   // One run from the seed: the trace of every person's place, facing and wakefulness; the
   // mission kinds started, as bits.
   std::vector<uint64_t> Run(int32_t& mostAmbient, uint32_t& missionKinds) {
-    GameSeedRand(kSeed);
+    GameSeedRand(kPeopleSeed);
     EXPECT_EQ(WorldInit(), 1);
-    RandomSeed(kSeed);
+    RandomSeed(kPeopleSeed);
     WorldReset(1);  // the people's start drew from the clock: every person is chosen again
     StartMissionPeople();
     missionKinds = MissionKindsAwake();

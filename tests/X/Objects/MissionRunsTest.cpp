@@ -9,6 +9,7 @@
 #include "game/career/EventLog.h"
 #include "game/city/CellMap.h"
 #include "game/heli/HeliRec.h"
+#include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kRiotType = 4096;
 constexpr uint32_t kTransportType = 64;
 constexpr uint32_t kRescueType = 144;
 constexpr uint32_t kCrimeType = 16384;
@@ -127,7 +127,7 @@ TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDe
 }
 
 TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
-  const int32_t riot = AddMission(kRiotType, 40, 40);
+  const int32_t riot = AddMission(kMissionRiot, 40, 40);
   const Vec3 place = CellMiddle(40, 40);
   const int32_t id = StartPersonMission(-1, 3, 40, 40, riot, nullptr, &place);
   ASSERT_GE(id, 0);
@@ -143,7 +143,7 @@ TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
 }
 
 TEST_F(MissionRunsTest, APasserByWithinTwoCellsOfARiotJoinsItAndOneFurtherOffDoesNot) {
-  const int32_t riot = AddMission(kRiotType, 40, 40);
+  const int32_t riot = AddMission(kMissionRiot, 40, 40);
   YObject& near = Awake(0, 41, 40);
   YObject& far = Awake(1, 45, 40);
   TheEventLog().Clear();

@@ -11,10 +11,10 @@
 #include "game/city/CityArrays.h"
 #include "game/city/CellRecords.h"
 #include "game/city/GroundHeight.h"
+#include "game/missions/MissionTypes.h"
 
 namespace {
 
-constexpr uint32_t kRiotType = 4096;
 
 using MissionPeopleTest = MissionPeopleWorld;
 
@@ -101,7 +101,7 @@ TEST_F(MissionPeopleTest, AFullPoolStartsNobody) {
 }
 
 TEST_F(MissionPeopleTest, ARiotStartJoinsTheRiotFoundAndReportsAnotherId) {
-  const int32_t riot = AddMission(kRiotType, 40, 40);
+  const int32_t riot = AddMission(kMissionRiot, 40, 40);
   const Vec3 place = CellMiddle(40, 40);
   const int32_t id = StartPersonMission(-1, 3, 40, 40, riot + 7, nullptr, &place);
   ASSERT_GE(id, 0);
@@ -116,7 +116,7 @@ TEST_F(MissionPeopleTest, ARiotStartJoinsTheRiotFoundAndReportsAnotherId) {
 }
 
 TEST_F(MissionPeopleTest, RiotersAreCountedWithinOneTwoAndFourCells) {
-  const int32_t riot = AddMission(kRiotType, 40, 40);
+  const int32_t riot = AddMission(kMissionRiot, 40, 40);
   const int32_t cells[][2] = {{40, 40}, {41, 41}, {42, 38}, {44, 40}, {45, 40}};
   int32_t first = -1;
   for (const auto& cell : cells) {

@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kTicks = 2000;
 constexpr int32_t kMostFrames = 8000;  // a clock that stopped ticking ends the run
 constexpr int32_t kPeople = 40;
-constexpr uint32_t kSeed = 777;
+constexpr uint32_t kReplaySeed = 777;
 
 class PeopleReplayTest : public PeopleLibraryWorld {
  protected:
@@ -27,8 +27,8 @@ class PeopleReplayTest : public PeopleLibraryWorld {
   // length (about 0.03 s, so some 5300 frames); the trace folds every person's state after
   // each frame.
   std::vector<uint64_t> Run() {
-    library.InitWith(folder.Game("People.df").c_str(), kSeed);
-    GameSeedRand(kSeed);
+    library.InitWith(folder.Game("People.df").c_str(), kReplaySeed);
+    GameSeedRand(kReplaySeed);
     StartHelicopters(0);
     gCurrentHeli = &gHeliRecs[kStartingHeliModel];
     for (int32_t id = 0; id < kPeople; ++id) Awake(id, 56 + id % 8, 26 + id / 8);

@@ -9,13 +9,12 @@
 #include "game/city/CityTileBodies.h"
 #include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/draw/DrawSettings.h"
+#include "support/BuildingTiles.h"
 
 namespace {
 
-constexpr uint8_t kFireStation = 211;
+constexpr uint8_t kFireStationTile = 211;
 constexpr uint8_t kHighway = 97;
-constexpr uint8_t kHouse = 112;
-constexpr uint8_t kOffice = 158;
 constexpr uint8_t kRamp = 73;
 
 using CellRecordsBuilt = StartedCity;
@@ -27,7 +26,7 @@ std::vector<const StaticObjectNode*> Nodes(const cell_info* cell) {
 }
 
 TEST_F(CellRecordsBuilt, EveryEntryHoldsARecord) {
-  Block(0, 0, 3, kFireStation);
+  Block(0, 0, 3, kFireStationTile);
   ASSERT_TRUE(Start());
   EXPECT_EQ(gOmapCounts.nullEntries, 0);
   for (auto& column : OMAP) {
@@ -37,7 +36,7 @@ TEST_F(CellRecordsBuilt, EveryEntryHoldsARecord) {
 }
 
 TEST_F(CellRecordsBuilt, AStationIsOneRecordCentredOnItsBlock) {
-  Block(10, 20, 3, kFireStation);
+  Block(10, 20, 3, kFireStationTile);
   city->AltMap[10][20] = 2;
   ASSERT_TRUE(Start());
   cell_info* station = CellOfTile(10, 20);
@@ -54,11 +53,11 @@ TEST_F(CellRecordsBuilt, AStationIsOneRecordCentredOnItsBlock) {
   // The building, then the paved lot it stands on.
   std::vector<const StaticObjectNode*> nodes = Nodes(station);
   ASSERT_EQ(nodes.size(), 2u);
-  EXPECT_EQ(nodes[0]->body, FindBody(TileBodyId(kFireStation)));
+  EXPECT_EQ(nodes[0]->body, FindBody(TileBodyId(kFireStationTile)));
   EXPECT_EQ(nodes[0]->drawFlags, kNodeBuilding);
   EXPECT_EQ(nodes[1]->body, FindBody(LotBodyId(3)));
   EXPECT_EQ(nodes[1]->drawFlags, kNodePavedLot);
-  EXPECT_EQ(station->topY, CityBodies::RoofHeight(TileBodyId(kFireStation)));
+  EXPECT_EQ(station->topY, CityBodies::RoofHeight(TileBodyId(kFireStationTile)));
 }
 
 TEST_F(CellRecordsBuilt, ABuildingOfSizeFourSharesOneRecord) {
@@ -84,7 +83,7 @@ TEST_F(CellRecordsBuilt, AHighwayBlockIsOneRecord) {
 }
 
 TEST_F(CellRecordsBuilt, ABlockWithAForeignTileIsSingleTiles) {
-  Block(10, 20, 3, kFireStation);
+  Block(10, 20, 3, kFireStationTile);
   city->auxPtr1[11][21] = kHouse;
   ASSERT_TRUE(Start());
   for (int x = 10; x < 13; ++x) {
@@ -119,7 +118,7 @@ TEST_F(CellRecordsBuilt, NodeFlagsFollowTheTile) {
 }
 
 TEST_F(CellRecordsBuilt, TheNoGroundSwitchMarksEveryCellAndDropsTheLots) {
-  Block(10, 20, 3, kFireStation);
+  Block(10, 20, 3, kFireStationTile);
   SetNoGround(1);
   bool started = Start();
   SetNoGround(0);
@@ -168,7 +167,7 @@ TEST_F(CellRecordsBuilt, AMissingBodyLeavesNoNodeAndTheGroundDrawn) {
   bodies = std::make_unique<CityBodies>(std::set<int>{TileBodyId(kHouse), TileBodyId(222), LotBodyId(3)});
   city->auxPtr1[5][5] = kHouse;
   city->auxPtr1[7][5] = 222;
-  Block(10, 20, 3, kFireStation);
+  Block(10, 20, 3, kFireStationTile);
   ASSERT_TRUE(Start());
   EXPECT_EQ(CellOfTile(5, 5)->staticObjects, nullptr);
   EXPECT_EQ(CellOfTile(7, 5)->staticObjects, nullptr);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kLookDown = 90;
 
-class EffectBodies : public ViewedCity {};
+class EffectBodyCopies : public ViewedCity {};
 
-TEST_F(EffectBodies, EachRecordHasAPrivateCopyOfItsBody) {
+TEST_F(EffectBodyCopies, EachRecordHasAPrivateCopyOfItsBody) {
   struct Pool {
     EffectPoolId id;
     uint32_t firstBodyId;
@@ -45,7 +45,7 @@ TEST_F(EffectBodies, EachRecordHasAPrivateCopyOfItsBody) {
   }
 }
 
-TEST_F(EffectBodies, NightRelightsTheCopiesWithTheirSources) {
+TEST_F(EffectBodyCopies, NightRelightsTheCopiesWithTheirSources) {
   const Body* copy = GetEffectPool(kPoolMissiles).records[3].object->body;
   const Body* source = FindBody(174);
   ASSERT_TRUE(copy && source);
@@ -57,7 +57,7 @@ TEST_F(EffectBodies, NightRelightsTheCopiesWithTheirSources) {
   EXPECT_EQ(copy->faces->colour, dayColour);
 }
 
-TEST_F(EffectBodies, TwoMissilesInOneCellArePlacedAtTheirOwnPlaces) {
+TEST_F(EffectBodyCopies, TwoMissilesInOneCellArePlacedAtTheirOwnPlaces) {
   ASSERT_TRUE(StartAndView(7, 40, 40));
   PlaceCamera(CentreX(40), 350, CentreZ(40), kLookDown);
   const Vec3 west{Units(CentreX(40) - 20), Units(30), Units(CentreZ(40))};
@@ -74,7 +74,7 @@ TEST_F(EffectBodies, TwoMissilesInOneCellArePlacedAtTheirOwnPlaces) {
   EXPECT_NE(std::make_tuple(a[3], a[7], a[11]), std::make_tuple(b[3], b[7], b[11]));
 }
 
-TEST_F(EffectBodies, TheWorldStepMovesTheEffects) {
+TEST_F(EffectBodyCopies, TheWorldStepMovesTheEffects) {
   ASSERT_TRUE(StartAndView(7, 40, 40));
   const Vec3 at{Units(CentreX(40)), Units(60), Units(CentreZ(40))};
   EffectRecord* missile = StartEffect(kEffectMissile, 40, 40, at, {kFixedOne, 0, 0}, 1, nullptr, Units(90), -1);

@@ -5,6 +5,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "EffectWorld.h"
+#include "game/TestRecordCodes.h"
 #include "game/city/CellMap.h"
 #include "game/effects/EffectChunks.h"
 #include "game/world/WorldChunks.h"
@@ -12,10 +13,6 @@
 #include "support/TempFolder.h"
 
 namespace {
-
-constexpr uint32_t kCreator = FourCC("TEST");
-constexpr uint32_t kType = FourCC("SAVE");
-constexpr int kFramesPerSecond = 30;
 
 // Grenades and debris in the air and at rest, saved with the world's chunk owners.
 class EffectChunks : public EffectWorld {

@@ -1,11 +1,9 @@
 #include "EffectWorld.h"
 #include "game/city/CellMap.h"
 #include "game/effects/EffectHitTest.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint Seconds(double seconds) { return static_cast<Fixedpoint>(seconds * kFixedOne); }
-constexpr int kFramesPerSecond = 30;
 
 class EffectMotion : public EffectWorld {
 protected:

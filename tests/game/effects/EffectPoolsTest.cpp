@@ -4,12 +4,11 @@
 #include "game/city/CellMap.h"
 #include "game/effects/EffectOutcomes.h"
 #include "pel3d/math/Matrix.h"
+#include "support/FixedUnits.h"
 
 namespace {
 
 class EffectPools : public EffectWorld {};
-
-constexpr Fixedpoint Seconds(double seconds) { return static_cast<Fixedpoint>(seconds * kFixedOne); }
 
 TEST_F(EffectPools, EveryRecordHasItsObjectAndSlot) {
   struct Pool {

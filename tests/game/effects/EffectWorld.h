@@ -19,6 +19,9 @@
 #include "pel3d/bodies/FacePlane.h"
 #include "pel3d/math/VectorMath.h"
 
+// The effects run at the game's frame rate.
+inline constexpr int kFramesPerSecond = 30;
+
 // What the effects told the mission system.
 class RecordingMissions : public MissionServices {
 public:
@@ -102,7 +105,7 @@ protected:
     InstallMissionServices(&missions);
     SetGameRandomSource(&random);
     random.Seed(7);
-    FrameStep = kFixedOne / 30;
+    FrameStep = kFixedOne / kFramesPerSecond;
   }
   void TearDown() override {
     EffectsShutdown();

@@ -8,28 +8,28 @@
 
 namespace {
 
-struct Delivered {
+struct DispatchedHit {
   uint32_t handler;
   int32_t code;
   int32_t missionId;
 };
-std::vector<Delivered> gDelivered;
+std::vector<DispatchedHit> gDispatchedHits;
 
 template <uint32_t Bit>
-int32_t Record(int32_t code, int32_t, dyobj&, dyobj*, int32_t missionId, int32_t) {
-  gDelivered.push_back({Bit, code, missionId});
+int32_t RecordHit(int32_t code, int32_t, dyobj&, dyobj*, int32_t missionId, int32_t) {
+  gDispatchedHits.push_back({Bit, code, missionId});
   return static_cast<int32_t>(Bit);
 }
 
 class HitDispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gDelivered.clear();
-    RegisterHitHandler(kDyobjHelicopter, Record<kDyobjHelicopter>);
-    RegisterHitHandler(kDyobjPerson, Record<kDyobjPerson>);
-    RegisterHitHandler(kDyobjAuto, Record<kDyobjAuto>);
-    RegisterHitHandler(kDyobjPlane, Record<kDyobjPlane>);
-    RegisterHitHandler(kDyobjDebris, Record<kDyobjDebris>);
+    gDispatchedHits.clear();
+    RegisterHitHandler(kDyobjHelicopter, RecordHit<kDyobjHelicopter>);
+    RegisterHitHandler(kDyobjPerson, RecordHit<kDyobjPerson>);
+    RegisterHitHandler(kDyobjAuto, RecordHit<kDyobjAuto>);
+    RegisterHitHandler(kDyobjPlane, RecordHit<kDyobjPlane>);
+    RegisterHitHandler(kDyobjDebris, RecordHit<kDyobjDebris>);
   }
   void TearDown() override { ClearHitHandlers(); }
 };
@@ -39,10 +39,10 @@ TEST_F(HitDispatchTest, EachTargetTypeReachesItsOwnHandler) {
     dyobj target;
     target.flags = kDyobjDrawn | bit;
     EXPECT_EQ(DispatchObjectHit(kHitMissile, 0, target, nullptr, 12, 0), static_cast<int32_t>(bit));
-    ASSERT_FALSE(gDelivered.empty());
-    EXPECT_EQ(gDelivered.back().handler, bit);
-    EXPECT_EQ(gDelivered.back().code, kHitMissile);
-    EXPECT_EQ(gDelivered.back().missionId, 12);
+    ASSERT_FALSE(gDispatchedHits.empty());
+    EXPECT_EQ(gDispatchedHits.back().handler, bit);
+    EXPECT_EQ(gDispatchedHits.back().code, kHitMissile);
+    EXPECT_EQ(gDispatchedHits.back().missionId, 12);
   }
 }
 
@@ -57,7 +57,7 @@ TEST_F(HitDispatchTest, UncollidableOrUnhandledTargetsTakeNoMessage) {
   dyobj car;
   car.flags = kDyobjAuto;
   EXPECT_EQ(DispatchObjectHit(kHitBullet, 0, car, nullptr, -1, 0), 0);
-  EXPECT_TRUE(gDelivered.empty());
+  EXPECT_TRUE(gDispatchedHits.empty());
 }
 
 }  // namespace

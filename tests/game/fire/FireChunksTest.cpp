@@ -7,6 +7,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "FireWorld.h"
+#include "game/TestRecordCodes.h"
 #include "game/fire/FireChunks.h"
 #include "game/fire/FireIgnition.h"
 #include "game/fire/FireWalls.h"
@@ -14,9 +15,6 @@
 #include "game/world/WorldChunks.h"
 
 namespace {
-
-constexpr uint32_t kCreator = FourCC("TEST");
-constexpr uint32_t kType = FourCC("SAVE");
 
 // The world's fire as its chunks' bytes, to compare whole states.
 std::vector<std::vector<uint8_t>> FireBytes() {

@@ -16,6 +16,7 @@
 #include "game/fire/FireTick.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/WorldFrameTime.h"
+#include "support/BuildingTiles.h"
 
 // What the fire told the missions.
 class FireMissions : public MissionServices {
@@ -113,7 +114,3 @@ protected:
   FireRandom random;
 };
 
-// Building ids of the tests: a house (1 x 1), apartments (2 x 2), a tower (3 x 3).
-constexpr uint8_t kHouse = 112;
-constexpr uint8_t kApartments = 120;
-constexpr uint8_t kTower = 188;

@@ -4,10 +4,9 @@
 #include "game/heli/HeliTouchdown.h"
 #include "game/heli/HeliTweaks.h"
 #include "HeliOverCity.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint Whole(int32_t units) { return units * kFixedOne; }
 
 TEST_F(HeliOverCity, AClimbAddsTwiceDtTimesTheAccelerationUpToItsCap) {
   HeliRec& h = Flying(1, Whole(100));

@@ -3,10 +3,9 @@
 #include "game/heli/HeliContact.h"
 #include "game/heli/HeliModel.h"
 #include "game/world/WorldGlobals.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint Whole(int32_t units) { return units * kFixedOne; }
 
 // Flying at Y over ground 32.0 and a roof at 80.0; the kicks' randoms are 0 and 2, so the
 // forward rate is kicked to +w5 / 4 and the slide to -w4 / 4.

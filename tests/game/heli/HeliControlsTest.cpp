@@ -7,10 +7,9 @@
 #include "game/heli/HeliTick.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint Whole(int32_t units) { return units * kFixedOne; }
 
 struct LiftCase {
   int32_t model;

@@ -7,10 +7,9 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliWreck.h"
 #include "game/effects/HitDispatch.h"
+#include "support/FixedUnits.h"
 
 namespace {
-
-constexpr Fixedpoint Whole(int32_t units) { return units * kFixedOne; }
 
 TEST_F(HeliFlight, HitsCostByKindAndOnlyTheLaserPassesTheNoDamageCheat) {
   struct Case {

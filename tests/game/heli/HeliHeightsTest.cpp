@@ -4,10 +4,10 @@
 #include "game/heli/HeliHeights.h"
 #include "game/heli/HeliRec.h"
 #include "game/city/CityTileBodies.h"
+#include "support/BuildingTiles.h"
 
 namespace {
 
-constexpr uint8_t kHouse = 112;
 // The stand-in roof over the ground at 32.
 const int kRoof = 32 + CityBodies::RoofHeight(TileBodyId(kHouse));
 

@@ -15,10 +15,6 @@ constexpr int32_t kWaterCannon = 19;
 
 using ToolAction = HeliToolWorld;
 
-int32_t Count(const std::vector<int32_t>& numbers, int32_t number) {
-  return static_cast<int32_t>(std::count(numbers.begin(), numbers.end(), number));
-}
-
 TEST_F(ToolAction, CommandsGiveTheActionTheBitsTheSuppliesAndTheModelAllow) {
   struct Case {
     const char* what;
@@ -78,7 +74,7 @@ TEST_F(ToolAction, MissilesGoEveryHalfSecondBulletsEveryTenthWaterEveryTick) {
     commands.Clear();
     commands.held[static_cast<std::size_t>(c.command)] = 1;
     Ticks(20);
-    EXPECT_EQ(Count(services.Numbers("effect"), c.kind), c.launches) << c.what;
+    EXPECT_EQ(std::ranges::count(services.Numbers("effect"), c.kind), c.launches) << c.what;
   }
   EXPECT_EQ(heli->water, 1000 - 20 * 5) << "the cannon takes 5 units a shot";
 }

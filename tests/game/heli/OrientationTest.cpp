@@ -9,7 +9,7 @@ namespace {
 constexpr Fixedpoint kTenths = kFixedOne;  // one tenth of a degree in 16.16
 constexpr Fixedpoint kNear = 64;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
+void ExpectCloseTo(const Vec3& actual, const Vec3& expected) {
   EXPECT_LE(std::abs(actual.x - expected.x), kNear) << actual.x;
   EXPECT_LE(std::abs(actual.y - expected.y), kNear) << actual.y;
   EXPECT_LE(std::abs(actual.z - expected.z), kNear) << actual.z;
@@ -32,14 +32,14 @@ TEST(OrientationTest, HeadingTurnsClockwiseAndPitchLowersTheNose) {
   for (const Case& c : cases) {
     Matrix m;
     AnglesToMatrix(m, c.heading, c.pitch, 0);
-    ExpectNear(Column(m, 2), c.forward);
+    ExpectCloseTo(Column(m, 2), c.forward);
   }
 }
 
 TEST(OrientationTest, RollTurnsTheUpAxisAboutTheForwardOne) {
   Matrix m;
   AnglesToMatrix(m, 0, 0, 900 * kTenths);
-  ExpectNear(Column(m, 2), {0, 0, kFixedOne});
+  ExpectCloseTo(Column(m, 2), {0, 0, kFixedOne});
   const Vec3 up = Column(m, 1);
   EXPECT_LE(std::abs(up.y), kNear);
   EXPECT_GE(std::abs(up.x), kFixedOne - kNear);
@@ -53,10 +53,10 @@ TEST(OrientationTest, TheViewMatrixPutsTheEyeAtTheOriginLookingAlongForward) {
   ViewMatrixOf(view, orientation, eye);
   Vec3 atEye;
   TransformVertex(eye, atEye, view);
-  ExpectNear(atEye, {0, 0, 0});
+  ExpectCloseTo(atEye, {0, 0, 0});
   Vec3 ahead;
   TransformVertex({eye.x + 10 * kFixedOne, eye.y, eye.z}, ahead, view);  // 10 east of the eye
-  ExpectNear(ahead, {0, 0, 10 * kFixedOne});
+  ExpectCloseTo(ahead, {0, 0, 10 * kFixedOne});
 }
 
 }  // namespace

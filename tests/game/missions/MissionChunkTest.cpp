@@ -23,7 +23,7 @@ constexpr size_t kIdAt = 36, kPlaceXAt = 40, kDestYAt = 52, kFlagsAt = 76, kType
 
 size_t RecordAt(int32_t slot) { return kHeader + static_cast<size_t>(slot) * kMissionRecordBytes; }
 
-void PutWord(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
+void PutWordAt(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
   platform::WriteLE32(&bytes[at], static_cast<uint32_t>(value));
 }
 
@@ -93,18 +93,18 @@ TEST(MissionChunkTest, ADamagedChunkLeavesTheTableAlone) {
       {"one byte short", [](auto& b) { b.pop_back(); }},
       {"one byte long", [](auto& b) { b.push_back(0); }},
       {"a name without its zero", [](auto& b) { std::memset(&b[RecordAt(2)], 'A', kMissionNameBytes); }},
-      {"state 1", [](auto& b) { PutWord(b, RecordAt(2) + kStateAt, 1); }},
-      {"state 6", [](auto& b) { PutWord(b, RecordAt(0) + kStateAt, 6); }},
-      {"an unknown type bit", [](auto& b) { PutWord(b, RecordAt(2) + kTypeAt, 0x40001); }},
-      {"only the bits events add", [](auto& b) { PutWord(b, RecordAt(2) + kTypeAt, kMissionDebris); }},
-      {"no type", [](auto& b) { PutWord(b, RecordAt(2) + kTypeAt, 0); }},
-      {"a place beyond 255", [](auto& b) { PutWord(b, RecordAt(7) + kPlaceXAt, 256); }},
-      {"a destination below 0", [](auto& b) { PutWord(b, RecordAt(7) + kDestYAt, -1); }},
-      {"id 0", [](auto& b) { PutWord(b, RecordAt(7) + kIdAt, 0); }},
-      {"an id beyond the further count", [](auto& b) { PutWord(b, RecordAt(7) + kIdAt, 6); }},
-      {"an id used twice", [](auto& b) { PutWord(b, RecordAt(7) + kIdAt, 5); }},
-      {"a negative further count", [](auto& b) { PutWord(b, kFurtherCountAt, -1); }},
-      {"a further count with no id left", [](auto& b) { PutWord(b, kFurtherCountAt, INT32_MAX); }},
+      {"state 1", [](auto& b) { PutWordAt(b, RecordAt(2) + kStateAt, 1); }},
+      {"state 6", [](auto& b) { PutWordAt(b, RecordAt(0) + kStateAt, 6); }},
+      {"an unknown type bit", [](auto& b) { PutWordAt(b, RecordAt(2) + kTypeAt, 0x40001); }},
+      {"only the bits events add", [](auto& b) { PutWordAt(b, RecordAt(2) + kTypeAt, kMissionDebris); }},
+      {"no type", [](auto& b) { PutWordAt(b, RecordAt(2) + kTypeAt, 0); }},
+      {"a place beyond 255", [](auto& b) { PutWordAt(b, RecordAt(7) + kPlaceXAt, 256); }},
+      {"a destination below 0", [](auto& b) { PutWordAt(b, RecordAt(7) + kDestYAt, -1); }},
+      {"id 0", [](auto& b) { PutWordAt(b, RecordAt(7) + kIdAt, 0); }},
+      {"an id beyond the further count", [](auto& b) { PutWordAt(b, RecordAt(7) + kIdAt, 6); }},
+      {"an id used twice", [](auto& b) { PutWordAt(b, RecordAt(7) + kIdAt, 5); }},
+      {"a negative further count", [](auto& b) { PutWordAt(b, kFurtherCountAt, -1); }},
+      {"a further count with no id left", [](auto& b) { PutWordAt(b, kFurtherCountAt, INT32_MAX); }},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = EncodeMissionTable(SampleTable());
@@ -119,8 +119,8 @@ TEST(MissionChunkTest, ADamagedChunkLeavesTheTableAlone) {
 
 TEST(MissionChunkTest, AFreeSlotMayHoldAnything) {
   std::vector<uint8_t> bytes = EncodeMissionTable(SampleTable());
-  PutWord(bytes, RecordAt(9) + kIdAt, -7);
-  PutWord(bytes, RecordAt(9) + kFlagsAt, 0x10);
+  PutWordAt(bytes, RecordAt(9) + kIdAt, -7);
+  PutWordAt(bytes, RecordAt(9) + kFlagsAt, 0x10);
   MissionTable table;
   EXPECT_TRUE(DecodeMissionTable(bytes.data(), bytes.size(), table));
 }
@@ -173,7 +173,7 @@ TEST_F(MissionSaveTest, ASavedGameBringsTheTableBackAndSelectsTheFirstRunningMis
 
 TEST_F(MissionSaveTest, ADamagedOrMissingChunkChangesNothing) {
   std::vector<uint8_t> damaged = EncodeMissionTable(SampleTable());
-  PutWord(damaged, RecordAt(2) + kStateAt, 3);
+  PutWordAt(damaged, RecordAt(2) + kStateAt, 3);
   std::vector<uint8_t> shortChunk(100, 0);
   for (const std::vector<uint8_t>* chunk : {&damaged, &shortChunk}) {
     WriteFile(chunk);

@@ -7,6 +7,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "TrafficWorld.h"
+#include "game/TestRecordCodes.h"
 #include "game/traffic/AutoChunks.h"
 #include "game/traffic/AutoRecordLayout.h"
 #include "game/traffic/CriminalAuto.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace auto_record;
 
-constexpr uint32_t kCreator = FourCC("TEST");
-constexpr uint32_t kType = FourCC("SAVE");
-constexpr uint32_t kAutoTag = FourCC("AUTO");
 constexpr int kGetawaySlot = kCivilianAutoSlots + 3 * kKindSlots;
 
 class AutoChunks : public TrafficWorld {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kMission = 21;
+constexpr int32_t kChaseMission = 21;
 
 class CriminalCar : public TrafficWorld {
 protected:
@@ -26,7 +26,7 @@ protected:
   // The first criminal car started north of the grid's middle junction, heading north.
   CriminalAuto& Started(int32_t kind = 0) {
     random.script = {3};  // SeekGoal's first way: north
-    EXPECT_EQ(P3StartCriminalCar(kMission, kind, 40, 49), 1);
+    EXPECT_EQ(P3StartCriminalCar(kChaseMission, kind, 40, 49), 1);
     CriminalAuto& car = Getaway(0);
     EXPECT_EQ(car.goal.heading, 0);
     return car;
@@ -61,7 +61,7 @@ TEST_F(CriminalCar, AMissionStartsTheFreeCarsOneByOne) {
   EXPECT_TRUE(first.IsPlaced());
   EXPECT_EQ(first.state, CriminalAuto::kDrivingOff);
   EXPECT_EQ(first.kind, 2);
-  EXPECT_EQ(first.missionId, kMission);
+  EXPECT_EQ(first.missionId, kChaseMission);
   EXPECT_GE(first.stateTimer, 100 * kFixedOne);
   EXPECT_LT(first.stateTimer, 700 * kFixedOne);
   ASSERT_EQ(missions.events.size(), 1u);
@@ -69,13 +69,13 @@ TEST_F(CriminalCar, AMissionStartsTheFreeCarsOneByOne) {
   EXPECT_EQ(missions.events[0].x, 40);
   EXPECT_EQ(missions.events[0].y, 49);
   for (int i = 1; i < 5; ++i) {
-    EXPECT_EQ(P3StartCriminalCar(kMission + i, 0, 40, 25 + 2 * i), 1);
+    EXPECT_EQ(P3StartCriminalCar(kChaseMission + i, 0, 40, 25 + 2 * i), 1);
     EXPECT_TRUE(Getaway(i).IsPlaced());
   }
-  EXPECT_EQ(P3StartCriminalCar(kMission, 0, 40, 45), 0);
+  EXPECT_EQ(P3StartCriminalCar(kChaseMission, 0, 40, 45), 0);
   Getaway(4).Unplace();
-  EXPECT_EQ(P3StartCriminalCar(kMission, 5, 40, 45), 0);  // no such kind of crime
-  EXPECT_EQ(P3StartCriminalCar(kMission, 0, 100, 100), 0);  // no road near
+  EXPECT_EQ(P3StartCriminalCar(kChaseMission, 5, 40, 45), 0);  // no such kind of crime
+  EXPECT_EQ(P3StartCriminalCar(kChaseMission, 0, 100, 100), 0);  // no road near
   EXPECT_FALSE(Getaway(4).IsPlaced());
 }
 
@@ -83,7 +83,7 @@ TEST_F(CriminalCar, TheStateTimerIs100SecondsAndUpTo600More) {
   CriminalAuto& car = Getaway(0);
   for (int32_t draw : {0, 16384, 32767}) {
     random.script = {draw};
-    car.Start(kMission, 0);
+    car.Start(kChaseMission, 0);
     EXPECT_EQ(car.stateTimer, 100 * kFixedOne + static_cast<Fixedpoint>(int64_t{draw} * 600 * kFixedOne / 32768));
   }
 }

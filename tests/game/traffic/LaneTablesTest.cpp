@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kUnit = 65536.0;
-double Units(Fixedpoint v) { return v / kUnit; }
+double InUnits(Fixedpoint v) { return v / kUnit; }
 
 class LaneTablesTest : public testing::Test {
 protected:
@@ -33,10 +33,10 @@ TEST_F(LaneTablesTest, StraightLanesRunEdgeToEdgeRightOfTheCentreLine) {
   for (int d = 0; d < 4; ++d) {
     const LanePoint& first = t.points[0][d][0];
     const LanePoint& last = t.points[0][d][kLanePointCount - 1];
-    EXPECT_DOUBLE_EQ(Units(first.x), ends[d][0]) << d;
-    EXPECT_DOUBLE_EQ(Units(first.z), ends[d][1]) << d;
-    EXPECT_DOUBLE_EQ(Units(last.x), ends[d][2]) << d;
-    EXPECT_DOUBLE_EQ(Units(last.z), ends[d][3]) << d;
+    EXPECT_DOUBLE_EQ(InUnits(first.x), ends[d][0]) << d;
+    EXPECT_DOUBLE_EQ(InUnits(first.z), ends[d][1]) << d;
+    EXPECT_DOUBLE_EQ(InUnits(last.x), ends[d][2]) << d;
+    EXPECT_DOUBLE_EQ(InUnits(last.z), ends[d][3]) << d;
     EXPECT_EQ(t.crossingStart[d].x, first.x) << d;
     EXPECT_EQ(t.crossingStart[d].z, first.z) << d;
   }
@@ -65,16 +65,16 @@ TEST_F(LaneTablesTest, SegmentLengthsLevelAndSloped) {
   };
   const Case cases[] = {{0, 0, 6.4}, {0, 9, 6.4}, {1, 0, chord1}, {1, 5, chord1}, {2, 3, chord2}};
   for (const Case& c : cases) {
-    double level = Units(t.segmentLength[c.turn][c.segment][1]);
+    double level = InUnits(t.segmentLength[c.turn][c.segment][1]);
     EXPECT_NEAR(level, c.level, 1 / kUnit) << c.turn << " " << c.segment;
     for (int slope : {0, 2}) {
-      EXPECT_NEAR(Units(t.segmentLength[c.turn][c.segment][slope]), std::hypot(c.level, 3.0), 1 / kUnit);
+      EXPECT_NEAR(InUnits(t.segmentLength[c.turn][c.segment][slope]), std::hypot(c.level, 3.0), 1 / kUnit);
     }
   }
   // Turning back: in from the edge to the half circle, round it in eighths, out again.
-  EXPECT_NEAR(Units(t.segmentLength[3][0][1]), 32.0, 1 / kUnit);
-  EXPECT_NEAR(Units(t.segmentLength[3][4][1]), 2 * 8 * std::sin(pi / 16), 1 / kUnit);
-  EXPECT_NEAR(Units(t.segmentLength[3][9][1]), 32.0, 1 / kUnit);
+  EXPECT_NEAR(InUnits(t.segmentLength[3][0][1]), 32.0, 1 / kUnit);
+  EXPECT_NEAR(InUnits(t.segmentLength[3][4][1]), 2 * 8 * std::sin(pi / 16), 1 / kUnit);
+  EXPECT_NEAR(InUnits(t.segmentLength[3][9][1]), 32.0, 1 / kUnit);
 }
 
 TEST_F(LaneTablesTest, SegmentDirectionsAreUnitVectorsAlongTheLane) {
@@ -84,9 +84,9 @@ TEST_F(LaneTablesTest, SegmentDirectionsAreUnitVectorsAlongTheLane) {
         const Vec3& u = t.segmentDirection[turn][d][s][1];
         const LanePoint& a = t.points[turn][d][s];
         const LanePoint& b = t.points[turn][d][s + 1];
-        double length = Units(t.segmentLength[turn][s][1]);
-        EXPECT_NEAR(Units(a.x) + length * Units(u.x), Units(b.x), 1e-3);
-        EXPECT_NEAR(Units(a.z) + length * Units(u.z), Units(b.z), 1e-3);
+        double length = InUnits(t.segmentLength[turn][s][1]);
+        EXPECT_NEAR(InUnits(a.x) + length * InUnits(u.x), InUnits(b.x), 1e-3);
+        EXPECT_NEAR(InUnits(a.z) + length * InUnits(u.z), InUnits(b.z), 1e-3);
         EXPECT_EQ(t.segmentMatrix[turn][d][s][1][10], u.z) << "the body's Z axis runs along the lane";
       }
     }
@@ -107,12 +107,12 @@ TEST_F(LaneTablesTest, BendChordsJoinEntryAndExitLanes) {
       EXPECT_EQ(chord.startX, t.crossingStart[d].x) << kind << " " << d;
       EXPECT_EQ(chord.startZ, t.crossingStart[d].z) << kind << " " << d;
       bool inner = TurnNeeded(d, exit) == 1;
-      EXPECT_NEAR(Units(chord.length), inner ? 33.94 : 56.57, 0.01) << kind << " " << d;
+      EXPECT_NEAR(InUnits(chord.length), inner ? 33.94 : 56.57, 0.01) << kind << " " << d;
       LanePoint end{chord.startX + FixMul(chord.length, t.bendDirection[variant].x),
                     chord.startZ + FixMul(chord.length, t.bendDirection[variant].z)};
       end = IntoNextCell(end, exit);
-      EXPECT_NEAR(Units(end.x), Units(t.points[0][exit][0].x), 0.01) << kind << " " << d;
-      EXPECT_NEAR(Units(end.z), Units(t.points[0][exit][0].z), 0.01) << kind << " " << d;
+      EXPECT_NEAR(InUnits(end.x), InUnits(t.points[0][exit][0].x), 0.01) << kind << " " << d;
+      EXPECT_NEAR(InUnits(end.z), InUnits(t.points[0][exit][0].z), 0.01) << kind << " " << d;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "ServiceWorld.h"
+#include "game/TestRecordCodes.h"
 #include "game/traffic/AutoChunks.h"
 #include "game/traffic/AutoRecordLayout.h"
 #include "game/traffic/ServiceVehicles.h"
@@ -13,10 +14,6 @@
 namespace {
 
 using namespace auto_record;
-
-constexpr uint32_t kCreator = FourCC("TEST");
-constexpr uint32_t kType = FourCC("SAVE");
-constexpr uint32_t kAutoTag = FourCC("AUTO");
 
 class ServiceChunks : public ServiceWorld {
 protected:

@@ -17,11 +17,11 @@
 #include "pel3d/draw/DrawSettings.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "pel3d/math/View.h"
+#include "support/BuildingTiles.h"
 
 namespace {
 
-constexpr uint8_t kTower = 188;  // 3 x 3, with a far body
-constexpr int kLookDown = 90;
+constexpr int kDownPitch = 90;
 
 class DrawVisibleCellsTest : public ViewedCity {
 protected:
@@ -48,7 +48,7 @@ protected:
 TEST_F(DrawVisibleCellsTest, CellsComeFarToNearAndTheFarthestAreDroppedPastHalfTheGrid) {
   ASSERT_TRUE(StartAndView(13, 40, 40));
   SetFarClip(0);  // no depth limit: the whole grid in sight from high above
-  PlaceCamera(CentreX(40), 3000, CentreZ(40), kLookDown);
+  PlaceCamera(CentreX(40), 3000, CentreZ(40), kDownPitch);
   std::vector<VisibleCell> cells;
   FindVisibleCells(cells);
   ASSERT_EQ(cells.size(), 169u / 2);
@@ -143,7 +143,7 @@ TEST_F(DrawVisibleCellsTest, TheCellsListedAreThoseWhoseColumnMeetsTheView) {
 TEST_F(DrawVisibleCellsTest, ASharedRecordCountsItsCellsAndDrawsItsBodiesOnce) {
   Block(40, 37, 3, kTower);
   ASSERT_TRUE(StartAndView(13, 41, 38));
-  PlaceCamera(CentreX(41), 350, CentreZ(38), kLookDown);
+  PlaceCamera(CentreX(41), 350, CentreZ(38), kDownPitch);
   cell_info* tower = CellOfTile(40, 37);
   tower->drawCountdown = 5;  // left over from another view
   tower->flags |= kCellFar | kCellVisited;
@@ -220,7 +220,7 @@ TEST_F(DrawVisibleCellsTest, FarCellsDrawTheFarBodyAndTheNearestOccurrenceDecide
 TEST_F(DrawVisibleCellsTest, ABuildingAcrossTheWrapIsDrawnWhereTheGridShowsIt) {
   Block(0, 57, 3, kTower);
   ASSERT_TRUE(StartAndView(37, 255, 58));
-  PlaceCamera(CentreX(255), 600, CentreZ(58), kLookDown);
+  PlaceCamera(CentreX(255), 600, CentreZ(58), kDownPitch);
   cell_info* tower = CellOfTile(0, 57);
   DrawVisibleCells(Bitmaps());
   EXPECT_EQ(Listed().count(tower), 0u);
@@ -239,7 +239,7 @@ TEST_F(DrawVisibleCellsTest, ABuildingAcrossTheWrapIsDrawnWhereTheGridShowsIt) {
 TEST_F(DrawVisibleCellsTest, GroundTrianglesCarryTheTileOrItsColour) {
   SetAltitude(40, 39, 0, 3);  // water beside land
   ASSERT_TRUE(StartAndView(13, 40, 40));
-  PlaceCamera(CentreX(40), 400, CentreZ(40), kLookDown);
+  PlaceCamera(CentreX(40), 400, CentreZ(40), kDownPitch);
   for (int textures : {1, 0}) {
     SetTerrainTextures(textures);
     ListVisibleCells(Bitmaps());

@@ -14,14 +14,12 @@
 #include "pel3d/draw/SceneDraw.h"
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/files/BitmapTable.h"
+#include "support/BuildingTiles.h"
 #include "support/CityBodies.h"
 
 namespace {
 
 constexpr uint32_t kTrees = 6;
-constexpr uint32_t kHouse = 112;
-constexpr uint32_t kOffice = 158;
-constexpr uint32_t kTower = 188;
 
 Body* BodyOf(uint32_t tileId) { return FindBody(TileBodyId(tileId)); }
 

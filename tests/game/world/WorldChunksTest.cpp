@@ -5,14 +5,12 @@
 
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
+#include "game/TestRecordCodes.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldLighting.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-constexpr uint32_t kCreator = FourCC("TEST");
-constexpr uint32_t kType = FourCC("SAVE");
 
 // An owner with one chunk of its own name holding one value: what it saves, what its check
 // read and kept, what is in the world. Every call is written into the shared journal.

@@ -7,6 +7,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "OffroadWorld.h"
+#include "game/TestRecordCodes.h"
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/traffic/offroad/Boat.h"
 #include "game/traffic/offroad/BoatChunks.h"
@@ -22,9 +23,6 @@
 #include "platform/ByteOrder.h"
 
 namespace {
-
-constexpr uint32_t kCreator = FourCC("TEST");
-constexpr uint32_t kType = FourCC("SAVE");
 
 class OffroadChunks : public OffroadWorld {
 protected:
