@@ -7,6 +7,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "game/WorldAssert.h"
 #include "game/career/GameState.h"
+#include "game/world/WorldGlobals.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
 #include "platform/MessageBox.h"
@@ -25,6 +26,7 @@ protected:
     SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
     UseDataSet(HALVORINE_DATA_SET);
     ResetGameState();  // no helicopter owned but what the city gives
+    gNightFlag = 0;  // the world starts by day; a test before may have left the night
   }
   ~DataSetWorld() override {
     // As the game ends a world: the moving things' copies share the vertices of the sets.
