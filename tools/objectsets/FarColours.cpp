@@ -8,13 +8,13 @@
 #include "objectsets/BodyShape.h"
 #include "objectsets/EngineBitmaps.h"
 #include "objectsets/FacadeTiles.h"
+#include "objectsets/NightColours.h"
 #include "objectsets/ObjectSetIds.h"
 #include "pel3d/bodies/ColourRamps.h"
 
 namespace {
 
 constexpr uint32_t kTiled = 0x10000;
-constexpr int32_t kLampRamp = 234;
 constexpr int32_t kFirstRampColour = 10;
 constexpr int32_t kLastRampColour = 245;
 

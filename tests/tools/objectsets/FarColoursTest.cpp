@@ -7,6 +7,7 @@
 #include "imagefiles/GamePalette.h"
 #include "objectsets/EngineBitmaps.h"
 #include "objectsets/FacadeTiles.h"
+#include "objectsets/NightColours.h"
 #include "objectsets/ObjectSetIds.h"
 #include "objectsets/ObjectSets.h"
 #include "pel3d/bodies/ColourRamps.h"
@@ -57,7 +58,7 @@ TEST(FarColoursTest, FarColoursLieInShadedRamps) {
       if (face.texture == 0 || face.type == 15) continue;
       const ColourRamp* ramp = FindColourRamp(face.colour);
       ASSERT_NE(ramp, nullptr) << "body " << body.id;
-      EXPECT_NE(ramp->start, 234) << "body " << body.id;
+      EXPECT_NE(ramp->start, kLampRamp) << "body " << body.id;
     }
   }
 }
