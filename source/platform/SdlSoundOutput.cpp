@@ -32,6 +32,7 @@ public:
       return Refuse(kSoundAllocated);
     }
     SDL_PauseAudioDevice(mDevice, 0);
+    mMixer = &mixer;
     return kResultOk;
   }
 
@@ -41,6 +42,7 @@ public:
     SDL_CloseAudioDevice(mDevice);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mDevice = 0;
+    ReportLimiter();
   }
 
 private:
@@ -51,12 +53,22 @@ private:
     return code;
   }
 
+  // How often the limiter had to turn the sound down: the measure of the sound's headroom.
+  void ReportLimiter() {
+    if (!mMixer || mMixer->MixedBlocks() == 0) return;
+    std::fprintf(stderr, "Sound: the limiter turned %llu of %llu blocks of %u frames down.\n",
+                 static_cast<unsigned long long>(mMixer->LimitedBlocks()),
+                 static_cast<unsigned long long>(mMixer->MixedBlocks()), SoundMixer::kLimiterBlock);
+    mMixer = nullptr;
+  }
+
   static void Fill(void* user, Uint8* stream, int length) {
     auto* mixer = static_cast<SoundMixer*>(user);
     mixer->Mix(reinterpret_cast<int16_t*>(stream), static_cast<uint32_t>(length) / 4);
   }
 
   SDL_AudioDeviceID mDevice = 0;
+  SoundMixer* mMixer = nullptr;
 };
 
 }  // namespace

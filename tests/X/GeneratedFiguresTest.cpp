@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <string>
 
 #include "BodyRasterFixture.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/FaceTable.h"
+#include "X/Objects/FigureParms.h"
+#include "X/Objects/PersonDraw.h"
 #include "peoplefiles/FigureCompiler.h"
 #include "peopleview/FigureView.h"
 #include "support/TempFolder.h"
@@ -62,26 +65,83 @@ TEST_F(GeneratedFigures, EveryBodyResolvesEveryKey) {
   EXPECT_TRUE(mAsserts.empty());
 }
 
-// At depth 6.0 at full resolution no disc reaches 52 pixels and no limb 26.
-TEST_F(GeneratedFigures, NoPartIsTooLargeFromDepthSixOn) {
-  const float scale = FigureScale(6.0f, true);
-  for (const char* name : kBodies) {
-    const bBody* body = FindBody(Code(name));
-    for (int32_t i = 0; i < body->PartCount(); ++i) {
-      const BodyPart part = body->Part(i);
-      EXPECT_EQ(part.FramePart(), i) << name;
-      switch (part.Kind()) {
-        case kPartShadedDisc:
-        case kPartStripedDisc:
-        case kPartPlainDisc: EXPECT_LT(static_cast<int>(part.Size() * scale * 1.8f), 52) << name << " part " << i; break;
-        case kPartFace: EXPECT_LE(static_cast<int>(part.Size() * scale), 33) << name; break;
-        case kPartTaperedLimb:
-        case kPartStraightLimb:
-          EXPECT_LT(static_cast<int>(part.Width() * scale), 26) << name << " part " << i;
-          EXPECT_GT(static_cast<int>(part.Width() * scale), 0) << name << " part " << i;
-          break;
-        default: break;
+// The nearest depth of each band of detail, where its parts are drawn largest: from depth 6.0
+// at full resolution (a figure as tall as the view) on, no part the game draws at that depth
+// may reach the rasteriser's limits (a disc 52 pixels, a limb 26), which would rub it out.
+TEST_F(GeneratedFigures, NoPartIsTooLargeWhereItIsDrawn) {
+  const int32_t nearest[] = {6, gFigureParms.mediumDepth + 1, gFigureParms.coarseDepth + 1};
+  for (int32_t depth : nearest) {
+    const int32_t mask = FigureDetailMask(depth);
+    const float scale = FigureScale(static_cast<float>(depth), true);
+    for (const char* name : kBodies) {
+      const bBody* body = FindBody(Code(name));
+      for (int32_t i = 0; i < body->PartCount(); ++i) {
+        const BodyPart part = body->Part(i);
+        EXPECT_EQ(part.FramePart(), i) << name;
+        if ((part.Detail() & mask) == 0) continue;
+        switch (part.Kind()) {
+          case kPartShadedDisc:
+          case kPartStripedDisc:
+          case kPartPlainDisc:
+            EXPECT_LT(static_cast<int>(part.Size() * scale * 1.8f), 52) << name << " part " << i << " depth " << depth;
+            break;
+          case kPartFace: EXPECT_LE(static_cast<int>(part.Size() * scale), 33) << name << " depth " << depth; break;
+          case kPartTaperedLimb:
+          case kPartStraightLimb:
+            EXPECT_LT(static_cast<int>(part.Width() * scale), 26) << name << " part " << i << " depth " << depth;
+            if (depth == nearest[0]) {
+              EXPECT_GT(static_cast<int>(part.Width() * scale), 0) << name << " part " << i;
+            }
+            break;
+          default: break;
+        }
       }
+    }
+  }
+}
+
+// The widest run of drawn pixels across the chest of a figure standing face on, in rows a
+// sixth to nearly half of its height from the top of its head (shoulders and chest).
+int32_t ChestWidth(const FigurePicture& picture, uint8_t background, int32_t& height) {
+  int32_t top = picture.height, bottom = -1;
+  for (int32_t y = 0; y < picture.height; ++y)
+    for (int32_t x = 0; x < picture.width; ++x)
+      if (picture.pixels[static_cast<size_t>(y) * picture.width + x] != background) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  height = bottom - top + 1;
+  int32_t widest = 0;
+  for (int32_t y = top + height / 6; y < top + height * 9 / 20; ++y) {
+    int32_t run = 0;
+    for (int32_t x = 0; x < picture.width; ++x) {
+      run = picture.pixels[static_cast<size_t>(y) * picture.width + x] != background ? run + 1 : 0;
+      widest = std::max(widest, run);
+    }
+  }
+  return widest;
+}
+
+// A person seen from the on-foot camera (about 32 units) and at about 20 m (67 units) is as
+// broad across the chest as a person is: an eighth of the height at least, not a stick.
+TEST_F(GeneratedFigures, PeopleAreBroadEnoughToReadAsPeople) {
+  const struct {
+    float depth;
+    bool full;
+  } views[] = {{12.0f, true}, {32.0f, true}, {32.0f, false}, {67.0f, true}, {67.0f, false}};
+  constexpr uint8_t kEmpty = 211;
+  for (const auto& view : views) {
+    const int32_t width = view.full ? 640 : 320, height = view.full ? 480 : 240;
+    UseFrame(width, height, view.full);
+    for (const char* name : kBodies) {
+      if (std::string(name) == "2DOG") continue;
+      FigurePicture picture(width, height, kEmpty);
+      const FigurePose pose{Code(name), Code("NoMo"), 0, 0, view.depth, view.full};
+      ASSERT_TRUE(DrawFigure(picture, pose, width / 2, height / 2));
+      int32_t tall = 0;
+      const int32_t chest = ChestWidth(picture, kEmpty, tall);
+      EXPECT_GE(chest * 8, tall) << name << " at depth " << view.depth << (view.full ? " full" : " half") << ": "
+                                 << chest << " pixels across, " << tall << " tall";
     }
   }
 }

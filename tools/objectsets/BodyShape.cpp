@@ -155,6 +155,31 @@ void BodyShape::Box(const Point& low, const Point& high, uint32_t wallColour, in
   }
 }
 
+void BodyShape::SolidFace(const std::vector<Point>& corners, const Point& centre, uint32_t colour) {
+  Point middle;
+  for (const Point& p : corners) middle = {middle.x + p.x, middle.y + p.y, middle.z + p.z};
+  const double n = static_cast<double>(corners.size());
+  Flat(corners, Minus({middle.x / n, middle.y / n, middle.z / n}, centre), colour);
+}
+
+void BodyShape::Extrude(const std::vector<Point>& outline, const Point& depth, uint32_t sideColour,
+                        uint32_t endColour) {
+  std::vector<Point> far;
+  Point centre;
+  for (const Point& p : outline) {
+    far.push_back({p.x + depth.x, p.y + depth.y, p.z + depth.z});
+    centre = {centre.x + p.x, centre.y + p.y, centre.z + p.z};
+  }
+  const double n = static_cast<double>(outline.size());
+  centre = {centre.x / n + depth.x / 2, centre.y / n + depth.y / 2, centre.z / n + depth.z / 2};
+  SolidFace(outline, centre, endColour);
+  SolidFace(far, centre, endColour);
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const size_t j = (i + 1) % outline.size();
+    SolidFace({outline[i], outline[j], far[j], far[i]}, centre, sideColour);
+  }
+}
+
 BodyDescription BodyShape::Finish() const {
   BodyDescription body = mBody;
   double radius = 1;

@@ -68,6 +68,11 @@ public:
   // A line (type 20) in a colour.
   void Line(const Point& from, const Point& to, uint32_t colour);
 
+  // A face of a convex solid around centre: it faces away from the centre.
+  void SolidFace(const std::vector<Point>& corners, const Point& centre, uint32_t colour);
+  // A convex outline drawn out by depth into a solid: its two ends and its sides.
+  void Extrude(const std::vector<Point>& outline, const Point& depth, uint32_t sideColour, uint32_t endColour);
+
   // The box's four walls and, unless roofColour is negative, its flat top; every face takes
   // the extra flags.
   void Box(const Point& low, const Point& high, uint32_t wallColour, int32_t roofColour, uint32_t extraFlags = 0);

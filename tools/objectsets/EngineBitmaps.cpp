@@ -61,7 +61,9 @@ Canvas PaintFace(uint32_t slot) {
   return face;
 }
 
-Canvas PaintSlot(uint32_t slot) {
+}  // namespace
+
+Canvas PaintEngineBitmap(uint32_t slot) {
   switch (slot) {
     case kDayShadeBitmap: return ShadeCanvas(kDayFogColour);
     case kNightShadeBitmap: return ShadeCanvas(kNightFogColour);
@@ -90,11 +92,9 @@ Canvas PaintSlot(uint32_t slot) {
   return Canvas(1, 1);  // a slot nothing names
 }
 
-}  // namespace
-
 bool AddEngineBitmaps(BitmapFileWriter& writer, std::string& error) {
   for (uint32_t slot = 0; slot < EngineBitmapCount(); ++slot) {
-    const Canvas canvas = PaintSlot(slot);
+    const Canvas canvas = PaintEngineBitmap(slot);
     if (!writer.AddBitmap(canvas.width, canvas.height, canvas.pixels)) {
       error = "bitmap " + std::to_string(slot) + " is not " + std::to_string(canvas.width) + " x " +
               std::to_string(canvas.height);

@@ -12,7 +12,7 @@ inline constexpr uint32_t kFacadeLooks = 8;  // wall colours, one per tile row
 
 // The facade set of a bitmap slot (2, 13, 39 or 40).
 Canvas PaintFacadeSet(uint32_t bitmap);
-// The wall colour of a row of a set: the tiles' most frequent colour, the faces' far colour.
+// The wall colour of a row of a set: the tiles' most frequent colour.
 uint8_t FacadeWallColour(uint32_t bitmap, uint32_t look);
 // The tile of a look and a window kind.
 constexpr uint32_t FacadeTile(uint32_t look, uint32_t window) { return (look % 8) * 8 + window % 8; }

@@ -1,5 +1,6 @@
 #include "objectsets/HeliBodies.h"
 
+#include <array>
 #include <cmath>
 
 #include "game/heli/HeliModel.h"
@@ -48,23 +49,109 @@ Frame FrameOf(int model) {
 
 uint32_t PartId(int model, int slot) { return static_cast<uint32_t>(HeliPartBodyId(model, slot)); }
 
+// A cross-section of the fuselage across its length: a rectangle at z.
+struct Section {
+  double z;
+  double halfWidth;
+  double low;
+  double high;
+};
+
+struct Paint {
+  uint32_t side;
+  uint32_t top;
+  uint32_t belly;
+};
+
+std::array<Point, 4> Corners(const Section& s) {
+  return {Point{-s.halfWidth, s.low, s.z}, Point{s.halfWidth, s.low, s.z}, Point{s.halfWidth, s.high, s.z},
+          Point{-s.halfWidth, s.high, s.z}};
+}
+
+// The fuselage between two sections, a convex piece: its sides, roof and belly, and the
+// ends the caller asks for.
+void Loft(BodyShape& shape, const Section& back, const Section& front, const Paint& paint, bool backEnd,
+          bool frontEnd) {
+  const std::array<Point, 4> b = Corners(back), f = Corners(front);
+  const Point centre{0, (back.low + back.high + front.low + front.high) / 4, (back.z + front.z) / 2};
+  shape.SolidFace({b[0], b[1], f[1], f[0]}, centre, paint.belly);
+  shape.SolidFace({b[1], b[2], f[2], f[1]}, centre, paint.side);
+  shape.SolidFace({b[2], b[3], f[3], f[2]}, centre, paint.top);
+  shape.SolidFace({b[3], b[0], f[0], f[3]}, centre, paint.side);
+  if (backEnd) shape.SolidFace({b[0], b[1], b[2], b[3]}, centre, paint.side);
+  if (frontEnd) shape.SolidFace({f[0], f[1], f[2], f[3]}, centre, paint.side);
+}
+
+// The cabin's sections from the tail cone to the nose, which the windscreen follows.
+struct Cabin {
+  Section cone;   // where the tail cone meets the boom
+  Section back;   // the cabin's back wall
+  Section front;  // where the nose begins to narrow
+  Section nose;
+};
+
+Cabin CabinOf(const Frame& f) {
+  const double height = f.roof - 1.5, boomLow = f.roof - 2.0 * f.scale;
+  return {{-7.0 * f.scale, 0.6 * f.scale, boomLow, boomLow + 1.2 * f.scale},
+          {-3.0 * f.scale, f.halfWidth, 1.5 + 0.4 * f.scale, f.roof},
+          {3.5 * f.scale, f.halfWidth, 1.5, f.roof},
+          {f.nose, 0.55 * f.halfWidth, 1.5 + 0.5 * f.scale, 1.5 + 0.4 * height}};
+}
+
+// Two skids on the ground, their fronts turned up, each held by two struts under the belly.
+void Skids(BodyShape& shape, const Frame& f) {
+  const double tube = 0.2, front = 5.5 * f.scale;
+  for (double side : {-1.0, 1.0}) {
+    const double x = side * (f.halfWidth + 0.5);
+    shape.Box({x - tube, 0.0, -4.0 * f.scale}, {x + tube, 2 * tube, front}, kMetal, kMetal);
+    shape.Extrude({{x - tube, 0.0, front}, {x - tube, 2 * tube, front}, {x - tube, 1.0 + 2 * tube, front + 1.0},
+                   {x - tube, 1.0, front + 1.0}},
+                  {2 * tube, 0, 0}, kMetal, kMetal);
+    const double belly = side * 0.8 * f.halfWidth;
+    for (double z : {-2.0 * f.scale, 2.5 * f.scale}) {
+      shape.Extrude({{x - 0.15, 2 * tube, z}, {x + 0.15, 2 * tube, z}, {belly + 0.15, 1.5, z}, {belly - 0.15, 1.5, z}},
+                    {0, 0, 0.3}, kMetal, kMetal);
+    }
+  }
+}
+
+// The boom from the tail cone to the tail, the swept fin over its end and the tailplane.
+void Tail(BodyShape& shape, const Frame& f, const Section& cone, const Paint& paint) {
+  const Section end{f.tailZ - 0.8 * f.scale, 0.35 * f.scale, cone.low + 0.4 * f.scale, cone.high - 0.2 * f.scale};
+  Loft(shape, end, cone, paint, true, false);
+  const double finBase = end.high - 0.1, finTop = f.tailY + 2.0 * f.scale, z = f.tailZ;
+  shape.Extrude({{-0.2, finBase, z + 2.5 * f.scale},
+                 {-0.2, finBase, z - 0.8 * f.scale},
+                 {-0.2, finTop, z - 1.6 * f.scale},
+                 {-0.2, finTop, z + 0.2 * f.scale}},
+                {0.4, 0, 0}, paint.top, paint.top);
+  const double planeZ = z + 4.0 * f.scale, planeY = end.high + 0.15, span = 2.4 * f.scale;
+  const double t = (planeZ - end.z) / (cone.z - end.z), boomHalf = end.halfWidth + t * (cone.halfWidth - end.halfWidth);
+  for (double side : {-1.0, 1.0}) {
+    const double inner = side * boomHalf, outer = side * span;
+    const std::vector<Point> plate{{inner, planeY, planeZ - 0.7 * f.scale},
+                                   {outer, planeY, planeZ - 0.9 * f.scale},
+                                   {outer, planeY, planeZ + 0.3 * f.scale},
+                                   {inner, planeY, planeZ + 0.7 * f.scale}};
+    shape.Flat(plate, {0, 1, 0}, paint.top);
+    shape.Flat(plate, {0, -1, 0}, kDark);
+  }
+}
+
+// The fuselage reads as a helicopter at the chase camera's distance: a cabin whose nose
+// narrows under a sloping windscreen, a tail cone running into a thin boom, a swept fin,
+// a tailplane, the engine housing under the mast, and skids on struts.
 BodyDescription Fuselage(int model, const Frame& f) {
   BodyShape shape(PartId(model, kHeliPartBody));
-  const uint32_t side = kPaint[model][0], top = kPaint[model][1];
-  shape.Box({-f.halfWidth, 1.5, -3.0 * f.scale}, {f.halfWidth, f.roof, f.nose}, side, static_cast<int32_t>(top));
-  shape.Flat({{-f.halfWidth, 1.5, -3.0 * f.scale}, {f.halfWidth, 1.5, -3.0 * f.scale}, {f.halfWidth, 1.5, f.nose},
-              {-f.halfWidth, 1.5, f.nose}},
-             {0, -1, 0}, kDark);
-  const double boomLow = f.roof - 2.0 * f.scale, boomHigh = boomLow + 1.2 * f.scale;
-  shape.Box({-0.6 * f.scale, boomLow, f.tailZ}, {0.6 * f.scale, boomHigh, -3.0 * f.scale}, side,
-            static_cast<int32_t>(top));
-  shape.Box({-0.25, boomLow, f.tailZ - 1.0 * f.scale}, {0.25, f.tailY + 2.0 * f.scale, f.tailZ + 1.5 * f.scale}, top,
-            static_cast<int32_t>(top));
-  for (double x : {-1.0, 1.0}) {
-    const double skid = x * (f.halfWidth + 0.5);
-    shape.Box({skid - 0.25, 0.0, -4.0 * f.scale}, {skid + 0.25, 0.4, 6.0 * f.scale}, kMetal, kMetal);
-    shape.Box({skid - 0.15, 0.4, 2.0 * f.scale}, {skid + 0.15, 1.5, 2.4 * f.scale}, kMetal, -1);
-  }
+  const Paint paint{kPaint[model][0], kPaint[model][1], kDark};
+  const Cabin cabin = CabinOf(f);
+  Loft(shape, cabin.cone, cabin.back, paint, false, false);
+  Loft(shape, cabin.back, cabin.front, paint, false, false);
+  Loft(shape, cabin.front, cabin.nose, {paint.side, kDark, kDark}, false, true);
+  shape.Box({-0.55 * f.halfWidth, f.roof, -2.0 * f.scale}, {0.55 * f.halfWidth, f.roof + 0.7 * f.scale, 2.0 * f.scale},
+            paint.top, static_cast<int32_t>(paint.top));
+  Tail(shape, f, cabin.cone, paint);
+  Skids(shape, f);
   return shape.Finish();
 }
 
@@ -109,23 +196,36 @@ BodyDescription TailRotor(int model, const Frame& f) {
   return shape.Finish();
 }
 
-// The windscreen and the two doors, which a wreck loses.
+// The windscreen over the nose's sloping top and the two doors, which a wreck loses; each
+// lies a little out from the fuselage and inside its edges, so it is drawn over it.
 BodyDescription WreckPart(int model, int slot, const Frame& f) {
   BodyShape shape(PartId(model, slot));
-  const double low = 2.0, high = f.roof - 0.5;
+  const Cabin cabin = CabinOf(f);
   if (slot == kHeliPartWreckFirst) {
-    const double z = f.nose + 0.1;
-    shape.Flat({{-f.halfWidth + 0.3, low + 1.0, z}, {f.halfWidth - 0.3, low + 1.0, z}, {f.halfWidth - 0.3, high, z},
-                {-f.halfWidth + 0.3, high, z}},
-               {0, 0, 1}, kGlass);
+    const Section& a = cabin.front;
+    const Section& b = cabin.nose;
+    const double lift = 0.1, inset = 0.25;
+    shape.Flat({{-a.halfWidth + inset, a.high + lift, a.z + inset},
+                {a.halfWidth - inset, a.high + lift, a.z + inset},
+                {b.halfWidth - inset, b.high + lift, b.z - inset},
+                {-b.halfWidth + inset, b.high + lift, b.z - inset}},
+               {0, 1, 1}, kGlass);
     return shape.Finish();
   }
+  // The door is a frame round its window, so no face of it lies over another.
   const double side = slot == kHeliPartWreckFirst + 1 ? -1.0 : 1.0;
-  const double x = side * (f.halfWidth + 0.1);
-  shape.Flat({{x, low, 0.0}, {x, low, 4.0 * f.scale}, {x, high, 4.0 * f.scale}, {x, high, 0.0}}, {side, 0, 0},
-             kPaint[model][1]);
-  shape.Flat({{x, low + 1.5, 0.5}, {x, low + 1.5, 3.5 * f.scale}, {x, high - 0.3, 3.5 * f.scale}, {x, high - 0.3, 0.5}},
-             {side, 0, 0}, kGlass);
+  const double x = side * (f.halfWidth + 0.1), low = 2.0, high = f.roof - 0.5;
+  const double back = -0.5 * f.scale, front = cabin.front.z - 0.3;
+  const double sill = low + 1.5, head = high - 0.3, rear = back + 0.5, fore = front - 0.5;
+  auto pane = [&](double z0, double y0, double z1, double y1, uint32_t colour) {
+    shape.Flat({{x, y0, z0}, {x, y0, z1}, {x, y1, z1}, {x, y1, z0}}, {side, 0, 0}, colour);
+  };
+  const uint32_t paint = kPaint[model][1];
+  pane(back, low, front, sill, paint);
+  pane(back, head, front, high, paint);
+  pane(back, sill, rear, head, paint);
+  pane(fore, sill, front, head, paint);
+  pane(rear, sill, fore, head, kGlass);
   return shape.Finish();
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int32_t kNightKeep = 2;
 constexpr int32_t kNightOf = 5;
 constexpr int32_t kGreyRamp = 48;
-constexpr int32_t kLampRamp = 234;
 
 int32_t Distance(const platform::Rgb& a, int32_t red, int32_t green, int32_t blue) {
   const int32_t r = a.red - red, g = a.green - green, b = a.blue - blue;

@@ -10,3 +10,6 @@
 // and the lit windows' glass stay bright), row 1 holds 1 at each bitmap slot whose texels
 // take their night forms, 0 elsewhere.
 Canvas PaintNightColours();
+
+// The first index of the lamps' ramp, whose light stays bright at night.
+inline constexpr int32_t kLampRamp = 234;

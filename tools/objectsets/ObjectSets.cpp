@@ -10,6 +10,7 @@
 #include "imagefiles/GamePalette.h"
 #include "objectsets/BuildingBodies.h"
 #include "objectsets/DeckBodies.h"
+#include "objectsets/FarColours.h"
 #include "objectsets/CarBodies.h"
 #include "objectsets/HeliBodies.h"
 #include "objectsets/OffroadBodies.h"
@@ -88,6 +89,7 @@ std::vector<BodyDescription> CityBodies() {
   }
   std::vector<BodyDescription> bodies;
   for (const auto& [id, make] : makers) bodies.push_back(make());
+  MatchFarColours(bodies);
   return bodies;
 }
 

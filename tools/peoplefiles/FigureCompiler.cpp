@@ -72,8 +72,8 @@ bool PartRecord(const BodySource& body, const SkeletonSource& skeleton, const Fi
   out.U32(Code(part.code));
   out.U32(part.parent.empty() ? 0 : Code(part.parent));
   out.Zeros(12);
-  out.Float(PartMeasure(body, skeleton, "size.", part.sizeKey));
-  out.Float(PartMeasure(body, skeleton, "width.", part.sizeKey));
+  out.Float(PartMeasure(body, skeleton, "size.", part.sizeKey) * part.share);
+  out.Float(PartMeasure(body, skeleton, "width.", part.sizeKey) * part.share);
   out.Float(part.taper);
   return true;
 }

@@ -8,19 +8,31 @@ namespace {
 constexpr float kDegrees = 3.14159265f / 180.0f;
 constexpr float kSoles = 21.0f;
 
+// The body rasteriser draws no limb 26 pixels or more across, so near the viewer (detail 1)
+// the torso is three overlapping strips side by side, each narrow enough to be drawn close
+// up; farther off (details 2 and 4) it is one limb a little wider than the torso, as arms
+// thinner than a pixel merge into the figure's outline there. The limbs are
+// straight: a tapered limb narrows by at least a pixel a side, which rubs out a limb two or
+// three pixels wide halfway along, as far people's are.
+constexpr float kTorsoStripShare = 0.4f;
+constexpr float kFarTorsoShare = 1.3f;
+
 const std::vector<FigurePart> kHumanParts = {
-    {"tors", 10, "", 7, "shirt", "torso", 0.6f},
+    {"tors", 11, "", 6, "shirt", "torso", 0, kFarTorsoShare},
+    {"trsl", 11, "", 1, "shirt", "torso", 0, kTorsoStripShare},
+    {"trsc", 11, "", 1, "shirt", "torso", 0, kTorsoStripShare},
+    {"trsr", 11, "", 1, "shirt", "torso", 0, kTorsoStripShare},
     {"head", 9, "", 7, "skin", "head", 0},
-    {"ruar", 10, "", 3, "sleeves", "arm", 0.3f},
+    {"ruar", 11, "", 3, "sleeves", "arm", 0},
     {"rfar", 11, "ruar", 3, "sleeves", "forearm", 0},
     {"rhnd", 8, "rfar", 1, "skin", "hand", 0},
-    {"luar", 10, "", 3, "sleeves", "arm", 0.3f},
+    {"luar", 11, "", 3, "sleeves", "arm", 0},
     {"lfar", 11, "luar", 3, "sleeves", "forearm", 0},
     {"lhnd", 8, "lfar", 1, "skin", "hand", 0},
-    {"rthi", 10, "", 3, "trousers", "leg", 0.3f},
+    {"rthi", 11, "", 3, "trousers", "leg", 0},
     {"rshn", 11, "rthi", 3, "trousers", "shin", 0},
     {"rfot", 14, "rshn", 1, "shoes", "foot", 0},
-    {"lthi", 10, "", 3, "trousers", "leg", 0.3f},
+    {"lthi", 11, "", 3, "trousers", "leg", 0},
     {"lshn", 11, "lthi", 3, "trousers", "shin", 0},
     {"lfot", 14, "lshn", 1, "shoes", "foot", 0},
 };
@@ -102,7 +114,13 @@ void PoseHuman(const FigureValues& size, const FigureValues& f, std::vector<Part
   };
   const Limb rightArm = arm("rarm", -1), leftArm = arm("larm", 1);
   const Limb rightLeg = leg("rleg", -1), leftLeg = leg("lleg", 1);
+  // The strips lie a third of the skeleton's torso width apart, so a body at least as wide
+  // as its skeleton shows no gap between them.
+  const FigurePoint strip{0, 0, size.Get("width.torso") / 3.0f};
   points = {{neck, pelvis},
+            {Add(neck, strip), Add(pelvis, strip)},
+            {neck, pelvis},
+            {Add(neck, strip, -1.0f), Add(pelvis, strip, -1.0f)},
             {head, head},
             {rightArm.root, rightArm.joint},
             {rightArm.joint, rightArm.tip},
@@ -120,7 +138,7 @@ void PoseHuman(const FigureValues& size, const FigureValues& f, std::vector<Part
     Lay(points, f.Get("lie"), f.Get("forward"), f.Get("lift"));
     return;
   }
-  Ground(points, {10, 13}, kSoles - footRadius);
+  Ground(points, {13, 16}, kSoles - footRadius);
 }
 
 void PoseDog(const FigureValues& size, const FigureValues& f, std::vector<PartPoints>& points) {

@@ -19,6 +19,7 @@ struct FigurePart {
   std::string colour;  // the body's look key giving the ramp
   std::string sizeKey;   // the body's look key giving size or width
   float taper;
+  float share = 1.0f;  // the part of that size or width the part takes
 };
 
 struct FigurePoint {

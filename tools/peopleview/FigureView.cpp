@@ -6,6 +6,7 @@
 #include "X/Body/BodyRaster.h"
 #include "X/Body/DrawBody.h"
 #include "X/Body/FaceTable.h"
+#include "X/Objects/PersonDraw.h"
 #include "imagefiles/GamePalette.h"
 #include "imagefiles/PngFile.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kSolesBelowPoint = 21.0f;
-constexpr int32_t kDetailAll = 7;
 
 struct BodyFace {
   const char* name;
@@ -57,7 +57,9 @@ bool DrawFigure(FigurePicture& picture, const FigurePose& pose, int32_t x, int32
   gBodyRaster = {picture.pixels.data(), picture.width, picture.width - 1, picture.height - 1, pose.fullResolution};
   body->SetFace(kFaceTable[static_cast<size_t>(DefaultFaceOf(pose.body))]);
   const float angle2 = 1.5f * kPi + static_cast<float>(pose.facing) * kPi / 4.0f;
-  DrawBody(body, 0.0f, angle2, anim, pose.frame, x, y, FigureScale(pose.depth, pose.fullResolution), kDetailAll, 0);
+  // The parts the game draws at that depth.
+  const int32_t detail = FigureDetailMask(static_cast<int32_t>(pose.depth));
+  DrawBody(body, 0.0f, angle2, anim, pose.frame, x, y, FigureScale(pose.depth, pose.fullResolution), detail, 0);
   return true;
 }
 

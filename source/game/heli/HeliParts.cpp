@@ -12,9 +12,11 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/city/CellRecords.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/WorldLighting.h"
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyMeshCopy.h"
 #include "pel3d/bodies/BodyRegistry.h"
+#include "pel3d/bodies/Lighting.h"
 
 namespace {
 
@@ -56,6 +58,15 @@ dyobj* MakePart(int32_t model, int32_t slot, uint16_t owner) {
   return part;
 }
 
+// The parts are copies of the object set's bodies, which the day and night switch relights:
+// it relights the copies with them, or a helicopter would stay lit by day all night.
+void RelightHeliParts() {
+  for (HeliRec& heli : gHeliRecs) {
+    for (dyobj* part : heli.parts)
+      if (part && part->body) LightBodyFaces(part->body);
+  }
+}
+
 }  // namespace
 
 bool CreateHeliParts(HeliRec& heli, int32_t model) {
@@ -83,6 +94,7 @@ bool CreateHeliRecords() {
     all = CreateHeliParts(gHeliRecs[static_cast<std::size_t>(model)], model) && all;
   }
   gHeliRecs[kHeliModelCount] = HeliRec{};
+  AddCopiedBodiesRelight(RelightHeliParts);
   if (!CreateRopeLine()) {
     DebugPrintf("The helicopters' rope could not be made\n");
     all = false;
@@ -91,6 +103,7 @@ bool CreateHeliRecords() {
 }
 
 void FreeHeliParts() {
+  RemoveCopiedBodiesRelight(RelightHeliParts);
   for (HeliRec& heli : gHeliRecs) {
     for (dyobj*& part : heli.parts) {
       if (part && part->body) RemoveBody(part->body);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "../world/ViewedCity.h"
 #include "game/career/GameState.h"
@@ -54,6 +55,29 @@ TEST_F(HeliParts, TheWorldStartMakesEveryModelsPartsInSlotOrder) {
     EXPECT_EQ(heli.harness, heli.parts[kHeliPartHarness]);
   }
   for (dyobj* part : gHeliRecs[kHeliModelCount].parts) EXPECT_EQ(part, nullptr);
+}
+
+std::vector<uint32_t> FaceColours(const Body& body) {
+  std::vector<uint32_t> colours;
+  const Face* face = body.faces;
+  for (int32_t i = 0; i < body.faceCount; ++i, face = face->next) colours.push_back(face->colour);
+  return colours;
+}
+
+// The day and night switch relights each helicopter's copied parts as it relights the object
+// set's bodies, and back again by day.
+TEST_F(HeliParts, NightRelightsThePartsWithTheirBodies) {
+  for (int32_t slot : {kHeliPartBody, kHeliPartMainRotor, kHeliPartWreckFirst}) {
+    const Body* copy = gHeliRecs[2].parts[static_cast<std::size_t>(slot)]->body;
+    const Body* source = FindBody(HeliPartBodyId(2, slot));
+    ASSERT_TRUE(copy && source);
+    const std::vector<uint32_t> day = FaceColours(*copy);
+    Light(true);
+    EXPECT_EQ(FaceColours(*copy), FaceColours(*source)) << "slot " << slot;
+    EXPECT_NE(FaceColours(*copy), day) << "slot " << slot;
+    Light(false);
+    EXPECT_EQ(FaceColours(*copy), day) << "slot " << slot;
+  }
 }
 
 TEST_F(HeliParts, ToolsAndEquipmentWaitHiddenTheRestIsShown) {
