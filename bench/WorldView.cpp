@@ -1,7 +1,8 @@
 // The world's per-frame view of the default city: the cells in view listed, their objects
 // spread and placed, and the frame drawn, at the three view depths, with the ground
 // textured and untextured, from above the start site; beside it a reference that fills as
-// many pixels as the textured depth-61 frame draws with a plain affine textured span loop.
+// many pixels as the textured depth-61 frame draws with a plain affine textured span loop;
+// and the tiled ground fills of that frame alone, replayed.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -15,10 +16,15 @@
 #include "game/world/ViewGrid.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldResources.h"
+#include "pel3d/bodies/ScreenVertex.h"
+#include "pel3d/draw/DrawBlock.h"
 #include "pel3d/draw/DrawSettings.h"
+#include "pel3d/draw/RasterRoutines.h"
 #include "pel3d/draw/TerrainGrid.h"
+#include "pel3d/files/Bitmap.h"
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
+#include "pel3d/raster/TiledFills.h"
 #include "platform/DataRoots.h"
 #include "yardsticks/PixelCount.h"
 #include "yardsticks/ReferenceSpans.h"
@@ -26,6 +32,17 @@
 namespace {
 
 int64_t gPixelsAtDepth61 = 0;
+
+// One polygon handed to a fill: its vertices and tile, kept to be drawn again.
+struct RecordedFill {
+  std::vector<ScreenVertex> vertices;
+  const TileRecord* tile = nullptr;
+};
+std::vector<RecordedFill> gRecordedFills;
+
+void RecordFill(const DrawBlock& block) {
+  gRecordedFills.push_back({{block.vertices, block.vertices + block.vertexCount}, block.tile});
+}
 
 // The world started once, on the default data set, for every benchmark of the program.
 bool WorldStarted() {
@@ -86,8 +103,42 @@ void BM_ReferenceSpans(benchmark::State& state) {
 
 }  // namespace
 
+// The tiled fills of the textured depth-61 frame (most of its ground), recorded from one
+// draw and replayed: the part of the frame's time that the ground's texel walk takes.
+void BM_TiledGroundFills(benchmark::State& state) {
+  if (!WorldStarted()) {
+    state.SkipWithError("the world did not start on the default data set");
+    return;
+  }
+  SetTerrainTextures(1);
+  RenderSurface surface = WorldRenderSurface();
+  SetRenderSurface(surface);
+  ComputeViewFrustum();
+  std::vector<uint8_t> frame(static_cast<std::size_t>(GetFrameBufferSize()));
+  SetFrameBuffer(frame.data());
+  SetViewDepth(kDefaultViewDepth);
+  PlaceCamera(CameraPoseOf(CityViewOptions{}));
+  CenterViewGrid();
+  gRecordedFills.clear();
+  BindRasterRoutine(RasterId::kFillPolygonTiled, RecordFill);
+  DrawVisibleCells(WorldBitmapGroup);
+  BindEngineRasterisers();
+  for (auto _ : state) {
+    for (RecordedFill& fill : gRecordedFills) {
+      DrawBlock block;
+      block.vertexCount = static_cast<int32_t>(fill.vertices.size());
+      block.vertices = fill.vertices.data();
+      block.tile = fill.tile;
+      FillPolygonTiled(block);
+    }
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["polygons"] = static_cast<double>(gRecordedFills.size());
+}
+
 BENCHMARK(BM_DrawVisibleCells)
     ->ArgNames({"depth", "terrainTextures"})
     ->ArgsProduct({{13, 37, 61}, {1, 0}})
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_TiledGroundFills)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_ReferenceSpans)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
