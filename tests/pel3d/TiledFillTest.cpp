@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -335,6 +336,62 @@ TEST(TiledSpanPair, WalksEachRowAsAloneWouldWalkIt) {
         ASSERT_EQ(std::vector<uint8_t>(pair[row], pair[row] + 40), std::vector<uint8_t>(single[row], single[row] + 40));
         ASSERT_EQ(walks[row].position, alone[row].position);
         ASSERT_EQ(walks[row].vFraction, alone[row].vFraction);
+      }
+    }
+  }
+}
+
+// The texel walk as the packed index steps it: row x 256 + column, the wrap mask applied
+// before every fetch, whole steps added with each fraction's carry.
+std::vector<uint8_t> SteppedWalk(const uint8_t* texels, uint32_t mask, int32_t u, int32_t v, int32_t du, int32_t dv,
+                                 uint32_t columnBias, int32_t count) {
+  uint32_t index = (static_cast<uint32_t>(v >> 16) << 8) + (static_cast<uint32_t>(u >> 16) & 0xFF);
+  uint32_t uFraction = static_cast<uint32_t>(u) & 0xFFFF;
+  uint32_t vFraction = static_cast<uint32_t>(v) & 0xFFFF;
+  const uint32_t step = (static_cast<uint32_t>(dv >> 16) << 8) + static_cast<uint32_t>(du >> 16) + columnBias;
+  std::vector<uint8_t> pixels;
+  for (int32_t i = 0; i < count; ++i) {
+    index &= mask;
+    pixels.push_back(texels[index]);
+    uFraction += static_cast<uint32_t>(du) & 0xFFFF;
+    vFraction += static_cast<uint32_t>(dv) & 0xFFFF;
+    index += step + (vFraction >> 16) * 256 + (uFraction >> 16);
+    uFraction &= 0xFFFF;
+    vFraction &= 0xFFFF;
+  }
+  return pixels;
+}
+
+// The walk gives the stepped index's texels, alone and two rows side by side, and nothing
+// beside the span: every wrap mask, steps either way and of up to 40 texels, carries and
+// borrows, with and without a column bias.
+TEST(TiledSpanWalk, GivesTheTexelsOfTheSteppedIndex) {
+  std::vector<uint8_t> texels(256 * 256);
+  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  std::mt19937 random(1212);
+  std::uniform_int_distribution<int32_t> coordinate(std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max());
+  std::uniform_int_distribution<int32_t> step(-(40 << 16), 40 << 16);
+  constexpr int32_t kGuard = 4;
+  constexpr uint8_t kUnwritten = 0xEE;
+  for (uint32_t mask : {0x1F1Fu, 0x3F3Fu, 0x7F7Fu}) {
+    const TileRecord tile{mask, texels.data()};
+    for (uint32_t bias : {0u, (mask & 0xFF) + 1}) {
+      for (int trial = 0; trial < 300; ++trial) {
+        const int32_t u = coordinate(random), v = coordinate(random), du = step(random) >> (trial % 5 * 4),
+                      dv = step(random) >> (trial % 3 * 6);
+        const int32_t count = 1 + trial % 41;
+        std::vector<uint8_t> expected(kGuard, kUnwritten);
+        const std::vector<uint8_t> stepped = SteppedWalk(texels.data(), mask, u, v, du, dv, bias, count);
+        expected.insert(expected.end(), stepped.begin(), stepped.end());
+        expected.insert(expected.end(), kGuard, kUnwritten);
+        std::vector<std::vector<uint8_t>> rows(3, std::vector<uint8_t>(count + 2 * kGuard, kUnwritten));
+        TiledWalk walks[3];
+        for (TiledWalk& walk : walks) walk = StartTiledWalk(u, v, du, dv, bias);
+        CopyTexel write;
+        WalkTiledSpan(walks[0], tile, rows[0].data() + kGuard, count, write);
+        CopyTiledSpanPair(walks[1], rows[1].data() + kGuard, walks[2], rows[2].data() + kGuard, tile, count);
+        for (const std::vector<uint8_t>& row : rows) ASSERT_EQ(row, expected) << "mask " << mask << " trial " << trial;
       }
     }
   }
