@@ -24,7 +24,6 @@
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
-#include "pel3d/raster/TiledFills.h"
 #include "platform/DataRoots.h"
 #include "yardsticks/PixelCount.h"
 #include "yardsticks/ReferenceSpans.h"
@@ -61,21 +60,27 @@ int64_t PixelsDrawn(int32_t depth, bool terrainTextures, std::size_t frameBytes)
   return counted[key];
 }
 
+// The view of the default city from above the start site at the depth, drawn into frame.
+void PlaceView(int32_t depth, int32_t terrainTextures, std::vector<uint8_t>& frame) {
+  SetTerrainTextures(terrainTextures);
+  RenderSurface surface = WorldRenderSurface();
+  SetRenderSurface(surface);
+  ComputeViewFrustum();
+  frame.assign(static_cast<std::size_t>(GetFrameBufferSize()), 0);
+  SetFrameBuffer(frame.data());
+  SetViewDepth(depth);
+  PlaceCamera(CameraPoseOf(CityViewOptions{}));
+  CenterViewGrid();
+}
+
 void BM_DrawVisibleCells(benchmark::State& state) {
   if (!WorldStarted()) {
     state.SkipWithError("the world did not start on the default data set");
     return;
   }
   const auto depth = static_cast<int32_t>(state.range(0));
-  SetTerrainTextures(static_cast<int32_t>(state.range(1)));
-  RenderSurface surface = WorldRenderSurface();
-  SetRenderSurface(surface);
-  ComputeViewFrustum();
-  std::vector<uint8_t> frame(static_cast<std::size_t>(GetFrameBufferSize()));
-  SetFrameBuffer(frame.data());
-  SetViewDepth(depth);
-  PlaceCamera(CameraPoseOf(CityViewOptions{}));
-  CenterViewGrid();
+  std::vector<uint8_t> frame;
+  PlaceView(depth, static_cast<int32_t>(state.range(1)), frame);
   const int64_t pixels = PixelsDrawn(depth, state.range(1) != 0, frame.size());
   if (depth == kDefaultViewDepth && state.range(1) != 0) gPixelsAtDepth61 = pixels;
   for (auto _ : state) {
@@ -83,6 +88,38 @@ void BM_DrawVisibleCells(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.data());
   }
   state.counters["cells"] = gGrid.cellCount;
+  state.counters["pixels"] = static_cast<double>(pixels);
+}
+
+// The tiled fills of the textured depth-61 frame (most of its ground), recorded from one
+// draw and replayed through the fill's routine: the part of the frame's time that the
+// ground's tiled fill takes.
+void BM_TiledGroundFills(benchmark::State& state) {
+  if (!WorldStarted()) {
+    state.SkipWithError("the world did not start on the default data set");
+    return;
+  }
+  std::vector<uint8_t> frame;
+  PlaceView(kDefaultViewDepth, 1, frame);
+  gRecordedFills.clear();
+  BindRasterRoutine(RasterId::kFillPolygonTiled, RecordFill);
+  DrawVisibleCells(WorldBitmapGroup);
+  BindEngineRasterisers();
+  const auto replay = [] {
+    for (RecordedFill& fill : gRecordedFills) {
+      DrawBlock block;
+      block.vertexCount = static_cast<int32_t>(fill.vertices.size());
+      block.vertices = fill.vertices.data();
+      block.tile = fill.tile;
+      CallRasterRoutine(RasterId::kFillPolygonTiled, block);
+    }
+  };
+  const int64_t pixels = CountPixelsDrawn(replay, frame.size());
+  for (auto _ : state) {
+    replay();
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["polygons"] = static_cast<double>(gRecordedFills.size());
   state.counters["pixels"] = static_cast<double>(pixels);
 }
 
@@ -102,39 +139,6 @@ void BM_ReferenceSpans(benchmark::State& state) {
 }
 
 }  // namespace
-
-// The tiled fills of the textured depth-61 frame (most of its ground), recorded from one
-// draw and replayed: the part of the frame's time that the ground's texel walk takes.
-void BM_TiledGroundFills(benchmark::State& state) {
-  if (!WorldStarted()) {
-    state.SkipWithError("the world did not start on the default data set");
-    return;
-  }
-  SetTerrainTextures(1);
-  RenderSurface surface = WorldRenderSurface();
-  SetRenderSurface(surface);
-  ComputeViewFrustum();
-  std::vector<uint8_t> frame(static_cast<std::size_t>(GetFrameBufferSize()));
-  SetFrameBuffer(frame.data());
-  SetViewDepth(kDefaultViewDepth);
-  PlaceCamera(CameraPoseOf(CityViewOptions{}));
-  CenterViewGrid();
-  gRecordedFills.clear();
-  BindRasterRoutine(RasterId::kFillPolygonTiled, RecordFill);
-  DrawVisibleCells(WorldBitmapGroup);
-  BindEngineRasterisers();
-  for (auto _ : state) {
-    for (RecordedFill& fill : gRecordedFills) {
-      DrawBlock block;
-      block.vertexCount = static_cast<int32_t>(fill.vertices.size());
-      block.vertices = fill.vertices.data();
-      block.tile = fill.tile;
-      FillPolygonTiled(block);
-    }
-    benchmark::DoNotOptimize(frame.data());
-  }
-  state.counters["polygons"] = static_cast<double>(gRecordedFills.size());
-}
 
 BENCHMARK(BM_DrawVisibleCells)
     ->ArgNames({"depth", "terrainTextures"})
