@@ -65,16 +65,18 @@ public:
   }
 
 private:
-  // The player starts on foot beside the helicopter: it walks up to it, boards it (which
-  // turns the camera to the chase view) and climbs for two seconds.
+  // The player starts on foot beside the helicopter the game gave it (the current one):
+  // it steps up to it, boards it (which turns the camera to the chase view) and climbs for
+  // two seconds.
   bool BoardAndClimb() {
     Frame();
     YAvatar* avatar = TheAvatar();
-    const dyobj* heli = HeliBody(gHeliRecs[0]);
+    HeliRec* owned = gCurrentHeli;
+    const dyobj* heli = owned ? HeliBody(*owned) : nullptr;
     if (!avatar || !heli) return false;
     avatar->Appear({heli->position.x + kFixedOne, heli->position.y, heli->position.z}, 0);
     Frame();
-    if (gCurrentHeli != &gHeliRecs[0] || gCameraMode != kCameraChase) return false;
+    if (gCurrentHeli != owned || gCameraMode != kCameraChase) return false;
     CommandMap& commands = mApp->mCockpitScreen.mCommandMap;
     commands.Hold(kIncreaseAltitude);
     for (int i = 0; i < 60; ++i) Frame();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/raster/FogLevel.h"
 #include "pel3d/raster/DepthCorrectedTiledFills.h"
+#include "pel3d/raster/TiledDirectSpan.h"
 #include "pel3d/raster/TiledFills.h"
 #include "pel3d/raster/TiledSpan.h"
 #include "support/GuardedFrameBuffer.h"
@@ -311,33 +314,74 @@ TEST(TiledRoutinesTest, TheGroundTableDrawsTerrainWithTheTiledFills) {
   EXPECT_EQ(GetRasterRoutine(kBandTables[0][18]), &FillPolygonTiledPerspective16);
 }
 
-// Two rows walked side by side give each row's pixels and leaves each walk where one row
-// alone would: every wrap mask, steps either way, carries and borrows.
-TEST(TiledSpanPair, WalksEachRowAsAloneWouldWalkIt) {
+// The texel walk as the packed index steps it: row x 256 + column, the wrap mask applied
+// before every fetch, whole steps added with each fraction's carry.
+std::vector<uint8_t> SteppedWalk(const uint8_t* texels, uint32_t mask, int32_t u, int32_t v, int32_t du, int32_t dv,
+                                 uint32_t columnBias, int32_t count) {
+  uint32_t index = (static_cast<uint32_t>(v >> 16) << 8) + (static_cast<uint32_t>(u >> 16) & 0xFF);
+  uint32_t uFraction = static_cast<uint32_t>(u) & 0xFFFF;
+  uint32_t vFraction = static_cast<uint32_t>(v) & 0xFFFF;
+  const uint32_t step = (static_cast<uint32_t>(dv >> 16) << 8) + static_cast<uint32_t>(du >> 16) + columnBias;
+  std::vector<uint8_t> pixels;
+  for (int32_t i = 0; i < count; ++i) {
+    index &= mask;
+    pixels.push_back(texels[index]);
+    uFraction += static_cast<uint32_t>(du) & 0xFFFF;
+    vFraction += static_cast<uint32_t>(dv) & 0xFFFF;
+    index += step + (vFraction >> 16) * 256 + (uFraction >> 16);
+    uFraction &= 0xFFFF;
+    vFraction &= 0xFFFF;
+  }
+  return pixels;
+}
+
+// The walk gives the stepped index's texels, and so does the closed form wherever it takes
+// a span (without a column bias), and nothing beside the span: every wrap mask, steps
+// either way and of up to 40 texels, carries and borrows.
+TEST(TiledSpanWalk, GivesTheTexelsOfTheSteppedIndex) {
   std::vector<uint8_t> texels(256 * 256);
   for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i * 7 + i / 256);
   std::mt19937 random(1212);
-  std::uniform_int_distribution<int32_t> coordinate(-(1 << 24), 1 << 24);
-  std::uniform_int_distribution<int32_t> step(-(4 << 16), 4 << 16);
+  std::uniform_int_distribution<int32_t> coordinate(std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max());
+  std::uniform_int_distribution<int32_t> step(-(40 << 16), 40 << 16);
+  constexpr int32_t kGuard = 4;
+  constexpr uint8_t kUnwritten = 0xEE;
+  int directSpans = 0;
   for (uint32_t mask : {0x1F1Fu, 0x3F3Fu, 0x7F7Fu}) {
     const TileRecord tile{mask, texels.data()};
-    for (int trial = 0; trial < 200; ++trial) {
-      TiledWalk walks[2];
-      for (TiledWalk& walk : walks) walk = StartTiledWalk(coordinate(random), coordinate(random), step(random), step(random));
-      TiledWalk alone[2] = {walks[0], walks[1]};
-      uint8_t pair[2][40] = {};
-      uint8_t single[2][40] = {};
-      const int32_t count = 1 + trial % 40;
-      CopyTiledSpanPair(walks[0], pair[0], walks[1], pair[1], tile, count);
-      CopyTexel write;
-      for (int row = 0; row < 2; ++row) WalkTiledSpan(alone[row], tile, single[row], count, write);
-      for (int row = 0; row < 2; ++row) {
-        ASSERT_EQ(std::vector<uint8_t>(pair[row], pair[row] + 40), std::vector<uint8_t>(single[row], single[row] + 40));
-        ASSERT_EQ(walks[row].position, alone[row].position);
-        ASSERT_EQ(walks[row].vFraction, alone[row].vFraction);
+    for (uint32_t bias : {0u, (mask & 0xFF) + 1}) {
+      for (int trial = 0; trial < 300; ++trial) {
+        // Every seventh span steps at an edge of what the closed form takes: a whole tile
+        // width leftwards, or 256 less the tile width rightwards, and just past them.
+        const auto width = static_cast<int32_t>(mask & 0xFF) + 1;
+        const std::array<int32_t, 6> edges{-width * 65536,           -width * 65536 + 0x8000,
+                                           -width * 65536 - 0x8000,  (256 - width) * 65536 - 0x8000,
+                                           (256 - width) * 65536,    (256 - width) * 65536 + 0x8000};
+        const int32_t u = coordinate(random), v = coordinate(random),
+                      du = trial % 7 == 6 ? edges[static_cast<std::size_t>(trial / 7 % 6)]
+                                          : step(random) >> (trial % 5 * 4),
+                      dv = step(random) >> (trial % 3 * 6);
+        const int32_t count = 1 + trial % 41;
+        std::vector<uint8_t> expected(kGuard, kUnwritten);
+        const std::vector<uint8_t> stepped = SteppedWalk(texels.data(), mask, u, v, du, dv, bias, count);
+        expected.insert(expected.end(), stepped.begin(), stepped.end());
+        expected.insert(expected.end(), kGuard, kUnwritten);
+        std::vector<uint8_t> walked(count + 2 * kGuard, kUnwritten);
+        TiledWalk walk = StartTiledWalk(u, v, du, dv, bias);
+        CopyTexel write;
+        WalkTiledSpan(walk, tile, walked.data() + kGuard, count, write);
+        ASSERT_EQ(walked, expected) << "mask " << mask << " trial " << trial;
+        if (bias != 0) continue;
+        std::vector<uint8_t> direct(count + 2 * kGuard, kUnwritten);
+        if (CopyTiledSpanDirect({u, v, du, dv}, tile, direct.data() + kGuard, count)) {
+          ++directSpans;
+          ASSERT_EQ(direct, expected) << "closed form, mask " << mask << " trial " << trial;
+        }
       }
     }
   }
+  EXPECT_GT(directSpans, 100);  // the closed form was put to the test
 }
 
 }  // namespace tiled_fill_test

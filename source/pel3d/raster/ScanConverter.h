@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <concepts>
 #include <cstdint>
 
@@ -55,14 +54,6 @@ concept PreparedSpan = requires(Span& span, const ChainPoint& point, uint8_t* ou
   span.Draw(out, int32_t{1}, walk);
 };
 
-// A prepared span may also draw the first count pixels of two rows at once, as
-// span.DrawPair(first pixel, walk, first pixel, walk, count), leaving both walks after
-// them: rows are then drawn two by two.
-template <class Span>
-concept PairedSpan = PreparedSpan<Span> && requires(Span& span, uint8_t* out, typename Span::Walk& walk) {
-  span.DrawPair(out, walk, out, walk, int32_t{1});
-};
-
 template <ScanRules kRules, class Span>
 class ScanConverter {
 public:
@@ -75,9 +66,7 @@ public:
     mLeft.next = mTop;
     mRight.next = mTop;
     if (!SetUpEdge(mLeft, -1) || !SetUpEdge(mRight, +1)) return;
-    if constexpr (PairedSpan<Span>) {
-      RunPreparedPairs(span);
-    } else if constexpr (PreparedSpan<Span>) {
+    if constexpr (PreparedSpan<Span>) {
       RunPrepared(span);
     } else {
       for (;;) {
@@ -129,41 +118,6 @@ private:
       if (!more) return;
       current = next;
     }
-  }
-
-  // The rows of a span that draws two rows at once, two by two, each pair's walks taken
-  // before the pair above it is drawn.
-  void RunPreparedPairs(Span& span) {
-    PreparedRow first;
-    PreparedRow second;
-    TakeRow(span, first);
-    bool more = StepLeft() && StepRight();
-    if (more) TakeRow(span, second);
-    for (;;) {
-      const bool further = more && StepLeft() && StepRight();
-      PreparedRow third;
-      if (further) TakeRow(span, third);
-      const bool furthest = further && StepLeft() && StepRight();
-      PreparedRow fourth;
-      if (furthest) TakeRow(span, fourth);
-      DrawPair(span, first, second);
-      if (!further) return;
-      first = third;
-      second = fourth;
-      more = furthest;
-    }
-  }
-
-  static void DrawPair(Span& span, PreparedRow& a, PreparedRow& b) {
-    const int32_t common = std::min(a.count, b.count);
-    if (common <= 0) {
-      DrawRow(span, a);
-      DrawRow(span, b);
-      return;
-    }
-    span.DrawPair(a.out, a.walk, b.out, b.walk, common);
-    if (a.count > common) span.Draw(a.out + common, a.count - common, a.walk);
-    if (b.count > common) span.Draw(b.out + common, b.count - common, b.walk);
   }
 
   struct Edge {

@@ -99,23 +99,3 @@ inline void WalkTiledSpan(TiledWalk& walk, const TileRecord& tile, uint8_t* out,
   }
   cursor.StoreIn(walk);
 }
-
-// The first count pixels of two rows at once, each with its own walk: a pixel's position
-// waits on the one before it, so two rows side by side keep the processor busier than one.
-inline void CopyTiledSpanPair(TiledWalk& walkA, uint8_t* outA, TiledWalk& walkB, uint8_t* outB, const TileRecord& tile,
-                              int32_t count) {
-  const uint8_t* texels = tile.texels;
-  TiledCursor a(walkA, tile);
-  TiledCursor b(walkB, tile);
-#pragma GCC unroll 2
-  for (int32_t i = 0; i < count; ++i) {
-    const uint8_t texelA = texels[a.Index()];
-    const uint8_t texelB = texels[b.Index()];
-    outA[i] = texelA;
-    outB[i] = texelB;
-    a.Advance();
-    b.Advance();
-  }
-  a.StoreIn(walkA);
-  b.StoreIn(walkB);
-}
