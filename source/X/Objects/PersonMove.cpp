@@ -108,7 +108,7 @@ void TakePlace(PersonRecord& person, const Vec3& target, int32_t cellX, int32_t 
   person.cellY = static_cast<uint8_t>(cellY);
   person.locationClass = ClassOfCell(cellX, cellY);
   if (relink) LinkPerson(person);
-  person.object.position = target;
+  person.object.position = WrapPointToWorld(target);
 }
 
 }  // namespace
