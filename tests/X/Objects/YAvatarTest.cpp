@@ -254,6 +254,40 @@ TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStep
   }
 }
 
+// A helicopter landed on the made-up land around the city: the player who steps out of it
+// walks about there as in the city, and walking back into it boards it.
+TEST_F(AvatarWorldTest, OutsideTheCityThePersonWhoSteppedOutWalksAndBoardsAgain) {
+  struct Case {
+    const char* where;
+    int cellX, cellY;
+  };
+  for (const Case& c : {Case{"east of the city", 160, 40}, Case{"south of it", 40, 200}, Case{"past both", 250, 250}}) {
+    SCOPED_TRACE(c.where);
+    StartHelicopters(1);
+    HeliRec& heli = gHeliRecs[kStartingHeliModel];
+    ASSERT_TRUE(HeliPlace(heli, c.cellX, c.cellY));
+    YAvatar& avatar = *CreateAvatar(nullptr);
+    avatar.gotosleep();
+    avatar.WakeInHeli(heli.cellX, heli.cellY, 0, 0);
+    gCameraMode = kCameraChase;
+    heli.heading = {0, 0, kFixedOne};  // its right lies along +x
+    PlayerLeftHeli(heli);
+    ASSERT_EQ(avatar.Attr(kAttrVisible), 1);
+    const Vec3 stood = avatar.object.position;
+    avatar.Motion().heading = 900 * kFixedOne;  // away, along +x
+    commands.held[kForward] = 1;
+    avatar.Step();
+    EXPECT_EQ(avatar.LastMoveResult(), kMoveDone);
+    EXPECT_NE(avatar.object.position, stood);
+    avatar.Motion().heading = 2700 * kFixedOne;  // and back
+    for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 100; ++steps) avatar.Step();
+    EXPECT_EQ(avatar.master, HeliBody(heli)) << "it boarded";
+    EXPECT_EQ(gCameraMode, kCameraChase);
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
 TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
   YAvatar& avatar = OnFoot(CellMiddle(42, 40), 0);
   commands.held[kForward] = 1;
