@@ -161,6 +161,50 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
   }
 }
 
+// Long frames make long strides: a stride that would end inside the helicopter, or pass
+// over it, boards it from wherever it began, so walking into it boards at any frame time
+// the game runs at, and never through it. The body is the Trainer's length, 4.0 wide.
+TEST_F(AvatarWorldTest, WalkingIntoAParkedHelicopterBoardsItWhateverTheFrameTime) {
+  std::array<Vec3, 2> corners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
+  ::Body mesh;
+  mesh.vertices = corners.data();
+  mesh.vertexCount = static_cast<int32_t>(corners.size());
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
+  dyobj& body = Body(kStartingHeliModel);
+  body.body = &mesh;
+  for (const Fixedpoint frame : {kTenth, 3 * kTenth, kFixedOne / 2}) {
+    for (const Fixedpoint heading : {0, 900 * kFixedOne}) {
+      for (int32_t start = 0; start < 8; ++start) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame / 65536.0 << " s, heading " << heading / kFixedOne
+                                        << ", from " << 30 + start * 0.8);
+        FrameStep = frame;
+        ClearParkedHelis();
+        heli.occupiedWord = 0;
+        ASSERT_TRUE(HeliPlace(heli, 50, 50));
+        AnglesToMatrix(body.orientation, 0, 0, 0);
+        Fixedpoint sine = 0, cosine = 0;
+        SinCos(heading, sine, cosine);
+        const Vec3 at = body.position;
+        const Fixedpoint away = 30 * kFixedOne + start * kFixedOne * 4 / 5;
+        YAvatar& avatar = OnFoot({at.x - FixMul(sine, away), 0, at.z - FixMul(cosine, away)}, heading);
+        commands.held[kForward] = 1;
+        for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 100; ++steps) {
+          avatar.Step();
+          if (!avatar.Attr(kAttrVisible)) break;
+          ASSERT_GT(FootprintGap(body, avatar.object.position), 0) << "inside it";
+          ASSERT_LT(FixMul(sine, avatar.object.position.x - at.x) + FixMul(cosine, avatar.object.position.z - at.z), 0)
+              << "walked through it";
+        }
+        EXPECT_EQ(avatar.master, &body) << "it boarded";
+        commands.held.clear();
+        DestroyAvatar();
+      }
+    }
+  }
+  body.body = nullptr;
+  FrameStep = kTenth;
+}
+
 // A body as long as the Trainer's, 4.0 wide and 25.0 long with its nose toward +z, walked at
 // from each of eight directions: the person boards from beside its footprint, whether the
 // helicopter's centre lies in the cell the person stands in or across a border from it, and
