@@ -332,6 +332,39 @@ TEST_F(AvatarWorldTest, OutsideTheCityThePersonWhoSteppedOutWalksAndBoardsAgain)
   }
 }
 
+// Walking on over an edge of the world, the player's person comes back over the opposite
+// one, in the cell under it.
+TEST_F(AvatarWorldTest, ThePersonOnFootWalksOverTheWorldsEdge) {
+  struct Case {
+    const char* edge;
+    Vec3 from;
+    Fixedpoint heading;
+  };
+  const Fixedpoint nearEdge = kWorldHalf - 2 * kFixedOne;
+  const Case cases[] = {
+      {"east", {nearEdge, 0, -5000 * kFixedOne}, 900 * kFixedOne},
+      {"south", {5000 * kFixedOne, 0, -nearEdge}, 1800 * kFixedOne},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    YAvatar& avatar = OnFoot(c.from, c.heading);
+    commands.held[kForward] = 1;
+    bool crossed = false;
+    for (int steps = 0; steps < 20; ++steps) {
+      avatar.Step();
+      const Vec3& at = avatar.object.position;
+      ASSERT_EQ(avatar.LastMoveResult(), kMoveDone) << steps;
+      ASSERT_TRUE(at.x >= -kWorldHalf && at.x < kWorldHalf && at.z >= -kWorldHalf && at.z < kWorldHalf);
+      EXPECT_EQ(avatar.cellX, CellXOfPoint(at.x));
+      EXPECT_EQ(avatar.cellY, CellYOfPoint(at.z));
+      crossed |= std::abs(int64_t{at.x} - c.from.x) > kWorldHalf || std::abs(int64_t{at.z} - c.from.z) > kWorldHalf;
+    }
+    EXPECT_TRUE(crossed);
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
 TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
   YAvatar& avatar = OnFoot(CellMiddle(42, 40), 0);
   commands.held[kForward] = 1;
