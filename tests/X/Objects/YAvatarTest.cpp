@@ -122,7 +122,17 @@ class AvatarWorldTest : public PeopleWorld {
     SetViewerPose({place.x - FixMul(sine, back), place.y, place.z - FixMul(cosine, back)}, heading, 0);
     return *avatar;
   }
+  // The Trainer's body with a footprint as long as the Trainer's, 4.0 wide and 25.0 long
+  // with its nose toward +z, until the test ends.
+  dyobj& TrainerWithFootprint() {
+    footprintMesh.vertices = footprintCorners.data();
+    footprintMesh.vertexCount = static_cast<int32_t>(footprintCorners.size());
+    withFootprint = &Body(kStartingHeliModel);
+    withFootprint->body = &footprintMesh;
+    return *withFootprint;
+  }
   void TearDown() override {
+    if (withFootprint) withFootprint->body = nullptr;
     InstallPeopleServices(nullptr);
     DestroyAvatar();
     SetCommandStateSource(nullptr);
@@ -131,6 +141,9 @@ class AvatarWorldTest : public PeopleWorld {
   }
   HeldCommands commands;
   PeopleLibrary people;
+  std::array<Vec3, 2> footprintCorners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
+  ::Body footprintMesh;
+  dyobj* withFootprint = nullptr;
 };
 
 TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
@@ -163,15 +176,10 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
 
 // Long frames make long strides: a stride that would end inside the helicopter, or pass
 // over it, boards it from wherever it began, so walking into it boards at any frame time
-// the game runs at, and never through it. The body is the Trainer's length, 4.0 wide.
+// the game runs at, and never through it.
 TEST_F(AvatarWorldTest, WalkingIntoAParkedHelicopterBoardsItWhateverTheFrameTime) {
-  std::array<Vec3, 2> corners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
-  ::Body mesh;
-  mesh.vertices = corners.data();
-  mesh.vertexCount = static_cast<int32_t>(corners.size());
   HeliRec& heli = gHeliRecs[kStartingHeliModel];
-  dyobj& body = Body(kStartingHeliModel);
-  body.body = &mesh;
+  dyobj& body = TrainerWithFootprint();
   for (const Fixedpoint frame : {kTenth, 3 * kTenth, kFixedOne / 2}) {
     for (const Fixedpoint heading : {0, 900 * kFixedOne}) {
       for (int32_t start = 0; start < 8; ++start) {
@@ -201,22 +209,15 @@ TEST_F(AvatarWorldTest, WalkingIntoAParkedHelicopterBoardsItWhateverTheFrameTime
       }
     }
   }
-  body.body = nullptr;
   FrameStep = kTenth;
 }
 
-// A body as long as the Trainer's, 4.0 wide and 25.0 long with its nose toward +z, walked at
-// from each of eight directions: the person boards from beside its footprint, whether the
+// The Trainer's footprint walked at from each of eight directions: the person boards from beside its footprint, whether the
 // helicopter's centre lies in the cell the person stands in or across a border from it, and
 // never sets foot inside the body.
 TEST_F(AvatarWorldTest, APersonBoardsFromEveryDirectionAcrossACellBorderOrInsideACell) {
-  std::array<Vec3, 2> corners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
-  ::Body mesh;
-  mesh.vertices = corners.data();
-  mesh.vertexCount = static_cast<int32_t>(corners.size());
   HeliRec& heli = gHeliRecs[kStartingHeliModel];
-  dyobj& body = Body(kStartingHeliModel);
-  body.body = &mesh;
+  dyobj& body = TrainerWithFootprint();
   constexpr int kCell = 60;
   for (int32_t direction = 0; direction < 8; ++direction) {
     for (const bool acrossBorder : {false, true}) {
@@ -264,7 +265,6 @@ TEST_F(AvatarWorldTest, APersonBoardsFromEveryDirectionAcrossACellBorderOrInside
       }
     }
   }
-  body.body = nullptr;
 }
 
 TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStepAnyWayMoves) {
