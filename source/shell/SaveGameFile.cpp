@@ -54,6 +54,19 @@ bool WriteSavedGame(RecordFile& file, const std::string& cityPath, const std::st
   return file.WriteChunk(kCitySumTag, sum, sizeof sum) && file.Flush();
 }
 
+// The saved game's world, read back from its temporary sibling, passes every check a load
+// makes; a game the loader would refuse is never put in place of a good one.
+bool WorldReadsBack(const RecordFile& file) {
+  RecordFile written;
+  const std::string temporary = platform::TemporarySibling(file.GetName());
+  if (!written.SetName(temporary.c_str()) || !written.OpenForRead()) return false;
+  const std::string refused = RefusedWorldChunks(written);
+  written.Close();
+  if (refused.empty()) return true;
+  DebugPrintf("The game was not saved: a load would refuse its %s.\n", refused.c_str());
+  return false;
+}
+
 // The second name of a city's pair: "NAME~1.mv2" beside "NAME.mv2".
 std::string PartnerCityPath(const std::string& cityPath) {
   std::string name;
@@ -125,7 +138,8 @@ int32_t SaveGameFile(const std::string& savePath, const std::string& cityPath) {
   const std::string cityTemporary = platform::TemporarySibling(target);
   RecordFile file;
   file.SetName(savePath.c_str());
-  if (!WriteSavedGame(file, target, cityTemporary) || !PutInPlace(file, cityTemporary, target)) {
+  if (!WriteSavedGame(file, target, cityTemporary) || !WorldReadsBack(file) ||
+      !PutInPlace(file, cityTemporary, target)) {
     file.Abandon();
     platform::RemoveFile(cityTemporary);
     DebugPrintf("The game could not be saved to \"%s\".\n", savePath.c_str());

@@ -4,6 +4,7 @@
 
 #include "X/Objects/YAvatar.h"
 #include "game/world/WorldChunks.h"
+#include "game/camera/Camera.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "shell/LoadSavedGame.h"
@@ -41,6 +42,14 @@ protected:
     TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
     Frame();
     ASSERT_EQ(gCameraMode, kCameraChase);
+  }
+  // The chase camera keeps its place behind the helicopter, at its view's distance on the
+  // ground, so the helicopter stays as large in view however fast it goes.
+  static void ExpectCameraBehind(const dyobj& body) {
+    const Vec3& eye = CameraEye();
+    const double behind =
+        std::hypot(WrappedWay(eye.x, body.position.x) / 65536.0, WrappedWay(eye.z, body.position.z) / 65536.0);
+    ASSERT_NEAR(behind, CameraSettings(kCameraChase).distance / 65536.0, 10.0);
   }
   void Hold(int32_t command, bool on) {
     if (on) {
@@ -156,7 +165,12 @@ TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGam
     const dyobj& body = *HeliBody(heli);
     heli.headingAngle = direction * 900 * kFixedOne;
     Hold(kClimb, true);
-    for (int32_t i = 0; i < 60; ++i) Frame();
+    for (int32_t i = 0; i < 60; ++i) {
+      Frame();
+      if (i > 20) {
+        ASSERT_NO_FATAL_FAILURE(ExpectCameraBehind(body)) << "climbing, frame " << i;
+      }
+    }
     Hold(kForward, true);
     int64_t travelled = 0;
     for (int32_t frame = 0; frame < 400 && travelled < 20000 * int64_t{kFixedOne}; ++frame) {
@@ -165,6 +179,7 @@ TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGam
       ASSERT_GT(gGrid.cellCount, 0) << "frame " << frame << " at " << body.position.x / 65536.0 << ", "
                                     << body.position.z / 65536.0;
       ASSERT_GT(gDrawSettings.counters.groundPolygons, 0) << "frame " << frame;
+      ASSERT_NO_FATAL_FAILURE(ExpectCameraBehind(body)) << "frame " << frame;
       ASSERT_GE(body.position.x, -kWorldHalf);
       ASSERT_LT(body.position.x, kWorldHalf);
       ASSERT_GE(body.position.z, -kWorldHalf);

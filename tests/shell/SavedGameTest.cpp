@@ -199,14 +199,19 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFilesAndTheFlag) {
   const std::string oldCity = folder.Read("home.mv2");
   SetGameFinished(0);
   SetSavedGamePath("");
+  // A world the load would refuse is a failed save too: the game is never put in place of a
+  // good one only to be refused when opened.
   struct Case {
     const char* name;
     bool failWorld;
+    bool refuseWorld;
     bool blockCity;
   };
-  for (const Case& c : {Case{"world", true, false}, Case{"city", false, true}}) {
+  for (const Case& c : {Case{"world", true, false, false}, Case{"world a load refuses", false, true, false},
+                        Case{"city", false, false, true}}) {
     SCOPED_TRACE(c.name);
     failWorldSave = c.failWorld;
+    failWorldCheck = c.refuseWorld;
     // A folder where the city's temporary file would be written makes its write fail; the
     // city of this save takes the name the old one does not use.
     if (c.blockCity) folder.MakeFolder("home~1.mv2.tmp.tmp");

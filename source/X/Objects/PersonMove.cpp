@@ -74,6 +74,13 @@ bool InsideMaster(const dyobj& master, const Vec3& point) {
 
 int32_t ClassOfCell(int32_t x, int32_t y) { return TileClassOfObject(tileObjID(x, y)); }
 
+// The city's people keep to its cells; the player may land the helicopter anywhere and must
+// be able to walk back to it, so the player's own person walks any dry land.
+bool MayStandIn(const PersonRecord& person, int32_t cellX, int32_t cellY) {
+  if (person.IsAvatar()) return !IsNavigableWater(cellX, cellY);
+  return IsWalkableCell(cellX, cellY);
+}
+
 // The checks of the place the target lies in, for a person on its own feet.
 int32_t PlaceResult(PersonRecord& person, int32_t cellX, int32_t cellY, uint32_t mode, MoveOutcome& outcome) {
   const int32_t target = ClassOfCell(cellX, cellY);
@@ -85,7 +92,7 @@ int32_t PlaceResult(PersonRecord& person, int32_t cellX, int32_t cellY, uint32_t
     outcome.classChanged = true;
     outcome.newClass = target;
   }
-  if (!IsWalkableCell(cellX, cellY)) return kMoveNotWalkable;
+  if (!MayStandIn(person, cellX, cellY)) return kMoveNotWalkable;
   const bool roadOnly = person.Attr(kAttrRoadOnly) != 0;
   if ((mode & kMoveClassBound) && roadOnly) X_ASSERT("trying to move only neutrally AND only on road");
   if (mode & kMoveClassBound) {
@@ -108,15 +115,14 @@ void TakePlace(PersonRecord& person, const Vec3& target, int32_t cellX, int32_t 
   person.cellY = static_cast<uint8_t>(cellY);
   person.locationClass = ClassOfCell(cellX, cellY);
   if (relink) LinkPerson(person);
-  person.object.position = target;
+  person.object.position = WrapPointToWorld(target);
 }
 
 }  // namespace
 
 bool IsWalkableCell(int32_t cellX, int32_t cellY) {
   if (cellX < 0 || cellX >= kCityCells || cellY < 0 || cellY >= kCityCells) return false;
-  const uint8_t kind = TerrainKind(cellX, cellY);
-  return kind < kKindWaterFirst || kind > kKindWaterLast;
+  return !IsNavigableWater(cellX, cellY);
 }
 
 MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, const DrawObject* stackObject) {

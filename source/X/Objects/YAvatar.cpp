@@ -124,7 +124,7 @@ void YAvatar::StepOnFoot() {
   const MoveOutcome outcome = Walk();
   mLastMove = outcome.result;
   CheckToting();
-  if (TryBoarding()) return;
+  if (TryBoarding(outcome)) return;
   if (outcome.result == kMoveMetPerson)
     if (YObject* other = YObject::FromObject(outcome.met)) PickUp(*other);
   PersonAnimationStep(*this, SpeedClass(mMotion.speed), outcome.result, outcome.met);
@@ -168,10 +168,12 @@ void YAvatar::CheckToting() {
   if (!Toted()) SetAttr(kAttrHandsFree, 1);
 }
 
-bool YAvatar::TryBoarding() {
+bool YAvatar::TryBoarding(const MoveOutcome& outcome) {
+  // A step that ran into a helicopter's body boards it, however long the frame made the step.
+  const DrawObject* ranInto = outcome.met && (outcome.met->flags & kDyobjHelicopter) ? outcome.met : nullptr;
   HeliRec* boarded = nullptr;
   FindHeliBodyNear(object.position, [&](const dyobj& body) {
-    if (FootprintGap(body, object.position) > kBoardingReach) return false;
+    if (&body != ranInto && FootprintGap(body, object.position) > kBoardingReach) return false;
     HeliRec* heli = FindParkedHeli(&body);
     if (!heli || heli->occupiedWord != 0) return false;
     if (YObject* toted = Toted()) {

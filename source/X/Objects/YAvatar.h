@@ -40,7 +40,8 @@ private:
   MoveOutcome Walk();
   void UpdateFacing();
   void CheckToting();
-  bool TryBoarding();
+  // Boards a parked helicopter within reach of the person or that the last step ran into.
+  bool TryBoarding(const MoveOutcome& outcome);
   void BoardHeli(HeliRec& heli);
   void PutAboard(YObject& toted, HeliRec& heli);
   void PickUp(YObject& other);

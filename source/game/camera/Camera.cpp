@@ -40,6 +40,9 @@ constexpr Fixedpoint kTourOffsetX = -1600 * kFixedOne;
 constexpr Fixedpoint kTourOffsetZ = 1900 * kFixedOne;
 // Where the player's person stands in the start site's cell.
 constexpr Fixedpoint kPersonOffset = 20 * kFixedOne;
+// Faster than any flight: a followed point that moves further than this in a step was put
+// somewhere, and the camera closes on it at its follow rate instead of riding along.
+constexpr int64_t kRideAlongSpeed = 1000;
 
 struct CameraTarget {
   Vec3 eye;
@@ -53,6 +56,7 @@ struct CameraState {
   std::array<CameraViewSettings, 4> settings{};
   CameraTarget target;
   Vec3 eye;
+  Vec3 lastLook;  // where the followed point stood at the last step
   Matrix orientation{};
   Matrix view{};
   // The angles the orientation was built from, tenths of a degree.
@@ -94,12 +98,28 @@ void ReadHeldAdjustments() {
   view.tilt = std::clamp(view.tilt + Held(kCommandTiltDown, kCommandTiltUp, parms.tiltRate, dt), -kMaxTilt, kMaxTilt);
 }
 
+// The way the followed point moved since the last step, or nothing when it moved faster than
+// any flight.
+Vec3 FollowedPointMoved() {
+  const Vec3& look = gCamera.target.look;
+  const Vec3 moved{WrappedWay(gCamera.lastLook.x, look.x), wrap32::Sub(look.y, gCamera.lastLook.y),
+                   WrappedWay(gCamera.lastLook.z, look.z)};
+  gCamera.lastLook = look;
+  const int64_t reach = kRideAlongSpeed * FrameStep;
+  const auto far = [reach](Fixedpoint way) { return std::abs(int64_t{way}) > reach; };
+  return far(moved.x) || far(moved.y) || far(moved.z) ? Vec3{} : moved;
+}
+
+// The camera rides along with what it follows, so speed alone never leaves it behind, and
+// closes at its follow rate the gap that turns and the player's changes open.
 void CloseOnTarget() {
   const CameraTarget& target = gCamera.target;
+  const Vec3 moved = FollowedPointMoved();
   if (target.cockpit) {
     gCamera.eye = target.eye;
     return;
   }
+  gCamera.eye = Offset(gCamera.eye, moved.x, moved.y, moved.z);
   const Fixedpoint share = std::min<Fixedpoint>(kFixedOne, FixMul(gCameraParms.followRate, FrameStep));
   // Across the world's edge the camera closes on its target the short way and wraps with it.
   const Vec3& eye = gCamera.eye;
@@ -184,11 +204,13 @@ void CameraReset() {
   gCamera.settings[CMODE_PERSON] = {p.personDistance, p.personHeight, 0};
   PersonCameraPoint(StartSitePersonPoint(), 0);
   gCamera.eye = gCamera.target.eye;
+  gCamera.lastLook = gCamera.target.look;
   const dyobj* body = gCurrentHeli != nullptr ? HeliBody(*gCurrentHeli) : nullptr;
   if (gGameSwitches.tourStart != 0 && body != nullptr) {
     gCameraMode = kCameraChase;
     gCamera.eye = Offset(body->position, kTourOffsetX, 0, kTourOffsetZ);
     ChaseCameraPoint(*gCurrentHeli);
+    gCamera.lastLook = gCamera.target.look;
   }
   TurnCamera();
   HandOver();

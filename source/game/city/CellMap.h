@@ -24,6 +24,8 @@ inline cell_info* CellOfPoint(Fixedpoint x, Fixedpoint z) { return OMAP[CellXOfP
 inline Fixedpoint WrapToWorld(Fixedpoint v) {
   return static_cast<Fixedpoint>((static_cast<uint32_t>(v) + kWorldHalf) & (2u * kWorldHalf - 1)) - kWorldHalf;
 }
+// The point with its X and Z brought into the world the way the map wraps.
+inline Vec3 WrapPointToWorld(const Vec3& point) { return {WrapToWorld(point.x), point.y, WrapToWorld(point.z)}; }
 // The shortest way from one coordinate to another across the wrapping map.
 inline Fixedpoint WrappedWay(Fixedpoint from, Fixedpoint to) {
   return WrapToWorld(static_cast<Fixedpoint>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from)));

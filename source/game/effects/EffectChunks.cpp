@@ -56,8 +56,8 @@ void PutRecord(FieldWriter& out, const EffectRecord& record) {
   const Vec3& at = record.object->position;
   for (int64_t value : {int64_t{record.typeWord}, int64_t{record.life}, int64_t{record.puffTimer},
                         int64_t{record.trailPhase}, int64_t{record.speed}, int64_t{record.direction.x},
-                        int64_t{record.direction.y}, int64_t{record.direction.z}, int64_t{at.x}, int64_t{at.y},
-                        int64_t{at.z}, int64_t{record.cellX}, int64_t{record.cellY}, int64_t{record.landed},
+                        int64_t{record.direction.y}, int64_t{record.direction.z}, int64_t{WrapToWorld(at.x)}, int64_t{at.y},
+                        int64_t{WrapToWorld(at.z)}, int64_t{record.cellX}, int64_t{record.cellY}, int64_t{record.landed},
                         int64_t{record.level}, int64_t{record.baseRadius}, int64_t{record.missionId}}) {
     out.Put(value);
   }

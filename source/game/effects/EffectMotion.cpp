@@ -77,7 +77,7 @@ void MoveTrajectory(EffectRecord& record, Fixedpoint frameTime) {
     record.landed = 1;
     record.speed = 0;
   }
-  record.object->position = to;
+  record.object->position = WrapPointToWorld(to);
   record.cellX = CellXOfPoint(to.x);
   record.cellY = CellYOfPoint(to.z);
 }

@@ -32,7 +32,7 @@ Vec3 PointAhead(const Vec3& from, const Vec3& direction, Fixedpoint length) {
 }
 
 void PlaceEffect(EffectRecord& record, const Vec3& to) {
-  Vec3 placed = to;
+  Vec3 placed = WrapPointToWorld(to);
   placed.y = std::max(placed.y, GroundHeight(to.x, to.z));
   record.object->position = placed;
   const int32_t cellX = CellXOfPoint(placed.x);

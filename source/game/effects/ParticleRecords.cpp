@@ -44,7 +44,7 @@ bool StartParticle(ParticleRecord& record, int32_t cellX, int32_t cellY, const V
   cell_info* cell = CellOfTile(cellX, cellY);
   // A record whose object went with its arena waits for the next start to make one.
   if (!cell || !record.object) return false;
-  record.object->position = position;
+  record.object->position = WrapPointToWorld(position);
   SetParticle(*record.object->body, particle);
   if (!LinkToCell(cell, *record.object)) return false;
   record.inUse = true;
@@ -54,7 +54,7 @@ bool StartParticle(ParticleRecord& record, int32_t cellX, int32_t cellY, const V
 }
 
 void MoveParticle(ParticleRecord& record, const Vec3& position) {
-  record.object->position = position;
+  record.object->position = WrapPointToWorld(position);
   const int32_t cellX = CellXOfPoint(position.x);
   const int32_t cellY = CellYOfPoint(position.z);
   if (cellX == record.cellX && cellY == record.cellY) return;

@@ -4,6 +4,7 @@
 
 #include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
+#include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
 #include "game/effects/EffectPools.h"
 #include "game/effects/Effects.h"
@@ -140,10 +141,10 @@ void SetUp(EffectRecord& record, int32_t kind, int32_t cellX, int32_t cellY, con
   dyobj& object = *record.object;
   object.nextFirst = nullptr;
   object.flags &= static_cast<uint16_t>(~(kDyobjBurning | kDyobjListed));
-  object.position = position;
+  object.position = WrapPointToWorld(position);
   if (object.body) object.body->flags &= ~kBodySwitchedOff;
   if (kind == kEffectGunBullet || kind == kEffectWaterCannon) {
-    object.position = Ahead(position, direction, GameRand() % 32);
+    object.position = WrapPointToWorld(Ahead(position, direction, GameRand() % 32));
   }
   Orient(object.orientation, kind, direction);
   // The radius grows from the pool's own, so a reused record does not compound it; the

@@ -84,9 +84,9 @@ HeliWords WordsOf(const HeliRec& heli) {
   words[kHeadingZ] = heli.heading.z;
   const dyobj* body = HeliBody(heli);
   const Vec3 position = body != nullptr ? body->position : Vec3{};
-  words[kPositionX] = position.x;
+  words[kPositionX] = WrapToWorld(position.x);
   words[kPositionY] = position.y;
-  words[kPositionZ] = position.z;
+  words[kPositionZ] = WrapToWorld(position.z);
   return words;
 }
 

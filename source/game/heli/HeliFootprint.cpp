@@ -1,6 +1,7 @@
 #include "game/heli/HeliFootprint.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "pel3d/bodies/Body.h"
 
@@ -42,7 +43,18 @@ Fixedpoint FootprintGap(const dyobj& body, const Vec3& point) {
 }
 
 dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to) {
-  return FindHeliBodyNear(to, [&](const dyobj& body) {
-    return FootprintGap(body, to) == 0 && FootprintGap(body, from) > 0;
-  });
+  // A long frame's stride may pass over a footprint without ending in it: the stride is
+  // tried at points no more than a unit apart.
+  const int64_t wayX = WrappedWay(from.x, to.x);
+  const int64_t wayZ = WrappedWay(from.z, to.z);
+  const int64_t points = std::max(std::llabs(wayX), std::llabs(wayZ)) / kFixedOne + 1;
+  for (int64_t i = 1; i <= points; ++i) {
+    const Vec3 point{WrapToWorld(static_cast<Fixedpoint>(from.x + wayX * i / points)), to.y,
+                     WrapToWorld(static_cast<Fixedpoint>(from.z + wayZ * i / points))};
+    dyobj* entered = FindHeliBodyNear(point, [&](const dyobj& body) {
+      return FootprintGap(body, point) == 0 && FootprintGap(body, from) > 0;
+    });
+    if (entered) return entered;
+  }
+  return nullptr;
 }

@@ -193,8 +193,8 @@ void Auto::SetPositionOnLane(Fixedpoint along) {
     matrix = &t.segmentMatrix[lane & 3][travelDirection & 3][step][slope];
   }
   const Fixedpoint previous = distance;
-  dyObj.position = {position.x + FixMul(direction.x, along), position.y + FixMul(direction.y, along),
-                    position.z + FixMul(direction.z, along)};
+  dyObj.position = WrapPointToWorld({position.x + FixMul(direction.x, along), position.y + FixMul(direction.y, along),
+                                     position.z + FixMul(direction.z, along)});
   if (flags & kAutoKerbModes) KerbMove((along - previous) / 2);
   dyObj.orientation = *matrix;
 }

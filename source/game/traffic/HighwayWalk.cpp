@@ -81,9 +81,9 @@ bool Auto::PlaceOnHighway(GridLoc ramp) {
 void Auto::HighwayStep(Fixedpoint travel) {
   const Fixedpoint move = travel < distance ? travel : distance;
   distance -= move;
-  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(direction.x, move));
+  dyObj.position.x = WrapToWorld(wrap32::Add(dyObj.position.x, FixMul(direction.x, move)));
   dyObj.position.y = wrap32::Add(dyObj.position.y, FixMul(direction.y, move));
-  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(direction.z, move));
+  dyObj.position.z = WrapToWorld(wrap32::Add(dyObj.position.z, FixMul(direction.z, move)));
   if (distance > 0) return;
   UnlinkFromCell(highwayTile);
   LinkToCell(nextTile);

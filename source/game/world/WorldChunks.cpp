@@ -15,18 +15,23 @@ std::vector<WorldChunkOwner>& Owners() {
 }
 
 // Runs every owner's check; on the first failure the owners already checked drop what they
-// kept. True when all passed.
-bool CheckAll(RecordFile& file) {
+// kept. The owner that refused, or null when all passed.
+const WorldChunkOwner* CheckAll(RecordFile& file) {
   std::vector<WorldChunkOwner>& owners = Owners();
   for (size_t i = 0; i < owners.size(); ++i) {
     if (!owners[i].check || owners[i].check(file)) continue;
-    DebugPrintf("WorldLoad: the saved world's %s are damaged; nothing was loaded.\n", owners[i].name.c_str());
     for (size_t j = 0; j < i; ++j) {
       if (owners[j].discard) owners[j].discard();
     }
-    return false;
+    return &owners[i];
   }
-  return true;
+  return nullptr;
+}
+
+void DiscardAll() {
+  for (WorldChunkOwner& owner : Owners()) {
+    if (owner.discard) owner.discard();
+  }
 }
 
 }  // namespace
@@ -52,15 +57,23 @@ int32_t WorldSave(RecordFile& file) {
   return 1;
 }
 
+std::string RefusedWorldChunks(RecordFile& file) {
+  const WorldChunkOwner* refused = CheckAll(file);
+  if (refused) return refused->name;
+  DiscardAll();
+  return {};
+}
+
 int32_t WorldLoad(RecordFile* file) {
   int32_t loaded = 1;
   if (file) {
-    if (CheckAll(*file)) {
+    if (const WorldChunkOwner* refused = CheckAll(*file)) {
+      DebugPrintf("WorldLoad: the saved world's %s are damaged; nothing was loaded.\n", refused->name.c_str());
+      loaded = 0;
+    } else {
       for (WorldChunkOwner& owner : Owners()) {
         if (owner.apply) owner.apply();
       }
-    } else {
-      loaded = 0;
     }
   }
   WorldLighting(gNightFlag);

@@ -49,6 +49,10 @@ size_t WorldChunkOwnerCount();
 // previous saved game), else 1.
 int32_t WorldSave(RecordFile& file);
 
+// Runs every owner's check on a written world as a load would, and keeps nothing: the name of
+// the first owner whose chunks a load would refuse, or empty when it would take them all.
+std::string RefusedWorldChunks(RecordFile& file);
+
 // With a file: checks every owner's chunks, then applies them all, or, when any check fails,
 // none (0). Always lights the world again by the night flag afterwards. 1 when the
 // world was loaded (or there was no file).

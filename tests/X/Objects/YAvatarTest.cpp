@@ -122,7 +122,17 @@ class AvatarWorldTest : public PeopleWorld {
     SetViewerPose({place.x - FixMul(sine, back), place.y, place.z - FixMul(cosine, back)}, heading, 0);
     return *avatar;
   }
+  // The Trainer's body with a footprint as long as the Trainer's, 4.0 wide and 25.0 long
+  // with its nose toward +z, until the test ends.
+  dyobj& TrainerWithFootprint() {
+    footprintMesh.vertices = footprintCorners.data();
+    footprintMesh.vertexCount = static_cast<int32_t>(footprintCorners.size());
+    withFootprint = &Body(kStartingHeliModel);
+    withFootprint->body = &footprintMesh;
+    return *withFootprint;
+  }
   void TearDown() override {
+    if (withFootprint) withFootprint->body = nullptr;
     InstallPeopleServices(nullptr);
     DestroyAvatar();
     SetCommandStateSource(nullptr);
@@ -131,6 +141,9 @@ class AvatarWorldTest : public PeopleWorld {
   }
   HeldCommands commands;
   PeopleLibrary people;
+  std::array<Vec3, 2> footprintCorners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
+  ::Body footprintMesh;
+  dyobj* withFootprint = nullptr;
 };
 
 TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
@@ -161,18 +174,50 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
   }
 }
 
-// A body as long as the Trainer's, 4.0 wide and 25.0 long with its nose toward +z, walked at
-// from each of eight directions: the person boards from beside its footprint, whether the
+// Long frames make long strides: a stride that would end inside the helicopter, or pass
+// over it, boards it from wherever it began, so walking into it boards at any frame time
+// the game runs at, and never through it.
+TEST_F(AvatarWorldTest, WalkingIntoAParkedHelicopterBoardsItWhateverTheFrameTime) {
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
+  dyobj& body = TrainerWithFootprint();
+  for (const Fixedpoint frame : {kTenth, 3 * kTenth, kFixedOne / 2}) {
+    for (const Fixedpoint heading : {0, 900 * kFixedOne}) {
+      for (int32_t start = 0; start < 8; ++start) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame / 65536.0 << " s, heading " << heading / kFixedOne
+                                        << ", from " << 30 + start * 0.8);
+        FrameStep = frame;
+        ClearParkedHelis();
+        heli.occupiedWord = 0;
+        ASSERT_TRUE(HeliPlace(heli, 50, 50));
+        AnglesToMatrix(body.orientation, 0, 0, 0);
+        Fixedpoint sine = 0, cosine = 0;
+        SinCos(heading, sine, cosine);
+        const Vec3 at = body.position;
+        const Fixedpoint away = 30 * kFixedOne + start * kFixedOne * 4 / 5;
+        YAvatar& avatar = OnFoot({at.x - FixMul(sine, away), 0, at.z - FixMul(cosine, away)}, heading);
+        commands.held[kForward] = 1;
+        for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 100; ++steps) {
+          avatar.Step();
+          if (!avatar.Attr(kAttrVisible)) break;
+          ASSERT_GT(FootprintGap(body, avatar.object.position), 0) << "inside it";
+          ASSERT_LT(FixMul(sine, avatar.object.position.x - at.x) + FixMul(cosine, avatar.object.position.z - at.z), 0)
+              << "walked through it";
+        }
+        EXPECT_EQ(avatar.master, &body) << "it boarded";
+        commands.held.clear();
+        DestroyAvatar();
+      }
+    }
+  }
+  FrameStep = kTenth;
+}
+
+// The Trainer's footprint walked at from each of eight directions: the person boards from beside its footprint, whether the
 // helicopter's centre lies in the cell the person stands in or across a border from it, and
 // never sets foot inside the body.
 TEST_F(AvatarWorldTest, APersonBoardsFromEveryDirectionAcrossACellBorderOrInsideACell) {
-  std::array<Vec3, 2> corners{{{-2 * kFixedOne, 0, -19 * kFixedOne}, {2 * kFixedOne, 4 * kFixedOne, 6 * kFixedOne}}};
-  ::Body mesh;
-  mesh.vertices = corners.data();
-  mesh.vertexCount = static_cast<int32_t>(corners.size());
   HeliRec& heli = gHeliRecs[kStartingHeliModel];
-  dyobj& body = Body(kStartingHeliModel);
-  body.body = &mesh;
+  dyobj& body = TrainerWithFootprint();
   constexpr int kCell = 60;
   for (int32_t direction = 0; direction < 8; ++direction) {
     for (const bool acrossBorder : {false, true}) {
@@ -220,7 +265,6 @@ TEST_F(AvatarWorldTest, APersonBoardsFromEveryDirectionAcrossACellBorderOrInside
       }
     }
   }
-  body.body = nullptr;
 }
 
 TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStepAnyWayMoves) {
@@ -249,6 +293,73 @@ TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStep
     avatar.Step();
     EXPECT_EQ(avatar.LastMoveResult(), kMoveDone) << heading;
     EXPECT_NE(avatar.object.position, stood) << heading;
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
+// A helicopter landed on the made-up land around the city: the player who steps out of it
+// walks about there as in the city, and walking back into it boards it.
+TEST_F(AvatarWorldTest, OutsideTheCityThePersonWhoSteppedOutWalksAndBoardsAgain) {
+  struct Case {
+    const char* where;
+    int cellX, cellY;
+  };
+  for (const Case& c : {Case{"east of the city", 160, 40}, Case{"south of it", 40, 200}, Case{"past both", 250, 250}}) {
+    SCOPED_TRACE(c.where);
+    StartHelicopters(1);
+    HeliRec& heli = gHeliRecs[kStartingHeliModel];
+    ASSERT_TRUE(HeliPlace(heli, c.cellX, c.cellY));
+    YAvatar& avatar = *CreateAvatar(nullptr);
+    avatar.gotosleep();
+    avatar.WakeInHeli(heli.cellX, heli.cellY, 0, 0);
+    gCameraMode = kCameraChase;
+    heli.heading = {0, 0, kFixedOne};  // its right lies along +x
+    PlayerLeftHeli(heli);
+    ASSERT_EQ(avatar.Attr(kAttrVisible), 1);
+    const Vec3 stood = avatar.object.position;
+    avatar.Motion().heading = 900 * kFixedOne;  // away, along +x
+    commands.held[kForward] = 1;
+    avatar.Step();
+    EXPECT_EQ(avatar.LastMoveResult(), kMoveDone);
+    EXPECT_NE(avatar.object.position, stood);
+    avatar.Motion().heading = 2700 * kFixedOne;  // and back
+    for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 100; ++steps) avatar.Step();
+    EXPECT_EQ(avatar.master, HeliBody(heli)) << "it boarded";
+    EXPECT_EQ(gCameraMode, kCameraChase);
+    commands.held.clear();
+    DestroyAvatar();
+  }
+}
+
+// Walking on over an edge of the world, the player's person comes back over the opposite
+// one, in the cell under it.
+TEST_F(AvatarWorldTest, ThePersonOnFootWalksOverTheWorldsEdge) {
+  struct Case {
+    const char* edge;
+    Vec3 from;
+    Fixedpoint heading;
+  };
+  const Fixedpoint nearEdge = kWorldHalf - 2 * kFixedOne;
+  const Case cases[] = {
+      {"east", {nearEdge, 0, -5000 * kFixedOne}, 900 * kFixedOne},
+      {"south", {5000 * kFixedOne, 0, -nearEdge}, 1800 * kFixedOne},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    YAvatar& avatar = OnFoot(c.from, c.heading);
+    commands.held[kForward] = 1;
+    bool crossed = false;
+    for (int steps = 0; steps < 20; ++steps) {
+      avatar.Step();
+      const Vec3& at = avatar.object.position;
+      ASSERT_EQ(avatar.LastMoveResult(), kMoveDone) << steps;
+      ASSERT_TRUE(at.x >= -kWorldHalf && at.x < kWorldHalf && at.z >= -kWorldHalf && at.z < kWorldHalf);
+      EXPECT_EQ(avatar.cellX, CellXOfPoint(at.x));
+      EXPECT_EQ(avatar.cellY, CellYOfPoint(at.z));
+      crossed |= std::abs(int64_t{at.x} - c.from.x) > kWorldHalf || std::abs(int64_t{at.z} - c.from.z) > kWorldHalf;
+    }
+    EXPECT_TRUE(crossed);
     commands.held.clear();
     DestroyAvatar();
   }

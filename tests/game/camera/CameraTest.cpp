@@ -108,6 +108,35 @@ TEST_F(CameraTest, TheCockpitJumpsAndTheOutsideViewsFollowByTheirRate) {
   EXPECT_EQ(CameraEye().x, body.position.x);
 }
 
+// At full speed the outside views stay where their view puts them behind the helicopter,
+// whatever the frame rate, and so keep it as large in the picture as when it hovers.
+TEST_F(CameraTest, AtFullSpeedTheOutsideViewsKeepTheirPlaceBehind) {
+  const CameraParms& p = gCameraParms;
+  struct Case {
+    int32_t mode;
+    Fixedpoint distance, height;
+    int framesPerSecond;
+  };
+  const Case cases[] = {
+      {kCameraChase, p.chaseDistance, p.chaseHeight, 20},
+      {kCameraChase, p.chaseDistance, p.chaseHeight, 60},
+      {kCameraHighRear, p.highRearDistance, p.highRearHeight, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.framesPerSecond << " frames a second");
+    gCameraMode = c.mode;
+    FrameStep = kFixedOne / c.framesPerSecond;
+    Settle();
+    // Three seconds east at 250.0 a second.
+    for (int frame = 0; frame < 3 * c.framesPerSecond; ++frame) {
+      body.position.x += Units(250) / c.framesPerSecond;
+      ChaseCameraPoint(heli);
+      UpdateView();
+    }
+    ExpectNear(CameraEye(), {body.position.x - c.distance, body.position.y + c.height, body.position.z}, kFixedOne);
+  }
+}
+
 TEST_F(CameraTest, HeldCommandsMoveTheModesViewWithinItsLimits) {
   gCameraMode = kCameraChase;
   struct Case {

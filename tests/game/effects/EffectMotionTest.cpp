@@ -1,6 +1,7 @@
 #include "EffectWorld.h"
 #include "game/city/CellMap.h"
 #include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectOutcomes.h"
 #include "support/FixedUnits.h"
 
 namespace {
@@ -221,6 +222,70 @@ TEST_F(EffectMotion, AMissileTrailsSmokeEveryTenthOfASecond) {
   PuffsReset();
   Tick(kFramesPerSecond);  // the start's half second, then a puff every three frames
   EXPECT_EQ(LivePuffs(1), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever flies on over an edge of the world comes back over the opposite one, in the cell
+// under it, and so do the puffs it leaves: no position leaves -8192.0 .. +8192.0.
+TEST_F(EffectMotion, EffectsFlyingOverAnEdgeOfTheWorldComeBackOverTheOppositeOne) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    int cellX, cellY;
+    Vec3 direction;
+    int speed;
+  };
+  const Case cases[] = {
+      {"missile west", kEffectMissile, 0, kCell, Unit(-1, 0, 0), 60},
+      {"bullet north", kEffectGunBullet, kCell, 0, Unit(0, 0, 1), 200},
+      {"water spray west", kEffectWaterSpray, 0, kCell, Unit(-1, 1, 0), 40},
+      {"water cannon east", kEffectWaterCannon, 255, kCell, Unit(1, 0, 0), 100},
+      {"tear gas north", kEffectTearGas, kCell, 0, Unit(0, 1, 1), 40},
+      {"debris east", kEffectDebris, 255, kCell, Unit(1, 1, 0), 30},
+      {"spark south", kEffectSpark, kCell, 255, Unit(0, 1, -1), 30},
+      {"trajectory west", kEffectTrajectory, 0, kCell, Unit(-1, 1, 0), 40},
+  };
+  // The edge cells the flights pass over stand bare.
+  for (int i = -2; i <= 2; ++i) {
+    for (int edge : {0, 1, 254, 255}) {
+      CellOfTile(edge, kCell + i)->staticObjects = nullptr;
+      CellOfTile(kCell + i, edge)->staticObjects = nullptr;
+    }
+  }
+  const auto inWorld = [](Fixedpoint v) { return v >= -kWorldHalf && v < kWorldHalf; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearLaunchLock();
+    // Three units inside the edge it flies toward.
+    Vec3 at = Above(40, c.cellX, c.cellY);
+    if (c.direction.x != 0) at.x = c.direction.x < 0 ? -kWorldHalf + Units(3) : kWorldHalf - Units(3);
+    if (c.direction.z != 0) at.z = c.direction.z > 0 ? kWorldHalf - Units(3) : -kWorldHalf + Units(3);
+    EffectRecord* effect = Start(c.kind, at, c.direction, Units(c.speed));
+    ASSERT_NE(effect, nullptr);
+    bool crossed = false;
+    for (int frame = 0; frame < 2 * kFramesPerSecond && (effect->typeWord & kEffectInUse); ++frame) {
+      Tick();
+      const Vec3& now = effect->object->position;
+      ASSERT_TRUE(inWorld(now.x) && inWorld(now.z)) << "frame " << frame << " at " << now.x / 65536.0 << ", "
+                                                    << now.z / 65536.0;
+      EXPECT_EQ(effect->cellX, CellXOfPoint(now.x));
+      EXPECT_EQ(effect->cellY, CellYOfPoint(now.z));
+      crossed |= std::abs(int64_t{now.x} - at.x) > kWorldHalf || std::abs(int64_t{now.z} - at.z) > kWorldHalf;
+    }
+    EXPECT_TRUE(crossed);
+    for (const ParticleRecord& puff : gPuffs) {
+      if (!puff.inUse) continue;
+      EXPECT_TRUE(inWorld(puff.object->position.x) && inWorld(puff.object->position.z));
+    }
+    for (int32_t pool = 0; pool < kEffectPoolCount; ++pool) {
+      EffectPool& effects = GetEffectPool(static_cast<EffectPoolId>(pool));
+      for (int32_t slot = 0; slot < effects.size; ++slot)
+        if (effects.records[slot].typeWord & kEffectInUse) EndEffect(effects.records[slot]);
+    }
+  }
 }
 
 }  // namespace

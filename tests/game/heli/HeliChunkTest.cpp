@@ -151,6 +151,34 @@ TEST_F(HeliChunkTest, ADamagedChunkIsRefused) {
   EXPECT_TRUE(CheckHeliChunk(edge, error)) << error;
 }
 
+// A helicopter caught on or past an edge of the world is saved where the wrapping map has it,
+// so the chunk passes the load's check and the helicopter comes back over the same cell.
+TEST_F(HeliChunkTest, OneStandingPastAnEdgeIsSavedWrappedIntoTheWorld) {
+  Play();
+  struct Case {
+    const char* what;
+    Fixedpoint x, z, savedX, savedZ;
+  };
+  const Case cases[] = {
+      {"on the east edge", 8192 * kFixedOne, 0, -8192 * kFixedOne, 0},
+      {"past the north edge", 100 * kFixedOne, 8300 * kFixedOne, 100 * kFixedOne, -8084 * kFixedOne},
+      {"past the west and south edges", -8200 * kFixedOne, -8193 * kFixedOne, 8184 * kFixedOne, 8191 * kFixedOne},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dyobj& body = Body(kStartingHeliModel);
+    body.position.x = c.x;
+    body.position.z = c.z;
+    const std::vector<uint8_t> saved = EncodeHeliChunk();
+    std::string error;
+    ASSERT_TRUE(CheckHeliChunk(saved, error)) << error;
+    ApplyHeliChunk(saved);
+    EXPECT_EQ(body.position.x, c.savedX);
+    EXPECT_EQ(body.position.z, c.savedZ);
+    EXPECT_TRUE(Linked(body, CellXOfPoint(c.x), CellYOfPoint(c.z)));
+  }
+}
+
 // A saved game without the helicopters' chunk says it is missing; one cut short, that it has
 // a wrong length.
 TEST_F(HeliChunkTest, TheReasonSaysWhetherTheChunkIsMissingOrOfAWrongLength) {

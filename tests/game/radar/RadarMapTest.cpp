@@ -136,6 +136,37 @@ TEST_F(RadarMapTest, OddPhasesDrawAroundTheHelicopterOrThePersonOnFoot) {
   EXPECT_EQ(CellPixel(40, 36), kRadarHeliColour);
 }
 
+// Near an edge of the world the map goes on over it, as the flight does: the cells beyond
+// are those along the opposite edge, each in its own colour, with the helicopter's mark in
+// the middle.
+TEST_F(RadarMapTest, NearAnEdgeTheMapShowsTheCellsAcrossIt) {
+  struct Case {
+    const char* what;
+    MapCell at, across;
+  };
+  const Case cases[] = {
+      {"west", {1, 36}, {252, 36}},
+      {"east", {254, 36}, {3, 36}},
+      {"north", {40, 1}, {40, 252}},
+      {"south", {40, 254}, {40, 3}},
+  };
+  for (const Case& c : cases) {
+    for (int32_t zoom = kRadarZoomMin; zoom <= kRadarZoomMax; ++zoom) {
+      SCOPED_TRACE(testing::Message() << c.what << " zoom " << zoom);
+      SetZoom(zoom);
+      heli.cellX = c.at.x;
+      heli.cellY = c.at.y;
+      RadarMapDraw(c.at, &heli, false);
+      const RadarPixel pixel = RadarMapFrame().CellMiddle(c.across.x, c.across.y);
+      ASSERT_TRUE(IsInsideRadar(pixel.x, pixel.y));
+      EXPECT_EQ(Pixel(pixel), RadarCellColour(c.across.x, c.across.y));
+      EXPECT_EQ(CellPixel(c.at.x, c.at.y), kRadarHeliColour);
+    }
+  }
+  // The city's side of the edge in the city's colours, the made-up land's in its own.
+  EXPECT_NE(RadarCellColour(3, 36), RadarCellColour(252, 36));
+}
+
 TEST_F(RadarMapTest, WithoutAHelicopterInFlightTheMapIsLeftAlone) {
   gCurrentHeli = nullptr;  // a world started before hands the player its first helicopter
   gCameraMode = kCameraChase;

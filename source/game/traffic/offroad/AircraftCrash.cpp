@@ -106,7 +106,7 @@ void Aircraft::CrashFlight() {
     LinkToCell(CellOfTile(next.x, next.y), dyObj);
     tile = next;
   }
-  dyObj.position = to;
+  dyObj.position = WrapPointToWorld(to);
   positionTile = next;
 }
 

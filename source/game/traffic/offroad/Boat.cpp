@@ -122,8 +122,8 @@ void Boat::Sink() {
 void Boat::Move() {
   const Fixedpoint step = std::min(FixMul(speed, FrameStep), remaining);
   remaining -= step;
-  dyObj.position.x = wrap32::Add(dyObj.position.x, FixMul(direction.x, step));
-  dyObj.position.z = wrap32::Add(dyObj.position.z, FixMul(direction.z, step));
+  dyObj.position.x = WrapToWorld(wrap32::Add(dyObj.position.x, FixMul(direction.x, step)));
+  dyObj.position.z = WrapToWorld(wrap32::Add(dyObj.position.z, FixMul(direction.z, step)));
   dyObj.position.y = GroundHeight(dyObj.position.x, dyObj.position.z);
   positionTile = TileOfPoint(dyObj.position);
   onWater = IsNavigableWater(CellXOfPoint(dyObj.position.x), CellYOfPoint(dyObj.position.z)) ? 1 : 0;

@@ -141,9 +141,9 @@ void Train::Turn() {
 void Train::Move() {
   const Fixedpoint step = std::min(FixMul(speed, FrameStep), distanceLeft);
   distanceLeft -= step;
-  cars[0].position.x = wrap32::Add(cars[0].position.x, FixMul(direction.x, step));
+  cars[0].position.x = WrapToWorld(wrap32::Add(cars[0].position.x, FixMul(direction.x, step)));
   cars[0].position.y = wrap32::Add(cars[0].position.y, FixMul(direction.y, step));
-  cars[0].position.z = wrap32::Add(cars[0].position.z, FixMul(direction.z, step));
+  cars[0].position.z = WrapToWorld(wrap32::Add(cars[0].position.z, FixMul(direction.z, step)));
   FollowEngine();
   if (distanceLeft <= 0) ReachNextTile();
 }
@@ -174,9 +174,10 @@ void Train::FollowEngine() {
     const Vec3 hitch{ahead.position.x - FixMul(aheadDirection.x, ahead.radius), ahead.position.y - FixMul(aheadDirection.y, ahead.radius),
                      ahead.position.z - FixMul(aheadDirection.z, ahead.radius)};
     dyobj& car = cars[i];
-    Vec3 way{hitch.x - car.position.x, hitch.y - car.position.y, hitch.z - car.position.z};
+    Vec3 way{WrappedWay(car.position.x, hitch.x), hitch.y - car.position.y, WrappedWay(car.position.z, hitch.z)};
     VecNormalize(way);
-    car.position = {hitch.x - FixMul(way.x, car.radius), hitch.y - FixMul(way.y, car.radius), hitch.z - FixMul(way.z, car.radius)};
+    car.position = WrapPointToWorld(
+        {hitch.x - FixMul(way.x, car.radius), hitch.y - FixMul(way.y, car.radius), hitch.z - FixMul(way.z, car.radius)});
     MatrixLookAlong(car.orientation, way);
     KeepCarInItsCell(i);
   }

@@ -39,9 +39,9 @@ void Train::CrashSequence() {
   const Fixedpoint step = FixMul(speed / 2, FrameStep);
   for (size_t i = 0; i < cars.size(); ++i) {
     dyobj& car = cars[i];
-    car.position.x = wrap32::Add(car.position.x, FixMul(direction.x, step));
+    car.position.x = WrapToWorld(wrap32::Add(car.position.x, FixMul(direction.x, step)));
     car.position.y = wrap32::Add(car.position.y, FixMul(direction.y, step));
-    car.position.z = wrap32::Add(car.position.z, FixMul(direction.z, step));
+    car.position.z = WrapToWorld(wrap32::Add(car.position.z, FixMul(direction.z, step)));
     MatrixRotateY(kSpinDegrees[i] * 10 * kFixedOne, car.orientation);
     if (i > 0) KeepCarInItsCell(i);
     const int32_t puffAt = turnCounter++ & 3;
