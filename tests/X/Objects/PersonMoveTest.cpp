@@ -5,6 +5,7 @@
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonDirections.h"
 #include "X/Objects/PersonGroundHeight.h"
+#include "game/city/CityArrays.h"
 #include "game/city/GroundHeight.h"
 
 namespace {
@@ -84,6 +85,24 @@ TEST_F(PersonMoveTest, EnteringAnotherClassIsReportedAndTaken) {
   EXPECT_TRUE(outcome.classChanged);
   EXPECT_EQ(outcome.newClass, 10);
   EXPECT_EQ(walker.person.locationClass, 10);
+}
+
+// A building burnt down under a person standing on its lot: the person takes the class of
+// what is there now and walks on, with no assertion box.
+TEST_F(PersonMoveTest, APlaceThatChangedUnderAPersonIsTakenAsItIsNow) {
+  for (const int16_t ambient : {1, 0}) {
+    StandingPerson walker(1, 44, 40);
+    walker.person.SetAttr(kAttrAmbient, ambient);
+    walker.person.SetAttr(kAttrClimbLimit, 30);
+    ASSERT_EQ(walker.person.locationClass, 10);
+    const uint8_t park = gCityArrays->auxPtr1[44][40];
+    gCityArrays->auxPtr1[44][40] = 0;
+    const MoveOutcome outcome = PersonMove(walker.person, {0, 0, Units(4)}, kMoveFree, nullptr);
+    gCityArrays->auxPtr1[44][40] = park;
+    EXPECT_EQ(outcome.result, kMoveDone);
+    EXPECT_EQ(walker.person.locationClass, 2);
+    EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+  }
 }
 
 TEST_F(PersonMoveTest, AFullCellRefusesAClassBoundPerson) {
