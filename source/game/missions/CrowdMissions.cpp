@@ -115,15 +115,18 @@ void RegisterCrowdMissions() {
   MissionTypeHooks medevac;
   medevac.start = StartMedevacMission;
   medevac.check = CheckMedevacMission;
+  medevac.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionMedevac, medevac);
 
   MissionTypeHooks transport;
   transport.start = StartTransportMission;
   transport.check = CheckTransportMission;
+  transport.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTransport, transport);
 
   MissionTypeHooks riot;
   riot.start = StartRiotMission;
   riot.check = CheckRiotMission;
+  riot.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRiot, riot);
 }
