@@ -266,6 +266,26 @@ bool ScenarioGame::FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near, int32_t li
   return arrived;
 }
 
+bool ScenarioGame::LandOnTile(int32_t tileX, int32_t tileY, int32_t limit) {
+  bool landed = false;
+  for (int32_t i = 0; i < limit && !landed; ++i) {
+    SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+    Hold(kCmdDescend);
+    Frame();
+    landed = Heli().state == kHeliLanded;
+  }
+  ReleaseAll();
+  return landed;
+}
+
+std::string ScenarioGame::HeliSummary() {
+  const HeliRec& heli = Heli();
+  char text[160];
+  std::snprintf(text, sizeof text, "state %d in cell (%d, %d), %.1f above the ground, %.1f above the top", heli.state,
+                heli.cellX, heli.cellY, Units(heli.heightAboveGround), Units(HeliPosition().y - heli.topHeight));
+  return text;
+}
+
 bool ScenarioGame::FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near, int32_t limit) {
   return FlyTo(TileCentreX(tileX), TileCentreZ(tileY), near, limit);
 }

@@ -96,6 +96,11 @@ protected:
   // `near` units and slowed down there.
   bool FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
   bool FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
+  // Where the helicopter is and how it stands, for a failure's message.
+  std::string HeliSummary();
+
+  // Descends over the middle of the tile until the helicopter stands landed there.
+  bool LandOnTile(int32_t tileX, int32_t tileY, int32_t limit = 900);
 
   // Starts the mission kind at the first tile, nearest the given one outward, that its own
   // start accepts; its id or -1.
