@@ -52,6 +52,9 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   if (person.IsAvatar() && (object.flags & kDyobjHelicopter)) return false;
   const PersonRecord* other = FindPersonByObject(&object);
   if (other && other->master == &person.object) return false;
+  // A passenger in a helicopter's cabin is in nobody's way, though its object stays where
+  // it went aboard.
+  if (other && other->master && (other->master->flags & kDyobjHelicopter)) return false;
   const Fixedpoint reach = person.object.radius + static_cast<const dyobj&>(object).radius;
   const Fixedpoint after = std::max(Distance(object.position.x, target.x), Distance(object.position.z, target.z));
   if (after > reach) return false;

@@ -132,6 +132,19 @@ TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
   UnlinkFromCell(CellOfTile(42, 40), car);
 }
 
+// A passenger put aboard the helicopter stays linked where it went aboard: the player
+// carrying the next one walks through its place.
+TEST_F(PersonMoveTest, APassengerInTheHelicopterIsInNobodysWay) {
+  StandingPerson walker(1, 42, 40);
+  StandingPerson passenger(2, 42, 40, East(6));
+  dyobj heli;
+  heli.flags = kDyobjDrawn | kDyobjHelicopter;
+  passenger.person.master = &heli;
+  EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, kMoveDone);
+  passenger.person.master = nullptr;
+  EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, kMoveMetPerson);
+}
+
 TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {
   StandingPerson rider(1, 37, 40);
   dyobj boat;
