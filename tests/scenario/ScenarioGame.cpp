@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "screens/MenuWindow.h"
+#include "screens/CheckupWindow.h"
 #include "shell/FileErrors.h"
 #include "shell/GameFileKind.h"
 #include "shell/SaveGameFile.h"
@@ -197,6 +198,11 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   ASSERT_EQ(gCurrentHeli, &heli);
 }
 
+void ScenarioGame::DeclineCheckup() {
+  constexpr int32_t kCancelReport = 1002;
+  if (app->mpCheckupWindow) app->CloseCheckupWindow(app->mpCheckupWindow, kCancelReport);
+}
+
 void ScenarioGame::Equip(uint32_t equipment) {
   GameRecord record = GetGameRecord();
   record.equipment |= equipment;
@@ -267,10 +273,19 @@ bool ScenarioGame::FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near, int32_t li
 }
 
 bool ScenarioGame::LandOnTile(int32_t tileX, int32_t tileY, int32_t limit) {
+  // The last stretch is flown with the hands off the stick and the descent in short
+  // touches, slow enough for a touchdown on a roof.
+  constexpr Fixedpoint kLastStretch = 14 * kFixedOne;
   bool landed = false;
   for (int32_t i = 0; i < limit && !landed; ++i) {
-    SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
-    Hold(kCmdDescend);
+    const bool last = HeliPosition().y - Heli().topHeight < kLastStretch;
+    if (last) {
+      ReleaseAll();
+      if (i % 3 == 0) Hold(kCmdDescend);
+    } else {
+      SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+      Hold(kCmdDescend);
+    }
     Frame();
     landed = Heli().state == kHeliLanded;
   }

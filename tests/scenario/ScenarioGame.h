@@ -82,6 +82,8 @@ protected:
 
   // The Trainer landed on the tile and the player, set down beside it, boarded it.
   void BoardAt(int32_t tileX, int32_t tileY);
+  // Back in the cockpit after a walk the check-up is offered: the player cancels it.
+  void DeclineCheckup();
   // Gives the game record the equipment (the player bought it in the hangar).
   void Equip(uint32_t equipment);
 
@@ -98,6 +100,14 @@ protected:
   bool FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
   // Where the helicopter is and how it stands, for a failure's message.
   std::string HeliSummary();
+
+  // On foot: holds the keys of one frame's walking toward the point; true when it is
+  // within `near` units.
+  bool StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);
+  // Walks the streets toward the point the aim gives each frame until the test holds;
+  // whether it held. Unless the walk is into the helicopter, it goes round it.
+  bool WalkUntil(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli,
+                 int32_t limit = 900);
 
   // Descends over the middle of the tile until the helicopter stands landed there.
   bool LandOnTile(int32_t tileX, int32_t tileY, int32_t limit = 900);
@@ -132,6 +142,7 @@ protected:
 
 private:
   void KeepMissionRecords();
+  Vec3 PastTheHelicopter(const Vec3& point);
   void HoldOnly(int32_t command, bool on);
   std::vector<MissionRec> mSeen;
 };
