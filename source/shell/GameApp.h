@@ -159,6 +159,9 @@ public:
   // timer or the panel check every fourth frame, and the 3D view drawn (while paused, every
   // eighth frame only).
   virtual void RunGameFrame();
+  // The game frame's pictures: the 3D view, the map cheat and the message lines. A game
+  // played without a screen to look at (the scenario tests) leaves them out.
+  virtual void DrawGameFrame();
   // Pushes a mode code and builds its screen; 1 when the code was handled, 0 when not.
   // Entering flight builds or restarts the world.
   virtual int32_t EnterMode(int32_t mode);

@@ -157,14 +157,16 @@ void CGameApp::RunGameFrame() {
       RunPanelCheck();
     }
   }
-  if (!paused || (frame & 7) == 7) {
-    // Without the panels nothing else covers what a closed window left there.
-    if (!mCockpitScreen.mPanelsShown) mCockpitScreen.FillAroundView(mpScreenBuffer);
-    DrawFlightView();
-    DrawMapCheat();
-    gMessageLines.DrawAndExpire(mpScreenBuffer);
-  }
+  if (!paused || (frame & 7) == 7) DrawGameFrame();
   if (paused) Wait(kPausedWaitMs);
+}
+
+void CGameApp::DrawGameFrame() {
+  // Without the panels nothing else covers what a closed window left there.
+  if (!mCockpitScreen.mPanelsShown) mCockpitScreen.FillAroundView(mpScreenBuffer);
+  DrawFlightView();
+  DrawMapCheat();
+  gMessageLines.DrawAndExpire(mpScreenBuffer);
 }
 
 // On foot the cockpit's panels are hidden, and with them the radar: the map cheat shows

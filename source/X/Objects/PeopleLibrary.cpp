@@ -1,6 +1,5 @@
 #include "X/Objects/PeopleLibrary.h"
 
-#include <chrono>
 #include <cstdlib>
 
 #include "Drovane/files/DataPaths.h"
@@ -18,6 +17,7 @@
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/PeopleSimulation.h"
+#include "platform/Clock.h"
 #include "X/Objects/PersonDraw.h"
 #include "X/Objects/PersonHitReaction.h"
 #include "X/Objects/PersonMove.h"
@@ -47,10 +47,11 @@ void ResetPeopleState() {
   FreeAllSoundChannels();
 }
 
+// The game's clock, which a test holds still, so that a game it plays goes the same way
+// each time.
 uint32_t SeedFromClock() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-  return PeopleSeed(static_cast<uint32_t>(millis / 1000 % 60), static_cast<uint32_t>(millis % 1000));
+  const uint32_t millis = platform::GetSystemTimeMs();
+  return PeopleSeed(millis / 1000 % 60, millis % 1000);
 }
 
 YAvatar* Avatar() {

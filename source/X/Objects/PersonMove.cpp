@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Drovane/debug/DebugLog.h"
 #include "Drovane/input/KeyboardState.h"
 #include "X/Objects/PersonDirections.h"
 #include "X/Objects/PersonGroundHeight.h"
@@ -51,6 +52,9 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   if (person.IsAvatar() && (object.flags & kDyobjHelicopter)) return false;
   const PersonRecord* other = FindPersonByObject(&object);
   if (other && other->master == &person.object) return false;
+  // A passenger in a helicopter's cabin is in nobody's way, though its object stays where
+  // it went aboard.
+  if (other && other->master && (other->master->flags & kDyobjHelicopter)) return false;
   const Fixedpoint reach = person.object.radius + static_cast<const dyobj&>(object).radius;
   const Fixedpoint after = std::max(Distance(object.position.x, target.x), Distance(object.position.z, target.z));
   if (after > reach) return false;
@@ -81,13 +85,21 @@ bool MayStandIn(const PersonRecord& person, int32_t cellX, int32_t cellY) {
   return IsWalkableCell(cellX, cellY);
 }
 
+// A building that burns down becomes rubble under the people who stood on its lot: the
+// place they stand in is no longer of the class they knew. They take the new one and move
+// on from there.
+void AdoptCurrentClass(PersonRecord& person) {
+  const int32_t current = ClassOfCell(person.cellX, person.cellY);
+  if (person.locationClass == current) return;
+  DebugPrintf("People: the place under a person at (%d, %d) changed from class %d to %d; it takes the new one.\n",
+              person.cellX, person.cellY, person.locationClass, current);
+  person.locationClass = current;
+}
+
 // The checks of the place the target lies in, for a person on its own feet.
 int32_t PlaceResult(PersonRecord& person, int32_t cellX, int32_t cellY, uint32_t mode, MoveOutcome& outcome) {
   const int32_t target = ClassOfCell(cellX, cellY);
-  if (person.locationClass != ClassOfCell(person.cellX, person.cellY)) {
-    X_ASSERT(person.Attr(kAttrAmbient) ? "loctype isn't fcurloctype in ambient trymove"
-                                       : "loctype isn't fcurloctype in mission trymove");
-  }
+  AdoptCurrentClass(person);
   if (target != person.locationClass) {
     outcome.classChanged = true;
     outcome.newClass = target;

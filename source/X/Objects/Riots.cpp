@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Drovane/debug/DebugLog.h"
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonMission.h"
@@ -62,7 +63,8 @@ bool RiotCentre(int32_t missionId, int32_t& cellX, int32_t& cellY) {
     cellY = sumY / count;
     return true;
   }
-  X_ASSERT("tried getting riot center of a riot with no participants");
+  // The rioters may all have gone home, or a saved game brought the riot back without them.
+  DebugPrintf("People: the riot of mission %d has no participants; its centre is not moved.\n", missionId);
   const YAvatar* avatar = TheAvatar();
   cellX = avatar ? avatar->cellX : 0;
   cellY = avatar ? avatar->cellY : 0;

@@ -53,11 +53,13 @@ void RegisterCrashMissions() {
   plane.start = StartPlaneCrashMission;
   plane.check = CheckCrashMission;
   plane.placeCrowd = PlaceVictims;
+  plane.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionPlaneCrash, plane);
 
   MissionTypeHooks train;
   train.start = StartTrainCrashMission;
   train.check = CheckCrashMission;
   train.placeCrowd = PlaceVictims;
+  train.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTrainCrash, train);
 }

@@ -1,11 +1,16 @@
 #include "game/missions/CrowdMissions.h"
 
+#include <algorithm>
+
 #include "Drovane/base/GameRandom.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliRec.h"
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionStarters.h"
 #include "game/missions/MissionTable.h"
 #include "game/people/PeopleServices.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
 
 namespace {
 
@@ -49,6 +54,14 @@ bool FindDestination(int32_t fromX, int32_t fromY, int32_t& x, int32_t& y) {
   return false;
 }
 
+// The destination is given once every passenger is aboard: never more of them than the
+// player's helicopter seats, or a small one could never finish the mission.
+int32_t PassengerSeats() {
+  constexpr int32_t kMostPassengers = 3;
+  const HeliModel* model = gCurrentHeli ? FindHeliModel(gCurrentHeli->model) : nullptr;
+  return model ? std::clamp(model->seats, 1, kMostPassengers) : kMostPassengers;
+}
+
 bool AnotherRiotRuns(const MissionRec& mission) {
   for (const MissionRec& other : GetMissionTable().slots) {
     if (other.InUse() && other.id != mission.id && (other.typeBits & kMissionRiot)) return true;
@@ -78,7 +91,7 @@ bool StartTransportMission(MissionRec& mission, int32_t x, int32_t y) {
   int32_t toX = 0, toY = 0;
   if (!FindDestination(x, y, toX, toY)) return false;
   if (!StartFirstPerson(mission, kKindPassenger, x, y)) return false;
-  StartTheOthers(mission, kKindPassenger, 1 + GameRand() % 3);
+  StartTheOthers(mission, kKindPassenger, std::min(1 + GameRand() % 3, PassengerSeats()));
   mission.destX = toX;
   mission.destY = toY;
   return true;
@@ -115,15 +128,18 @@ void RegisterCrowdMissions() {
   MissionTypeHooks medevac;
   medevac.start = StartMedevacMission;
   medevac.check = CheckMedevacMission;
+  medevac.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionMedevac, medevac);
 
   MissionTypeHooks transport;
   transport.start = StartTransportMission;
   transport.check = CheckTransportMission;
+  transport.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTransport, transport);
 
   MissionTypeHooks riot;
   riot.start = StartRiotMission;
   riot.check = CheckRiotMission;
+  riot.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRiot, riot);
 }

@@ -149,6 +149,7 @@ void ApplyMissions() {
   if (!KeptTable()) return;
   GetMissionTable() = *KeptTable();
   KeptTable().reset();
+  CancelMissionsOfUnsavedPeople();
   SelectFirstActiveMission();
 }
 

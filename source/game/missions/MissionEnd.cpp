@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Drovane/debug/DebugLog.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/MissionLedger.h"
 #include "game/missions/MissionSounds.h"
@@ -38,6 +39,24 @@ void ReleaseMission(int32_t slot) {
 void FinishMission(int32_t slot) {
   MissionEndBonus(GetMissionTable().slots[slot]);
   ReleaseMission(slot);
+}
+
+// The people a mission placed itself (event 15) or that its vehicle reported (event 14).
+bool PlacedPeople(const MissionRec& mission) {
+  constexpr uint32_t kStranded = 14;
+  constexpr uint32_t kPlaced = 15;
+  return MissionCount(mission, kStranded) > 0 || MissionCount(mission, kPlaced) > 0;
+}
+
+void CancelMissionsOfUnsavedPeople() {
+  MissionTable& table = GetMissionTable();
+  for (int32_t slot = 0; slot < kMissionSlots; ++slot) {
+    const MissionRec& mission = table.slots[slot];
+    if (!mission.InUse() || mission.state != kMissionRunning || !PlacedPeople(mission)) continue;
+    if (!MissionTypeHooksAt(MissionBaseTypeRow(mission)).peopleUnsaved) continue;
+    DebugPrintf("Missions: the people of %s are not in the saved game; the mission is canceled.\n", mission.name);
+    CancelMission(slot);
+  }
 }
 
 void CancelMission(int32_t slot) {

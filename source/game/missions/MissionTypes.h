@@ -65,6 +65,9 @@ struct MissionTypeHooks {
   void (*placeCrowd)(MissionRec& mission) = nullptr;
   // Clears what the mission left in the world when it is cancelled.
   void (*cancel)(MissionRec& mission) = nullptr;
+  // The mission's people (victims, passengers, rioters, the stranded) are part of it, and a
+  // saved game holds none of them.
+  bool peopleUnsaved = false;
 };
 
 void SetMissionTypeHooks(uint32_t bits, const MissionTypeHooks& hooks);

@@ -26,6 +26,9 @@ void FinishMission(int32_t slot);
 void CancelMission(int32_t slot);
 // Frees the slot and lowers its count, quietly.
 void ReleaseMission(int32_t slot);
+// After a saved game's missions are read: every running mission whose people it placed
+// are gone with the save is canceled, with a debug line and its line in the log.
+void CancelMissionsOfUnsavedPeople();
 
 // The mission record of the id, or null.
 MissionRec* GetMission(int32_t missionId);

@@ -56,6 +56,7 @@ void RegisterRescueMissions() {
   MissionTypeHooks vehicle;
   vehicle.start = StartTrainRescueMission;
   vehicle.check = CheckVehicleRescueMission;
+  vehicle.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTrainCrash | kMissionRescue, vehicle);
   vehicle.start = StartBoatRescueMission;
   SetMissionTypeHooks(kMissionBoat | kMissionRescue, vehicle);
@@ -63,5 +64,6 @@ void RegisterRescueMissions() {
   MissionTypeHooks rooftop;
   rooftop.start = StartRooftopRescueMission;
   rooftop.check = CheckRooftopRescueMission;
+  rooftop.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRooftop | kMissionRescue, rooftop);
 }

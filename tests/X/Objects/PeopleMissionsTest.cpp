@@ -136,11 +136,13 @@ TEST_F(MissionPeopleTest, RiotersAreCountedWithinOneTwoAndFourCells) {
   EXPECT_EQ(y, (40 + 41 + 38 + 40 + 40) / 5);
 }
 
+// Every rioter gone home, or a riot opened from a saved game without them: play goes on,
+// with no assertion box, and the centre is the player's cell.
 TEST_F(MissionPeopleTest, ARiotWithNoPeopleHasThePlayersCellForCentre) {
   library.AvatarWake(52, 47, 0, 0);
   int32_t x = 0, y = 0;
   EXPECT_FALSE(RiotCentre(99, x, y));
-  EXPECT_TRUE(XAsserted("tried getting riot center of a riot with no participants"));
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
   EXPECT_EQ(x, 52);
   EXPECT_EQ(y, 47);
 }

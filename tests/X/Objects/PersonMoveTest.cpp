@@ -5,6 +5,7 @@
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonDirections.h"
 #include "X/Objects/PersonGroundHeight.h"
+#include "game/city/CityArrays.h"
 #include "game/city/GroundHeight.h"
 
 namespace {
@@ -86,6 +87,24 @@ TEST_F(PersonMoveTest, EnteringAnotherClassIsReportedAndTaken) {
   EXPECT_EQ(walker.person.locationClass, 10);
 }
 
+// A building burnt down under a person standing on its lot: the person takes the class of
+// what is there now and walks on, with no assertion box.
+TEST_F(PersonMoveTest, APlaceThatChangedUnderAPersonIsTakenAsItIsNow) {
+  for (const int16_t ambient : {1, 0}) {
+    StandingPerson walker(1, 44, 40);
+    walker.person.SetAttr(kAttrAmbient, ambient);
+    walker.person.SetAttr(kAttrClimbLimit, 30);
+    ASSERT_EQ(walker.person.locationClass, 10);
+    const uint8_t park = gCityArrays->auxPtr1[44][40];
+    gCityArrays->auxPtr1[44][40] = 0;
+    const MoveOutcome outcome = PersonMove(walker.person, {0, 0, Units(4)}, kMoveFree, nullptr);
+    gCityArrays->auxPtr1[44][40] = park;
+    EXPECT_EQ(outcome.result, kMoveDone);
+    EXPECT_EQ(walker.person.locationClass, 2);
+    EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+  }
+}
+
 TEST_F(PersonMoveTest, AFullCellRefusesAClassBoundPerson) {
   StandingPerson a(2, 45, 40), b(3, 45, 40, East(10)), c(4, 45, 40, East(-10)), d(5, 45, 40, {0, 0, Units(10)});
   StandingPerson walker(1, 44, 40);
@@ -111,6 +130,19 @@ TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
   EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, kMoveMetObject);
   EXPECT_EQ(PersonMove(walker.person, {0, 0, Units(7)}, kMoveFree, nullptr).result, kMoveDone) << "beside it";
   UnlinkFromCell(CellOfTile(42, 40), car);
+}
+
+// A passenger put aboard the helicopter stays linked where it went aboard: the player
+// carrying the next one walks through its place.
+TEST_F(PersonMoveTest, APassengerInTheHelicopterIsInNobodysWay) {
+  StandingPerson walker(1, 42, 40);
+  StandingPerson passenger(2, 42, 40, East(6));
+  dyobj heli;
+  heli.flags = kDyobjDrawn | kDyobjHelicopter;
+  passenger.person.master = &heli;
+  EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, kMoveDone);
+  passenger.person.master = nullptr;
+  EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, kMoveMetPerson);
 }
 
 TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <functional>
 #include <vector>
 
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
+#include "game/career/EventLog.h"
+#include "game/missions/MissionSystem.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldChunks.h"
@@ -169,6 +174,53 @@ TEST_F(MissionSaveTest, ASavedGameBringsTheTableBackAndSelectsTheFirstRunningMis
   ExpectSameTables(GetMissionTable(), expected);
   ASSERT_NE(GetCurrentMission(), nullptr);
   EXPECT_STREQ(GetCurrentMission()->name, "FIRE 4");
+}
+
+// A saved game holds none of the people: the running missions made of people come back
+// canceled (in the log), those still waiting for their incident and the others play on.
+TEST_F(MissionSaveTest, RunningMissionsWhosePeopleAreNotSavedAreCanceledAtLoad) {
+  RegisterMissionTypes();
+  TheEventLog().Clear();
+  struct Case {
+    MissionRec mission;
+    bool canceled;
+  };
+  auto placed = [](MissionRec m, uint32_t kind, int32_t count) {
+    std::fill(std::begin(m.counters), std::end(m.counters), 0);
+    if (kind != 0) *MissionCounter(m, kind) = count;
+    return m;
+  };
+  const Case cases[] = {
+      {placed(Mission("RIOT 1", 1, kMissionRiot, kMissionRunning, 5, 5), 15, 6), true},
+      {placed(Mission("MEDEVAC 1", 2, kMissionMedevac, kMissionRunning, 5, 5), 15, 2), true},
+      {placed(Mission("TRANSPORT 1", 3, kMissionTransport, kMissionRunning, 5, 5), 15, 3), true},
+      {placed(Mission("BOAT RESCUE 1", 4, kMissionBoat | kMissionRescue, kMissionRunning, 5, 5), 14, 3), true},
+      {placed(Mission("ROOFTOP RESCUE 1", 5, kMissionRooftop | kMissionRescue, kMissionRunning, 5, 5), 15, 2), true},
+      {placed(Mission("PLANE CRASH 1", 6, kMissionPlaneCrash, kMissionRunning, 5, 5), 15, 4), true},
+      {placed(Mission("PLANE CRASH 2", 7, kMissionPlaneCrash, kMissionDelayed, 5, 5), 0, 0), false},
+      {placed(Mission("FIRE 1", 8, kMissionFire, kMissionRunning, 5, 5), 1, 2), false},
+      {placed(Mission("ROBBER 1", 9, kMissionRobber, kMissionRunning, 5, 5), 0, 0), false},
+  };
+  MissionTable table;
+  table.furtherCount = 10;  // the ids handed out so far
+  int32_t slot = 0;
+  for (const Case& c : cases) table.slots[slot++] = c.mission;
+  GetMissionTable() = table;
+  WriteFile(nullptr);
+  MissionReset();
+  ASSERT_EQ(Load(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mission.name);
+    EXPECT_EQ(GetMission(c.mission.id) == nullptr, c.canceled);
+    const std::string line = std::string(c.mission.name) + ":  Canceled.";
+    const auto& entries = TheEventLog().Entries();
+    const bool logged = std::any_of(entries.begin(), entries.end(), [&](const EventLogEntry& e) { return line == e.text.data(); });
+    EXPECT_EQ(logged, c.canceled);
+  }
+  EXPECT_EQ(GetMissionTable().activeCount, 2);
+  EXPECT_EQ(GetMissionTable().delayedCount, 1);
+  ClearMissionTypeHooks();
+  TheEventLog().Clear();
 }
 
 TEST_F(MissionSaveTest, ADamagedOrMissingChunkChangesNothing) {

@@ -4,6 +4,9 @@
 #include "game/missions/CrashMissions.h"
 #include "game/missions/CrimeMissions.h"
 #include "game/missions/CrowdMissions.h"
+#include "game/career/GameState.h"
+#include "game/heli/HeliRec.h"
+#include "game/world/WorldGlobals.h"
 
 namespace {
 
@@ -175,6 +178,31 @@ TEST_F(MissionTypeRulesTest, ATransportsPlaceMovesToItsFarRoadDestinationOnceIts
   crowd.room[{10, 10}] = 3;
   random.values = {};  // no road tile anywhere: no transport
   EXPECT_EQ(Start(kMissionTransport, {{10, 10}}), nullptr);
+}
+
+// Their destination is given once all are aboard: never more passengers than the player's
+// helicopter seats (the Trainer 300 two, the air base's one).
+TEST_F(MissionTypeRulesTest, ATransportAsksNoMorePassengersThanThePlayersHelicopterSeats) {
+  struct Case {
+    int32_t model;
+    int32_t passengers;
+  } cases[] = {{kStartingHeliModel, 2}, {2, 1}, {0, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    FakeStarters::roads = {{40, 10}};
+    crowd.room[{10, 10}] = 3;
+    crowd.started = 0;
+    random.values = {40, 10, 2};  // a far road tile; then 1 + 2 passengers drawn
+    HeliRec heli;
+    heli.model = c.model;
+    gCurrentHeli = &heli;
+    MissionRec* transport = Start(kMissionTransport, {{10, 10}});
+    gCurrentHeli = nullptr;
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(MissionCount(*transport, 15), c.passengers);
+    EXPECT_EQ(crowd.started, c.passengers);
+    ReleaseMission(FindMissionSlot(transport->id));
+  }
 }
 
 TEST_F(MissionTypeRulesTest, ARiotGathersSixRiotersFollowsTheirCentreAndEndsWhenAllHaveLeft) {

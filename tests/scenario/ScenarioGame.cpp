@@ -1,0 +1,396 @@
+#include "scenario/ScenarioGame.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "Drovane/app/ProgramEntry.h"
+#include "X/Objects/YAvatar.h"
+#include "game/WorldAssert.h"
+#include "game/career/EventLog.h"
+#include "game/career/GameState.h"
+#include "game/city/CellMap.h"
+#include "game/city/TerrainMaps.h"
+#include "game/heli/ParkedHelis.h"
+#include "game/missions/MissionBonus.h"
+#include "game/missions/Missions.h"
+#include "game/world/WorldCity.h"
+#include "game/world/WorldGlobals.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "screens/MenuWindow.h"
+#include "screens/CheckupWindow.h"
+#include "shell/FileErrors.h"
+#include "shell/GameFileKind.h"
+#include "shell/SaveGameFile.h"
+#include "shell/WorldRunningState.h"
+#include "sound/Radio.h"
+
+namespace {
+
+// Far enough that the city's own rolls never come due while a scenario plays.
+constexpr Fixedpoint kHeldBackCountdown = 30000 * kFixedOne;
+
+// The tiles of the city ring by ring outward from one, each ring in a fixed order.
+struct RingWalk {
+  int32_t centreX = 0;
+  int32_t centreY = 0;
+  int32_t ring = 0;
+  int32_t index = 0;
+};
+
+bool RingTile(const RingWalk& walk, int32_t index, int32_t& x, int32_t& y) {
+  const int32_t r = walk.ring;
+  if (r == 0) {
+    if (index > 0) return false;
+    x = walk.centreX, y = walk.centreY;
+    return true;
+  }
+  const int32_t side = 2 * r;
+  if (index >= 4 * side) return false;
+  const int32_t edge = index / side, along = index % side;
+  const int32_t dx[4] = {-r + along, r, r - along, -r};
+  const int32_t dy[4] = {-r, -r + along, r, r - along};
+  x = walk.centreX + dx[edge];
+  y = walk.centreY + dy[edge];
+  return true;
+}
+
+void NextRingTile(void* context, int32_t& x, int32_t& y) {
+  RingWalk& walk = *static_cast<RingWalk*>(context);
+  for (;;) {
+    if (RingTile(walk, walk.index++, x, y)) {
+      if (x >= 0 && x < kCityTiles && y >= 0 && y < kCityTiles) return;
+      continue;
+    }
+    ++walk.ring;
+    walk.index = 0;
+  }
+}
+
+// The number after the text in the line, or false.
+bool NumberAfter(const char* line, const char* text, int64_t& value) {
+  const char* at = std::strstr(line, text);
+  if (at == nullptr) return false;
+  long long parsed = 0;
+  if (std::sscanf(at + std::strlen(text), " %lld", &parsed) != 1) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+void ScenarioGame::SetUp() {
+  clock.systemMs = 1000;
+  platform::SetClockSource(&clock);
+  platform::ClearMessageQueue();
+  ResetWorldRunningState();
+  // A box in play is a fault the scenario reports; it is answered as the headless game does.
+  platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
+    boxes.push_back(text);
+    return int{platform::IDIGNORE};
+  });
+  SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
+}
+
+void ScenarioGame::TearDown() {
+  ReleaseAll();
+  if (app && app->mpMainWindow) app->FinishGame();
+  app.reset();
+  gpApplication = nullptr;
+  platform::SetMessageBoxHandler({});
+  SetWorldAssertRecorder({});
+  platform::ClearMessageQueue();
+  platform::SetClockSource(nullptr);
+  SetWorldCity("");
+  ResetGameState();
+  ResetWorldRunningState();
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+void ScenarioGame::StartUserGame() {
+  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+  StoreCommandLine("-w");
+  app = std::make_unique<ScenarioApp>();
+  app->mDesktopMode = {1024, 768, 8};
+  gpApplication = app.get();
+  ASSERT_EQ(app->Startup(), 0u);
+  ASSERT_EQ(app->PrepareGame(), 0u);
+  app->mModeStack = {kModeStartup};
+  // The radio draws its items from the game's random numbers as its sounds end, in the
+  // mixer's own time; with it off, a scenario plays the same way every time.
+  gRadio.mEnabled = 0;
+  app->EnterMode(kModeMainMenu);
+  app->DoMainMenuChoice(kMenuCancelled);
+  ASSERT_EQ(app->CurrentMode(), kModeFlight);
+  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  MissionCountdown() = kHeldBackCountdown;
+  Frame();
+  startMoney = MoneyNow();
+  startPoints = PointsNow();
+  startLogEntries = TheEventLog().Entries().size();
+}
+
+void ScenarioGame::Frame() {
+  MissionCountdown() = kHeldBackCountdown;
+  clock.systemMs += kFrameMs;
+  clock.counter += uint64_t{kFrameMs} * clock.frequency / 1000;
+  app->RunFrame();
+  KeepMissionRecords();
+}
+
+void ScenarioGame::Frames(int32_t count) {
+  for (int32_t i = 0; i < count; ++i) Frame();
+}
+
+bool ScenarioGame::Until(const std::function<bool()>& test, int32_t limit) {
+  for (int32_t i = 0; i < limit; ++i) {
+    if (test()) return true;
+    Frame();
+  }
+  return test();
+}
+
+void ScenarioGame::HoldOnly(int32_t command, bool on) {
+  CommandMap& map = app->mCockpitScreen.mCommandMap;
+  if (on) {
+    map.Hold(command);
+  } else {
+    map.Release(command);
+  }
+}
+
+void ScenarioGame::Hold(int32_t command) { HoldOnly(command, true); }
+void ScenarioGame::Release(int32_t command) { HoldOnly(command, false); }
+
+void ScenarioGame::ReleaseAll() {
+  if (!app) return;
+  for (int32_t command = kCmdTeargas; command <= kCmdDispatchPolice; ++command) Release(command);
+}
+
+void ScenarioGame::Press(int32_t command) { app->ExecuteCommand(command); }
+
+void ScenarioGame::SaveAndReopen(const std::string& name) {
+  const std::string game = files.folder.Game(name + ".hvu");
+  ASSERT_EQ(SaveGameFile(game, files.folder.Game(name + ".mv2")), 0);
+  app->LeaveMode(kModeFlight);
+  int32_t kind = kGameFileNone;
+  ASSERT_EQ(ClassifyGameFile(game, kind), kFileErrorNone);
+  ASSERT_EQ(app->OpenGameFileByKind(game, kind), 0u);
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+}
+
+void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
+  HeliRec& heli = *gCurrentHeli;
+  ASSERT_TRUE(HeliPlace(heli, tileX, tileY)) << tileX << ", " << tileY;
+  ASSERT_NE(TheAvatar(), nullptr);
+  const Vec3 pad = HeliBody(heli)->position;
+  TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
+  Frame();
+  ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
+  ASSERT_EQ(gCurrentHeli, &heli);
+}
+
+void ScenarioGame::DeclineCheckup() {
+  constexpr int32_t kCancelReport = 1002;
+  if (app->mpCheckupWindow) app->CloseCheckupWindow(app->mpCheckupWindow, kCancelReport);
+}
+
+void ScenarioGame::Equip(uint32_t equipment) {
+  GameRecord record = GetGameRecord();
+  record.equipment |= equipment;
+  SetGameRecord(record);
+}
+
+HeliRec& ScenarioGame::Heli() { return *gCurrentHeli; }
+Vec3 ScenarioGame::HeliPosition() { return HeliBody(Heli())->position; }
+
+bool ScenarioGame::FlyToHeight(Fixedpoint height, int32_t limit) {
+  constexpr Fixedpoint kSlack = 2 * kFixedOne;
+  bool reached = false;
+  for (int32_t i = 0; i < limit && !reached; ++i) {
+    const Fixedpoint above = HeliPosition().y - Heli().topHeight;
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    if (above < height - kSlack) {
+      Hold(kCmdClimb);
+    } else if (above > height + kSlack) {
+      Hold(kCmdDescend);
+    } else {
+      reached = true;
+    }
+    Frame();
+  }
+  Release(kCmdClimb);
+  Release(kCmdDescend);
+  return reached;
+}
+
+// A pilot's hands: turn until the point lies ahead, then forward at a speed that falls
+// with the distance left, the backward key braking whenever it flies faster than that.
+bool ScenarioGame::SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
+  constexpr double kAheadRadians = 0.35;
+  constexpr double kAimRadians = 0.08;
+  constexpr double kStopSpeed = 3.0;  // units a second over the ground
+  constexpr double kSpeedPerUnitLeft = 0.4;
+  constexpr double kSpeedSlack = 4.0;
+  const HeliRec& heli = Heli();
+  const Vec3 at = HeliPosition();
+  const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
+  const double distance = std::hypot(dx, dz);
+  const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
+  const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+  const double seconds = kFrameMs / 1000.0;
+  const double groundSpeed = std::hypot(Units(heli.stepX), Units(heli.stepZ)) / seconds;
+  const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / seconds;
+  for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+  if (distance < Units(near) && groundSpeed < kStopSpeed) return true;
+  if (distance > Units(near) / 2 && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+  const double wanted = std::abs(error) < kAheadRadians ? distance * kSpeedPerUnitLeft : 0.0;
+  if (ahead > wanted + kSpeedSlack) {
+    Hold(kCmdBackward);
+  } else if (ahead < wanted - kSpeedSlack) {
+    Hold(kCmdForward);
+  }
+  return false;
+}
+
+bool ScenarioGame::FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near, int32_t limit) {
+  bool arrived = false;
+  for (int32_t i = 0; i < limit && !arrived; ++i) {
+    arrived = SteerToward(x, z, near);
+    if (!arrived) Frame();
+  }
+  ReleaseAll();
+  return arrived;
+}
+
+bool ScenarioGame::LandOnTile(int32_t tileX, int32_t tileY, int32_t limit) {
+  // The last stretch is flown with the hands off the stick and the descent in short
+  // touches, slow enough for a touchdown on a roof.
+  constexpr Fixedpoint kLastStretch = 14 * kFixedOne;
+  bool landed = false;
+  for (int32_t i = 0; i < limit && !landed; ++i) {
+    const bool last = HeliPosition().y - Heli().topHeight < kLastStretch;
+    if (last) {
+      ReleaseAll();
+      if (i % 3 == 0) Hold(kCmdDescend);
+    } else {
+      SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+      Hold(kCmdDescend);
+    }
+    Frame();
+    landed = Heli().state == kHeliLanded;
+  }
+  ReleaseAll();
+  return landed;
+}
+
+std::string ScenarioGame::HeliSummary() {
+  const HeliRec& heli = Heli();
+  char text[160];
+  std::snprintf(text, sizeof text, "state %d in cell (%d, %d), %.1f above the ground, %.1f above the top", heli.state,
+                heli.cellX, heli.cellY, Units(heli.heightAboveGround), Units(HeliPosition().y - heli.topHeight));
+  return text;
+}
+
+bool ScenarioGame::FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near, int32_t limit) {
+  return FlyTo(TileCentreX(tileX), TileCentreZ(tileY), near, limit);
+}
+
+int32_t ScenarioGame::StartMissionNear(uint32_t typeBits, int32_t tileX, int32_t tileY) {
+  RingWalk walk{tileX, tileY, 0, 0};
+  constexpr int32_t kTries = 4000;
+  const int32_t id = StartMissionTrying(typeBits, NextRingTile, &walk, kTries);
+  KeepMissionRecords();
+  return id;
+}
+
+bool ScenarioGame::NearestWater(int32_t tileX, int32_t tileY, int32_t& waterX, int32_t& waterY) {
+  RingWalk walk{tileX, tileY, 0, 0};
+  constexpr int32_t kLook = 40 * 40 * 4;
+  for (int32_t i = 0; i < kLook; ++i) {
+    NextRingTile(&walk, waterX, waterY);
+    if (IsNavigableWater(waterX, waterY)) return true;
+  }
+  return false;
+}
+
+bool ScenarioGame::Logged(const std::string& line) const {
+  const auto& entries = TheEventLog().Entries();
+  for (size_t i = startLogEntries; i < entries.size(); ++i)
+    if (line == entries[i].text.data()) return true;
+  return false;
+}
+
+MissionLedgerLines ScenarioGame::Ledger(const std::string& name) const {
+  MissionLedgerLines ledger;
+  const std::string prefix = name + ":";
+  const auto& entries = TheEventLog().Entries();
+  for (size_t i = startLogEntries; i < entries.size(); ++i) {
+    const char* line = entries[i].text.data();
+    if (std::strncmp(line, prefix.c_str(), prefix.size()) != 0) continue;
+    int64_t value = 0;
+    if (NumberAfter(line, "Inc Money!", value)) ledger.awardMoney += value;
+    if (NumberAfter(line, "Inc Points!", value)) ledger.awardPoints += value;
+    if (std::strstr(line, "Canceled.") != nullptr) ledger.canceled = true;
+    if (NumberAfter(line, "Bonus award", value)) {
+      ledger.ended = true;
+      ledger.bonusPoints = static_cast<int32_t>(value);
+      const char* points = std::strstr(line, "Points");
+      if (points != nullptr && NumberAfter(points, "Points", value)) ledger.bonusMoney = static_cast<int32_t>(value);
+    }
+  }
+  return ledger;
+}
+
+void ScenarioGame::KeepMissionRecords() {
+  for (const MissionRec& mission : GetMissionTable().slots) {
+    if (!mission.InUse()) continue;
+    bool kept = false;
+    for (MissionRec& seen : mSeen) {
+      if (seen.id == mission.id) seen = mission, kept = true;
+    }
+    if (!kept) mSeen.push_back(mission);
+  }
+}
+
+const MissionRec* ScenarioGame::LastSeen(int32_t missionId) const {
+  for (const MissionRec& seen : mSeen) {
+    if (seen.id == missionId) return &seen;
+  }
+  return nullptr;
+}
+
+void ScenarioGame::ExpectWon(int32_t missionId) {
+  const MissionRec* mission = LastSeen(missionId);
+  ASSERT_NE(mission, nullptr);
+  EXPECT_EQ(GetMission(missionId), nullptr) << "the mission's slot is free";
+  const MissionLedgerLines ledger = Ledger(mission->name);
+  EXPECT_TRUE(ledger.ended) << mission->name << " ended with its bonus";
+  EXPECT_FALSE(ledger.canceled);
+  const MissionBonus bonus = ComputeMissionBonus(*mission);
+  EXPECT_EQ(ledger.bonusPoints, bonus.points);
+  EXPECT_EQ(ledger.bonusMoney, std::max(bonus.money, 0));
+  // Every line of the log since the start paid what it says, and nothing else did.
+  int64_t money = 0, points = 0;
+  const auto& entries = TheEventLog().Entries();
+  for (size_t i = startLogEntries; i < entries.size(); ++i) {
+    int64_t value = 0;
+    const char* line = entries[i].text.data();
+    if (NumberAfter(line, "Inc Money!", value)) money += value;
+    if (NumberAfter(line, "Inc Points!", value)) points += value;
+    if (NumberAfter(line, "Bonus award", value)) {
+      points += value;
+      const char* after = std::strstr(line, "Points");
+      if (after != nullptr && NumberAfter(after, "Points", value)) money += value;
+    }
+  }
+  EXPECT_EQ(MoneyNow() - startMoney, money);
+  EXPECT_EQ(PointsNow() - startPoints, points);
+}
+
+int32_t ScenarioGame::MoneyNow() const { return GetMoney(); }
+int32_t ScenarioGame::PointsNow() const { return GetPoints(); }

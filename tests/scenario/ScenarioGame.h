@@ -1,0 +1,157 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/heli/HeliRec.h"
+#include "game/missions/MissionTable.h"
+#include "pel3d/math/Vec3.h"
+#include "platform/Clock.h"
+#include "shell/GameApp.h"
+#include "support/IsolatedFiles.h"
+
+// Lengths in the world's units, and the city's size in tiles.
+inline constexpr double kUnit = 65536.0;
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr int32_t kCityTiles = 128;
+inline double Units(Fixedpoint value) { return value / kUnit; }
+
+// The award a person picked up by the helicopter earns.
+inline constexpr uint32_t kPickedUp = 19;
+
+// The game as the player runs it, with nothing drawn: the 3D view is the only part of the
+// flight frame it leaves out.
+class ScenarioApp : public CGameApp {
+public:
+  void DrawGameFrame() override {}
+};
+
+// The player's command ids, as the keys give them.
+enum PlayerCommand : int32_t {
+  kCmdTeargas = 2,
+  kCmdRotateLeft = 6,
+  kCmdRotateRight = 7,
+  kCmdForward = 8,
+  kCmdBackward = 9,
+  kCmdClimb = 12,
+  kCmdDescend = 13,
+  kCmdLowerBucket = 14,
+  kCmdRaiseBucket = 15,
+  kCmdReleaseBucket = 16,
+  kCmdLowerWinch = 17,
+  kCmdRaiseWinch = 18,
+  kCmdWaterCannon = 19,
+  kCmdDispatchFireTruck = 21,
+  kCmdDispatchAmbulance = 22,
+  kCmdDispatchPolice = 23,
+};
+
+// What the log says a mission paid, and what its end gave.
+struct MissionLedgerLines {
+  int64_t awardMoney = 0;
+  int64_t awardPoints = 0;
+  bool ended = false;
+  bool canceled = false;
+  int32_t bonusPoints = 0;
+  int32_t bonusMoney = 0;
+};
+
+// The whole game headless over the generated data set, in a user game over Pengland,
+// stepped at a fixed frame time and played through the player's commands. The city's own
+// mission rolls are held back, so that the mission a scenario starts is the only one.
+class ScenarioGame : public testing::Test {
+protected:
+  static constexpr uint32_t kFrameMs = 100;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // A user game over Pengland, the player on foot beside the Trainer 300.
+  void StartUserGame();
+  // One game frame of kFrameMs.
+  void Frame();
+  void Frames(int32_t count);
+  // Frames until the test holds, at most `limit`; whether it came to hold.
+  bool Until(const std::function<bool()>& test, int32_t limit);
+
+  void Hold(int32_t command);
+  void Release(int32_t command);
+  void ReleaseAll();
+  // A single-press command, as its key runs it.
+  void Press(int32_t command);
+
+  // Saves the game as "Save Game As" does, under the name, and opens it again from the
+  // main menu's open: the game is flown on from the saved game.
+  void SaveAndReopen(const std::string& name);
+
+  // The Trainer landed on the tile and the player, set down beside it, boarded it.
+  void BoardAt(int32_t tileX, int32_t tileY);
+  // Back in the cockpit after a walk the check-up is offered: the player cancels it.
+  void DeclineCheckup();
+  // Gives the game record the equipment (the player bought it in the hangar).
+  void Equip(uint32_t equipment);
+
+  HeliRec& Heli();
+  Vec3 HeliPosition();
+  // Climbs or descends until the height above ground or roofs is near the aim.
+  bool FlyToHeight(Fixedpoint height, int32_t limit = 400);
+  // Holds the keys of one frame's flying toward the point; true (nothing held) when the
+  // helicopter hangs within `near` units of it.
+  bool SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);
+  // Turns toward the point and flies there at the height it holds; whether it came within
+  // `near` units and slowed down there.
+  bool FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
+  bool FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
+  // Where the helicopter is and how it stands, for a failure's message.
+  std::string HeliSummary();
+
+  // On foot: holds the keys of one frame's walking toward the point; true when it is
+  // within `near` units.
+  bool StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);
+  // Walks the streets toward the point the aim gives each frame until the test holds;
+  // whether it held. Unless the walk is into the helicopter, it goes round it.
+  bool WalkUntil(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli,
+                 int32_t limit = 900);
+
+  // Descends over the middle of the tile until the helicopter stands landed there.
+  bool LandOnTile(int32_t tileX, int32_t tileY, int32_t limit = 900);
+
+  // Starts the mission kind at the first tile, nearest the given one outward, that its own
+  // start accepts; its id or -1.
+  int32_t StartMissionNear(uint32_t typeBits, int32_t tileX, int32_t tileY);
+  // The nearest tile to the point whose terrain is open water; false when none is near.
+  bool NearestWater(int32_t tileX, int32_t tileY, int32_t& waterX, int32_t& waterY);
+
+  // Whether the log holds the line (since the game started).
+  bool Logged(const std::string& line) const;
+  // The log's lines of the named mission.
+  MissionLedgerLines Ledger(const std::string& name) const;
+  // The mission's last record while it ran (kept every frame), for the bonus check.
+  const MissionRec* LastSeen(int32_t missionId) const;
+  // The mission ended with its bonus as its counters give it, and the record's money and
+  // points moved by exactly what the log paid since the start.
+  void ExpectWon(int32_t missionId);
+
+  int32_t MoneyNow() const;
+  int32_t PointsNow() const;
+
+  IsolatedFiles files;
+  std::optional<ScopedEnvironment> dataSet;
+  platform::ManualClock clock;
+  std::unique_ptr<ScenarioApp> app;
+  std::vector<std::string> boxes;
+  int32_t startMoney = 0;
+  int32_t startPoints = 0;
+  size_t startLogEntries = 0;
+
+private:
+  void KeepMissionRecords();
+  Vec3 PastTheHelicopter(const Vec3& point);
+  void HoldOnly(int32_t command, bool on);
+  std::vector<MissionRec> mSeen;
+};

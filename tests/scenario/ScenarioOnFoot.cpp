@@ -1,0 +1,136 @@
+// The player on foot: walking the streets and open ground to a person or the helicopter.
+#include <cmath>
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "X/Objects/TileClasses.h"
+#include "X/Objects/YAvatar.h"
+#include "game/city/CellMap.h"
+#include "game/city/TileObjects.h"
+#include "game/world/WorldGlobals.h"
+#include "scenario/ScenarioGame.h"
+
+namespace {
+
+constexpr int32_t kOpenClass = 2;
+
+using Tile = std::pair<int32_t, int32_t>;
+
+bool OpenTile(const Tile& tile) {
+  if (tile.first < 0 || tile.first >= kCityTiles || tile.second < 0 || tile.second >= kCityTiles) return false;
+  const int32_t tileClass = TileClassOfObject(tileObjID(tile.first, tile.second));
+  return tileClass == kRoadClass || tileClass == kOpenClass;
+}
+
+// The tiles from one to the other over streets and open ground, both ends included; empty
+// when there is no such way.
+std::vector<Tile> StreetRoute(const Tile& from, const Tile& to) {
+  std::map<Tile, Tile> cameFrom{{from, from}};
+  std::deque<Tile> open{from};
+  while (!open.empty()) {
+    const Tile at = open.front();
+    open.pop_front();
+    if (at == to) break;
+    for (const Tile& step : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
+      const Tile next{at.first + step.first, at.second + step.second};
+      if (cameFrom.count(next) || (next != to && !OpenTile(next))) continue;
+      cameFrom[next] = at;
+      open.push_back(next);
+    }
+  }
+  std::vector<Tile> route;
+  if (!cameFrom.count(to)) return route;
+  for (Tile at = to; at != from; at = cameFrom[at]) route.insert(route.begin(), at);
+  route.insert(route.begin(), from);
+  return route;
+}
+
+Tile TileOf(const Vec3& point) { return {CellXOfPoint(point.x), CellYOfPoint(point.z)}; }
+
+}  // namespace
+
+bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
+  constexpr double kAimRadians = 0.15;
+  constexpr double kWalkRadians = 0.6;
+  YAvatar& avatar = *TheAvatar();
+  const Vec3 at = avatar.object.position;
+  const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
+  const double heading = Units(avatar.Motion().heading) * kPi / 1800.0;
+  const double hx = std::sin(heading), hz = std::cos(heading);
+  const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+  for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+  if (std::hypot(dx, dz) < Units(near)) return true;
+  if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+  if (std::abs(error) < kWalkRadians) Hold(kCmdForward);
+  return false;
+}
+
+// Walking into the helicopter boards it: on the way to somewhere else the person aims
+// beside it while it stands in the way.
+Vec3 ScenarioGame::PastTheHelicopter(const Vec3& point) {
+  constexpr double kClearance = 22.0;
+  constexpr double kNear = 16.0;
+  const dyobj* body = HeliBody(Heli());
+  if (body == nullptr) return point;
+  const Vec3 at = TheAvatar()->object.position;
+  const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
+  const double hx = Units(WrappedWay(at.x, body->position.x)), hz = Units(WrappedWay(at.z, body->position.z));
+  const double length = std::hypot(tx, tz);
+  const double away = std::hypot(hx, hz);
+  if (away < kNear && away > 0.0) {
+    // Right beside it (a person just put aboard): first a few steps straight away from it.
+    const double scale = -kClearance / away;
+    return {at.x + static_cast<Fixedpoint>(hx * scale * kUnit), at.y, at.z + static_cast<Fixedpoint>(hz * scale * kUnit)};
+  }
+  if (length < 1.0 || std::hypot(tx - hx, tz - hz) < kClearance) return point;
+  const double along = (hx * tx + hz * tz) / length;
+  const double across = (hx * tz - hz * tx) / length;  // > 0: the helicopter lies right of the way
+  if (along <= 0 || along >= length || std::abs(across) >= kClearance) return point;
+  const double side = across > 0 ? -kClearance : kClearance;  // pass on the other hand
+  const double px = hx + side * tz / length, pz = hz - side * tx / length;
+  return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
+}
+
+// Along the streets tile by tile to the tile of the point, then to the point itself, until
+// the test holds. Blocked (a car, a corner), the person turns a quarter and walks a few
+// steps before going on, as a player walks round what is in the way.
+bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli,
+                             int32_t limit) {
+  constexpr int32_t kStuckFrames = 10;
+  constexpr int32_t kDetourFrames = 12;
+  constexpr Fixedpoint kMoved = kFixedOne;
+  constexpr Fixedpoint kWaypointReach = 10 * kFixedOne;
+  std::vector<Tile> route = StreetRoute(TileOf(TheAvatar()->object.position), TileOf(aim()));
+  size_t next = 1;
+  Vec3 last = TheAvatar()->object.position;
+  int32_t still = 0, detour = 0;
+  bool held = false;
+  for (int32_t i = 0; i < limit && !(held = test()); ++i) {
+    const Vec3 at = TheAvatar()->object.position;
+    const bool moved = std::abs(WrappedWay(last.x, at.x)) > kMoved || std::abs(WrappedWay(last.z, at.z)) > kMoved;
+    // Turning on the spot is not being stuck.
+    const bool walked = app->GetCommandState(kCmdForward) != 0;
+    if (moved || !walked) last = at, still = 0;
+    if (!moved && walked && ++still > kStuckFrames) detour = kDetourFrames, still = 0;
+    if (detour > 0) {
+      --detour;
+      ReleaseAll();
+      Hold(detour > kDetourFrames / 2 ? kCmdRotateRight : kCmdForward);
+      Frame();
+      continue;
+    }
+    Vec3 point = aim();
+    if (next + 1 < route.size()) {
+      const Tile& tile = route[next];
+      point = {TileCentreX(tile.first), at.y, TileCentreZ(tile.second)};
+      if (std::abs(WrappedWay(at.x, point.x)) < kWaypointReach && std::abs(WrappedWay(at.z, point.z)) < kWaypointReach) ++next;
+    }
+    if (!intoHeli) point = PastTheHelicopter(point);
+    StepToward(point.x, point.z, kFixedOne / 2);
+    Frame();
+  }
+  ReleaseAll();
+  return held || test();
+}
