@@ -92,9 +92,10 @@ TEST_F(ControlsDialogTest, TheChosenDevicesPanelShowsTheChosenCommandsBindings) 
   EXPECT_EQ(colours[5].colorIndex, ControlsDialog::kChosenKeyColor);
   EXPECT_EQ(colours[6].colorIndex, ControlsDialog::kOtherKeyColor);
   EXPECT_EQ(colours[7].colorIndex, ControlsDialog::kChosenKeyColor);
-  // Names read in white on the dark red of keys bound elsewhere, in black on the others.
-  EXPECT_EQ(colours[6].labelColor, 0xFFFFFFu);
-  for (size_t i : {0u, 5u, 7u}) EXPECT_EQ(colours[i].labelColor, 0x000000u) << i;
+  // Names read in white on the dark red of keys bound elsewhere and on the dark grey of
+  // reserved ones, in black on the green of the chosen command's.
+  for (size_t i : {0u, 6u}) EXPECT_EQ(colours[i].labelColor, 0xFFFFFFu) << i;
+  for (size_t i : {5u, 7u}) EXPECT_EQ(colours[i].labelColor, 0x000000u) << i;
 
   Choose(*dialog, 1, kBackward);
   EXPECT_FALSE(dialog->Keyboard()->mVisible);

@@ -13,9 +13,9 @@ constexpr int32_t kCorner = 12;
 // The headings and the two columns (64, 116)-(446, 326) below them; the list fill index.
 constexpr PixelRect kColumnsWell{64, 98, 446, 326};
 constexpr uint8_t kListFill = 189;
-// A deep blue body, so the gold title and the orange button captions read on it.
+// A deep blue body, so the gold labels read on it, on its light edges too.
 constexpr uint8_t kBlueRamp = 80;
-constexpr StripColours kBody{kBlueRamp + 5, kBlueRamp + 10, kBlueRamp + 1};
+constexpr StripColours kBody{kBlueRamp + 5, kBlueRamp + 8, kBlueRamp + 1};
 
 // The city settings: a well under each slider's track (32 x 192 from its top left), in a
 // row across the middle, between the labels above and below.
@@ -47,10 +47,11 @@ uint8_t& At(ControlImage& image, int32_t x, int32_t y) {
   return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
 }
 
-// The radio's speaker: a grille of dark bars in a well left of the radio's controls.
+// The radio's speaker: a grille of bars, lighter than the well so that it shows as one,
+// left of the radio's controls.
 constexpr PixelRect kSpeaker{40, 60, 320, 230};
 constexpr int32_t kGrillePitch = 6;
-constexpr uint8_t kGrilleBar = kBlueRamp;
+constexpr uint8_t kGrilleBar = kBlueRamp + 5;
 
 ControlImage SoundOptionsImage() {
   ControlImage image = DrawBoxImage(kSoundWidth, kSoundHeight, kCorner, kBody,

@@ -290,7 +290,8 @@ ControlImage CareerFramesImage() {
 }
 
 ControlImage CareerButtonImage() {
-  const StripColours raised{kOrange + 5, kOrange + 12, kBrown + 1};
+  // A dark face, on which the orange and gold captions read.
+  const StripColours raised{kBrown + 1, kBrown + 5, kNearBlack};
   const StripColours greyed{kBrown + 6, kBrown + 9, kBrown + 2};
   return {3 * 80, 32, DrawControlStrip(80, 32, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};
 }
