@@ -173,6 +173,18 @@ protected:
     screen->Unlock();
     return pixels;
   }
+  // Pauses the game in the cockpit camera and gives the frame it then draws. Paused, the
+  // world stands still (its rotors, smoke and camera), and every eighth frame draws: only
+  // what the test does next can change it. The dashboard reads its slowest instrument, the
+  // fuel, on every 16th frame.
+  std::vector<uint8_t> PausedCockpitFrame() {
+    gCameraMode = kCameraCockpit;
+    Frame();
+    Frame();
+    app->mPauseCount = 1;
+    for (int i = 0; i < 16; ++i) Frame();
+    return Screen();
+  }
   // The ids of the message boxes over the root, oldest first.
   std::vector<int32_t> Boxes() const {
     std::vector<int32_t> ids;
@@ -620,15 +632,7 @@ TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
   Prepare();
   EnterFlight();
   app->mOptionWords[3] = 0;  // half size
-  gCameraMode = kCameraCockpit;
-  Frame();
-  Frame();
-  // Paused, the world stands still (its rotors, smoke and camera), and every eighth frame
-  // draws: only the switches could change what it shows. The dashboard reads its slowest
-  // instrument, the fuel, on every 16th frame.
-  app->mPauseCount = 1;
-  for (int i = 0; i < 16; ++i) Frame();
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = PausedCockpitFrame();
   app->ExecuteCommand(kCommandToggleFullScreen);
   app->ExecuteCommand(kCommandToggleFullScreen);
   EXPECT_EQ(app->mWindowed, 1);
@@ -669,12 +673,7 @@ TEST_F(GameAppFlightTest, AWindowClosedOverTheViewLeavesNothingBehind) {
   };
   Prepare();
   EnterFlight();
-  gCameraMode = kCameraCockpit;
-  Frame();
-  Frame();
-  app->mPauseCount = 1;
-  for (int i = 0; i < 16; ++i) Frame();
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = PausedCockpitFrame();
   const int32_t width = app->mpScreenBuffer->mWidth;
   for (const Case& c : cases) {
     const size_t windows = app->mpRootWindow->mChildren.size();
