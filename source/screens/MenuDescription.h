@@ -31,8 +31,8 @@ struct MenuDescription {
 };
 
 // The menus' item colours.
-inline constexpr uint32_t kMenuItemColor = 0x0080854A;
-inline constexpr uint32_t kMenuHighlightColor = 0x00EAEF9A;
+inline constexpr uint32_t kMenuItemColor = 0x004A8580;
+inline constexpr uint32_t kMenuHighlightColor = 0x009AEFEA;
 
 // Window ids of the two menus.
 inline constexpr int32_t kMainMenuWindowId = 2002;
