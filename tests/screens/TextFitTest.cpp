@@ -8,7 +8,6 @@
 
 #include "ControlsFixture.h"
 #include "Drovane/graphics/TextDrawWatch.h"
-#include "Drovane/toolkit/ButtonWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "game/career/CareerTable.h"
@@ -92,33 +91,6 @@ protected:
     EXPECT_FALSE(mDrawings.empty()) << screenName << " drew no text";
     for (const std::string& fault : faults) ADD_FAILURE() << screenName << ": " << fault;
     CloseEverything();
-  }
-
-  // A button's picture strip and its caption, to know the captions of its disabled frame.
-  struct ButtonStrip {
-    std::string caption;
-    int32_t width;
-    int32_t height;
-    int32_t frameWidth;
-  };
-  static std::vector<ButtonStrip> ButtonStrips(GraphicWindow& window) {
-    std::vector<ButtonStrip> strips;
-    if (auto* button = dynamic_cast<ButtonWindow*>(&window); button && button->mpImage) {
-      strips.push_back({button->mCaption, button->mpImage->mWidth, button->mpImage->mHeight, button->Width()});
-    }
-    for (GraphicWindow* child : window.mChildren) {
-      const std::vector<ButtonStrip> below = ButtonStrips(*child);
-      strips.insert(strips.end(), below.begin(), below.end());
-    }
-    return strips;
-  }
-  // A disabled button's caption need not stand out (the guidelines leave inactive controls
-  // out): it is the caption drawn into the first frame of a button's strip.
-  static bool IsDisabledCaption(const TextDrawing& drawing, const std::vector<ButtonStrip>& strips) {
-    return std::any_of(strips.begin(), strips.end(), [&](const ButtonStrip& strip) {
-      return drawing.text == strip.caption && drawing.bufferWidth == strip.width &&
-             drawing.bufferHeight == strip.height && drawing.rect.left < strip.frameWidth;
-    });
   }
 
   // A fresh root: the screen just checked is gone before the next opens.

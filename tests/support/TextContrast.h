@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/TextDrawWatch.h"
+#include "Drovane/toolkit/ButtonWindow.h"
 #include "imagefiles/GamePalette.h"
 #include "support/TextFit.h"
 
@@ -61,10 +63,42 @@ inline double LowestTextContrast(const TextDrawing& drawing, const GamePaletteCo
   return lowest;
 }
 
-// Empty when the text reads (a contrast of at least 4.5 to 1), else what is too faint.
-inline std::string TextContrastFault(const TextDrawing& drawing, const GamePaletteColours& palette) {
+// A button's picture strip and its caption, to know the caption of its disabled frame.
+struct ButtonStrip {
+  std::string caption;
+  int32_t width;
+  int32_t height;
+  int32_t frameWidth;
+};
+
+// The strips of the buttons in a window tree.
+inline std::vector<ButtonStrip> ButtonStrips(GraphicWindow& window) {
+  std::vector<ButtonStrip> strips;
+  if (auto* button = dynamic_cast<ButtonWindow*>(&window); button && button->mpImage) {
+    strips.push_back({button->mCaption, button->mpImage->mWidth, button->mpImage->mHeight, button->Width()});
+  }
+  for (GraphicWindow* child : window.mChildren) {
+    const std::vector<ButtonStrip> below = ButtonStrips(*child);
+    strips.insert(strips.end(), below.begin(), below.end());
+  }
+  return strips;
+}
+
+// A disabled button's caption need not stand out (the guidelines leave inactive controls
+// out): it is the caption drawn into the first frame of a button's strip.
+inline bool IsDisabledCaption(const TextDrawing& drawing, const std::vector<ButtonStrip>& strips) {
+  return std::any_of(strips.begin(), strips.end(), [&](const ButtonStrip& strip) {
+    return drawing.text == strip.caption && drawing.bufferWidth == strip.width && drawing.bufferHeight == strip.height &&
+           drawing.rect.left < strip.frameWidth;
+  });
+}
+
+// Empty when the text reads (a contrast of at least 4.5 to 1, or the least given), else
+// what is too faint.
+inline std::string TextContrastFault(const TextDrawing& drawing, const GamePaletteColours& palette,
+                                     double least = 4.5) {
   const double lowest = LowestTextContrast(drawing, palette);
-  if (lowest >= 4.5) return {};
+  if (lowest >= least) return {};
   std::ostringstream out;
   out.precision(2);
   out << std::fixed << "contrast " << lowest << ":1 (ink 0x" << std::hex << drawing.colour << ")";
