@@ -38,8 +38,7 @@
 #include "screens/PlayMenuWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "screens/TextEntryMessageBox.h"
-#include "support/TextContrast.h"
-#include "support/TextFit.h"
+#include "support/TextFaults.h"
 
 using platform::Rect;
 
@@ -78,16 +77,7 @@ protected:
     mDrawings.clear();
     open();
     manager.DrawWindows();
-    const std::vector<ButtonStrip> strips = ButtonStrips(*root);
-    std::set<std::string> faults;
-    for (const TextDrawing& drawing : mDrawings) {
-      if (IsBlankText(drawing.text)) continue;
-      const std::string overflow = TextOverflow(drawing);
-      if (!overflow.empty()) faults.insert("\"" + drawing.text + "\": " + overflow);
-      if (!inksGivenHere || IsDisabledCaption(drawing, strips)) continue;
-      const std::string faint = TextContrastFault(drawing, GamePalette());
-      if (!faint.empty()) faults.insert("\"" + drawing.text + "\": " + faint);
-    }
+    const std::set<std::string> faults = TextFaults(mDrawings, *root, inksGivenHere ? 4.5 : 0);
     EXPECT_FALSE(mDrawings.empty()) << screenName << " drew no text";
     for (const std::string& fault : faults) ADD_FAILURE() << screenName << ": " << fault;
     CloseEverything();

@@ -8,14 +8,12 @@
 #include "Drovane/graphics/TextDrawWatch.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "imagefiles/GamePalette.h"
 #include "screens/DataSetScreenFixture.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/GameApp.h"
 #include "shell/MessageBoxLook.h"
-#include "support/TextContrast.h"
-#include "support/TextFit.h"
+#include "support/TextFaults.h"
 
 namespace {
 
@@ -65,16 +63,7 @@ TEST_F(MessageBoxLookTest, EveryLooksTextAndCaptionsFitAndRead) {
     box->Initialize();
     box->CenterInRect(*root);
     manager.DrawWindows();
-    const std::vector<ButtonStrip> strips = ButtonStrips(*box);
-    std::set<std::string> faults;
-    for (const TextDrawing& drawing : drawings) {
-      if (IsBlankText(drawing.text)) continue;
-      const std::string overflow = TextOverflow(drawing);
-      if (!overflow.empty()) faults.insert("\"" + drawing.text + "\": " + overflow);
-      if (IsDisabledCaption(drawing, strips)) continue;
-      const std::string faint = TextContrastFault(drawing, GamePalette(), entry.least);
-      if (!faint.empty()) faults.insert("\"" + drawing.text + "\": " + faint);
-    }
+    const std::set<std::string> faults = TextFaults(drawings, *box, entry.least);
     EXPECT_FALSE(drawings.empty()) << entry.screen;
     for (const std::string& fault : faults) ADD_FAILURE() << "the box of the " << entry.screen << ": " << fault;
     manager.SetRootWindow(nullptr);
