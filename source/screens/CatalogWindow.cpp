@@ -11,6 +11,7 @@
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "game/career/GameState.h"
 #include "game/heli/HangarTrades.h"
+#include "platform/VirtualKeys.h"
 #include "screens/SoundPushButton.h"
 
 using platform::Point;
@@ -378,7 +379,9 @@ void CatalogWindow::Report(int32_t code) {
   Notify(code, reinterpret_cast<intptr_t>(mReportRecord.data()));
 }
 
+// Escape is left to the screen, which leaves the catalog for the hangar as Done does.
 int32_t CatalogWindow::OnKeyDown(uint32_t key, uint32_t) {
+  if (key == platform::VK_ESCAPE) return 0;
   if (key >= kFirstModelKey && key <= kLastModelKey) BuyHeli(static_cast<int32_t>(key - kFirstModelKey));
   return 1;
 }

@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kPicture = "checkup.bmp";
 constexpr const char* kThumb = "slidcity.bmp";
-constexpr const char* kButtonPicture = "button.bmp";
+// Light, as the check-up's captions are navy.
+constexpr const char* kButtonPicture = "chkupbtn.bmp";
 constexpr int32_t kFullTeargas = 10;
 // The number boxes' fill in the picture, laid again under each new number.
 constexpr uint32_t kNumberBoxFill = 59;

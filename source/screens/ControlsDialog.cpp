@@ -26,7 +26,9 @@ constexpr Rect kDeviceListRect{32, 240, 294, 334};
 constexpr Rect kCommandListRect{302, 240, 560, 334};
 constexpr Rect kInstructionsRect{32, 328, 294, 414};
 constexpr int32_t kFontHeight = 16;
-constexpr int32_t kListFillIndex = 51;
+// Two steps down the grey ramp from the mid grey at 51, so the orange lines read (5.5 to 1
+// rather than 3.6).
+constexpr int32_t kListFillIndex = 49;
 
 constexpr uint32_t kDefaultsString = 5, kInstructionsString = 6, kListAllString = 8, kKeyboardString = 9;
 constexpr uint32_t kOkString = 20, kCancelString = 21;

@@ -34,9 +34,11 @@ public:
   // the keys that may never be bound.
   static constexpr int32_t kChosenKeyColor = 157;
   static constexpr int32_t kOtherKeyColor = 100;
-  // Black names do not read on the dark red of keys bound to other commands.
+  // Black names do not read on the dark red of keys bound to other commands nor on the dark
+  // grey of reserved keys.
   static constexpr uint32_t kOtherKeyLabelColor = 0xFFFFFF;
   static constexpr int32_t kReservedKeyColor = 54;
+  static constexpr uint32_t kReservedKeyLabelColor = 0xFFFFFF;
   // What a key or control is to the chosen command.
   enum ControlState : int32_t { kFree = 0, kReserved = 1, kChosen = 2, kTaken = 3 };
 

@@ -57,7 +57,7 @@ void ControlsDialog::ShowKeyboard() {
   std::vector<int32_t> reserved;
   GetReservedKeys(reserved);
   for (int32_t key : reserved)
-    if (key != 0) colors.push_back({key, kReservedKeyColor});
+    if (key != 0) colors.push_back({key, kReservedKeyColor, kReservedKeyLabelColor});
   for (const KeyBinding& binding : mEditable)
     if (binding.device == kKeyboardDevice)
       colors.push_back(binding.command == command ? KeyColor{binding.control, kChosenKeyColor}

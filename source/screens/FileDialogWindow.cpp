@@ -13,6 +13,7 @@
 #include "platform/DirectoryListing.h"
 #include "platform/Process.h"
 #include "platform/VirtualKeys.h"
+#include "screens/ControlsColors.h"
 #include "screens/FileDialogList.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/SoundPushButton.h"
@@ -126,16 +127,20 @@ void FileDialogWindow::AddControls() {
     mpNameField->Initialize();
     mpNameField->SetVodLength(kNameFieldLength);
   }
-  AddButton(kFilterButton, kFilterLeft, kFilterTop, kFilterButtonBitmap, mFilters[mFilter].description);
+  AddButton(kFilterButton, kFilterLeft, kFilterTop, kFilterButtonBitmap, {mFilters[mFilter].description});
   mpFilterButton = dynamic_cast<SoundPushButton*>(FindChild(kFilterButton));
-  AddButton(kOkButton, kButtonLeft, kOkTop, kButtonBitmap, LocalizedString(ButtonCaptionId(kBoxOk)));
-  AddButton(kCancelButton, kButtonLeft, kCancelTop, kButtonBitmap, LocalizedString(ButtonCaptionId(kBoxCancel)));
+  // The dark button picture takes the other dialogs' caption colours.
+  AddButton(kOkButton, kButtonLeft, kOkTop, kButtonBitmap,
+            {LocalizedString(ButtonCaptionId(kBoxOk)), &ControlsTextColor, &ControlsHighlightColor});
+  AddButton(kCancelButton, kButtonLeft, kCancelTop, kButtonBitmap,
+            {LocalizedString(ButtonCaptionId(kBoxCancel)), &ControlsTextColor, &ControlsHighlightColor});
 }
 
 void FileDialogWindow::AddButton(int32_t id, int32_t left, int32_t top, const char* bitmap,
-                                 const std::string& caption) {
+                                 const ButtonCaption& caption) {
   auto* button = new SoundPushButton({left, top, left + 1, top + 1}, id, this, bitmap, this, 1);
-  button->SetCaption(caption);
+  button->SetCaption(caption.text);
+  if (caption.colour) button->SetCaptionColors(caption.colour, caption.pressedColour);
   button->Initialize();
 }
 

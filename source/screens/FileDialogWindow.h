@@ -66,7 +66,13 @@ private:
   void AddControls();
   void RestoreFolderBackdrop();
   void HideNameWell();
-  void AddButton(int32_t id, int32_t left, int32_t top, const char* bitmap, const std::string& caption);
+  // A button's caption and its colours (black when none are given).
+  struct ButtonCaption {
+    std::string text;
+    const uint32_t* colour = nullptr;
+    const uint32_t* pressedColour = nullptr;
+  };
+  void AddButton(int32_t id, int32_t left, int32_t top, const char* bitmap, const ButtonCaption& caption);
   // Lists the folder for the current pattern and shows it.
   void Fill();
   void ActOnLine(int32_t index);

@@ -8,6 +8,7 @@
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "platform/VirtualKeys.h"
 #include "screens/ControlsColors.h"
 #include "screens/SoundPushButton.h"
 
@@ -132,12 +133,22 @@ int32_t KeyboardListWindow::DoCommand(GraphicWindow* sender, int32_t senderId, i
   } else if (senderId == kKeysColumnId && sender == mKeys && mCommands) {
     Follow(*mKeys, *mCommands, code);
   } else if (senderId == kOkId && code == kControlChanged) {
-    // The opener may close windows while it hears the report: deletions wait for its end.
-    DispatchBracket bracket;
-    if (mpNotify) mpNotify->DoCommand(this, kWindowId, kOkReport, 0);
-    Close();
+    ReportOkAndClose();
   }
   return 1;
+}
+
+// Escape closes the listing as its only button does, as in every modal dialog.
+int32_t KeyboardListWindow::OnKeyDown(uint32_t key, uint32_t) {
+  if (key == platform::VK_ESCAPE) ReportOkAndClose();
+  return 1;
+}
+
+void KeyboardListWindow::ReportOkAndClose() {
+  // The opener may close windows while it hears the report: deletions wait for its end.
+  DispatchBracket bracket;
+  if (mpNotify) mpNotify->DoCommand(this, kWindowId, kOkReport, 0);
+  Close();
 }
 
 // Both columns show and select the same rows.

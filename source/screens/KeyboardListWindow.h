@@ -20,6 +20,7 @@ public:
   // While rows are added nothing is answered (0); a column's scroll or selection moves
   // the other; OK reports and closes. 1 otherwise.
   int32_t DoCommand(GraphicWindow* sender, int32_t senderId, int32_t code, intptr_t value) override;
+  int32_t OnKeyDown(uint32_t key, uint32_t flags) override;
   // The title, the headings, the two columns and OK; then modal and the taker of keys.
   int32_t Initialize() override;
   // One row per command id from 1 to 57 in the list, in ascending order, with its
@@ -36,6 +37,7 @@ public:
   TextListWindow* KeysColumn() const { return mKeys; }
 
 private:
+  void ReportOkAndClose();
   void AddTexts();
   TextListWindow* AddColumn(const platform::Rect& rect, int32_t id);
   void Follow(TextListWindow& from, TextListWindow& to, int32_t code);

@@ -1,7 +1,9 @@
 #include "shell/CockpitScreen.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/files/DataPaths.h"
@@ -30,6 +32,26 @@
 #include "sound/Radio.h"
 
 namespace {
+
+// The parts of the areas outside the hole: each area split into up to four bands.
+std::vector<platform::Rect> RectsOutside(const std::vector<platform::Rect>& areas, const platform::Rect& hole) {
+  std::vector<platform::Rect> parts;
+  for (const platform::Rect& a : areas) {
+    const platform::Rect cut{std::max(a.left, hole.left), std::max(a.top, hole.top), std::min(a.right, hole.right),
+                             std::min(a.bottom, hole.bottom)};
+    if (cut.left >= cut.right || cut.top >= cut.bottom) {
+      parts.push_back(a);
+      continue;
+    }
+    const platform::Rect bands[] = {{a.left, a.top, a.right, cut.top},
+                                    {a.left, cut.bottom, a.right, a.bottom},
+                                    {a.left, cut.top, cut.left, cut.bottom},
+                                    {cut.right, cut.top, a.right, cut.bottom}};
+    for (const platform::Rect& band : bands)
+      if (band.left < band.right && band.top < band.bottom) parts.push_back(band);
+  }
+  return parts;
+}
 
 using namespace platform;
 
@@ -144,15 +166,18 @@ PanelChange CockpitScreen::ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer*
   return cameraMode == CMODE_PERSON ? kPanelsHiddenOnFoot : kPanelsHidden;
 }
 
-void CockpitScreen::FillAroundView(ScreenBuffer* screen) const {
+void CockpitScreen::FillAroundView(ScreenBuffer* screen, const GraphicWindow* root) const {
   if (!screen) return;
   const int32_t width = screen->GetWidth();
   const int32_t height = screen->GetHeight();
-  const platform::Rect below{0, mFullView.bottom, width, height};
-  const platform::Rect beside{mFullView.right, 0, width, mFullView.bottom};
+  std::vector<platform::Rect> areas = {{0, mFullView.bottom, width, height}, {mFullView.right, 0, width, mFullView.bottom}};
+  if (root) {
+    for (const GraphicWindow* window : root->mChildren)
+      if (window->mVisible) areas = RectsOutside(areas, window->mAbsRect);
+  }
   // A view as wide as the screen leaves nothing beside it, and the surface refuses an empty
   // fill with an error line, each frame the panels are away.
-  for (const platform::Rect& area : {below, beside}) {
+  for (const platform::Rect& area : areas) {
     if (area.right > area.left && area.bottom > area.top) screen->FillRect(kCockpitBackground, &area);
   }
 }

@@ -69,9 +69,10 @@ public:
   // them otherwise; hiding fills the screen outside the view rectangle with the
   // background colour.
   PanelChange ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen);
-  // The screen outside the view rectangle in the background colour, where the hidden
-  // panels were.
-  void FillAroundView(ScreenBuffer* screen) const;
+  // The screen outside the view rectangle in the background colour, but for the windows
+  // shown there over the root (the panels, a dialog), which draw themselves: what hidden
+  // panels or a closed window left there goes.
+  void FillAroundView(ScreenBuffer* screen, const GraphicWindow* root = nullptr) const;
 
   // The cockpit's panels over the root window.
   void Create() override;

@@ -28,6 +28,7 @@
 #include "screens/MessageLines.h"
 #include "shell/FlightFrameStep.h"
 #include "screens/CheckupWindow.h"
+#include "Drovane/toolkit/ContainerWindow.h"
 #include "shell/GameApp.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/WorldLoadingScreen.h"
@@ -162,8 +163,8 @@ void CGameApp::RunGameFrame() {
 }
 
 void CGameApp::DrawGameFrame() {
-  // Without the panels nothing else covers what a closed window left there.
-  if (!mCockpitScreen.mPanelsShown) mCockpitScreen.FillAroundView(mpScreenBuffer);
+  // Only the windows there (the panels, when shown) cover what a closed window left there.
+  mCockpitScreen.FillAroundView(mpScreenBuffer, mpRootWindow);
   DrawFlightView();
   DrawMapCheat();
   gMessageLines.DrawAndExpire(mpScreenBuffer);

@@ -44,7 +44,8 @@ TEST_P(GeneratedControlImagesTest, HasItsFramesAtTheirSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, GeneratedControlImagesTest,
-                         testing::Values(ControlImageCase{"button.bmp", 80, 32, 3},
+                         testing::Values(ControlImageCase{"button.bmp", 80, 28, 3},
+                                         ControlImageCase{"chkupbtn.bmp", 80, 28, 3},
                                          ControlImageCase{"check.bmp", 20, 20, 4},
                                          ControlImageCase{"radio.bmp", 20, 20, 4}),
                          [](const testing::TestParamInfo<ControlImageCase>& info) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint8_t kCream = 21;
+constexpr uint8_t kCream = 25;
 
 class GeneratedMessageBoxImagesTest : public testing::TestWithParam<const char*> {
 protected:
@@ -55,7 +55,8 @@ TEST_P(GeneratedMessageBoxImagesTest, TheBoxAndItsStripOfALook) {
 
   CBackBuffer button(Path("button" + suffix + ".bmp").c_str());
   EXPECT_EQ(button.mWidth, 3 * 80);
-  EXPECT_EQ(button.mHeight, 32);
+  // The default look's button is the toolkit's own, lower.
+  EXPECT_EQ(button.mHeight, suffix.empty() ? 28 : 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GeneratedMessageBoxImagesTest, testing::Values("", "1", "2", "2d", "3", "4", "5", "6"),

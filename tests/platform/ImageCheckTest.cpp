@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "imagefiles/PngFile.h"
 #include "support/ImageCheck.h"
@@ -81,4 +83,64 @@ TEST_F(ImageCheckTest, LeftOutRectanglesAreNotCompared) {
   EXPECT_TRUE(CheckAndTidy(frame.View(), "image_check_left_out", nullptr, {{0, 0, 1, 2}, {1, 1, 2, 2}}));
   frame.bits[1] = 1;
   EXPECT_FALSE(CheckAndTidy(frame.View(), "image_check_left_out", nullptr, {{0, 0, 1, 2}, {1, 1, 2, 2}}));
+}
+
+namespace {
+
+// A 40 by 10 frame of index 0 with a "glyph" of index 255 (a 3 by 5 block) whose left
+// column is at x; the reference holds it at x = 10 inside the text region 5..35 by 0..10.
+struct TextFrame {
+  std::vector<uint8_t> bits = std::vector<uint8_t>(400, 0);
+  explicit TextFrame(int32_t x) {
+    for (int32_t row = 2; row < 7; ++row) std::fill_n(&bits[static_cast<size_t>(row * 40 + x)], 3, uint8_t{255});
+  }
+  FrameView View() { return {bits.data(), 40, 10, 40}; }
+};
+
+const std::vector<TextRegion> kTextRegion = {{"glyph", {5, 0, 35, 10}}};
+
+}  // namespace
+
+TEST_F(ImageCheckTest, TextRegionsTakeAFontUpdateButNotAnotherText) {
+  {
+    TextFrame reference(10);
+    ASSERT_FALSE(MatchesGoldenImageWithText(reference.View(), GamePalette(), "image_check_text", kTextRegion));
+    std::filesystem::rename(references / "image_check_text.actual.png", references / "image_check_text.png");
+  }
+  struct Case {
+    const char* what;
+    int32_t glyphX;
+    bool strayPixel;  // one pixel changed beside the glyph
+    bool matches;
+  };
+  const Case cases[] = {
+      {"as stored", 10, false, true},
+      {"moved a pixel right", 11, false, true},
+      {"moved a pixel left with a stray pixel", 9, true, true},
+      {"moved three pixels", 13, false, false},
+  };
+  for (const Case& c : cases) {
+    TextFrame frame(c.glyphX);
+    if (c.strayPixel) frame.bits[8 * 40 + 20] = 255;
+    const testing::AssertionResult result =
+        MatchesGoldenImageWithText(frame.View(), GamePalette(), "image_check_text", kTextRegion);
+    EXPECT_EQ(static_cast<bool>(result), c.matches) << c.what << ": " << result.message();
+    if (!c.matches) {
+      EXPECT_NE(std::string(result.message()).find("text \"glyph\""), std::string::npos) << c.what;
+    }
+    std::filesystem::remove(references / "image_check_text.actual.png");
+  }
+}
+
+TEST_F(ImageCheckTest, OutsideTheTextRegionsEveryPixelCounts) {
+  TextFrame reference(10);
+  ASSERT_FALSE(MatchesGoldenImageWithText(reference.View(), GamePalette(), "image_check_text_edge", kTextRegion));
+  std::filesystem::rename(references / "image_check_text_edge.actual.png", references / "image_check_text_edge.png");
+  TextFrame frame(10);
+  frame.bits[5 * 40 + 36] = 255;
+  const testing::AssertionResult result =
+      MatchesGoldenImageWithText(frame.View(), GamePalette(), "image_check_text_edge", kTextRegion);
+  EXPECT_FALSE(result);
+  EXPECT_NE(std::string(result.message()).find("pixel (36, 5) differs"), std::string::npos) << result.message();
+  std::filesystem::remove(references / "image_check_text_edge.actual.png");
 }

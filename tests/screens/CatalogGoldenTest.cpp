@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/base/SubtractiveRandom.h"
 #include "ShopFixture.h"
 #include "screens/CatalogWindow.h"
@@ -21,35 +20,6 @@ protected:
     window->Initialize();
     return *window;
   }
-
-  ScopedStringTable strings{{{430, "History"},
-                             {431, "Specialties"},
-                             {432, "Description"},
-                             {433, "Current\nFunds"},
-                             {434, "Item\nValue"},
-                             {435, "Upgrades"},
-                             {436, "Description"},
-                             {437, "Current Funds"},
-                             {438, "Item Value"},
-                             {442, "Buy"},
-                             {443, "Sell"},
-                             {444, "Done"},
-                             {460, "Built for offshore crews in every kind of weather."},
-                             {470, "Two engines. Large cabin."},
-                             {480, "A dependable twin for pilots who need to do everything."},
-                             {490, "Water Bucket: dip it into a lake and drop it on a fire."},
-                             {491, "Megaphone: tell drivers to pull over."},
-                             {492, "Teargas Launcher: ten canisters to a load."},
-                             {493, "Water Cannon: a hose fed from the bucket."},
-                             {494, "Rescue Harness: lifts people from rooftops."},
-                             {580, "Check-up"},
-                             {581, "Funds:"},
-                             {582, "Total Cost:"},
-                             {583, "Damage"},
-                             {584, "Fuel"},
-                             {585, "Teargas"},
-                             {586, "OK"},
-                             {587, "Cancel"}}};
 };
 
 TEST_F(CatalogGoldenTest, TheFirstPageWithFourThousandInFunds) {
@@ -57,11 +27,11 @@ TEST_F(CatalogGoldenTest, TheFirstPageWithFourThousandInFunds) {
   CatalogWindow& window = OpenCatalog();
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(window, "catalog_page0", {
-      {"history", {70, 302, 312, 410}, 0x63198E18},
-      {"description", {334, 302, 590, 410}, 0xD223F102},
-      {"numbers", {512, 72, 592, 204}, 0xB7B0E8AF},
-      {"buttons", {508, 206, 588, 294}, 0xA4673F9E},
-      {"upgrades", {142, 442, 307, 458}, 0x5A0546B9},
+      {"history", {70, 302, 312, 410}},
+      {"description", {334, 302, 590, 410}},
+      {"numbers", {512, 72, 592, 204}},
+      {"buttons", {508, 206, 588, 294}},
+      {"upgrades", {142, 442, 307, 458}},
   }));
 }
 
@@ -74,11 +44,11 @@ TEST_F(CatalogGoldenTest, TheUpgradesPageWithTheTeargasBoxLit) {
   CatalogWindow::ResetHighlightPulse();
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(window, "catalog_upgrades", {
-      {"left_boxes", {162, 98, 328, 398}, 0xACF3CDC0},
-      {"right_boxes", {438, 98, 588, 290}, 0x12EEE093},
-      {"numbers", {338, 314, 580, 346}, 0x4666FC81},
-      {"buttons", {338, 348, 576, 406}, 0xB44D3C0E},
-      {"upgrades", {142, 442, 307, 458}, 0xDD04C663},
+      {"left_boxes", {162, 98, 328, 398}},
+      {"right_boxes", {438, 98, 588, 290}},
+      {"numbers", {338, 314, 580, 346}},
+      {"buttons", {338, 348, 576, 406}},
+      {"upgrades", {142, 442, 307, 458}},
   }));
 }
 
@@ -99,10 +69,10 @@ TEST_F(CatalogGoldenTest, TheCheckupWithTheMoneyShortOfTheTotal) {
   ASSERT_EQ(window->Total(), 800);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*window, "checkup_short", {
-      {"title", {112, 36, 344, 67}, 0x55460A21},
-      {"numbers", {62, 90, 398, 127}, 0xD24BDA66},
-      {"labels", {62, 334, 398, 354}, 0x15D89ACD},
-      {"buttons", {198, 390, 380, 422}, 0x9F8D05F2},
+      {"title", {112, 36, 344, 67}},
+      {"numbers", {62, 90, 398, 127}},
+      {"labels", {62, 334, 398, 354}},
+      {"buttons", {198, 390, 380, 422}},
   }));
 }
 

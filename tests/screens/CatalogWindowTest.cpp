@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/graphics/BackBuffer.h"
+#include "platform/VirtualKeys.h"
 #include "Drovane/base/SubtractiveRandom.h"
 #include "ShopFixture.h"
 #include "game/heli/HangarTrades.h"
@@ -197,6 +198,13 @@ TEST_F(CatalogWindowTest, KeysGiveModelsFreeAndAStalePageTakesNothingForThem) {
   EXPECT_TRUE(Enabled(window, CatalogWindow::kBuyButton)) << "the page is not drawn again";
   Press(kHeliBuy);
   EXPECT_EQ(GetMoney(), 100000);
+  EXPECT_TRUE(receiver.commands.empty());
+}
+
+TEST_F(CatalogWindowTest, EscapeIsLeftToTheScreenAndOtherKeysAreTaken) {
+  OpenAt(0);
+  EXPECT_EQ(manager.OnKeyDown(platform::VK_ESCAPE, 0), 0) << "the screen's Escape leaves the catalog";
+  EXPECT_NE(manager.OnKeyDown('A', 0), 0);
   EXPECT_TRUE(receiver.commands.empty());
 }
 

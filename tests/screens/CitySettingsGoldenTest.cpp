@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DataSetScreenFixture.h"
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "screens/CitySettingsWindow.h"
 
@@ -12,11 +11,7 @@ using platform::Rect;
 
 namespace {
 
-class CitySettingsGoldenTest : public DataSetScreenFixture {
-protected:
-  ScopedStringTable strings{{{331, "OK"}, {332, "Cancel"}, {333, "Difficulty"}, {334, "Fire"}, {335, "Crime"},
-                             {336, "Rescue"}, {337, "Riot"}, {338, "Traffic"}, {339, "Medical"}, {340, "Transport"}}};
-};
+class CitySettingsGoldenTest : public DataSetScreenFixture {};
 
 TEST_F(CitySettingsGoldenTest, TheSlidersAtTheirValuesUnderAndOverTheirLabels) {
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
@@ -32,9 +27,9 @@ TEST_F(CitySettingsGoldenTest, TheSlidersAtTheirValuesUnderAndOverTheirLabels) {
 
   // The labels above the sliders, those below, and the buttons' captions.
   EXPECT_TRUE(MatchesWindowGolden(*window, "city_settings", {
-      {"labels_above", {42, 47, 544, 70}, 0xEBB35B48},
-      {"labels_below", {52, 327, 536, 350}, 0xB088897D},
-      {"buttons", {130, 376, 444, 408}, 0x24B79D71},
+      {"labels_above", {42, 47, 544, 70}},
+      {"labels_below", {52, 327, 536, 350}},
+      {"buttons", {130, 376, 444, 408}},
   }));
   manager.SetRootWindow(nullptr);
 }

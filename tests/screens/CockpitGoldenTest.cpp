@@ -8,6 +8,7 @@
 
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/ScreenFixture.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
 #include "game/career/GameState.h"
@@ -28,6 +29,10 @@
 using platform::Rect;
 
 namespace {
+
+// Two of the notices the game shows over the view.
+constexpr uint32_t kGraduatedString = 550;
+constexpr uint32_t kReturnToHangarString = 551;
 
 // Both panels on the generated data set over a 640 x 480 screen, the way the cockpit places
 // them, with two notices over the view.
@@ -91,16 +96,11 @@ TEST_F(CockpitGoldenTest, BothPanelsAndTwoNotices) {
 
   MessageLines lines;
   lines.AllocateLines();
-  lines.AddMessage("Fire at the docks!");
-  lines.AddMessage("New rioter!");
+  lines.AddMessage(LocalizedString(kGraduatedString));
+  lines.AddMessage(LocalizedString(kReturnToHangarString));
   lines.DrawAndExpire(screen);
 
-  const Rect notices{20, 20, 320, 62};
-  EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), "cockpit_panels", {notices}));
-  ASSERT_GT(screen->Lock(), 0);
-  const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-  EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, notices), GamePalette(), "cockpit_panels_notices", 0x516561D1));
-  screen->Unlock();
+  EXPECT_TRUE(MatchesWindowGolden(*root, "cockpit_panels", {{"notices", {20, 20, 440, 62}}}));
   manager.SetRootWindow(nullptr);
 }
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
@@ -55,7 +54,6 @@ protected:
 
   static constexpr int32_t kPoliceSlot = 53;
   HeliModel savedModel;
-  ScopedStringTable strings{{{93, "Police Car"}, {96, "Undispatch"}}};
 };
 
 // The four equipment panels down the right edge (water 6 of 11, 4 tear-gas rounds), the
@@ -119,7 +117,7 @@ TEST_F(CockpitPanelsGoldenTest, DrawerRadarAndEquipment) {
 
   const Rect name = OnScreen(*radar, map_panel::kNameRect);
   const Rect menuArea = menu->mRect;
-  EXPECT_TRUE(MatchesWindowGolden(*root, "cockpit_mouse_panels", {{"mission", name, 0x882FA59D}, {"menu", menuArea, 0x039C2CAB}}));
+  EXPECT_TRUE(MatchesWindowGolden(*root, "cockpit_mouse_panels", {{"mission", name}, {"menu", menuArea}}));
   manager.OnKeyDown(platform::VK_ESCAPE, 0);
   manager.SetRootWindow(nullptr);
 }

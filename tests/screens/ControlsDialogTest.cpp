@@ -90,9 +90,10 @@ TEST_F(ControlsDialogTest, TheChosenDevicesPanelShowsTheChosenCommandsBindings) 
   EXPECT_EQ(colours[5].colorIndex, ControlsDialog::kChosenKeyColor);
   EXPECT_EQ(colours[6].colorIndex, ControlsDialog::kOtherKeyColor);
   EXPECT_EQ(colours[7].colorIndex, ControlsDialog::kChosenKeyColor);
-  // Names read in white on the dark red of keys bound elsewhere, in black on the others.
-  EXPECT_EQ(colours[6].labelColor, 0xFFFFFFu);
-  for (size_t i : {0u, 5u, 7u}) EXPECT_EQ(colours[i].labelColor, 0x000000u) << i;
+  // Names read in white on the dark red of keys bound elsewhere and on the dark grey of
+  // reserved ones, in black on the green of the chosen command's.
+  for (size_t i : {0u, 6u}) EXPECT_EQ(colours[i].labelColor, 0xFFFFFFu) << i;
+  for (size_t i : {5u, 7u}) EXPECT_EQ(colours[i].labelColor, 0x000000u) << i;
 
   Choose(*dialog, 1, kBackward);
   EXPECT_FALSE(dialog->Keyboard()->mVisible);
@@ -185,22 +186,29 @@ TEST_F(ControlsDialogTest, AfterAClickOnThePictureEscIsAReservedKey) {
   dialog->Close();
 }
 
-TEST_F(ControlsDialogTest, WhileTheListingIsOpenEscDoesNothingAndItsOkShowsTheDialogAgain) {
-  ControlsDialog* dialog = Open({Key(kForward, VK_UP), Key(34, '1')});
-  Click(*dialog, {326 + 40, 346 + 16});
-  auto* listing = dynamic_cast<KeyboardListWindow*>(root->FindChild(KeyboardListWindow::kWindowId));
-  ASSERT_NE(listing, nullptr);
-  EXPECT_FALSE(dialog->mVisible);
-  EXPECT_EQ(listing->CommandColumn()->mItems, (std::vector<std::string>{"Move forward", "Pull over"}));
-  EXPECT_EQ(dialog->OnKeyDown(VK_ESCAPE, 0), 0);
-  manager.OnKeyDown(VK_ESCAPE, 0);
-  EXPECT_TRUE(owner.reports.empty());
-  Click(*listing, {354 + 40, 364 + 16});
-  EXPECT_EQ(root->FindChild(KeyboardListWindow::kWindowId), nullptr);
-  EXPECT_TRUE(dialog->mVisible);
-  manager.OnKeyDown(VK_ESCAPE, 0);
-  EXPECT_EQ(Reports(), (std::vector<int32_t>{kWindowCancel}));
-  dialog->Close();
+// Escape closes the listing as its OK does, and only the listing: the dialog comes back.
+TEST_F(ControlsDialogTest, TheListingsOkOrEscapeClosesItAloneAndShowsTheDialogAgain) {
+  for (const bool escape : {false, true}) {
+    owner.reports.clear();
+    ControlsDialog* dialog = Open({Key(kForward, VK_UP), Key(34, '1')});
+    Click(*dialog, {326 + 40, 346 + 14});
+    auto* listing = dynamic_cast<KeyboardListWindow*>(root->FindChild(KeyboardListWindow::kWindowId));
+    ASSERT_NE(listing, nullptr);
+    EXPECT_FALSE(dialog->mVisible);
+    EXPECT_EQ(listing->CommandColumn()->mItems, (std::vector<std::string>{"Move forward", "Pull over"}));
+    EXPECT_EQ(dialog->OnKeyDown(VK_ESCAPE, 0), 0);
+    if (escape) {
+      manager.OnKeyDown(VK_ESCAPE, 0);
+    } else {
+      Click(*listing, {354 + 40, 364 + 14});
+    }
+    EXPECT_TRUE(owner.reports.empty()) << (escape ? "Escape" : "OK");
+    EXPECT_EQ(root->FindChild(KeyboardListWindow::kWindowId), nullptr);
+    EXPECT_TRUE(dialog->mVisible);
+    manager.OnKeyDown(VK_ESCAPE, 0);
+    EXPECT_EQ(Reports(), (std::vector<int32_t>{kWindowCancel}));
+    dialog->Close();
+  }
 }
 
 TEST_F(ControlsDialogTest, AFifthJoystickIsListedButShowsNoPanel) {

@@ -27,7 +27,6 @@ class ControlsFixture : public DataSetScreenFixture {
 protected:
   void SetUp() override {
     DataSetScreenFixture::SetUp();
-    ASSERT_TRUE(gStringTable.Load(platform::ToGamePath(HALVORINE_DATA_SET "/strings.tbl")));
     SetResourceFile(platform::ToGamePath(HALVORINE_RESOURCES));
     platform::SetJoystickBackend(&joysticks);
     gJoystickManager.Enumerate();
@@ -96,7 +95,6 @@ protected:
     return ScreenPixel(at.x, at.y);
   }
 
-  ScopedStringTable strings{{}};
   platform::ScriptedJoysticks joysticks;
   std::unique_ptr<ContainerWindow> root;
 };

@@ -35,11 +35,11 @@ TEST_F(ControlsGoldenTest, MoveForwardOnTheKeyboard) {
   dialog->CommandList()->SetSelection(kForward - 2);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_keyboard", {
-      {"keyboard", kKeyboard, 0x8508323A},
-      {"devices", kDeviceList, 0x325EE0C4},
-      {"commands", kCommandList, 0x051E5307},
-      {"instructions", kInstructions, 0xD99D8B7C},
-      {"buttons", kButtons, 0xC50D5D15},
+      {"keyboard", kKeyboard},
+      {"devices", kDeviceList},
+      {"commands", kCommandList},
+      {"instructions", kInstructions},
+      {"buttons", kButtons},
   }));
 }
 
@@ -51,10 +51,10 @@ TEST_F(ControlsGoldenTest, TheXAxisPairOnTheJoystickWithButton0Held) {
   dialog->DeviceList()->SetSelection(1);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_joystick", {
-      {"devices", kDeviceList, 0x887AAF17},
-      {"commands", kCommandList, 0x2050B4AB},
-      {"instructions", kInstructions, 0xD99D8B7C},
-      {"buttons", kButtons, 0xC50D5D15},
+      {"devices", kDeviceList},
+      {"commands", kCommandList},
+      {"instructions", kInstructions},
+      {"buttons", kButtons},
   }));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/StringTableFixture.h"
 #include "Drovane/ScreenFixture.h"
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
@@ -16,8 +17,8 @@
 #include "support/TempFolder.h"
 
 // A screen buffer in the game's palette, a window manager and a manual clock, with the
-// pictures read from the generated data set: for golden images of the game's windows as
-// the player sees them.
+// pictures and the strings of the generated data set: for golden images of the game's
+// windows as the player sees them.
 class DataSetScreenFixture : public ScreenFixture {
 protected:
   void SetUp() override {
@@ -26,6 +27,7 @@ protected:
     mRootA = gDataPaths.RootA();
     mRootB = gDataPaths.RootB();
     gDataPaths.SetRoots(folder.Game("program"), platform::ToGamePath(HALVORINE_DATA_SET));
+    ASSERT_TRUE(gStringTable.Load(platform::ToGamePath(HALVORINE_DATA_SET "/strings.tbl")));
     GraphicWindow::defaultTransparentIndex = 254;
     colours = PaletteWords(GamePalette());
     MakeScreen(1, colours.data());
@@ -44,30 +46,30 @@ protected:
     return {x + r.left, y + r.top, x + r.right, y + r.bottom};
   }
 
-  // A text of a window drawn by the TrueType service: its place in the window and its
-  // checksum.
+  // A text of a window drawn by the TrueType service: its name and its place in the window.
   struct TextRow {
     const char* name;
     platform::Rect area;
-    uint32_t checksum;
   };
-  // The screen against tests/golden/<name>.png with the window's text rows left out, then
-  // each text row against its own checksum ("<name>_<row>").
+  // The screen, texts included, against tests/golden/<name>.png; the window's text rows are
+  // compared loosely, as font library updates move a pixel here and there; the left-out
+  // rectangles of the window (what differs from run to run) are not compared.
   testing::AssertionResult MatchesWindowGolden(GraphicWindow& window, const std::string& name,
-                                               const std::vector<TextRow>& rows) {
-    std::vector<platform::Rect> leftOut;
-    for (const TextRow& row : rows) leftOut.push_back(OnScreen(window, row.area));
-    testing::AssertionResult result = MatchesGoldenImage(*screen, GamePalette(), name, leftOut);
-    if (!result) return result;
+                                               const std::vector<TextRow>& rows,
+                                               const std::vector<platform::Rect>& leftOut = {}) {
+    std::vector<TextRegion> texts;
+    for (const TextRow& row : rows) texts.push_back({row.name, OnScreen(window, row.area)});
+    std::vector<platform::Rect> hidden;
+    for (const platform::Rect& r : leftOut) hidden.push_back(OnScreen(window, r));
     if (screen->Lock() == 0) return testing::AssertionFailure() << name << ": the screen does not lock";
     const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-    for (size_t i = 0; i < rows.size() && result; ++i)
-      result = MatchesTextChecksum(FrameRegion(frame, leftOut[i]), GamePalette(), name + "_" + rows[i].name, rows[i].checksum);
+    testing::AssertionResult result = MatchesGoldenImageWithText(frame, GamePalette(), name, texts, hidden);
     screen->Unlock();
     return result;
   }
 
   platform::ManualClock clock;
+  ScopedStringTable strings{{}};  // filled with the data set's strings
   TempFolder folder;
   WindowManager manager;
   std::array<uint32_t, 256> colours{};

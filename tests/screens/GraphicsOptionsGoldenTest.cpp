@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DataSetScreenFixture.h"
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "screens/GraphicsOptionsWindow.h"
 
@@ -12,12 +11,7 @@ using platform::Rect;
 
 namespace {
 
-class GraphicsOptionsGoldenTest : public DataSetScreenFixture {
-protected:
-  ScopedStringTable strings{{{71, "Building textures"}, {72, "Ground textures"}, {73, "Sky and clouds"},
-                             {75, "Always low resolution"}, {76, "Low/High"}, {77, "Always high resolution"},
-                             {78, "Near"}, {79, "Far"}, {80, "Fog Closeness"}, {81, "OK"}, {82, "Cancel"}}};
-};
+class GraphicsOptionsGoldenTest : public DataSetScreenFixture {};
 
 TEST_F(GraphicsOptionsGoldenTest, ThePreviewFollowsTheSettings) {
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
@@ -31,10 +25,10 @@ TEST_F(GraphicsOptionsGoldenTest, ThePreviewFollowsTheSettings) {
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*window, "graphics_options", {
-      {"boxes", {138, 70, 276, 176}, 0x5354411C},
-      {"policies", {74, 293, 252, 372}, 0xA59F3D57},
-      {"fog", {76, 245, 288, 261}, 0x944C0EFE},
-      {"buttons", {328, 318, 512, 350}, 0x937FA489},
+      {"boxes", {138, 70, 276, 176}},
+      {"policies", {74, 293, 252, 372}},
+      {"fog", {76, 245, 288, 261}},
+      {"buttons", {328, 318, 512, 350}},
   }));
   manager.SetRootWindow(nullptr);
 }

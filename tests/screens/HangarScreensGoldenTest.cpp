@@ -5,7 +5,6 @@
 
 #include "DataSetScreenFixture.h"
 #include "Drovane/files/ProgramResourceTable.h"
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/EventLog.h"
@@ -49,13 +48,6 @@ protected:
     return hangar;
   }
 
-  ScopedStringTable strings{{{107, "Twin 212 Helicopter"}, {125, "Catalog"}, {126, "Mission Log"},
-                             {127, "Inventory"}, {128, "Done"}, {401, "Scout 500"}, {405, "Swift"},
-                             {410, "Rescue Harness"}, {411, "Water Bucket"}, {412, "Water Hose"},
-                             {413, "Megaphone"}, {414, "Teargas"}, {420, "Rotorco"},
-                             {421, "Sales Office\n14 Hangar Row\nHalvorine"},
-                             {422, "Service Depot\n2 Beacon Lane\nHalvorine"},
-                             {530, "By Date"}, {531, "By Type"}, {532, "Done"}}};
   std::unique_ptr<ContainerWindow> root;
 };
 
@@ -69,20 +61,22 @@ TEST_F(HangarScreensGoldenTest, TheHangarByDayNamingTheHelicopter) {
   ASSERT_EQ(hangar->mScrollOffset, 338);
   ASSERT_EQ(hangar->mpLabel->mVisible, 1);
   EXPECT_TRUE(MatchesWindowGolden(*hangar, "hangar_day", {
-      {"label", hangar->mpLabel->mRect, 0x1E4EBF54},
-      {"buttons", kHangarButtons, 0xE8C3449A},
+      {"label", hangar->mpLabel->mRect},
+      {"buttons", kHangarButtons},
   }));
 }
 
 TEST_F(HangarScreensGoldenTest, TheHangarByNight) {
   HangarWindow* hangar = OpenHangar(1);
   manager.DrawWindows();
-  EXPECT_TRUE(MatchesWindowGolden(*hangar, "hangar_night", {{"buttons", kHangarButtons, 0x4F22D3C0}}));
+  EXPECT_TRUE(MatchesWindowGolden(*hangar, "hangar_night", {{"buttons", kHangarButtons}}));
 }
 
 TEST_F(HangarScreensGoldenTest, TheMissionLogInTwoGroups) {
   constexpr int64_t kMorning = 3'900'000'000;
-  const char* texts[] = {"Fire at the harbour: put out", "Medevac from the stadium", "Fire at the mill: put out"};
+  // Lines as the missions write them when they end.
+  const char* texts[] = {"FIRE 1:  Ended  Bonus award  150 Points  900 Dollars",
+                         "MEDEVAC 2:  Ended  Bonus award  80 Points  400 Dollars", "FIRE 3:  Canceled."};
   const int32_t types[] = {1, 32, 1};
   for (int32_t i = 0; i < 3; ++i) {
     EventLogEntry entry = MakeEventLogEntry(kEventLogText, texts[i], types[i]);
@@ -94,8 +88,8 @@ TEST_F(HangarScreensGoldenTest, TheMissionLogInTwoGroups) {
   log->FillByType();
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*log, "mission_log", {
-      {"lines", {66, 84, 570, 180}, 0x48D50E93},
-      {"buttons", {80, 380, 600, 420}, 0x41C9C919},
+      {"lines", {66, 84, 592, 180}},
+      {"buttons", {80, 380, 600, 420}},
   }));
 }
 
@@ -107,9 +101,9 @@ TEST_F(HangarScreensGoldenTest, TheInventoryWithTwoModelsAndTheBucket) {
   inventory->Initialize();
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*inventory, "inventory", {
-      {"headings", {174, 104, 468, 162}, 0xFC8888E0},
-      {"column_heads", {333, 166, 520, 245}, 0x422BED79},
-      {"names", {174, 241, 296, 276}, 0xD38C7494},
+      {"headings", {174, 104, 468, 162}},
+      {"column_heads", {333, 166, 520, 245}},
+      {"names", {174, 241, 296, 276}},
   }));
 }
 

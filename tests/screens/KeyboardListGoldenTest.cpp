@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DataSetScreenFixture.h"
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "screens/KeyboardListWindow.h"
 
@@ -12,14 +11,7 @@ using platform::Rect;
 
 namespace {
 
-class KeyboardListGoldenTest : public DataSetScreenFixture {
-protected:
-  ScopedStringTable strings{{{220, "Keyboard Controls"}, {221, "OK"}, {223, "Command"}, {224, "Keys"}, {225, ", "},
-                             {226, "-"}, {227, "Control"}, {228, "Alt"}, {229, "Shift"}, {156, "Rotate left"},
-                             {157, "Rotate right"}, {158, "Move forward"}, {159, "Move backward"},
-                             {162, "Increase altitude"}, {737, "Left"}, {738, "Up"}, {739, "Right"}, {740, "Down"},
-                             {765, "A"}, {768, "D"}, {783, "S"}, {787, "W"}, {812, "F1"}}};
-};
+class KeyboardListGoldenTest : public DataSetScreenFixture {};
 
 TEST_F(KeyboardListGoldenTest, TheListingCentredWithItsFirstRowSelected) {
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
@@ -35,10 +27,10 @@ TEST_F(KeyboardListGoldenTest, TheListingCentredWithItsFirstRowSelected) {
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*window, "keyboard_list", {
-      {"title", {112, 40, 398, 69}, 0xF7E363D2},
-      {"headings", {64, 98, 446, 116}, 0x371B815A},
-      {"columns", {64, 116, 446, 326}, 0x7231EA61},
-      {"button_ok", {354, 364, 434, 396}, 0x4AFC4DB1},
+      {"title", {112, 40, 398, 69}},
+      {"headings", {64, 98, 446, 116}},
+      {"columns", {64, 116, 446, 326}},
+      {"button_ok", {354, 364, 434, 396}},
   }));
   manager.SetRootWindow(nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
+#include "platform/VirtualKeys.h"
 #include "screens/ScreensFixture.h"
 
 using platform::Rect;
@@ -96,18 +97,25 @@ TEST_F(KeyboardListWindowTest, TheColumnsSelectAndScrollAsOneTable) {
   EXPECT_TRUE(owner.commands.empty());
 }
 
-TEST_F(KeyboardListWindowTest, OkReportsToTheOpenerAndTheWindowGoes) {
-  KeyboardListWindow* window = Open({{KeyEntry(8, kUp)}});
-  GraphicWindow* ok = window->FindChild(1);
-  ASSERT_NE(ok, nullptr);
-  int32_t x = ok->Width() / 2, y = ok->Height() / 2;
-  ok->GetRootWindow(&x, &y);
-  manager.OnMouseDown(x, y, 1);
-  manager.OnMouseUp(x, y, 1);
-  ASSERT_EQ(owner.commands.size(), 1u);
-  EXPECT_EQ(owner.commands[0].id, KeyboardListWindow::kWindowId);
-  EXPECT_EQ(owner.commands[0].code, KeyboardListWindow::kOkReport);
-  EXPECT_FALSE(GraphicWindow::IsValidWindow(window));
+TEST_F(KeyboardListWindowTest, OkAndEscapeReportToTheOpenerAndTheWindowGoes) {
+  for (const bool escape : {false, true}) {
+    owner.commands.clear();
+    KeyboardListWindow* window = Open({{KeyEntry(8, kUp)}});
+    if (escape) {
+      manager.OnKeyDown(platform::VK_ESCAPE, 0);
+    } else {
+      GraphicWindow* ok = window->FindChild(1);
+      ASSERT_NE(ok, nullptr);
+      int32_t x = ok->Width() / 2, y = ok->Height() / 2;
+      ok->GetRootWindow(&x, &y);
+      manager.OnMouseDown(x, y, 1);
+      manager.OnMouseUp(x, y, 1);
+    }
+    ASSERT_EQ(owner.commands.size(), 1u) << (escape ? "Escape" : "OK");
+    EXPECT_EQ(owner.commands[0].id, KeyboardListWindow::kWindowId);
+    EXPECT_EQ(owner.commands[0].code, KeyboardListWindow::kOkReport);
+    EXPECT_FALSE(GraphicWindow::IsValidWindow(window));
+  }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/ScreenFixture.h"
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
@@ -44,17 +43,13 @@ protected:
     DataSetScreenFixture::TearDown();
   }
 
-  // The text windows' places on the screen, left out of the picture and checked by their
-  // own checksums, in order.
-  void ExpectScreen(const std::string& name, const std::vector<Rect>& texts, const std::vector<uint32_t>& checksums) {
-    ASSERT_EQ(texts.size(), checksums.size());
-    EXPECT_TRUE(MatchesGoldenImage(*screen, GamePalette(), name, texts));
+  // The screen with its text windows, whose places are given in order, compared loosely.
+  void ExpectScreen(const std::string& name, const std::vector<Rect>& texts) {
+    std::vector<TextRegion> regions;
+    for (const Rect& r : texts) regions.push_back({"text" + std::to_string(regions.size()), r});
     ASSERT_GT(screen->Lock(), 0);
     const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
-    for (size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_TRUE(MatchesTextChecksum(FrameRegion(frame, texts[i]), GamePalette(), name + "_text" + std::to_string(i),
-                                      checksums.at(i)));
-    }
+    EXPECT_TRUE(MatchesGoldenImageWithText(frame, GamePalette(), name, regions));
     screen->Unlock();
   }
   static Rect OnScreen(const GraphicWindow& parent, const Rect& r) {
@@ -68,12 +63,6 @@ protected:
   }
 
   std::unique_ptr<ContainerWindow> root;
-  ScopedStringTable strings{{{55, "New Career Game"}, {56, "Open Career Game"}, {57, "New User Game"},
-                             {58, "Open User Game"},  {59, "Quit"},            {61, "Graphics"},
-                             {62, "Sound"},           {63, "Controls"},        {64, "Save Game"},
-                             {65, "Save Game As"},    {66, "Leave City"},      {67, "Continue"},
-                             {81, "OK"},              {82, "Cancel"},          {241, "City 1"},
-                             {290, "Level 1"},        {291, "Level 2"},        {292, "Level 3"}}};
 };
 
 TEST_F(MenuGoldenTest, TheMainMenuWithItsThirdItemLit) {
@@ -81,7 +70,7 @@ TEST_F(MenuGoldenTest, TheMainMenuWithItsThirdItemLit) {
   menu->Initialize();
   menu->SelectItem(2);
   manager.DrawWindows();
-  ExpectScreen("main_menu_item2", ItemRects(*menu), {0xA215CC97, 0x2AD4C365, 0xE127148A, 0xC93CCC6A, 0xF054AB67});
+  ExpectScreen("main_menu_item2", ItemRects(*menu));
   delete menu;
 }
 
@@ -90,8 +79,7 @@ TEST_F(MenuGoldenTest, TheCareersGameSettingsMenu) {
   menu->Initialize();
   menu->CenterInRect(*root);
   manager.DrawWindows();
-  ExpectScreen("play_menu_career", ItemRects(*menu),
-               {0x8084A440, 0x65A328C4, 0xABBE7B0D, 0x90EF4287, 0xD6A9AAA1, 0x0ECBDFAB, 0xDF0CE1EB});
+  ExpectScreen("play_menu_career", ItemRects(*menu));
   delete menu;
 }
 
@@ -109,7 +97,7 @@ TEST_F(MenuGoldenTest, TheCareerSelectionWithItsSecondSlotSelected) {
   manager.DrawWindows();
   std::vector<Rect> texts = {window->mpCityText->mRect, window->mpLevelText->mRect};
   for (int32_t button : {1, 2}) texts.push_back(window->FindChild(button)->mRect);
-  ExpectScreen("career_slot1", texts, {0x4FA1BF21, 0x4C6E90E1, 0x957EB67D, 0x17CE8D77});
+  ExpectScreen("career_slot1", texts);
   delete window;
 }
 

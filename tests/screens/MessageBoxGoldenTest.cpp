@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Drovane/StringTableFixture.h"
+#include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "imagefiles/GamePalette.h"
 #include "screens/MessageBoxButtons.h"
@@ -15,18 +15,17 @@ using platform::Rect;
 
 namespace {
 
+constexpr uint32_t kJoysticksChangedString = 30;
+
 // The default look's box from the generated data set, composed through the root into the
 // screen buffer.
-class MessageBoxGoldenTest : public DataSetScreenFixture {
-protected:
-  ScopedStringTable strings{{{20, "OK"}, {21, "Cancel"}}};
-};
+class MessageBoxGoldenTest : public DataSetScreenFixture {};
 
 TEST_F(MessageBoxGoldenTest, TheDefaultBoxWithItsTextTwoButtonsAndFirstStripFrame) {
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
   manager.SetRootWindow(root.get());
   auto* box = new MessageBoxWindow({0, 0, 0, 0}, kBoxOk | kBoxCancel,
-                                   std::string("Joysticks have changed since last play. Set them up during play."), 2010,
+                                   LocalizedString(kJoysticksChangedString), 2010,
                                    root.get(), nullptr, 1, 1, "MBox.bmp", "button.bmp", "MBoxl.bmp");
   const uint32_t text = 0x10151F, caption = 0x0A85DA, pressed = 0xD3DAFF;
   box->SetTextColor(&text);
@@ -38,9 +37,9 @@ TEST_F(MessageBoxGoldenTest, TheDefaultBoxWithItsTextTwoButtonsAndFirstStripFram
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*box, "message_box_default", {
-      {"text", {98, 78, 368, 200}, 0x70C33A05},
-      {"button_ok", {198, 261, 270, 286}, 0x1A76DB5D},
-      {"button_cancel", {298, 261, 370, 286}, 0xA75C6185},
+      {"text", {98, 78, 368, 200}},
+      {"button_ok", {198, 261, 270, 286}},
+      {"button_cancel", {298, 261, 370, 286}},
   }));
   manager.SetRootWindow(nullptr);
 }

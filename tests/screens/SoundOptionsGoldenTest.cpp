@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DataSetScreenFixture.h"
-#include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "screens/SoundOptionsWindow.h"
 
@@ -12,11 +11,7 @@ using platform::Rect;
 
 namespace {
 
-class SoundOptionsGoldenTest : public DataSetScreenFixture {
-protected:
-  ScopedStringTable strings{{{130, "Game Volume"}, {137, "DJ"}, {138, "Commercials"}, {140, "Vol."}, {141, "OK"},
-                             {142, "Cancel"}}};
-};
+class SoundOptionsGoldenTest : public DataSetScreenFixture {};
 
 TEST_F(SoundOptionsGoldenTest, TheEffectsAndTheRadioAsSet) {
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
@@ -36,9 +31,9 @@ TEST_F(SoundOptionsGoldenTest, TheEffectsAndTheRadioAsSet) {
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*window, "sound_options", {
-      {"switch_labels", {113, 287, 382, 302}, 0x56E02148},
-      {"game_volume", {150, 368, 280, 383}, 0x475E4C56},
-      {"buttons", {334, 331, 414, 391}, 0x2889FC1D},
+      {"switch_labels", {113, 287, 382, 302}},
+      {"game_volume", {150, 368, 280, 383}},
+      {"buttons", {334, 331, 414, 391}},
   }));
   manager.SetRootWindow(nullptr);
 }

@@ -38,7 +38,7 @@
 #include "screens/PlayMenuWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "screens/TextEntryMessageBox.h"
-#include "support/TextFit.h"
+#include "support/TextFaults.h"
 
 using platform::Rect;
 
@@ -46,7 +46,7 @@ namespace {
 
 // Every screen with the strings the data set ships, every text window, button caption and
 // text a screen draws into its picture watched as it is drawn: each must lie whole inside
-// its rectangle.
+// its rectangle and stand out from what lies under it by a contrast of 4.5 to 1.
 class TextFitTest : public ControlsFixture {
 protected:
   void SetUp() override {
@@ -69,18 +69,15 @@ protected:
     ControlsFixture::TearDown();
   }
 
-  // Opens a screen through open, draws it and fails once for each text that does not fit,
-  // naming the screen, the text and by how much.
-  void ExpectTextsFit(const std::string& screenName, const std::function<void()>& open) {
+  // Opens a screen through open, draws it and fails once for each text that does not fit
+  // or, unless the screen's inks are given elsewhere, does not read against what lies under
+  // it, naming the screen, the text and the fault.
+  void ExpectTextsFitAndRead(const std::string& screenName, const std::function<void()>& open,
+                             bool inksGivenHere = true) {
     mDrawings.clear();
     open();
     manager.DrawWindows();
-    std::set<std::string> faults;
-    for (const TextDrawing& drawing : mDrawings) {
-      if (IsBlankText(drawing.text)) continue;
-      const std::string overflow = TextOverflow(drawing);
-      if (!overflow.empty()) faults.insert("\"" + drawing.text + "\": " + overflow);
-    }
+    const std::set<std::string> faults = TextFaults(mDrawings, *root, inksGivenHere ? 4.5 : 0);
     EXPECT_FALSE(mDrawings.empty()) << screenName << " drew no text";
     for (const std::string& fault : faults) ADD_FAILURE() << screenName << ": " << fault;
     CloseEverything();
@@ -115,30 +112,30 @@ private:
 };
 
 TEST_F(TextFitTest, TheOptionWindows) {
-  ExpectTextsFit("Graphics", [&] {
+  ExpectTextsFitAndRead("Graphics", [&] {
     Centred(new GraphicsOptionsWindow({0, 0, 1, 1}, GraphicsOptionsWindow::kWindowId, root.get(), nullptr, 1));
   });
-  ExpectTextsFit("Sound", [&] {
+  ExpectTextsFitAndRead("Sound", [&] {
     Centred(new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, root.get(), nullptr, 1));
   });
-  ExpectTextsFit("City Settings", [&] {
+  ExpectTextsFitAndRead("City Settings", [&] {
     Centred(new CitySettingsWindow({0, 0, 1, 1}, CitySettingsWindow::kWindowId, root.get(), nullptr, 1));
   });
 }
 
 TEST_F(TextFitTest, TheMenusAndTheCareerSelection) {
-  ExpectTextsFit("main menu", [&] {
+  ExpectTextsFitAndRead("main menu", [&] {
     (new MainMenuWindow(MainMenuDescription(), kMainMenuWindowId, root.get(), nullptr, 1))->Initialize();
   });
   for (int32_t mode : {kGameModeUser, kGameModeCareer}) {
-    ExpectTextsFit("game settings, mode " + std::to_string(mode), [&] {
+    ExpectTextsFitAndRead("game settings, mode " + std::to_string(mode), [&] {
       Centred(new PlayMenuWindow(PlayMenuDescription(mode), kPlayMenuWindowId, root.get(), nullptr, 1));
     });
   }
   InitCareerTable();
   const int32_t choices[] = {0, 15, 30};
   for (int32_t slot = 0; slot < 3; ++slot) {
-    ExpectTextsFit("career selection, slot " + std::to_string(slot), [&] {
+    ExpectTextsFitAndRead("career selection, slot " + std::to_string(slot), [&] {
       auto* window = new CareerWindow({0, 0, 640, 480}, kCareerWindowId, root.get(), nullptr, choices, 1);
       window->Initialize();
       window->SelectSlot(slot);
@@ -149,7 +146,7 @@ TEST_F(TextFitTest, TheMenusAndTheCareerSelection) {
 TEST_F(TextFitTest, EveryCataloguePageAndTheCheckup) {
   OwnEverything();
   for (int32_t page = 0; page <= CatalogWindow::kUpgradesPage; ++page) {
-    ExpectTextsFit("catalog page " + std::to_string(page), [&] {
+    ExpectTextsFitAndRead("catalog page " + std::to_string(page), [&] {
       auto* window = new CatalogWindow({0, 0, 640, 480}, CatalogWindow::kWindowId, root.get(), nullptr);
       window->Initialize();
       if (page == 0) return;
@@ -162,51 +159,53 @@ TEST_F(TextFitTest, EveryCataloguePageAndTheCheckup) {
   heli.hitPoints = 1;
   heli.fuel = 0;
   gCurrentHeli = &heli;
-  ExpectTextsFit("check-up", [&] {
+  ExpectTextsFitAndRead("check-up", [&] {
     Centred(new CheckupWindow({0, 0, 1, 1}, CheckupWindow::kWindowId, root.get(), nullptr, 1));
   });
 }
 
 TEST_F(TextFitTest, TheHangarItsLogAndTheInventory) {
   OwnEverything();
-  ExpectTextsFit("hangar", [&] {
+  ExpectTextsFitAndRead("hangar", [&] {
     auto* hangar = new HangarWindow({0, 0, 640, 480}, kHangarWindowId, root.get(), nullptr);
     hangar->mSoundOn = 0;
     hangar->Initialize();
   });
-  ExpectTextsFit("mission log", [&] {
+  ExpectTextsFitAndRead("mission log", [&] {
     (new MissionLogWindow(root.get(), kMissionLogWindowId, nullptr, 1))->Initialize();
   });
-  ExpectTextsFit("inventory", [&] {
+  ExpectTextsFitAndRead("inventory", [&] {
     (new InventoryWindow({0, 0, 640, 480}, kInventoryWindowId, root.get(), nullptr))->Initialize();
   });
 }
 
+// The boxes take their inks from the shell's looks, whose contrast the shell's tests check.
 TEST_F(TextFitTest, TheMessageBoxesAndTheCheatBox) {
+  constexpr bool kInksOfTheShell = false;
   // The questions and notices the game shows in its boxes.
   for (uint32_t id : {3u, 30u, 31u, 32u, 35u, 48u, 49u, 350u, 351u, 352u, 353u, 354u, 355u, 356u, 357u, 358u, 359u}) {
-    ExpectTextsFit("message box " + std::to_string(id), [&] {
+    ExpectTextsFitAndRead("message box " + std::to_string(id), [&] {
       Centred(new MessageBoxWindow({0, 0, 0, 0}, kBoxYes | kBoxNo, LocalizedString(id), 2010, root.get(), nullptr,
                                    1, 1, "MBox.bmp", "button.bmp", "MBoxl.bmp"));
-    });
+    }, kInksOfTheShell);
   }
-  ExpectTextsFit("cheat box", [&] {
+  ExpectTextsFitAndRead("cheat box", [&] {
     Centred(new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 37, "", 2015, root.get(), nullptr, 1, 1,
                                     "MBoxCht.bmp", "MBox.bmp", "button.bmp", "MBoxl.bmp"));
-  });
+  }, kInksOfTheShell);
 }
 
 TEST_F(TextFitTest, TheControlsAndTheKeyboardListing) {
   KeyBindingList defaults;
   MakeDefaultKeyBindings(defaults);
   for (int32_t command : {2, 8, 58}) {
-    ExpectTextsFit("Controls, command " + std::to_string(command), [&] {
+    ExpectTextsFitAndRead("Controls, command " + std::to_string(command), [&] {
       ControlsDialog& dialog = Centred(new ControlsDialog(root.get(), nullptr));
       dialog.SetBindings(defaults);
       dialog.CommandList()->SetSelection(command - 2);
     });
   }
-  ExpectTextsFit("keyboard listing", [&] {
+  ExpectTextsFitAndRead("keyboard listing", [&] {
     KeyboardListWindow& window = Centred(new KeyboardListWindow(root.get(), nullptr));
     window.AddBindings(defaults);
   });
@@ -220,7 +219,7 @@ TEST_F(TextFitTest, TheFileDialogs) {
     uint32_t filter;
   } dialogs[] = {{FileDialogWindow::Kind::kOpen, 40, 41}, {FileDialogWindow::Kind::kSave, 47, 45}};
   for (const auto& entry : dialogs) {
-    ExpectTextsFit("file dialog " + LocalizedString(entry.title), [&] {
+    ExpectTextsFitAndRead("file dialog " + LocalizedString(entry.title), [&] {
       std::string filter = LocalizedString(entry.filter);
       MakeFileFilter(filter, '?');
       static FileDialogAnswer answer;

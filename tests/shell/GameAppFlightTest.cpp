@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -171,6 +172,18 @@ protected:
       pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
     screen->Unlock();
     return pixels;
+  }
+  // Pauses the game in the cockpit camera and gives the frame it then draws. Paused, the
+  // world stands still (its rotors, smoke and camera), and every eighth frame draws: only
+  // what the test does next can change it. The dashboard reads its slowest instrument, the
+  // fuel, on every 16th frame.
+  std::vector<uint8_t> PausedCockpitFrame() {
+    gCameraMode = kCameraCockpit;
+    Frame();
+    Frame();
+    app->mPauseCount = 1;
+    for (int i = 0; i < 16; ++i) Frame();
+    return Screen();
   }
   // The ids of the message boxes over the root, oldest first.
   std::vector<int32_t> Boxes() const {
@@ -619,15 +632,7 @@ TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
   Prepare();
   EnterFlight();
   app->mOptionWords[3] = 0;  // half size
-  gCameraMode = kCameraCockpit;
-  Frame();
-  Frame();
-  // Paused, the world stands still (its rotors, smoke and camera), and every eighth frame
-  // draws: only the switches could change what it shows. The dashboard reads its slowest
-  // instrument, the fuel, on every 16th frame.
-  app->mPauseCount = 1;
-  for (int i = 0; i < 16; ++i) Frame();
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = PausedCockpitFrame();
   app->ExecuteCommand(kCommandToggleFullScreen);
   app->ExecuteCommand(kCommandToggleFullScreen);
   EXPECT_EQ(app->mWindowed, 1);
@@ -636,6 +641,52 @@ TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
   app->mPauseCount = 0;
   EXPECT_EQ(app->mRenderMode, kViewModeReduced);
   EXPECT_TRUE(Screen() == before);
+}
+
+// Where two frames differ: how many pixels and the first of them.
+std::string FrameDifference(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual, int32_t width) {
+  if (expected.size() != actual.size()) return "frames of different sizes";
+  size_t count = 0, first = 0;
+  for (size_t i = 0; i < actual.size(); ++i) {
+    if (expected[i] == actual[i]) continue;
+    if (count++ == 0) first = i;
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels differ, the first at (" + std::to_string(first % static_cast<size_t>(width)) +
+         ", " + std::to_string(first / static_cast<size_t>(width)) + ")";
+}
+
+// A window the player closes over the flight view is gone from the next frames: they equal
+// the frame drawn before it opened. Paused, the world stands still; the windows are opened
+// as their commands do, which a paused game would refuse.
+TEST_F(GameAppFlightTest, AWindowClosedOverTheViewLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    uint32_t closingKey;  // the cheat box's field takes Escape: Enter gives its (empty) phrase
+  };
+  const Case cases[] = {
+      {"the shortcut list", [this] { app->OpenKeyboardList(); }, platform::VK_ESCAPE},
+      {"the game-settings menu", [this] { app->OpenPlayMenu(); }, platform::VK_ESCAPE},
+      {"the quit prompt", [this] { app->ShowQuitPrompt(); }, platform::VK_ESCAPE},
+      {"the cheat box", [this] { app->ShowTextEntryBox(); }, platform::VK_RETURN},
+  };
+  Prepare();
+  EnterFlight();
+  const std::vector<uint8_t> before = PausedCockpitFrame();
+  const int32_t width = app->mpScreenBuffer->mWidth;
+  for (const Case& c : cases) {
+    const size_t windows = app->mpRootWindow->mChildren.size();
+    c.open();
+    for (int i = 0; i < 16; ++i) Frame();
+    EXPECT_FALSE(FrameDifference(before, Screen(), width).empty()) << c.name << " does not show";
+    app->OnKeyDown(c.closingKey, 0);
+    for (int i = 0; i < 16; ++i) Frame();
+    EXPECT_EQ(app->mpRootWindow->mChildren.size(), windows) << c.name << " stays open";
+    EXPECT_EQ(app->mPauseCount, 1) << c.name;
+    const std::string left = FrameDifference(before, Screen(), width);
+    EXPECT_TRUE(left.empty()) << c.name << " left something behind: " << left;
+  }
 }
 
 TEST_F(GameAppFlightTest, LeavingEveryScreenLeavesNoWindowAndNoSurface) {

@@ -26,6 +26,21 @@ testing::AssertionResult MatchesGoldenImage(const FrameView& frame, const GamePa
                                             const std::string& name,
                                             const std::vector<platform::Rect>& leftOut = {});
 
+// A region of a picture where the TrueType service drew text, named for the report.
+struct TextRegion {
+  std::string name;
+  platform::Rect area;
+};
+
+// The same check with the text drawn in the reference too, compared loosely inside the text
+// regions so that a font library or font package update does not fail it while a changed or
+// moved text still does: there a pixel matches when the other picture has its colour within
+// one pixel of it, and at most one pixel in a thousand of a region (at least two) may not.
+// Left-out rectangles (what differs from run to run) are painted index 0 as above.
+testing::AssertionResult MatchesGoldenImageWithText(const FrameView& frame, const GamePaletteColours& palette,
+                                                    const std::string& name, const std::vector<TextRegion>& texts,
+                                                    const std::vector<platform::Rect>& leftOut = {});
+
 // Points the checks at another folder of references for the life of the object. The check's
 // own tests work on a private copy: the same test may run in two processes at once, and each
 // must find the pictures it left.

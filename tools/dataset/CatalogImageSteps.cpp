@@ -142,7 +142,8 @@ ControlImage TabStrip(int32_t page) {
     canvas.SmallTextCentred(left + tabWidth / 2, 9, kTabNames[tab], kInk);
   }
   const bool upgrades = page == kUpgradesPage;
-  canvas.Fill(kUpgradesTabLeft, kTabRow, kUpgradesTabRight, kStripHeight - 1, upgrades ? kPaper : kPaperRamp + 7);
+  // From the row between the tab rows, which the "Upgrades" caption's rectangle takes in.
+  canvas.Fill(kUpgradesTabLeft, kTabRow - 1, kUpgradesTabRight, kStripHeight - 1, upgrades ? kPaper : kPaperRamp + 7);
   canvas.Line(kUpgradesTabLeft, kStripHeight - 1, kUpgradesTabRight, kStripHeight - 1, kPaperShadow);
   return canvas.Image();
 }

@@ -23,6 +23,10 @@ bool WriteButton(const std::string&, const std::string& outputPath, std::string&
   return WriteControlImage(ButtonImage(), outputPath, error);
 }
 
+bool WriteCheckupButton(const std::string&, const std::string& outputPath, std::string& error) {
+  return WriteControlImage(CheckupButtonImage(), outputPath, error);
+}
+
 bool WriteCheck(const std::string&, const std::string& outputPath, std::string& error) {
   return WriteControlImage(CheckBoxImage(), outputPath, error);
 }
@@ -35,6 +39,7 @@ bool WriteRadio(const std::string&, const std::string& outputPath, std::string& 
 
 void AddControlImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back({"bmp/button.bmp", "(drawn in code)", WriteButton});
+  steps.push_back({"bmp/chkupbtn.bmp", "(drawn in code)", WriteCheckupButton});
   steps.push_back({"bmp/check.bmp", "(drawn in code)", WriteCheck});
   steps.push_back({"bmp/radio.bmp", "(drawn in code)", WriteRadio});
 }

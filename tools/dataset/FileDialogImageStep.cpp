@@ -29,7 +29,8 @@ ControlImage DialogImage() {
 
 ControlImage FilterButtonImage() {
   const auto shade = [](int32_t step) { return static_cast<uint8_t>(kGreyRamp + step); };
-  const StripColours raised{shade(11), shade(15), shade(4)};
+  // The shaded edges light enough under the black caption.
+  const StripColours raised{shade(11), shade(15), shade(7)};
   const StripColours greyed{shade(7), shade(10), shade(4)};
   return {3 * kFilterWidth, kFilterHeight,
           DrawControlStrip(kFilterWidth, kFilterHeight, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};

@@ -18,8 +18,8 @@ constexpr int32_t kButtonWidth = 80;
 constexpr int32_t kButtonHeight = 32;
 constexpr int32_t kFieldWidth = 270;
 constexpr int32_t kFieldHeight = 100;
-// The cream under dark text, and its edges.
-constexpr uint8_t kCream = 21;
+// The cream under dark text (light enough for the career's brown), and its edges.
+constexpr uint8_t kCream = 25;
 constexpr StripColours kFieldColours{kCream, 31, 17};
 
 // Palette ramps, each 16 shades from dark to light.
@@ -62,10 +62,12 @@ ControlImage BoxImage(const BoxLook& look) {
   return DrawBoxImage(kBoxWidth, kBoxHeight, kBoxCorner, body, {{kTextPanel, kCream}, {kStripWell, well}});
 }
 
-// The look's push button: disabled, up and pressed, 80 x 32 each, in the box's ramp.
+// The look's push button: disabled, up and pressed, 80 x 32 each, edged in the box's ramp.
+// The looks' captions are mid blues and light greys: they read on black alone.
 ControlImage ButtonImage(const BoxLook& look) {
   const auto shade = [&look](int32_t step) { return static_cast<uint8_t>(look.ramp + step); };
-  const StripColours raised{shade(11), shade(15), shade(4)};
+  constexpr uint8_t kBlack = 0;
+  const StripColours raised{kBlack, shade(6), kBlack};
   const StripColours greyed{shade(7), shade(10), shade(4)};
   return {3 * kButtonWidth, kButtonHeight,
           DrawControlStrip(kButtonWidth, kButtonHeight, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};

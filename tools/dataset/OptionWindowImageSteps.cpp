@@ -1,5 +1,9 @@
 #include "dataset/OptionWindowImageSteps.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 #include "dataset/ControlImageSteps.h"
 #include "dataset/GraphicsPreviewImages.h"
 #include "imagefiles/MessageBoxImages.h"
@@ -13,9 +17,9 @@ constexpr int32_t kCorner = 12;
 // The headings and the two columns (64, 116)-(446, 326) below them; the list fill index.
 constexpr PixelRect kColumnsWell{64, 98, 446, 326};
 constexpr uint8_t kListFill = 189;
-// A deep blue body, so the gold title and the orange button captions read on it.
+// A deep blue body, so the gold labels read on it, on its light edges too.
 constexpr uint8_t kBlueRamp = 80;
-constexpr StripColours kBody{kBlueRamp + 5, kBlueRamp + 10, kBlueRamp + 1};
+constexpr StripColours kBody{kBlueRamp + 5, kBlueRamp + 8, kBlueRamp + 1};
 
 // The city settings: a well under each slider's track (32 x 192 from its top left), in a
 // row across the middle, between the labels above and below.
@@ -26,6 +30,21 @@ constexpr int32_t kSliderLefts[] = {42, 111, 179, 248, 316, 385, 454, 522};
 constexpr int32_t kTrackWidth = 32;
 constexpr int32_t kTrackHeight = 192;
 constexpr uint8_t kWellFill = kBlueRamp + 1;
+// The labels sit between two sliders, alternately above and below the row: a gold leader
+// line runs from under (or over) each label's middle to the end of its own slider. The
+// labels' middles across the dialog and whether they are above, slider by slider.
+struct SliderLabel {
+  int32_t middle;
+  bool above;
+};
+constexpr SliderLabel kSliderLabels[] = {{85, true},   {94, false},  {222, false}, {230, true},
+                                         {357, true},  {365, false}, {494, false}, {502, true}};
+constexpr int32_t kSliderWidth = 26;
+constexpr int32_t kSliderBottom = 298;
+constexpr int32_t kLabelsAboveBottom = 72;
+constexpr int32_t kLabelsBelowTop = 325;
+constexpr int32_t kLeaderGap = 3;
+constexpr uint8_t kLeaderColour = 78;
 
 // The sound options: wells under the effect slider's track (192 x 32 across), the radio
 // volume's (32 x 192 upright) and the station dial (46 x 188).
@@ -47,10 +66,11 @@ uint8_t& At(ControlImage& image, int32_t x, int32_t y) {
   return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
 }
 
-// The radio's speaker: a grille of dark bars in a well left of the radio's controls.
+// The radio's speaker: a grille of bars, lighter than the well so that it shows as one,
+// left of the radio's controls.
 constexpr PixelRect kSpeaker{40, 60, 320, 230};
 constexpr int32_t kGrillePitch = 6;
-constexpr uint8_t kGrilleBar = kBlueRamp;
+constexpr uint8_t kGrilleBar = kBlueRamp + 5;
 
 ControlImage SoundOptionsImage() {
   ControlImage image = DrawBoxImage(kSoundWidth, kSoundHeight, kCorner, kBody,
@@ -114,10 +134,30 @@ ControlImage ListingImage() {
   return DrawBoxImage(kListingWidth, kListingHeight, kCorner, kBody, {{kColumnsWell, kListFill}});
 }
 
+// A one-pixel line between two points, both ends drawn.
+void DrawLine(ControlImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t colour) {
+  const int32_t steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int32_t i = 0; i <= steps; ++i) {
+    const int32_t x = x0 + (steps ? ((x1 - x0) * i * 2 + steps) / (2 * steps) : 0);
+    const int32_t y = y0 + (steps ? ((y1 - y0) * i * 2 + steps) / (2 * steps) : 0);
+    At(image, x, y) = colour;
+  }
+}
+
 ControlImage CitySettingsImage() {
   std::vector<BoxPanel> wells;
   for (int32_t left : kSliderLefts) wells.push_back({{left, kSliderTop, left + kTrackWidth, kSliderTop + kTrackHeight}, kWellFill});
-  return DrawBoxImage(kCitySettingsWidth, kCitySettingsHeight, kCorner, kBody, wells);
+  ControlImage image = DrawBoxImage(kCitySettingsWidth, kCitySettingsHeight, kCorner, kBody, wells);
+  for (size_t k = 0; k < std::size(kSliderLabels); ++k) {
+    const SliderLabel& label = kSliderLabels[k];
+    const int32_t sliderMiddle = kSliderLefts[k] + kSliderWidth / 2;
+    if (label.above) {
+      DrawLine(image, label.middle, kLabelsAboveBottom, sliderMiddle, kSliderTop - kLeaderGap, kLeaderColour);
+    } else {
+      DrawLine(image, sliderMiddle, kSliderBottom + kLeaderGap, label.middle, kLabelsBelowTop, kLeaderColour);
+    }
+  }
+  return image;
 }
 
 }  // namespace

@@ -10,8 +10,12 @@ constexpr StripColours kGreyedOut{kMidGrey, kSilver, kDarkGrey};
 constexpr StripColours kWell{kWhite, kWhite, kDarkGrey};
 constexpr StripColours kGreyedWell{kSilver, kWhite, kDarkGrey};
 
+// The push button: the darkest navy face, on which the dialogs' orange, gold and blue
+// captions read, grey when disabled. 28 pixels high, as the sound options stack their OK
+// and Cancel 28 pixels apart.
+constexpr StripColours kButtonFace{80, 84, kBlack};
 constexpr int32_t kButtonWidth = 80;
-constexpr int32_t kButtonHeight = 32;
+constexpr int32_t kButtonHeight = 28;
 constexpr int32_t kMarkSide = 20;
 
 ControlImage Strip(int32_t frameWidth, int32_t frameHeight, ControlShape shape, const std::vector<ControlFrame>& frames) {
@@ -27,7 +31,14 @@ std::vector<ControlFrame> MarkedFrames(ControlMark mark) {
 }  // namespace
 
 ControlImage ButtonImage() {
-  return Strip(kButtonWidth, kButtonHeight, ControlShape::kBox, {{kGreyedOut}, {kRaised}, {kRaised, true}});
+  return Strip(kButtonWidth, kButtonHeight, ControlShape::kBox, {{kGreyedOut}, {kButtonFace}, {kButtonFace, true}});
+}
+
+// The check-up's captions are navy, lavender when pressed: a light face that sinks dark.
+ControlImage CheckupButtonImage() {
+  const StripColours up{61, 63, 57};
+  const StripColours pressed{82, 86, 80};
+  return Strip(kButtonWidth, kButtonHeight, ControlShape::kBox, {{kGreyedOut}, {up}, {pressed, true}});
 }
 
 ControlImage CheckBoxImage() {

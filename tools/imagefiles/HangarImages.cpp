@@ -189,7 +189,8 @@ ControlImage HangarPanoramaImage(const std::vector<HotSpot>& regions, bool day) 
 ControlImage HangarButtonImage(bool day) {
   const uint8_t ramp = day ? kTeal : kBlue;
   const auto shade = [ramp](int32_t step) { return static_cast<uint8_t>(ramp + step); };
-  const StripColours raised = day ? StripColours{shade(11), shade(15), shade(4)} : StripColours{shade(7), shade(11), shade(2)};
+  // Light enough under the black captions, the shaded edges too.
+  const StripColours raised = day ? StripColours{shade(11), shade(15), shade(8)} : StripColours{shade(11), shade(14), shade(10)};
   const StripColours greyed{shade(6), shade(9), shade(3)};
   // Wide enough for the longest caption, "Mission Log", at the caption's height.
   constexpr int32_t kWidth = 146;

@@ -88,7 +88,8 @@ ControlImage MissionLogScrollImage() {
 }
 
 ControlImage MissionLogButtonImage() {
-  const StripColours raised{kSand + 12, kSand + 15, kSand + 4};
+  // The shaded edges light enough under the black captions.
+  const StripColours raised{kSand + 12, kSand + 15, kSand + 6};
   const StripColours greyed{kSand + 7, kSand + 10, kSand + 4};
   return {3 * 120, 40, DrawControlStrip(120, 40, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};
 }

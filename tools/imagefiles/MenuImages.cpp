@@ -195,7 +195,8 @@ void DrawHelicopter(Canvas& canvas, double cx, double cy, double size, uint8_t b
 ControlImage MainMenuImage() {
   Canvas canvas(424, 387, kPanelBody.face);
   canvas.Bevel(0, 0, 424, 387, kPanelBody.light, kPanelBody.dark, 3);
-  canvas.Well(100, 24, 330, 362, kBlue, kWellEdge);
+  // The items' well is near black: the items' teal reads on it at 4.7 to 1 (4.5 on navy).
+  canvas.Well(100, 24, 330, 362, kNearBlack, kWellEdge);
   canvas.Well(334, 32, 394, 344, kBlue + 2, kWellEdge);
   canvas.Well(33, 35, 72, 332, kBlue + 2, kWellEdge);
   canvas.RoundCorners(18);
@@ -233,7 +234,7 @@ ControlImage MainMenuLeftIcons() { return IconColumns(39, {0, 65, 129, 192, 254,
 ControlImage PlayMenuImage() {
   Canvas canvas(320, 400, kPanelBody.face);
   canvas.Bevel(0, 0, 320, 400, kPanelBody.light, kPanelBody.dark, 3);
-  canvas.Well(92, 40, 300, 386, kBlue, kWellEdge);
+  canvas.Well(92, 40, 300, 386, kNearBlack, kWellEdge);
   // The rail's well: the rail stands with its first tick at the first item's middle.
   canvas.Well(30, 50, 70, 386, kBlue + 1, kWellEdge);
   canvas.RoundCorners(16);
@@ -263,7 +264,9 @@ ControlImage CareerImage() {
   canvas.Bevel(0, 0, 640, 480, kBrown + 9, kBrown, 3);
   constexpr std::array<std::array<int32_t, 4>, 3> kSlots = {{{77, 71, 277, 179}, {339, 71, 539, 179}, {77, 249, 277, 357}}};
   for (const auto& [l, t, r, b] : kSlots) canvas.Well(l, t, r, b, kNearBlack, {kBrown + 3, kBrown + 10, kNearBlack});
-  canvas.Well(334, 236, 534, 289, kNearBlack + 1, {kBrown + 3, kBrown + 10, kNearBlack});
+  // The texts' well holds both text windows (334, 236 to 534, 290) and the backdrop the
+  // screen restores from the frames picture (332, 238 to 528, 296) inside its edges.
+  canvas.Well(330, 234, 536, 298, kNearBlack + 1, {kBrown + 3, kBrown + 10, kNearBlack});
   return std::move(canvas).Image();
 }
 
@@ -285,12 +288,15 @@ ControlImage CareerFramesImage() {
       canvas.Fill(hl, ht + shift, hr, hb + shift, kClear);
     }
   }
-  canvas.Fill(332, 238, 528, 296, kNearBlack + 1);
+  // The text backdrop: the inside of the texts' well of "career.bmp", so that the part the
+  // screen restores (332, 238 to 528, 296) leaves no notch at its corner.
+  canvas.Fill(332, 236, 534, 296, kNearBlack + 1);
   return std::move(canvas).Image();
 }
 
 ControlImage CareerButtonImage() {
-  const StripColours raised{kOrange + 5, kOrange + 12, kBrown + 1};
+  // A dark face, on which the orange and gold captions read.
+  const StripColours raised{kBrown + 1, kBrown + 5, kNearBlack};
   const StripColours greyed{kBrown + 6, kBrown + 9, kBrown + 2};
   return {3 * 80, 32, DrawControlStrip(80, 32, ControlShape::kBox, {{greyed}, {raised}, {raised, true}})};
 }

@@ -345,9 +345,11 @@ int32_t TextListWindow::DrawContents() {
   return 1;
 }
 
+// A line stops at the scroll bar: a long line's end would show through its track.
 platform::Rect TextListWindow::LineRect(int32_t line) const {
   const int32_t top = mAbsRect.top + mLineHeight * line;
-  return {mAbsRect.left, top, mAbsRect.right, std::min(top + mLineHeight, mAbsRect.bottom)};
+  const int32_t right = mpVerticalScrollBar ? mAbsRect.right - mpVerticalScrollBar->Width() : mAbsRect.right;
+  return {mAbsRect.left, top, right, std::min(top + mLineHeight, mAbsRect.bottom)};
 }
 
 void TextListWindow::DrawLines() {

@@ -101,8 +101,8 @@ TEST_F(DialogGoldenTest, ComposesEveryControlIntoTheScreen) {
   const TextRow rows[] = {
       {"title", 0x330FAFFE},           {"label_low", 0x06B2309B},     {"label_low_2", 0x06B2309B},
       {"label_medium", 0x42BE04D9},    {"label_medium_2", 0x42BE04D9}, {"label_high", 0xFD33EC4E},
-      {"label_high_2", 0xFD33EC4E},    {"framed_note", 0x17950A6F},   {"button_ok", 0xCF38F175},
-      {"button_pressed", 0x1979ED96},  {"button_disabled", 0xEEE07D26},
+      {"label_high_2", 0xFD33EC4E},    {"framed_note", 0x17950A6F},   {"button_ok", 0x40ED1715},
+      {"button_pressed", 0xB0533045},  {"button_disabled", 0x510BC71D},
   };
   ASSERT_GT(screen->Lock(), 0);
   const FrameView frame{screen->mpBits, screen->mWidth, screen->mHeight, screen->mStride};
