@@ -3,7 +3,6 @@
 #include "X/Behavior/PrimitiveTable.h"
 #include "X/Behavior/TreeSim.h"
 #include "X/Y/PeopleRandom.h"
-#include "X/Y/XAssert.h"
 
 // The primitives that work on the tree machinery alone: frame locals, tree parameters and
 // the people's random numbers.
@@ -14,19 +13,21 @@ constexpr int32_t kExpressionLimit = 25000;
 constexpr int32_t kHighestBit = 14;
 // Primitive errors passed to the error operation.
 constexpr int32_t kErrorBadOperator = 0;
+constexpr int32_t kErrorEmptyRange = 3;
 constexpr int32_t kErrorBadBit = 12;
 constexpr int32_t kErrorLiteralTarget = 18;
 
-bool ValidLocal(int32_t index) {
+// A local's number is the tree's own word: one out of range is a fault of the file.
+bool ValidLocal(TreeSim& person, int32_t index) {
   if (index >= 0 && index < TreeFrame::kLocalCount) return true;
-  X_ASSERT("local number out of range");
+  person.error(kParamErrorBadLocal);
   return false;
 }
 
 // 0: counts local p0 down by one per run; true once it reaches 0.
-int32_t CountDown(TreeSim&, TreeFrame& frame, const TreeNode& node) {
+int32_t CountDown(TreeSim& person, TreeFrame& frame, const TreeNode& node) {
   int32_t local = node.Word(0);
-  if (!ValidLocal(local)) return kPrimTrue;
+  if (!ValidLocal(person, local)) return kPrimTrue;
   int16_t left = frame.Local(local);
   if (left == 0) return kPrimTrue;
   frame.SetLocal(local, static_cast<int16_t>(left - 1));
@@ -38,10 +39,10 @@ int32_t RandomLocal(TreeSim& person, TreeFrame& frame, const TreeNode& node) {
   int32_t local = node.Word(1);
   int16_t range = person.treeparam(node.Word(2), node.Word(3), nullptr);
   if (range <= 0) {
-    X_ASSERT("range must be over 0 in random");
+    person.error(kErrorEmptyRange);
     return kPrimTrue;
   }
-  if (ValidLocal(local)) frame.SetLocal(local, static_cast<int16_t>(Random(static_cast<uint16_t>(range))));
+  if (ValidLocal(person, local)) frame.SetLocal(local, static_cast<int16_t>(Random(static_cast<uint16_t>(range))));
   return kPrimTrue;
 }
 

@@ -24,6 +24,7 @@
 #include "X/Objects/PersonSound.h"
 #include "X/Objects/Riots.h"
 #include "X/Objects/YAvatar.h"
+#include "X/Objects/YObject.h"
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
 #include "game/effects/HitDispatch.h"
@@ -98,7 +99,7 @@ void PeopleLibrary::InitWith(const char* behaviourPath, uint32_t seed) {
   ResetPeopleState();
   RandomSeed(seed);
   std::string fault;
-  if (!mBehaviors.Open(behaviourPath, &fault) && !fault.empty()) {
+  if (!mBehaviors.Open(behaviourPath, &fault, &YObject::Primitives()) && !fault.empty()) {
     ReportDataSetFault(behaviourPath, fault);
     return;
   }

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// A tree of the behaviour file that breaks a rule while a person runs it (a parameter the
+// people never use, a call nested too deep, a loop that never stops) shows the file is
+// damaged: it is reported as the data set's fault, naming the file, and the game leaves the
+// city; no box asks Abort, Retry or Ignore.
+
+// The behaviour file the people run their trees from.
+void SetTreeFile(const std::string& path);
+// Reports the fault of the tree at the node: the simulator's or primitive's error code and,
+// when it has one, the people's text for it.
+void ReportTreeFault(int32_t treeId, int32_t node, int32_t code, const char* text);
