@@ -11,12 +11,13 @@
 #include "screens/MessageBoxButtons.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/PreparedGameFixture.h"
+#include "support/LinkedDataSet.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One damaged file of the data set and how it is damaged.
+// One damaged or missing file of the data set and how it is damaged ("missing": left out).
 struct Damage {
   const char* file;  // under the data set's folder
   const char* how;
@@ -48,27 +49,19 @@ void Spoil(const fs::path& path, const std::string& how) {
 }
 
 // The generated data set again in the folder, every file a link to the generated one but the
-// damaged file, which is a spoiled copy.
+// damaged file, which is a spoiled copy or left out.
 void CopyDataSet(const fs::path& from, const fs::path& to, const Damage& damage) {
-  fs::create_directories(to);
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-    const fs::path target = to / fs::relative(entry.path(), from);
-    if (entry.is_directory()) {
-      fs::create_directories(target);
-    } else if (fs::relative(entry.path(), from) == fs::path(damage.file)) {
-      fs::copy_file(entry.path(), target);
-      Spoil(target, damage.how);
-    } else {
-      fs::create_symlink(entry.path(), target);
-    }
-  }
+  LinkDataSet(from, to, [&](const fs::path& relative) { return relative == fs::path(damage.file); });
+  if (std::string(damage.how) == "missing") return;
+  fs::copy_file(from / damage.file, to / damage.file);
+  Spoil(to / damage.file, damage.how);
 }
 
 class DamagedDataSetTest : public PreparedGameFixture, public testing::WithParamInterface<Damage> {};
 class DamagedTreeTest : public PreparedGameFixture {};
 
-// The world's start stops at the damaged file: one message in the game's own box names it,
-// no system box asks Abort, Retry or Ignore, and its OK leads back to the main menu.
+// The world's start stops at the damaged or missing file: one message in the game's own box
+// names it, no system box asks Abort, Retry or Ignore, and its OK leads back to the main menu.
 TEST_P(DamagedDataSetTest, TheStartEndsWithOneMessageNamingTheFileAndTheMenuComesBack) {
   const Damage& damage = GetParam();
   // The test's own data set, "<temp>/data".
@@ -85,7 +78,11 @@ TEST_P(DamagedDataSetTest, TheStartEndsWithOneMessageNamingTheFileAndTheMenuCome
   ASSERT_EQ(Boxes(), std::vector<int32_t>{kFileErrorBox});
   const std::string name = fs::path(damage.file).filename().string();
   const std::string text = Box(kFileErrorBox)->mText;
-  EXPECT_EQ(text.rfind("The data file \"" + name + "\" is damaged: ", 0), 0u) << text;
+  if (std::string(damage.how) == "missing") {
+    EXPECT_EQ(text, "The data file \"" + name + "\" is missing or cannot be read.");
+  } else {
+    EXPECT_EQ(text.rfind("The data file \"" + name + "\" is damaged: ", 0), 0u) << text;
+  }
   Press(kFileErrorBox, kBoxOk);
   EXPECT_EQ(app->CurrentMode(), kModeMainMenu);
   EXPECT_TRUE(Boxes().empty());
@@ -126,6 +123,8 @@ TEST_F(DamagedTreeTest, AFaultAsTheWorldRunsEndsTheFlightWithOneMessageNamingThe
 INSTANTIATE_TEST_SUITE_P(Files, DamagedDataSetTest,
                          testing::Values(Damage{"geo/PEL3D1.ZEF", "cut short"},
                                          Damage{"X/PrivAnim.df", "map past the end"},
-                                         Damage{"X/People.df", "map past the end"}));
+                                         Damage{"X/People.df", "map past the end"},
+                                         Damage{"geo/PEL3D2.ZEF", "missing"}, Damage{"X/PrivAnim.df", "missing"},
+                                         Damage{"X/People.df", "missing"}));
 
 }  // namespace

@@ -8,13 +8,24 @@ namespace {
 DataSetFault gFault;
 bool gHasFault = false;
 
+constexpr const char* kMissing = "is missing or cannot be read.";
+
+void Keep(const std::string& file, const std::string& reason) {
+  if (gHasFault) return;
+  gFault = {file, reason};
+  gHasFault = true;
+}
+
 }  // namespace
 
 void ReportDataSetFault(const std::string& file, const std::string& reason) {
   DebugPrintf("The data file \"%s\" is damaged: %s\n", file.c_str(), reason.c_str());
-  if (gHasFault) return;
-  gFault = {file, reason};
-  gHasFault = true;
+  Keep(file, reason);
+}
+
+void ReportMissingDataFile(const std::string& file) {
+  DebugPrintf("The data file \"%s\" %s\n", file.c_str(), kMissing);
+  Keep(file, "");
 }
 
 bool HasDataSetFault() { return gHasFault; }
@@ -30,5 +41,6 @@ std::string DataSetFaultText() {
   if (!gHasFault) return {};
   std::string name;
   GetFileNamePart(gFault.file, name);
+  if (gFault.reason.empty()) return "The data file \"" + name + "\" " + kMissing;
   return "The data file \"" + name + "\" is damaged: " + gFault.reason;
 }
