@@ -108,7 +108,7 @@ TEST_F(DamagedTreeTest, AFaultAsTheWorldRunsEndsTheFlightWithOneMessageNamingThe
   ASSERT_EQ(Boxes(), std::vector<int32_t>{kFileErrorBox});
   const std::string text = Box(kFileErrorBox)->mText;
   EXPECT_EQ(text.rfind("The data file \"People.df\" is damaged: tree ", 0), 0u) << text;
-  EXPECT_NE(text.find(": error 8"), std::string::npos) << text;
+  EXPECT_NE(text.find("a parameter scope the people never use (error 8)"), std::string::npos) << text;
   const uint32_t steps = gDrawFrameCounter;
   for (int frame = 0; frame < 5; ++frame) Frame();
   EXPECT_EQ(gDrawFrameCounter, steps) << "the world stands still under the message";

@@ -9,6 +9,7 @@
 
 // The behaviour file the people run their trees from.
 void SetTreeFile(const std::string& path);
-// Reports the fault of the tree at the node: the simulator's or primitive's error code and,
-// when it has one, the people's text for it.
+// Reports the fault of the tree at the node: what the simulator's or primitive's error code
+// means ("tree 600, node 0: a local out of range (error 7)"), or the given text for a code
+// of the people's own.
 void ReportTreeFault(int32_t treeId, int32_t node, int32_t code, const char* text);

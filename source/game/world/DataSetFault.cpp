@@ -10,22 +10,23 @@ bool gHasFault = false;
 
 constexpr const char* kMissing = "is missing or cannot be read.";
 
-void Keep(const std::string& file, const std::string& reason) {
-  if (gHasFault) return;
+// Only the first fault is kept and logged: the people of one step may all meet the same
+// damaged tree.
+bool Keep(const std::string& file, const std::string& reason) {
+  if (gHasFault) return false;
   gFault = {file, reason};
   gHasFault = true;
+  return true;
 }
 
 }  // namespace
 
 void ReportDataSetFault(const std::string& file, const std::string& reason) {
-  DebugPrintf("The data file \"%s\" is damaged: %s\n", file.c_str(), reason.c_str());
-  Keep(file, reason);
+  if (Keep(file, reason)) DebugPrintf("The data file \"%s\" is damaged: %s\n", file.c_str(), reason.c_str());
 }
 
 void ReportMissingDataFile(const std::string& file) {
-  DebugPrintf("The data file \"%s\" %s\n", file.c_str(), kMissing);
-  Keep(file, "");
+  if (Keep(file, "")) DebugPrintf("The data file \"%s\" %s\n", file.c_str(), kMissing);
 }
 
 bool HasDataSetFault() { return gHasFault; }

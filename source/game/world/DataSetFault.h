@@ -9,7 +9,7 @@ struct DataSetFault {
   std::string reason;  // what is wrong; empty for a file that is missing or cannot be read
 };
 
-// Keeps the fault unless one is kept already, and logs it.
+// Keeps the fault and logs it, unless one is kept already.
 void ReportDataSetFault(const std::string& file, const std::string& reason);
 // The same for a file of the data set that is missing or cannot be read.
 void ReportMissingDataFile(const std::string& file);

@@ -125,7 +125,7 @@ TEST_F(TreeFaultTest, ATreeThatBreaksARuleAsItRunsIsTheFilesFault) {
   }
   bad.Close();
   ASSERT_TRUE(HasDataSetFault());
-  EXPECT_EQ(DataSetFaultText(), "The data file \"Bad.df\" is damaged: tree 600, node 0: error 8, unknown error number number");
+  EXPECT_EQ(DataSetFaultText(), "The data file \"Bad.df\" is damaged: tree 600, node 0: a parameter scope the people never use (error 8)");
   // No figures are loaded here, so the person's body and animation are asserted missing;
   // nothing else is.
   for (const std::string& message : xasserts)
