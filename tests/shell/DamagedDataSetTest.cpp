@@ -57,23 +57,32 @@ void CopyDataSet(const fs::path& from, const fs::path& to, const Damage& damage)
   Spoil(to / damage.file, damage.how);
 }
 
-class DamagedDataSetTest : public PreparedGameFixture, public testing::WithParamInterface<Damage> {};
-class DamagedTreeTest : public PreparedGameFixture {};
+// The game on the test's own data set ("<temp>/data") with the damage, flying from the main
+// menu; the system's boxes are counted.
+class DamagedDataFixture : public PreparedGameFixture {
+protected:
+  void FlyFromTheMenu(const Damage& damage) {
+    CopyDataSet(HALVORINE_DATA_SET, files.folder.System("data"), damage);
+    Prepare(false);
+    platform::SetMessageBoxHandler([this](const std::string&, const std::string&, uint32_t) {
+      ++systemBoxes;
+      return int{platform::IDIGNORE};
+    });
+    ASSERT_EQ(app->EnterMode(kModeMainMenu), 1);
+    app->DoMainMenuChoice(kMenuCancelled);
+  }
+
+  int systemBoxes = 0;
+};
+
+class DamagedDataSetTest : public DamagedDataFixture, public testing::WithParamInterface<Damage> {};
+class DamagedTreeTest : public DamagedDataFixture {};
 
 // The world's start stops at the damaged or missing file: one message in the game's own box
 // names it, no system box asks Abort, Retry or Ignore, and its OK leads back to the main menu.
 TEST_P(DamagedDataSetTest, TheStartEndsWithOneMessageNamingTheFileAndTheMenuComesBack) {
   const Damage& damage = GetParam();
-  // The test's own data set, "<temp>/data".
-  CopyDataSet(HALVORINE_DATA_SET, files.folder.System("data"), damage);
-  Prepare(false);
-  int systemBoxes = 0;
-  platform::SetMessageBoxHandler([&systemBoxes](const std::string&, const std::string&, uint32_t) {
-    ++systemBoxes;
-    return int{platform::IDIGNORE};
-  });
-  ASSERT_EQ(app->EnterMode(kModeMainMenu), 1);
-  app->DoMainMenuChoice(kMenuCancelled);
+  FlyFromTheMenu(damage);
   EXPECT_EQ(systemBoxes, 0);
   ASSERT_EQ(Boxes(), std::vector<int32_t>{kFileErrorBox});
   const std::string name = fs::path(damage.file).filename().string();
@@ -93,15 +102,7 @@ TEST_P(DamagedDataSetTest, TheStartEndsWithOneMessageNamingTheFileAndTheMenuCome
 // under it, and its OK leads back to the main menu with the world let go, so that the next
 // flight reads the data set again.
 TEST_F(DamagedTreeTest, AFaultAsTheWorldRunsEndsTheFlightWithOneMessageNamingTheFile) {
-  CopyDataSet(HALVORINE_DATA_SET, files.folder.System("data"), {"X/People.df", "a scope past use"});
-  Prepare(false);
-  int systemBoxes = 0;
-  platform::SetMessageBoxHandler([&systemBoxes](const std::string&, const std::string&, uint32_t) {
-    ++systemBoxes;
-    return int{platform::IDIGNORE};
-  });
-  ASSERT_EQ(app->EnterMode(kModeMainMenu), 1);
-  app->DoMainMenuChoice(kMenuCancelled);
+  FlyFromTheMenu({"X/People.df", "a scope past use"});
   ASSERT_EQ(app->CurrentMode(), kModeFlight);
   ASSERT_EQ(WorldReady.load(), 1);
   for (int frame = 0; frame < 600 && Boxes().empty(); ++frame) Frame();
