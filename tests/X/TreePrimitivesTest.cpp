@@ -92,7 +92,7 @@ TEST_F(TreePrimitivesTest, ARandomLocalStaysBelowItsRange) {
   EXPECT_EQ(Run(person, MakeNode(7, 1, 1, {0, 2, 7, 0})), 1);
   EXPECT_EQ(Run(person, MakeNode(7, 1, 1, {0, 4, 7, 3})), 1);
   EXPECT_EQ(Run(person, MakeNode(0, 1, 1, {-1, 0, 0, 0})), 1);
-  EXPECT_EQ(person.errors, (std::vector<int32_t>{3, kParamErrorBadLocal, kParamErrorBadLocal}));
+  EXPECT_EQ(person.errors, (std::vector<int32_t>{kPrimErrorEmptyRange, kParamErrorBadLocal, kParamErrorBadLocal}));
   EXPECT_TRUE(mAsserts.empty());
 }
 

@@ -10,13 +10,13 @@ std::string gTreeFile;
 // What the simulator's and the tree primitives' error codes mean, for the player's message.
 const char* Described(int32_t code) {
   switch (code) {
-    case 0: return "an operator the people do not know";
-    case 3: return "an empty range for a random number";
+    case kPrimErrorBadOperator: return "an operator the people do not know";
+    case kPrimErrorEmptyRange: return "an empty range for a random number";
     case kParamErrorBadAttribute: return "an attribute out of range";
     case kParamErrorBadLocal: return "a local out of range";
     case kParamErrorBadScope: return "a parameter scope the people never use";
-    case 12: return "a bit out of range";
-    case 18: return "a value stored into a literal";
+    case kPrimErrorBadBit: return "a bit out of range";
+    case kPrimErrorLiteralTarget: return "a value stored into a literal";
     case kTreeErrorStackFull: return "calls nested too deep";
     case kTreeErrorRootReturned: return "its root tree returned";
     case kTreeErrorTooManyPasses: return "no stop in 128 nodes";
