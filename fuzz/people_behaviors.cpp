@@ -1,6 +1,6 @@
-// The people's behaviour trees over an arbitrary "People.df": the manager's tables, every
-// node of every tree, tree names, and one bounded run of each tree whose primitives answer
-// from the input.
+// The people's behaviour trees over an arbitrary "People.df": the manager's tables, the
+// check of every tree, every node of every tree, tree names, and one bounded run of each tree
+// whose primitives answer from the input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,8 @@
 #include "FuzzFolder.h"
 #include "PeopleFuzz.h"
 #include "X/Behavior/BehaviorManager.h"
+#include "X/Behavior/PrimitiveTable.h"
+#include "X/Behavior/TreeCheck.h"
 #include "X/Behavior/TreeSim.h"
 
 namespace {
@@ -64,6 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (file.Open(path.c_str()) == 0) {
       PrimTreeSource primitives;
       BehaviorManager manager(&primitives, &file, &file);
+      // The check a file's trees pass as the game opens it.
+      PrimitiveTable table;
+      RegisterTreePrimitives(table);
+      gSink = static_cast<uint32_t>(CheckTrees(manager, table).size());
       for (bool privateTable : {false, true})
         for (int32_t i = 0; i < manager.TreeCount(privateTable) && i < kMostTrees; ++i)
           VisitTree(manager, manager.TreeIdAt(privateTable, i), data, size);

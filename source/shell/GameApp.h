@@ -466,6 +466,8 @@ private:
   // failed to start, box 2011, or box 2009 naming a damaged data file) when it could not be.
   bool StartFlightWorld();
   void ReportDataSetFaultAndLeave();
+  // A damaged file met while the world ran: the world stops, and the flight ends as above.
+  void StopAtDataSetFault();
   // The saved game to be opened, or the world's own start; false (box 2009) when the
   // saved game is damaged.
   bool LoadFlightWorld();

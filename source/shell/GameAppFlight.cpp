@@ -112,6 +112,13 @@ void CGameApp::ReportDataSetFaultAndLeave() {
   if (!ShowMessageBox(kFileErrorBox, text, kBoxOk)) platform::TerminateAbnormally(text.c_str());
 }
 
+// A file of the data set that the world read as it ran (a behaviour tree) turned out damaged:
+// the world stands still under the message, and the flight ends as at a damaged start.
+void CGameApp::StopAtDataSetFault() {
+  ++mPauseCount;
+  ReportDataSetFaultAndLeave();
+}
+
 // A saved world that turns out damaged stops the entry as a failed world start does: the
 // game there was before the open comes back, and box 2009 leads back to the main menu.
 bool CGameApp::LoadFlightWorld() {
@@ -152,6 +159,10 @@ void CGameApp::RunGameFrame() {
     FrameStep = FlightFrameStep(mPreviousTick, now);
     WorldTick();
     mPreviousTick = now;
+    if (HasDataSetFault()) {
+      StopAtDataSetFault();
+      return;
+    }
     if ((frame & 63) == 63) {
       if (RunCareerTimer()) return;
     } else if ((frame & 3) == 3) {

@@ -1,5 +1,7 @@
 // The quit and save questions, the notice and error boxes, and what follows their answers.
 #include "game/career/GameState.h"
+#include "game/world/DataSetFault.h"
+#include "game/world/WorldShutdown.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
@@ -90,6 +92,9 @@ void CGameApp::ContinueAfterBox() {
   mLeaveCity = 0;
   mPauseCount = 0;
   LeaveMode(kModeFlight);
+  // A world that met a damaged file as it ran is let go, so the next flight reads the data
+  // set again.
+  if (HasDataSetFault()) WorldShutdown();
   EnterMode(kModeMainMenu);
 }
 

@@ -87,10 +87,13 @@ TEST_F(TreePrimitivesTest, ARandomLocalStaysBelowItsRange) {
     EXPECT_GE(person.Top()->Local(2), 0);
     EXPECT_LT(person.Top()->Local(2), 6);
   }
+  EXPECT_TRUE(person.errors.empty());
+  // An empty range and a local past the frame's are the tree's faults: errors, no box.
   EXPECT_EQ(Run(person, MakeNode(7, 1, 1, {0, 2, 7, 0})), 1);
-  EXPECT_TRUE(Asserted("range must be over 0 in random"));
   EXPECT_EQ(Run(person, MakeNode(7, 1, 1, {0, 4, 7, 3})), 1);
-  EXPECT_TRUE(Asserted("local number out of range"));
+  EXPECT_EQ(Run(person, MakeNode(0, 1, 1, {-1, 0, 0, 0})), 1);
+  EXPECT_EQ(person.errors, (std::vector<int32_t>{kPrimErrorEmptyRange, kParamErrorBadLocal, kParamErrorBadLocal}));
+  EXPECT_TRUE(mAsserts.empty());
 }
 
 TEST_F(TreePrimitivesTest, TheTableRefusesWhatItCannotRun) {

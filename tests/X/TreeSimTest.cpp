@@ -191,26 +191,26 @@ TEST_F(TreeSimTest, TreeParametersByScope) {
     int16_t value;
     bool hasAddress;
     int32_t error;
-    const char* assertion;
   };
+  // A scope or an index the people never use is the tree's fault: an error, never a box.
   const Case cases[] = {
-      {3, 5, 55, true, -1, nullptr},
-      {3, 47, 477, true, -1, nullptr},
-      {3, 48, 0, false, kParamErrorBadAttribute, nullptr},
-      {3, -1, 0, false, kParamErrorBadAttribute, nullptr},
-      {7, 1234, 1234, false, -1, nullptr},
-      {9, 2, 0x0605, true, -1, nullptr},
-      {9, 4, 0, false, kParamErrorBadLocal, nullptr},
-      {0, 1, 0, false, -1, "using attrs?"},
-      {10, 1, 0, false, -1, "using stack object?"},
-      {1, 1, 0, false, -1, "this doesn't make any sense, tree param"},
-      {4, 1, 0, false, -1, "using tree param data"},
-      {8, 1, 0, false, -1, "using temp vars somewhere"},
-      {11, 1, 0, false, -1, "using temp[temp] vars somewhere"},
-      {2, 1, 0, false, kParamErrorBadScope, nullptr},
-      {5, 1, 0, false, kParamErrorBadScope, nullptr},
-      {6, 1, 0, false, kParamErrorBadScope, nullptr},
-      {12, 1, 0, false, kParamErrorBadScope, nullptr},
+      {3, 5, 55, true, -1},
+      {3, 47, 477, true, -1},
+      {3, 48, 0, false, kParamErrorBadAttribute},
+      {3, -1, 0, false, kParamErrorBadAttribute},
+      {7, 1234, 1234, false, -1},
+      {9, 2, 0x0605, true, -1},
+      {9, 4, 0, false, kParamErrorBadLocal},
+      {0, 1, 0, false, kParamErrorBadScope},
+      {10, 1, 0, false, kParamErrorBadScope},
+      {1, 1, 0, false, kParamErrorBadScope},
+      {4, 1, 0, false, kParamErrorBadScope},
+      {8, 1, 0, false, kParamErrorBadScope},
+      {11, 1, 0, false, kParamErrorBadScope},
+      {2, 1, 0, false, kParamErrorBadScope},
+      {5, 1, 0, false, kParamErrorBadScope},
+      {6, 1, 0, false, kParamErrorBadScope},
+      {12, 1, 0, false, kParamErrorBadScope},
   };
   mTrees.trees[300] = {MakeNode(10, 0, 0)};
   for (const Case& c : cases) {
@@ -223,9 +223,7 @@ TEST_F(TreeSimTest, TreeParametersByScope) {
     EXPECT_EQ(person.treeparam(c.scope, c.index, &address), c.value) << c.scope << "/" << c.index;
     EXPECT_EQ(address != nullptr, c.hasAddress) << c.scope << "/" << c.index;
     EXPECT_EQ(person.errors, c.error < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.error});
-    if (c.assertion) {
-      EXPECT_TRUE(Asserted(c.assertion));
-    }
+    EXPECT_TRUE(mAsserts.empty()) << c.scope << "/" << c.index;
     if (c.hasAddress) {
       EXPECT_EQ(*address, c.value);
     }

@@ -42,6 +42,7 @@
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldStage.h"
 #include "pel3d/draw/DrawSettings.h"
+#include "support/LinkedDataSet.h"
 #include "support/TextFit.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/View.h"
@@ -303,7 +304,10 @@ TEST_F(GameAppFlightTest, ACityThatCannotBeReadIsToldAfterTheFallBack) {
 }
 
 TEST_F(GameAppFlightTest, AWorldThatDoesNotLoadStopsFlightWithBox2011) {
-  Prepare(false);  // an empty data set: no city at all
+  // The generated data set without a city at all.
+  LinkDataSet(HALVORINE_DATA_SET, files.folder.System("data"),
+              [](const std::filesystem::path& relative) { return *relative.begin() == "cities"; });
+  Prepare(false);
   ASSERT_EQ(WorldReady.load(), 0);
   new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
   EnterFlight();

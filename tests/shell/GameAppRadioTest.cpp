@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "shell/GameApp.h"
 #include "sound/Radio.h"
 #include "support/IsolatedFiles.h"
+#include "support/LinkedDataSet.h"
 #include "support/LittleEndianBytes.h"
 #include "support/PrefsFileBytes.h"
 
@@ -25,8 +27,11 @@ protected:
     ResetRadio();
     SetClockSource(&clock);
     StoreCommandLine("");
+    // Flight starts a world: the generated data set serves it, with a radio of its own.
+    LinkDataSet(HALVORINE_DATA_SET, files.folder.System("data"), [](const std::filesystem::path& relative) {
+      return relative.string().starts_with("sound/radio");
+    });
     files.folder.Write("data/sound/radio/stations/alpha/Alpha.id", "");
-    // Flight starts a world, which finds no data here and reports it in program-error boxes.
     platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{platform::IDIGNORE}; });
     app = std::make_unique<CGameApp>();
   }

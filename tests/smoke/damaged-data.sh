@@ -15,19 +15,8 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 copy="$work/data"
-(cd "$dataSet" && find . -type d) | while read -r folder; do mkdir -p "$copy/$folder"; done
-(cd "$dataSet" && find . -type f) | while read -r each; do ln -s "$dataSet/$each" "$copy/$each"; done
-rm "$copy/$file"
-cp "$dataSet/$file" "$copy/$file"
-size=$(stat -c %s "$copy/$file")
-case $damage in
-  cut) truncate -s $((size / 2)) "$copy/$file" ;;
-  map-past-end)
-    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(((size + 64) >> 24 & 255)) $(((size + 64) >> 16 & 255)) \
-      $(((size + 64) >> 8 & 255)) $(((size + 64) & 255)))" |
-      dd of="$copy/$file" bs=1 seek=4 conv=notrunc status=none ;;
-  *) echo "FAIL: unknown damage $damage"; exit 2 ;;
-esac
+source "$(dirname "$0")/damaged-copy.sh"
+MakeDamagedCopy "$dataSet" "$file" "$damage" "$copy" || exit 2
 args=()
 for arg in "$@"; do
   arg=${arg//@DATA@/$copy}

@@ -11,13 +11,14 @@ BehaviorManager::BehaviorManager(PrimTreeSource* primitives, CachedResFile* glob
       mPrivateFile(privateFile),
       mPrimitives(primitives),
       mSwizzle(primitives ? primitives->Swizzle() : nullptr) {
-  if (mGlobalFile) mGlobalTrees = IndexTable(mGlobalFile->LoadResourceTypeTable(kBhavType, mSwizzle));
-  if (mPrivateFile) mPrivateTrees = IndexTable(mPrivateFile->LoadResourceTypeTable(kBhavType, mSwizzle));
+  if (mGlobalFile) mGlobalTrees = IndexTable(mGlobalFile->LoadResourceTypeTable(kBhavType, mSwizzle), mLeftOut);
+  if (mPrivateFile) mPrivateTrees = IndexTable(mPrivateFile->LoadResourceTypeTable(kBhavType, mSwizzle), mLeftOut);
 }
 
 // The trees of a loaded table whose node count fits their resource; the others are named in
 // a debug line and left out, so no fetch can read past a resource.
-std::vector<BehaviorManager::Tree> BehaviorManager::IndexTable(const ResTypeTable* table) {
+std::vector<BehaviorManager::Tree> BehaviorManager::IndexTable(const ResTypeTable* table,
+                                                              std::vector<int32_t>& leftOut) {
   std::vector<Tree> trees;
   if (!table) return trees;
   for (const ResTypeTable::Entry& entry : table->entries) {
@@ -27,6 +28,7 @@ std::vector<BehaviorManager::Tree> BehaviorManager::IndexTable(const ResTypeTabl
     if (size >= 2) std::memcpy(&count, entry.bytes, sizeof count);
     if (count < 0 || BhavSize(count) > size) {
       DebugPrintf("behavior tree %d left out: its node count does not fit its %u bytes\n", entry.id, size);
+      leftOut.push_back(entry.id);
       continue;
     }
     trees.push_back({entry.id, count, reinterpret_cast<const TreeNode*>(entry.bytes + 2)});

@@ -30,6 +30,8 @@ public:
   int32_t TreeCount(bool privateTable) const;
   // The id of the index-th tree of a table, for walking every tree.
   int32_t TreeIdAt(bool privateTable, int32_t index) const;
+  // The first tree left out because its node count does not fit its resource; -1 for none.
+  int32_t FirstLeftOut() const { return mLeftOut.empty() ? -1 : mLeftOut.front(); }
 
 private:
   struct Tree {
@@ -37,13 +39,14 @@ private:
     int32_t count;
     const TreeNode* nodes;
   };
-  static std::vector<Tree> IndexTable(const ResTypeTable* table);
+  static std::vector<Tree> IndexTable(const ResTypeTable* table, std::vector<int32_t>& leftOut);
   const Tree* Find(int32_t treeId) const;
 
   CachedResFile* mGlobalFile;
   CachedResFile* mPrivateFile;
   std::vector<Tree> mGlobalTrees;
   std::vector<Tree> mPrivateTrees;
+  std::vector<int32_t> mLeftOut;
   PrimTreeSource* mPrimitives;
   SwizzleProc mSwizzle;
 };

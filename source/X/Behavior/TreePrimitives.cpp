@@ -3,7 +3,6 @@
 #include "X/Behavior/PrimitiveTable.h"
 #include "X/Behavior/TreeSim.h"
 #include "X/Y/PeopleRandom.h"
-#include "X/Y/XAssert.h"
 
 // The primitives that work on the tree machinery alone: frame locals, tree parameters and
 // the people's random numbers.
@@ -12,21 +11,18 @@ namespace {
 
 constexpr int32_t kExpressionLimit = 25000;
 constexpr int32_t kHighestBit = 14;
-// Primitive errors passed to the error operation.
-constexpr int32_t kErrorBadOperator = 0;
-constexpr int32_t kErrorBadBit = 12;
-constexpr int32_t kErrorLiteralTarget = 18;
 
-bool ValidLocal(int32_t index) {
+// A local's number is the tree's own word: one out of range is a fault of the file.
+bool ValidLocal(TreeSim& person, int32_t index) {
   if (index >= 0 && index < TreeFrame::kLocalCount) return true;
-  X_ASSERT("local number out of range");
+  person.error(kParamErrorBadLocal);
   return false;
 }
 
 // 0: counts local p0 down by one per run; true once it reaches 0.
-int32_t CountDown(TreeSim&, TreeFrame& frame, const TreeNode& node) {
+int32_t CountDown(TreeSim& person, TreeFrame& frame, const TreeNode& node) {
   int32_t local = node.Word(0);
-  if (!ValidLocal(local)) return kPrimTrue;
+  if (!ValidLocal(person, local)) return kPrimTrue;
   int16_t left = frame.Local(local);
   if (left == 0) return kPrimTrue;
   frame.SetLocal(local, static_cast<int16_t>(left - 1));
@@ -38,10 +34,10 @@ int32_t RandomLocal(TreeSim& person, TreeFrame& frame, const TreeNode& node) {
   int32_t local = node.Word(1);
   int16_t range = person.treeparam(node.Word(2), node.Word(3), nullptr);
   if (range <= 0) {
-    X_ASSERT("range must be over 0 in random");
+    person.error(kPrimErrorEmptyRange);
     return kPrimTrue;
   }
-  if (ValidLocal(local)) frame.SetLocal(local, static_cast<int16_t>(Random(static_cast<uint16_t>(range))));
+  if (ValidLocal(person, local)) frame.SetLocal(local, static_cast<int16_t>(Random(static_cast<uint16_t>(range))));
   return kPrimTrue;
 }
 
@@ -75,11 +71,11 @@ int32_t Expression(TreeSim& person, TreeFrame&, const TreeNode& node) {
   int32_t rhs = person.treeparam(node.params[7], node.Word(1), nullptr);
   int32_t op = static_cast<int8_t>(node.params[5]);
   if (op < 0 || op > 10) {
-    person.error(kErrorBadOperator);
+    person.error(kPrimErrorBadOperator);
     return kPrimUndefined;
   }
   if (op >= 8 && (rhs < 1 || rhs > kHighestBit)) {
-    person.error(kErrorBadBit);
+    person.error(kPrimErrorBadBit);
     return kPrimUndefined;
   }
   switch (op) {
@@ -90,12 +86,12 @@ int32_t Expression(TreeSim& person, TreeFrame&, const TreeNode& node) {
     default: break;
   }
   if (!address) {
-    person.error(kErrorLiteralTarget);
+    person.error(kPrimErrorLiteralTarget);
     return kPrimUndefined;
   }
   int32_t value = lhs;
   if (!Assign(op, lhs, rhs, value)) {
-    person.error(kErrorBadOperator);
+    person.error(kPrimErrorBadOperator);
     return kPrimUndefined;
   }
   *address = static_cast<int16_t>(Clamp(person, value));

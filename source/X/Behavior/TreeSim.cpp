@@ -151,12 +151,7 @@ int16_t TreeSim::treeparam(int16_t scope, int16_t index, int16_t** address) {
       if (Top() && index >= 0 && index < TreeFrame::kLocalCount) variable = Top()->LocalAddress(index);
       else error(kParamErrorBadLocal);
       break;
-    case 0: X_ASSERT("using attrs?"); break;
-    case 10: X_ASSERT("using stack object?"); break;
-    case 1: X_ASSERT("this doesn't make any sense, tree param"); break;
-    case 4: X_ASSERT("using tree param data"); break;
-    case 8: X_ASSERT("using temp vars somewhere"); break;
-    case 11: X_ASSERT("using temp[temp] vars somewhere"); break;
+    // The scope is the tree's own word: one the people never use is a fault of the file.
     default: error(kParamErrorBadScope); break;
   }
   if (variable) value = *variable;

@@ -24,6 +24,11 @@ constexpr int32_t kTreeErrorBadTarget = 1005;  // a branch target outside the tr
 constexpr int32_t kParamErrorBadAttribute = 6;
 constexpr int32_t kParamErrorBadLocal = 7;
 constexpr int32_t kParamErrorBadScope = 8;
+// Errors of the tree primitives.
+constexpr int32_t kPrimErrorBadOperator = 0;
+constexpr int32_t kPrimErrorEmptyRange = 3;
+constexpr int32_t kPrimErrorBadBit = 12;
+constexpr int32_t kPrimErrorLiteralTarget = 18;
 
 // Scopes of a tree parameter.
 constexpr int16_t kScopeAttribute = 3;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/PathHelpers.h"
 #include "X/Body/BodyFaceDraw.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/RoundedSquareRoots.h"
@@ -24,6 +25,7 @@
 #include "X/Objects/PersonSound.h"
 #include "X/Objects/Riots.h"
 #include "X/Objects/YAvatar.h"
+#include "X/Objects/YObject.h"
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
 #include "game/effects/HitDispatch.h"
@@ -77,12 +79,23 @@ PeopleLibrary::~PeopleLibrary() { FreePeople(); }
 
 void PeopleLibrary::RegisterFigureParms() { ::RegisterFigureParms(); }
 
-// A damaged people's file ends the world's start: the start reports it and stops. A missing
-// one has shown the program-error box, and the people go on without it.
+namespace {
+
+// A people's file that cannot be read is reported as missing from the data set.
+bool Readable(const char* path) {
+  if (FileExists(path)) return true;
+  ReportMissingDataFile(path);
+  return false;
+}
+
+}  // namespace
+
+// A damaged or missing people's file ends the world's start: the start reports it and stops.
 void PeopleLibrary::Init() {
   FillRoundedSquareRoots();
   char path[kPathLength];
   GetDataPath(kDataPeople, 0, "PrivAnim.df", path);
+  if (!Readable(path)) return;
   std::string fault;
   if (!LoadBodies(path, &fault) && !fault.empty()) {
     ReportDataSetFault(path, fault);
@@ -98,8 +111,9 @@ void PeopleLibrary::InitWith(const char* behaviourPath, uint32_t seed) {
   FreePeople();
   ResetPeopleState();
   RandomSeed(seed);
+  if (!Readable(behaviourPath)) return;
   std::string fault;
-  if (!mBehaviors.Open(behaviourPath, &fault) && !fault.empty()) {
+  if (!mBehaviors.Open(behaviourPath, &fault, &YObject::Primitives()) && !fault.empty()) {
     ReportDataSetFault(behaviourPath, fault);
     return;
   }

@@ -14,6 +14,7 @@
 #include "X/Objects/PersonPrimitives.h"
 #include "X/Objects/PersonSound.h"
 #include "X/Objects/QueryPrimitives.h"
+#include "X/Behavior/TreeFaults.h"
 #include "X/Body/bPrivAnim.h"
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
@@ -68,7 +69,11 @@ int32_t YObject::tryelement(TreeFrame& frame, const TreeNode& node) {
   return Primitives().Run(*this, frame, node);
 }
 
-void YObject::error(int32_t code) { X_ASSERT(PersonErrorText(code)); }
+// Every error of a run comes from the tree's own nodes: the behaviour file is damaged.
+void YObject::error(int32_t code) {
+  const TreeFrame* top = Top();
+  ReportTreeFault(top ? top->treeId : -1, top ? top->node : -1, code, PersonErrorText(code));
+}
 
 void YObject::overflow() { X_ASSERT("overflow has occurred"); }
 

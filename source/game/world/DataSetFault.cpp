@@ -8,13 +8,25 @@ namespace {
 DataSetFault gFault;
 bool gHasFault = false;
 
+constexpr const char* kMissing = "is missing or cannot be read.";
+
+// Only the first fault is kept and logged: the people of one step may all meet the same
+// damaged tree.
+bool Keep(const std::string& file, const std::string& reason) {
+  if (gHasFault) return false;
+  gFault = {file, reason};
+  gHasFault = true;
+  return true;
+}
+
 }  // namespace
 
 void ReportDataSetFault(const std::string& file, const std::string& reason) {
-  DebugPrintf("The data file \"%s\" is damaged: %s\n", file.c_str(), reason.c_str());
-  if (gHasFault) return;
-  gFault = {file, reason};
-  gHasFault = true;
+  if (Keep(file, reason)) DebugPrintf("The data file \"%s\" is damaged: %s\n", file.c_str(), reason.c_str());
+}
+
+void ReportMissingDataFile(const std::string& file) {
+  if (Keep(file, "")) DebugPrintf("The data file \"%s\" %s\n", file.c_str(), kMissing);
 }
 
 bool HasDataSetFault() { return gHasFault; }
@@ -30,5 +42,6 @@ std::string DataSetFaultText() {
   if (!gHasFault) return {};
   std::string name;
   GetFileNamePart(gFault.file, name);
+  if (gFault.reason.empty()) return "The data file \"" + name + "\" " + kMissing;
   return "The data file \"" + name + "\" is damaged: " + gFault.reason;
 }

@@ -19,6 +19,7 @@
 #include "game/traffic/ServiceVehicles.h"
 #include "game/world/DataSetFault.h"
 #include "game/world/DyobjArena.h"
+#include "game/world/WorldShutdown.h"
 #include "game/effects/EffectChunks.h"
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireChunks.h"
@@ -57,6 +58,8 @@ RenderSurface WorldRenderSurface() { return {0, 0, 560, 400, 0, 640, 480}; }
 
 int32_t WorldInit() {
   ClearDataSetFault();
+  // A world started before ends first, so that a start that fails leaves none ready.
+  WorldShutdown();
   WorldStageMask = kStageTuning;
   // A world started before lets go of the bodies it copied before their sources go.
   DestroyDyobjArena();

@@ -43,13 +43,13 @@ void ReportStartFailure(const char* message) {
   ShowProgramError();
 }
 
-// A file the engine refuses for its content is damaged: the world's start reports it and
-// stops. A file that cannot be opened is missing: the start goes on without it.
-ResourceGroup* LoadGroup(const std::string& path, int32_t kind, const std::string& name, bool& missing) {
+// A file the engine refuses for its content is damaged, one it cannot open is missing:
+// either way the world's start reports it and stops.
+ResourceGroup* LoadGroup(const std::string& path, int32_t kind, const std::string& name) {
   ResourceGroup* group = LoadResourceGroup(path, kind, name);
   if (group) return group;
   if (GetLastResourceError() == kErrorOpenFailed) {
-    missing = true;
+    ReportMissingDataFile(path);
   } else {
     ReportDataSetFault(path, DescribeLastResourceError());
   }
@@ -62,6 +62,10 @@ void LoadTiledGround() {
   if (LoadTiledTexture(path, WorldBitmapGroup, kTileMask, kTiledGroundBitmap) != 1) {
     if (GetLastResourceError() == kErrorBadContent) {
       ReportDataSetFault(path, DescribeLastResourceError());
+      return;
+    }
+    if (GetLastResourceError() == kErrorOpenFailed) {
+      ReportMissingDataFile(path);
       return;
     }
     ReportStartFailure("Unable to load tiled1 bmp\n");
@@ -103,15 +107,13 @@ std::vector<ResourceGroup*> LoadedObjectSets() {
 
 void LoadWorldResources() {
   FreeWorldResources();
-  bool missing = false;
-  WorldBitmapGroup = LoadGroup(DataPath(kDataBitmaps, kBitmapFile), kGroupBitmaps, "", missing);
+  WorldBitmapGroup = LoadGroup(DataPath(kDataBitmaps, kBitmapFile), kGroupBitmaps, "");
   for (int i = 0; i < kObjectSetCount && !HasDataSetFault(); ++i) {
     const std::string name = kObjectSetNames[static_cast<std::size_t>(i)];
-    gObjectSets[static_cast<std::size_t>(i)] = LoadGroup(DataPath(kDataGeometry, name + ".ZEF"), kGroupBodies, name, missing);
+    gObjectSets[static_cast<std::size_t>(i)] = LoadGroup(DataPath(kDataGeometry, name + ".ZEF"), kGroupBodies, name);
   }
   if (HasDataSetFault()) return;
-  if (missing) ReportStartFailure("Unable to load resources\n");
-  if (WorldBitmapGroup) LoadTiledGround();
+  LoadTiledGround();
 }
 
 void PrepareWorldTextures() {

@@ -20,10 +20,9 @@ std::vector<ResourceGroup*> LoadedObjectSets();
 
 // Loads the bitmap group and the object sets, then the tiled ground "TILED1.BMP" as bitmap
 // 20 and bitmaps 2, 39, 40 and 13 cut into tiles. A file refused for its content is reported
-// as a damaged data file (ReportDataSetFault) and nothing after it is loaded. A missing group
-// shows the program-error box for "Unable to load resources\n", a tiled ground that cannot
-// be opened for "Unable to load tiled1 bmp\n"; the start carries on. Whatever an earlier
-// call loaded is freed first.
+// as a damaged data file (ReportDataSetFault), one that cannot be opened as a missing one
+// (ReportMissingDataFile), and nothing after it is loaded. Whatever an earlier call loaded is
+// freed first.
 void LoadWorldResources();
 // Builds the bitmap group's texture colour table and one vertex pool for the largest body
 // of the loaded object sets, attached to them ("Unable to create texture color table\n" and

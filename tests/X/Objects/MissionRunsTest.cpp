@@ -206,7 +206,7 @@ TEST_F(MissionRunsTest, CrewsTellTheirCarsWithinTheCarsStopTimesAndSleep) {
     }
     gAutoTable[static_cast<std::size_t>(crew.slot)] = nullptr;
   }
-  EXPECT_FALSE(XAsserted("unknown error number number"));
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }
 
 TEST_F(MissionRunsTest, AVictimToteIsPickedUpAndDeliveredAtAHospitalAndAParamedicTreatsAnother) {

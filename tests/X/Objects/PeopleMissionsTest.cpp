@@ -252,7 +252,7 @@ TEST_F(AmbientScanTest, APlazaStartsAGroupOfEightAtItsOffsetsOnTheirTrees) {
   AvatarAt(55, 60);
   EXPECT_EQ(AwakeWithStartSpot(215), 8) << "nobody more while the group is near";
   Run(300);
-  EXPECT_FALSE(XAsserted("unknown error number number"));
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }
 
 TEST_F(AmbientScanTest, AHospitalStartsAParamedicAndAPoliceStationAnOfficer) {
@@ -269,7 +269,7 @@ TEST_F(AmbientScanTest, AHospitalStartsAParamedicAndAPoliceStationAnOfficer) {
     EXPECT_EQ(p.Attr(kAttrBodyType), c.body);
     EXPECT_EQ(p.Frame(0).treeId, c.tree);
     Run(300);
-    EXPECT_FALSE(XAsserted("unknown error number number")) << int{c.tile};
+    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText() << " " << int{c.tile};
   }
 }
 

@@ -6,16 +6,19 @@
 #include "X/Objects/PersonRecord.h"
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"
+#include "game/world/DataSetFault.h"
 #include "platform/MessageBox.h"
 
 // A started small city with helicopters standing by, for the people's moves and the player
-// on foot; the people library's assertions are recorded (answered Ignore).
+// on foot; the people library's assertions are recorded (answered Ignore), and a tree's
+// fault as it runs is kept as the data set's (HasDataSetFault) from a clean start.
 class PeopleWorld : public HeliWorld {
  protected:
   void SetUp() override {
     HeliWorld::SetUp();
     // The people's engine objects are made in the general arena.
     if (gGeneralArena < 0) CreateApplicationArenas();
+    ClearDataSetFault();
     SetXAssertHandler([this](const XAssertReport& report) {
       xasserts.push_back(report.message);
       return platform::IDIGNORE;
@@ -23,6 +26,7 @@ class PeopleWorld : public HeliWorld {
   }
   void TearDown() override {
     SetXAssertHandler(nullptr);
+    ClearDataSetFault();
     HeliWorld::TearDown();
   }
   bool XAsserted(const std::string& message) const {

@@ -30,6 +30,7 @@
 #include "game/effects/ParticleRecords.h"
 #include "game/effects/Puffs.h"
 #include "game/world/ViewGrid.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
 #include "game/world/WorldResources.h"
@@ -46,6 +47,7 @@
 #include "pel3d/math/View.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
+#include "support/LinkedDataSet.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -59,13 +61,7 @@ class WorldStart : public DataSetWorld {
 protected:
   // A data set that links to the generated one's files, all but those left out.
   void UseDataSetWithout(const std::string& leftOut) {
-    const fs::path source = HALVORINE_DATA_SET;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
-      const fs::path relative = fs::relative(entry.path(), source);
-      if (entry.is_directory() || relative == leftOut) continue;
-      fs::create_directories(fs::path(dataSet.System(relative.string())).parent_path());
-      fs::create_symlink(entry.path(), dataSet.System(relative.string()));
-    }
+    LinkDataSet(HALVORINE_DATA_SET, dataSet.System(), [&](const fs::path& relative) { return relative == leftOut; });
     UseDataSet(dataSet.System());
   }
 
@@ -137,36 +133,21 @@ TEST_F(WorldStart, NightRelightsTheBodiesOfEverySet) {
   for (std::size_t i = 0; i < gObjectSets.size(); ++i) EXPECT_EQ(FaceColours(gObjectSets[i]), day[i]) << "set " << i + 1;
 }
 
-TEST_F(WorldStart, AMissingObjectSetIsPassedByAndTheRestServe) {
-  UseDataSetWithout("geo/PEL3D2.ZEF");
-  EXPECT_EQ(WorldInit(), 1);
-  // The resources' box, then the first civilian auto finds no body and ends the autos' run,
-  // then the first police car, fire truck, ambulance and getaway car; the train misses its
-  // three bodies, each plane and each boat its own.
-  const std::vector<std::string> expected{"object", "false", "object", "object", "object", "object", "object1",
-                                          "object2", "object3", "object", "object", "object", "object", "object"};
-  ASSERT_EQ(boxes.size(), 1 + expected.size());
-  EXPECT_EQ(std::vector<std::string>(boxes.begin() + 1, boxes.end()), expected);
-  EXPECT_EQ(gAutoTable[0], nullptr);
-  EXPECT_EQ(gObjectSets[1], nullptr);
-  ASSERT_NE(gObjectSets[0], nullptr);
-  ASSERT_NE(gObjectSets[2], nullptr);
-  ASSERT_NE(gObjectSetPool, nullptr);
-  for (const ResourceGroup* set : LoadedObjectSets()) {
-    for (int32_t i = 0; i < GetGroupBodyCount(set); ++i) EXPECT_EQ(GetGroupBody(set, i)->vertexPool, gObjectSetPool);
+// A data file the world's start needs and cannot read stops the start there, with one
+// message naming it and no box: carrying on without it only led to a box for every body it
+// held.
+TEST_F(WorldStart, AMissingEngineFileStopsTheStartNamingIt) {
+  for (const char* file : {"bmp/PEL3D.BMP", "geo/PEL3D1.ZEF", "geo/PEL3D2.ZEF", "geo/PEL3D3.ZEF", "bmp/TILED1.BMP"}) {
+    SCOPED_TRACE(file);
+    boxes.clear();
+    fs::remove_all(dataSet.System());
+    UseDataSetWithout(file);
+    EXPECT_EQ(WorldInit(), 0);
+    EXPECT_EQ(WorldReady.load(), 0);
+    EXPECT_EQ(DataSetFaultText(),
+              "The data file \"" + fs::path(file).filename().string() + "\" is missing or cannot be read.");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
   }
-  EXPECT_NE(gCityArrays, nullptr);
-  WorldLighting(1);
-}
-
-TEST_F(WorldStart, WithoutItsBitmapsTheWorldStillStarts) {
-  UseDataSetWithout("bmp/PEL3D.BMP");
-  EXPECT_EQ(WorldInit(), 1);
-  EXPECT_FALSE(boxes.empty());
-  EXPECT_EQ(WorldBitmapGroup, nullptr);
-  EXPECT_EQ(gDrawSettings.shadeTable, nullptr);
-  EXPECT_EQ(gDrawSettings.remapTables, nullptr);
-  EXPECT_NE(gCityArrays, nullptr);
 }
 
 TEST_F(WorldStart, ARestartReplacesTheCityAndKeepsTheWorldsArenas) {
