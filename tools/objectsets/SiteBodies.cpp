@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/city/CityTileBodies.h"
 #include "game/city/TileCatalogue.h"
 #include "objectsets/BodyShape.h"
 #include "objectsets/ObjectSetIds.h"
@@ -88,7 +89,14 @@ BodyDescription PadBody(uint32_t bodyId) {
 BodyDescription ApronBody(uint32_t bodyId) {
   BodyShape shape(bodyId);
   const double half = 30;
-  GroundQuad(shape, -kCellHalf, -kCellHalf, kCellHalf, kCellHalf, 0.3, kConcrete);
+  // The concrete is the ground's concrete tile rather than a plain colour: the night lighting
+  // levels darken a level face only to a middle grey, while the city's textures take their
+  // night forms, so on foot at the start site the night would be barely darker than the day.
+  const std::vector<Point> concrete{{-kCellHalf, 0.3, -kCellHalf}, {kCellHalf, 0.3, -kCellHalf},
+                                    {kCellHalf, 0.3, kCellHalf}, {-kCellHalf, 0.3, kCellHalf}};
+  Texturing texturing{TileOf(kGroundTiles, kGroundConcrete), {}};
+  for (const Point& p : concrete) texturing.coords.push_back({(p.x + kCellHalf) / (2 * kCellHalf), (kCellHalf - p.z) / (2 * kCellHalf)});
+  shape.Textured(concrete, kUp, kConcrete, face_type::kTiledPerspective32, texturing);
   // A yellow border just above the concrete. Nothing marks the middle, where a parked
   // helicopter stands: a cross there would read as a rotor left lying on the ground.
   const double y = 0.6, w = 1.5;

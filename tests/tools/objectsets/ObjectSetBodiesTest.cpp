@@ -11,6 +11,7 @@
 #include "game/city/TileCatalogue.h"
 #include "objectsets/DeckBodies.h"
 #include "objectsets/EffectBodies.h"
+#include "objectsets/NightColours.h"
 #include "objectsets/ObjectSetIds.h"
 #include "objectsets/ObjectSets.h"
 #include "pel3d/bodies/FacePlane.h"
@@ -169,6 +170,30 @@ TEST(ObjectSetBodiesTest, TheApronLeavesTheStartOpen) {
   const BodyDescription* apron = FindIn(city, TileBodyId(246));
   ASSERT_NE(apron, nullptr);
   EXPECT_LE(TopOf(*apron), 1.0);
+}
+
+// The lighting levels leave a level face's grey at half its day brightness at night, so the
+// start site's ground, most of what the player sees on foot there, is a texture that takes
+// its night form.
+TEST(ObjectSetBodiesTest, TheApronGroundDarkensAtNight) {
+  const BodyDescription* apron = FindIn(AllSets()[0].bodies, TileBodyId(246));
+  ASSERT_NE(apron, nullptr);
+  const Canvas night = PaintNightColours();
+  const FaceDescription* widest = nullptr;
+  int32_t widestSpan = 0;
+  for (const FaceDescription& face : apron->faces) {
+    const Vec3 n = Normal(*apron, face);
+    if (IsPointFace(face) || n.x != 0 || n.z != 0) continue;
+    const auto x = [&](int32_t corner) { return apron->vertices[static_cast<size_t>(corner)].x; };
+    int32_t west = x(face.corners[0]), east = west;
+    for (int32_t corner : face.corners) west = std::min(west, x(corner)), east = std::max(east, x(corner));
+    if (east - west > widestSpan) widestSpan = east - west, widest = &face;
+  }
+  ASSERT_NE(widest, nullptr);
+  EXPECT_NE(widest->type, 15) << "a plain colour: the lighting leaves it half bright at night";
+  const uint32_t bitmap = widest->texture > 0xFF ? widest->texture >> 16 : widest->texture;
+  ASSERT_LT(bitmap, static_cast<uint32_t>(night.width));
+  EXPECT_EQ(night.At(static_cast<int32_t>(bitmap), 1), 1) << "bitmap " << bitmap << " keeps its day colours";
 }
 
 // A tile whose body covers the ground has no ground drawn under it: its body reaches every
