@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/city/CellMap.h"
 #include "platform/ByteOrder.h"
 
 namespace offroad_record {
@@ -75,7 +74,7 @@ void PutDyobj(Bytes record, size_t offset, const dyobj& object, uint16_t created
   Put16(record, offset + kOwner, object.ownerIndex);
   Put32(record, offset + kRadius, object.radius);
   Put32(record, offset + kHeight, object.height);
-  PutVec(record, offset + kPosition, {WrapToWorld(object.position.x), object.position.y, WrapToWorld(object.position.z)});
+  PutVec(record, offset + kPosition, object.position);
   for (size_t i = 0; i < object.orientation.size(); ++i) Put32(record, offset + kMatrix + 4 * i, object.orientation[i]);
 }
 
