@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/city/CellMap.h"
+#include "pel3d/bodies/Body.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "pel3d/math/FrustumCull.h"
 #include "pel3d/math/Matrix.h"
@@ -12,9 +13,15 @@
 
 namespace {
 
-// The top of a record's bodies in grid space.
+// The top of what stands in a record, in grid space: its bodies, and the moving things
+// linked into it. A helicopter high over a cell whose ground is out of view is still seen.
 Fixedpoint RecordTop(const cell_info& record) {
-  return (record.originY + record.topY) * kFixedOne - gGrid.origin.y;
+  Fixedpoint top = (record.originY + record.topY) * kFixedOne - gGrid.origin.y;
+  for (const DrawObject* object = record.firstObjects; object; object = object->nextFirst) {
+    const Fixedpoint radius = object->body ? object->body->radius : 0;
+    top = std::max(top, object->position.y + radius - gGrid.origin.y);
+  }
+  return top;
 }
 
 // The box of a run of cells in grid space: the ground squares of a row of the grid from

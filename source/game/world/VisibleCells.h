@@ -26,7 +26,7 @@ struct VisibleCell {
 };
 
 // The grid cells whose column, from the lowest of the ground to the top of its record's
-// bodies, widened by kCellViewMargin, meets the view frustum within the view distance + the
+// bodies and of the moving things linked into it, widened by kCellViewMargin, meets the view frustum within the view distance + the
 // margin (no depth limit while the far clip is 0). Far to near by the centre's horizontal
 // distance, ties by column then row; at most cells^2 / 2 of them, the farthest dropped.
 // Nothing before the grid is laid out.

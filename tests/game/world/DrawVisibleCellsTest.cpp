@@ -91,8 +91,8 @@ TEST_F(DrawVisibleCellsTest, OnlyCellsAheadOfTheCameraAreListed) {
 }
 
 // The rule, cell by cell: a grid cell is in view when its column (its ground square, from
-// its lowest corner to the higher of its highest corner and its record's top, widened by
-// the margin) meets the view within the view distance + the margin.
+// its lowest corner to the highest of its corners, its record's top and the tops of the
+// moving things linked into it, widened by the margin) meets the view within the view distance + the margin.
 std::set<std::pair<int32_t, int32_t>> CellsWhoseColumnMeetsTheView() {
   GridViewSetup();
   const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kCellViewMargin);
@@ -104,8 +104,11 @@ std::set<std::pair<int32_t, int32_t>> CellsWhoseColumnMeetsTheView() {
       const Vec3* c = gGrid.positions + row * side + column;
       Fixedpoint low = std::min({c[0].y, c[1].y, c[side].y, c[side + 1].y});
       Fixedpoint high = std::max({c[0].y, c[1].y, c[side].y, c[side + 1].y});
-      if (const cell_info* record = CellOfTile(first.x + column, first.y + row))
+      if (const cell_info* record = CellOfTile(first.x + column, first.y + row)) {
         high = std::max(high, (record->originY + record->topY) * kFixedOne - gGrid.origin.y);
+        for (const DrawObject* object = record->firstObjects; object; object = object->nextFirst)
+          high = std::max(high, object->position.y + object->body->radius - gGrid.origin.y);
+      }
       const CullBox box{{c[0].x - kCellViewMargin, low - kCellViewMargin, c[side].z - kCellViewMargin},
                         {c[1].x + kCellViewMargin, high + kCellViewMargin, c[0].z + kCellViewMargin}};
       if (frustum.Meets(box)) cells.insert({row, column});
@@ -169,6 +172,35 @@ TEST_F(DrawVisibleCellsTest, EachCallIsCompleteInItself) {
   EXPECT_EQ(gDrawSettings.counters.facesConsidered, counters.facesConsidered);
   EXPECT_EQ(gDrawSettings.counters.polygons, counters.polygons);
   EXPECT_GT(counters.polygons, 0);
+}
+
+// A helicopter flying high, seen level from behind: the ground under it is out of view, the
+// helicopter is not, and its cell is listed so that it is drawn.
+TEST_F(DrawVisibleCellsTest, ACellIsListedForAMovingThingHighOverIt) {
+  ASSERT_TRUE(StartAndView(37, 40, 40));
+  PlaceCamera(CentreX(40), 250, CentreZ(44), 0);  // looking north, level
+  Body* body = FindBody(TileBodyId(kTower));
+  ASSERT_NE(body, nullptr);
+  dyobj object;
+  object.flags = kDyobjDrawn;
+  object.body = body;
+  object.position = {CentreX(40), Units(250), CentreZ(42)};
+  object.radius = Units(10);
+  MatrixIdentity(object.orientation);
+  const auto listed = [] {
+    std::vector<VisibleCell> cells;
+    FindVisibleCells(cells);
+    return std::any_of(cells.begin(), cells.end(), [](const VisibleCell& c) { return c.cellX == 40 && c.cellY == 42; });
+  };
+  ASSERT_FALSE(listed()) << "its ground alone is out of view";
+  ASSERT_TRUE(LinkToCell(CellOfTile(40, 42), object));
+  EXPECT_TRUE(listed());
+  std::vector<VisibleCell> cells;
+  FindVisibleCells(cells);
+  std::set<std::pair<int32_t, int32_t>> rows;
+  for (const VisibleCell& cell : cells) rows.insert({cell.row, cell.column});
+  EXPECT_EQ(rows, CellsWhoseColumnMeetsTheView()) << "the rule, cell by cell";
+  UnlinkFromCell(CellOfTile(40, 42), object);
 }
 
 TEST_F(DrawVisibleCellsTest, AnObjectOverFourCellsIsDrawnOnceWithTheNearest) {
