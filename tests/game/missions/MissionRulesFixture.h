@@ -7,9 +7,11 @@
 
 #include "MissionFixture.h"
 #include "game/fire/FireTable.h"
+#include "game/heli/HeliRec.h"
 #include "game/missions/MissionStarters.h"
 #include "game/missions/MissionTick.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
 #include "support/QuietPeople.h"
 
 using Tile = std::pair<int32_t, int32_t>;
@@ -140,8 +142,11 @@ protected:
     SmoothFrameStep = 0;
     gDrawFrameCounter = 1;
     MissionCountdown() = 10000 * kFixedOne;
+    savedHeli = gCurrentHeli;
+    gCurrentHeli = nullptr;  // no player's helicopter: its seats do not limit the passengers
   }
   void TearDown() override {
+    gCurrentHeli = savedHeli;
     for (FireObject& fire : FireTable) fire = FireObject{};
     SmoothFrameStep = savedStep;
     gDrawFrameCounter = savedFrame;
@@ -184,5 +189,6 @@ protected:
 
 private:
   Fixedpoint savedStep = 0;
+  HeliRec* savedHeli = nullptr;
   uint32_t savedFrame = 0;
 };
