@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drovane/base/Arena.h"
+#include "X/Objects/AwakeCounts.h"
 #include "X/Objects/PersonRecord.h"
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"
@@ -19,6 +20,7 @@ class PeopleWorld : public HeliWorld {
     // The people's engine objects are made in the general arena.
     if (gGeneralArena < 0) CreateApplicationArenas();
     ClearDataSetFault();
+    gAwakeCounts = AwakeCounts{};  // nobody awake yet, whatever a test before left
     SetXAssertHandler([this](const XAssertReport& report) {
       xasserts.push_back(report.message);
       return platform::IDIGNORE;
