@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookCase{"HangarWithoutItsWindow", kModeHangar, -1, "MBox2.bmp", "button2.bmp", "MBoxl2.bmp",
                              0x191F41},
                     LookCase{"MainMenu", kModeMainMenu, -1, "MBox6.bmp", "button6.bmp", "MBoxl6.bmp", 0x10151F},
-                    LookCase{"Career", kModeCareer, -1, "MBox1.bmp", "button1.bmp", "MBoxl1.bmp", 0x6B524D},
+                    LookCase{"Career", kModeCareer, -1, "MBox1.bmp", "button1.bmp", "MBoxl1.bmp", 0x5A5048},
                     LookCase{"Inventory", kModeInventory, -1, "MBox5.bmp", "button5.bmp", "MBoxl5.bmp", 0x15184A}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 

@@ -41,16 +41,13 @@ protected:
 };
 
 TEST_F(MessageBoxLookContrastTest, EveryLooksTextAndCaptionsFitAndRead) {
-  // The night hangar's caption blue (48, 122, 170) reaches 4.49 to 1 on black and less on
-  // any other colour: no picture can give it 4.5, and it is held to what black gives.
-  constexpr double kAsOnBlack = 4.48;
   const struct {
     const char* screen;
     int32_t mode;
     int32_t hangarDay;
     double least;
   } looks[] = {{"main menu", kModeMainMenu, 0, 4.5},      {"career", kModeCareer, 0, 4.5},
-               {"hangar by day", kModeHangar, 1, 4.5},    {"hangar by night", kModeHangar, 0, kAsOnBlack},
+               {"hangar by day", kModeHangar, 1, 4.5},    {"hangar by night", kModeHangar, 0, 4.5},
                {"catalog", kModeCatalog, 0, 4.5},          {"mission log", kModeMissionLog, 0, 4.5},
                {"inventory", kModeInventory, 0, 4.5},      {"flight", kModeFlight, 0, 4.5}};
   for (const auto& entry : looks) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imagefiles/GamePalette.h"
+#include "support/PaletteWords.h"
 #include "platform/WindowMessages.h"
 
 // An 8-bit frame or a region of one: the first pixel and the bytes from row to row.
@@ -79,10 +80,3 @@ inline FrameView FrameRegion(const FrameView& frame, const platform::Rect& regio
           region.Height(), frame.stride};
 }
 
-// The palette's colours as 0x00RRGGBB words, as a screen made for tests takes them.
-inline std::array<uint32_t, 256> PaletteWords(const GamePaletteColours& palette) {
-  std::array<uint32_t, 256> words{};
-  for (size_t i = 0; i < words.size(); ++i)
-    words[i] = static_cast<uint32_t>(palette[i].red) << 16 | static_cast<uint32_t>(palette[i].green) << 8 | palette[i].blue;
-  return words;
-}

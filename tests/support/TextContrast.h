@@ -11,6 +11,8 @@
 #include "Drovane/graphics/TextDrawWatch.h"
 #include "Drovane/toolkit/ButtonWindow.h"
 #include "imagefiles/GamePalette.h"
+#include "platform/ScreenColours.h"
+#include "support/PaletteWords.h"
 #include "support/TextFit.h"
 
 // Legibility of drawn text as the web's accessibility guidelines measure it: the relative
@@ -28,12 +30,20 @@ inline double RelativeLuminance(uint8_t red, uint8_t green, uint8_t blue) {
 // The contrast ratio of two luminances, 1 to 21.
 inline double ContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-// The lowest contrast of the text's ink (0x00RRGGBB) against the colours under its
-// rectangle where its lines lie, the least common of them that together make up at most
-// 5 % of the pixels left out (a bevel's corner, a stray mark); 21 when nothing lies under it.
+// The luminance of the ink as an 8-bit surface shows it: the palette's entry nearest to
+// the colour asked for, which may be far from it where the palette has nothing close.
+inline double ShownInkLuminance(uint32_t colour, const GamePaletteColours& palette) {
+  const std::array<uint32_t, 256> words = PaletteWords(palette);
+  const platform::Rgb& shown = palette[static_cast<size_t>(platform::NearestColourIndex(words.data(), 256, colour))];
+  return RelativeLuminance(shown.red, shown.green, shown.blue);
+}
+
+// The lowest contrast of the text's ink (0x00RRGGBB, as drawn) against the colours under
+// its rectangle where its lines lie, the least common of them that together make up at
+// most 5 % of the pixels left out (a bevel's corner, a stray mark); 21 when nothing lies
+// under it.
 inline double LowestTextContrast(const TextDrawing& drawing, const GamePaletteColours& palette) {
-  const double ink = RelativeLuminance(static_cast<uint8_t>(drawing.colour >> 16), static_cast<uint8_t>(drawing.colour >> 8),
-                                       static_cast<uint8_t>(drawing.colour));
+  const double ink = ShownInkLuminance(drawing.colour, palette);
   const platform::Rect area = TextArea(drawing);
   const platform::Rect box = TextBox(drawing);
   std::map<uint8_t, size_t> counts;
