@@ -12,6 +12,7 @@
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/KickOutOfHeli.h"
+#include "X/Objects/PeopleBodyCheck.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleDetail.h"
 #include "X/Objects/PeopleMissions.h"
@@ -98,6 +99,10 @@ void PeopleLibrary::Init() {
   if (!Readable(path)) return;
   std::string fault;
   if (!LoadBodies(path, &fault) && !fault.empty()) {
+    ReportDataSetFault(path, fault);
+    return;
+  }
+  if (!PeopleBodiesComplete(&fault)) {
     ReportDataSetFault(path, fault);
     return;
   }
