@@ -5,14 +5,13 @@
 
 namespace {
 
-constexpr int32_t kIconBody = 289;
 constexpr int32_t kCrewType = 12;
 constexpr int32_t kCrewKind = 5;
 constexpr Fixedpoint kStopTime = 240 * kFixedOne;
 
 }  // namespace
 
-Ambulance::Ambulance() : EmergencyVehicle(kModelAmbulance, kIconBody) {}
+Ambulance::Ambulance() : EmergencyVehicle(kModelAmbulance, kAmbulanceIconBody) {}
 
 void Ambulance::Drive() {
   switch (speedState) {

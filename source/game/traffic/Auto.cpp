@@ -60,7 +60,7 @@ Fixedpoint HighestVertex(const Body& body) {
 
 bool IsServiceModel(int32_t model) { return (model >= kModelFireTruck && model <= kModelAmbulance) || model == kModelService385; }
 bool IsCivilianModel(int32_t model) {
-  return model == 122 || model == 125 || model == 126 || model == 298 || model == 299 || model == 300;
+  return std::find(kCivilianModels.begin(), kCivilianModels.end(), model) != kCivilianModels.end();
 }
 bool IsEmergencyModel(int32_t model) {
   return model == kModelFireTruck || model == kModelPoliceCar || model == kModelAmbulance;

@@ -25,6 +25,7 @@ constexpr uint32_t kAutoStoppedByPolice = 0x2000;
 constexpr uint32_t kAutoCannotPullOver = 0x80000000;
 
 // Models: the civilian cars and the service vehicles.
+inline constexpr std::array<int32_t, 6> kCivilianModels{122, 125, 126, 298, 299, 300};
 constexpr int32_t kModelFireTruck = 284;
 constexpr int32_t kModelPoliceCar = 285;
 constexpr int32_t kModelCriminalCar = 286;

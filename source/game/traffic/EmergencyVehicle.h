@@ -16,6 +16,11 @@ enum SpeedState : int32_t {
 
 constexpr uint8_t kNoTile = 255;
 
+// The dispatch icons the ambulance, the police car and the fire truck carry over them.
+constexpr int32_t kAmbulanceIconBody = 289;
+constexpr int32_t kPoliceIconBody = 290;
+constexpr int32_t kFireTruckIconBody = 291;
+
 // A service vehicle the player can send: it follows a route over the road graph instead of
 // turning at random, marks its destination with a spinning icon standing in the destination
 // cell, shows a light bar while it is out and gives itself back to its station when the job

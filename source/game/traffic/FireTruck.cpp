@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kIconBody = 291;
 constexpr int32_t kCrewType = 13;
 constexpr int32_t kCrewKind = 9;
 constexpr Fixedpoint kStopTime = 120 * kFixedOne;
@@ -24,7 +23,7 @@ Vec3 Between(const Vec3& from, const Vec3& to) { return {to.x - from.x, to.y - f
 
 }  // namespace
 
-FireTruck::FireTruck() : EmergencyVehicle(kModelFireTruck, kIconBody) {}
+FireTruck::FireTruck() : EmergencyVehicle(kModelFireTruck, kFireTruckIconBody) {}
 
 void FireTruck::Drive() {
   switch (speedState) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kIconBody = 290;
 constexpr int32_t kCrewType = 14;
 constexpr int32_t kCrewKind = 8;
 constexpr Fixedpoint kStopTime = 240 * kFixedOne;
@@ -48,7 +47,7 @@ Auto* AutoOf(const dyobj* thing) {
 
 }  // namespace
 
-PoliceCar::PoliceCar() : EmergencyVehicle(kModelPoliceCar, kIconBody) {}
+PoliceCar::PoliceCar() : EmergencyVehicle(kModelPoliceCar, kPoliceIconBody) {}
 
 void PoliceCar::Drive() {
   pursuitFlag = 0;

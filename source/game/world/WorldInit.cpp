@@ -73,6 +73,7 @@ int32_t WorldInit() {
   StartEngine();
   BeginWorldStage(kStageResources);
   LoadWorldResources();
+  if (!HasDataSetFault()) CheckVehicleBodies();
   if (HasDataSetFault()) return 0;
   BeginWorldStage(kStageTextures);
   PrepareWorldTextures();

@@ -1,14 +1,18 @@
 #include "game/world/WorldResources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "game/world/DataSetFault.h"
+#include "game/traffic/VehicleBodies.h"
 #include "game/world/NightTextures.h"
+#include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyGroup.h"
+#include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/bodies/TexCoordScaling.h"
 #include "pel3d/bodies/TextureColourTable.h"
 #include "pel3d/bodies/VertexPool.h"
@@ -95,6 +99,26 @@ void CreateObjectSetPool() {
   for (const ResourceGroup* group : sets) AttachGroupVertexPool(group, gObjectSetPool);
 }
 
+bool SetHoldsBody(const ResourceGroup* group, int32_t id) {
+  for (int32_t i = 0; i < GetGroupBodyCount(group); ++i) {
+    if (static_cast<int64_t>(GetBodyId(GetGroupBody(group, i))) == id) return true;
+  }
+  return false;
+}
+
+// The object set that holds most of the vehicles' bodies: where a missing one belongs.
+size_t VehicleObjectSet(const std::vector<VehicleBody>& needed) {
+  size_t chosen = 0, most = 0;
+  for (size_t set = 0; set < gObjectSets.size(); ++set) {
+    if (!gObjectSets[set]) continue;
+    const size_t held = static_cast<size_t>(std::count_if(needed.begin(), needed.end(), [&](const VehicleBody& body) {
+      return SetHoldsBody(gObjectSets[set], body.id);
+    }));
+    if (held > most) most = held, chosen = set;
+  }
+  return chosen;
+}
+
 }  // namespace
 
 std::vector<ResourceGroup*> LoadedObjectSets() {
@@ -114,6 +138,17 @@ void LoadWorldResources() {
   }
   if (HasDataSetFault()) return;
   LoadTiledGround();
+}
+
+void CheckVehicleBodies() {
+  const std::vector<VehicleBody> needed = NeededVehicleBodies();
+  for (const VehicleBody& body : needed) {
+    if (FindBody(body.id)) continue;
+    const std::string name = kObjectSetNames[VehicleObjectSet(needed)];
+    ReportDataSetFault(DataPath(kDataGeometry, name + ".ZEF"),
+                       "it has no body " + std::to_string(body.id) + " for " + body.what);
+    return;
+  }
 }
 
 void PrepareWorldTextures() {

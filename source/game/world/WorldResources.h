@@ -24,6 +24,9 @@ std::vector<ResourceGroup*> LoadedObjectSets();
 // (ReportMissingDataFile), and nothing after it is loaded. Whatever an earlier call loaded is
 // freed first.
 void LoadWorldResources();
+// Checks that the loaded object sets hold every body the traffic makes its vehicles from;
+// a missing one is reported as damage of the set that holds most of the others.
+void CheckVehicleBodies();
 // Builds the bitmap group's texture colour table and one vertex pool for the largest body
 // of the loaded object sets, attached to them ("Unable to create texture color table\n" and
 // "Could not create mem pool\n" when they fail).
