@@ -218,14 +218,26 @@ int32_t FileDialogWindow::OnKeyDown(uint32_t key, uint32_t flags) {
     case platform::VK_PRIOR:
     case platform::VK_NEXT: mpList->OnKeyDown(key, flags); return 1;
     default:
+      // Backspace and the like edit the offered name rather than replace it.
+      mNameOffered = false;
       if (mpNameField) mpNameField->OnKeyDown(key, flags);
       return 1;
   }
 }
 
+// The offered name (the city's, or a file's clicked in the list) stands as if selected: the
+// first character typed replaces it, as a player expects, instead of joining its end.
 int32_t FileDialogWindow::OnChar(uint32_t character) {
-  if (mpNameField) mpNameField->OnChar(character);
+  if (!mpNameField) return 1;
+  if (mNameOffered && character >= ' ') ClearName();
+  mNameOffered = false;
+  mpNameField->OnChar(character);
   return 1;
+}
+
+void FileDialogWindow::ClearName() {
+  while (mpNameField->DeleteLastChar()) {
+  }
 }
 
 void FileDialogWindow::ActOnLine(int32_t index) {
@@ -239,9 +251,9 @@ void FileDialogWindow::ActOnLine(int32_t index) {
     EnterFolder(mFolder + line.name + "\\");
   } else if (mKind == Kind::kSave) {
     // Typed in, so the field keeps its caret and its length.
-    while (mpNameField->DeleteLastChar()) {
-    }
+    ClearName();
     for (char c : line.name) mpNameField->OnChar(static_cast<uint8_t>(c));
+    mNameOffered = true;
   } else {
     Answer(mFolder + line.name);
   }

@@ -79,6 +79,7 @@ private:
   void EnterFolder(const std::string& folder);
   void Accept();
   void AcceptName();
+  void ClearName();
   void Answer(const std::string& path);
   void OpenFilterPopup();
   void ChooseFilter(int32_t index);
@@ -94,5 +95,7 @@ private:
   FileDialogList* mpList = nullptr;
   TextWindow* mpFolderText = nullptr;
   TextEntryField* mpNameField = nullptr;
+  // The name field holds a name the dialog offered, not one the player began typing.
+  bool mNameOffered = true;
   SoundPushButton* mpFilterButton = nullptr;
 };

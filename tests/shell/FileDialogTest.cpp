@@ -272,6 +272,36 @@ TEST_F(FileDialogTest, SavingATypedNameWithEnterAnswersItInTheFolder) {
   EXPECT_EQ(path, Folder("town"));
 }
 
+// The offered name goes as the first character is typed; once typing began, Backspace
+// edits what was typed; a file's name clicked in the list is offered the same way.
+TEST_F(FileDialogTest, TypingReplacesTheOfferedNameAndThenEditsIt) {
+  Then([&] {
+    Type("my_c");
+    Key(VK_BACK);
+    Type("city");
+    Key(VK_RETURN);
+  });
+  std::string path = Folder("home");
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), 0u);
+  EXPECT_EQ(path, Folder("my_city"));
+  Then([&] {
+    Key(VK_BACK);  // "home" loses its last letter and is typed on
+    Type("s");
+    Key(VK_RETURN);
+  });
+  path = Folder("home");
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), 0u);
+  EXPECT_EQ(path, Folder("homs"));
+  Then([&] {
+    ActOnLine(2);  // a file's second click offers its name
+    Type("b");
+    Key(VK_RETURN);
+  });
+  path.clear();
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
+  EXPECT_EQ(path, Folder("b"));
+}
+
 TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
   Then([&] {
     Type("\\x");
@@ -324,7 +354,7 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   const struct {
     const char* typed;
     const char* saved;
-  } cases[] = {{"", "town"}, {".hvu", "town"}, {".HVU", "town.HVU"}, {".txt", "town.txt"}};
+  } cases[] = {{"", "town"}, {"town.hvu", "town"}, {"town.HVU", "town.HVU"}, {"town.txt", "town.txt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ResetGameState();  // the dialog offers the city's name, not the last save's
