@@ -57,8 +57,8 @@ TEST(GroundTiles, UnusedTilesAreGrass) {
   for (int tile = kGroundRubble + 1; tile < kGroundTileCount; ++tile) EXPECT_EQ(FindColourRamp(MostFrequent(tile)), green);
 }
 
-// Roads are 16 texels (32 units) wide about the centre line; a bend follows the lanes'
-// quarter circles, its road between 8 and 24 texels from the corner its exits share.
+// Roads are 26 texels (52 units) wide about the centre line; a bend follows the lanes'
+// quarter circles, its road between 3 and 29 texels from the corner its exits share.
 TEST(GroundTiles, RoadsRunAcrossTheirExits) {
   int northSouth = kGroundRoad;  // exits 5
   uint8_t asphalt = Texel(northSouth, 12, 0);
@@ -75,7 +75,7 @@ TEST(GroundTiles, RoadsRunAcrossTheirExits) {
       EXPECT_EQ(Texel(northEast, column, row), asphalt) << radius << " " << angle;
     }
   }
-  EXPECT_NE(Texel(northEast, 29, 2), asphalt);
+  EXPECT_NE(Texel(northEast, 31, 1), asphalt);
   EXPECT_NE(Texel(northEast, 3, 28), asphalt);
   // Pieces meet across the edges: the same row of asphalt where a junction meets a straight.
   uint8_t line = Texel(northSouth, 15, 0);

@@ -7,6 +7,7 @@
 #include "citygen/CityDistricts.h"
 #include "citygen/CityNetwork.h"
 #include "citygen/CityPlan.h"
+#include "citygen/CityStations.h"
 #include "citygen/CityTerrain.h"
 #include "game/city/CityArrays.h"
 
@@ -80,6 +81,7 @@ void GenerateCity(const CityRecipe& recipe, CityArrays& city) {
   MakeBlankCity(city, recipe.name);
   WriteGround(*plan, city);
   WriteNetworks(*plan, city);
+  if (recipe.stationsInEveryQuarter) AddStationsToEveryQuarter(*plan, city, buildings);
   WriteBuildings(buildings, city);
   WriteDistrictNames(city);
 }

@@ -7,6 +7,7 @@ CityRecipe PenglandRecipe() {
   recipe.name = "Pengland";
   recipe.seed = 1995;
   recipe.showcase = true;
+  recipe.stationsInEveryQuarter = true;
   return recipe;
 }
 

@@ -17,6 +17,7 @@ struct CityRecipe {
   int density = 2;        // 0 village, 1 town, 2 city
   bool hills = true;
   bool showcase = false;  // every tile piece, every site, every kind of station
+  bool stationsInEveryQuarter = false;  // a hospital, a police and a fire station in each
 };
 
 // The default city, the densest.

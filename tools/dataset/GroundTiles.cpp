@@ -115,8 +115,8 @@ double AcrossPiece(int column, int row, uint8_t exits, double halfWidth) {
 
 void DrawRoad(Tile& tile, uint8_t exits) {
   tile.Fill([](int c, int r) { return Hash(c, r, 7) % 9 == 0 ? uint8_t{kPavement - 1} : kPavement; });
-  tile.Paint([=](int c, int r) { double a = AcrossPiece(c, r, exits, 8); return a >= 0 && a < 8; }, kKerb);
-  tile.Paint([=](int c, int r) { double a = AcrossPiece(c, r, exits, 7); return a >= 0 && a < 7; }, kAsphalt);
+  tile.Paint([=](int c, int r) { double a = AcrossPiece(c, r, exits, kGroundKerbOuter); return a >= 0 && a < kGroundKerbOuter; }, kKerb);
+  tile.Paint([=](int c, int r) { double a = AcrossPiece(c, r, exits, kGroundRoadHalfWidth); return a >= 0 && a < kGroundRoadHalfWidth; }, kAsphalt);
   // A dashed centre line along the straight pieces and the bends, none across junctions.
   if (__builtin_popcount(exits) != 2) return;
   tile.Paint([=](int c, int r) {

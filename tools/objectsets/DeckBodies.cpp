@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dataset/GroundTiles.h"
 #include "game/city/TileCatalogue.h"
 #include "objectsets/BodyShape.h"
 #include "objectsets/ObjectSetIds.h"
@@ -14,6 +15,12 @@ constexpr uint32_t kParapet = 48 + 11;
 constexpr double kDeckThickness = 3;
 constexpr double kParapetHeight = 2.5;
 const Point kUp{0, 1, 0};
+
+// Half a deck's width across its road: the road's kerb and one texel of pavement, in the
+// units of a piece of `size` cells (its ground tile stretches over them).
+double DeckHalfWidth(int size) { return (kGroundKerbOuter + 1) * kGroundTexelUnits * size; }
+// A track's deck: its ballast and a strip of grass either side.
+constexpr double kRailDeckHalfWidth = 22;
 
 // Which side of a piece is high: the direction its top rises toward.
 enum class Rise { kNone, kNorth, kEast, kSouth, kWest };
@@ -121,7 +128,7 @@ DeckPlan PlanFor(uint32_t tileId) {
   plan.tile = TileOf(kGroundTiles, static_cast<uint32_t>(ExitsTile(exits, rail ? kGroundRail : kGroundRoad)));
   plan.straight = exits == 5 || exits == 10;
   plan.alongZ = exits == 5;
-  const double across = info.size == 2 ? 40 : 22;
+  const double across = rail ? kRailDeckHalfWidth : DeckHalfWidth(info.size);
   plan.halfX = plan.straight && plan.alongZ ? across : plan.cellHalf;
   plan.halfZ = plan.straight && !plan.alongZ ? across : plan.cellHalf;
   return plan;
@@ -159,8 +166,8 @@ BodyDescription RampBody(uint32_t bodyId, uint32_t tileId, RampDirection rising)
   // A ramp climbs along its direction: it runs that way whatever its exits say.
   plan.alongZ = rising == kRampNorth || rising == kRampSouth;
   plan.straight = true;
-  plan.halfX = plan.alongZ ? 22 : plan.cellHalf;
-  plan.halfZ = plan.alongZ ? plan.cellHalf : 22;
+  plan.halfX = plan.alongZ ? DeckHalfWidth(1) : plan.cellHalf;
+  plan.halfZ = plan.alongZ ? plan.cellHalf : DeckHalfWidth(1);
   BuildDeck(shape, plan);
   return shape.Finish();
 }

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "X/Objects/FigureParms.h"
+#include "X/Objects/PeopleSight.h"
 #include "X/Y/XAssert.h"
 #include "game/camera/Camera.h"
-#include "game/world/ViewDepth.h"
 
 namespace {
 
@@ -40,5 +40,5 @@ bool OutOfCameraRange(const PersonRecord& person, const ViewerInfo& viewer) {
   const bool behind = Against(int64_t{person.object.position.x} - viewer.position.x, viewer.viewX) &&
                       Against(int64_t{person.object.position.z} - viewer.position.z, viewer.viewZ);
   if (behind) distance *= 2;
-  return distance > ViewRadius() / 2 + kRangeMargin;
+  return distance > PeopleSightCells() + kRangeMargin;
 }

@@ -7,5 +7,5 @@ struct ViewerInfo;
 // "shouldn't use outofcamerarange for mission people" for a mission person, who is in range).
 // A person started at a tile's spot stays while within twice the ambient radius on both
 // axes; any other while the octagonal cell distance, doubled when it stands behind the camera
-// on both axes, is at most the view radius / 2 + 4.
+// on both axes, is at most the people's sight (PeopleSightCells) + 4.
 bool OutOfCameraRange(const PersonRecord& person, const ViewerInfo& viewer);

@@ -1,7 +1,7 @@
 #include "X/Objects/PlacementSpiral.h"
 
+#include "X/Objects/PeopleSight.h"
 #include "game/city/CellMap.h"
-#include "game/world/ViewDepth.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const std::array<CellStep, kPlacementSpiralCells>& PlacementSpiral() {
 }
 
 CellStep PlacementStartCell(const ViewerInfo& viewer, int32_t choice) {
-  const int32_t sight = ViewRadius() / 2;
+  const int32_t sight = PeopleSightCells();
   const Fixedpoint fx = viewer.viewX;
   const Fixedpoint fz = viewer.viewZ;
   Fixedpoint ox = 0, oz = 0;

@@ -19,6 +19,6 @@ constexpr int32_t kPlacementSpiralCells = 48;
 const std::array<CellStep, kPlacementSpiralCells>& PlacementSpiral();
 
 // The start cell for the choice r (the C library's draw modulo detail level B): 0 and 1 a
-// quarter of the view distance to either side, 2 half of it behind, any other half plus one
-// cell ahead of the viewer.
+// quarter of the people's sight (PeopleSightCells) to either side, 2 half of it behind, any
+// other half plus one cell ahead of the viewer.
 CellStep PlacementStartCell(const ViewerInfo& viewer, int32_t choice);

@@ -6,11 +6,11 @@
 
 #include "X/Objects/AwakeCounts.h"
 #include "X/Objects/OutOfCameraRange.h"
+#include "X/Objects/PeopleSight.h"
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/PersonSound.h"
 #include "X/Objects/PersonSoundChannels.h"
 #include "game/camera/Camera.h"
-#include "game/world/ViewDepth.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(PeoplePoolTest, AllTwelveChannelsTakenHandsOutNoMore) {
 }
 
 TEST_F(PeoplePoolTest, OutOfRangeByTheOctagonalDistanceDoubledBehindTheCameraAndSpotsByTheRadius) {
-  const int32_t reach = ViewRadius() / 2 + 4;
+  const int32_t reach = PeopleSightCells() + 4;
   ViewerInfo viewer;
   viewer.tile = {60, 30};
   viewer.position = CellMiddle(60, 30);

@@ -15,6 +15,7 @@
 #include "game/city/CityArrays.h"
 #include "game/city/GroundHeight.h"
 #include "game/city/TileObjects.h"
+#include "game/world/WorldGlobals.h"
 
 namespace {
 
@@ -40,15 +41,21 @@ TEST(PlacementSpiralTest, StartCellsLieToTheSidesBehindAndAheadOfTheViewer) {
   viewer.position = {32 * kFixedOne, 0, -32 * kFixedOne};  // the middle of cell (128, 128)
   viewer.viewX = 0;
   viewer.viewZ = kFixedOne;  // looking north
-  // View depth 61: 30 cells of sight, 7 to the sides, 15 behind, 16 ahead.
+  // View depth 61: from the helicopter 30 cells of sight, 7 to the sides, 15 behind, 16
+  // ahead; on foot three times the ambient radius, 15 cells: 3, 7 and 8.
   const struct {
-    int32_t choice, x, y;
-  } cases[] = {{0, 135, 128}, {1, 121, 128}, {2, 128, 143}, {3, 128, 112}, {7, 128, 112}};
+    int32_t cameraMode, choice, x, y;
+  } cases[] = {{kCameraChase, 0, 135, 128}, {kCameraChase, 1, 121, 128}, {kCameraChase, 2, 128, 143},
+               {kCameraChase, 3, 128, 112}, {kCameraChase, 7, 128, 112}, {CMODE_PERSON, 0, 131, 128},
+               {CMODE_PERSON, 1, 125, 128}, {CMODE_PERSON, 2, 128, 135}, {CMODE_PERSON, 3, 128, 120}};
+  const int32_t cameraMode = gCameraMode;
   for (const auto& c : cases) {
+    gCameraMode = c.cameraMode;
     const CellStep cell = PlacementStartCell(viewer, c.choice);
-    EXPECT_EQ(cell.x, c.x) << c.choice;
-    EXPECT_EQ(cell.y, c.y) << c.choice;
+    EXPECT_EQ(cell.x, c.x) << c.cameraMode << " " << c.choice;
+    EXPECT_EQ(cell.y, c.y) << c.cameraMode << " " << c.choice;
   }
+  gCameraMode = cameraMode;
 }
 
 class SpotSearchTest : public MissionPeopleWorld {
