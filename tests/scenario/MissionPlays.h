@@ -1,0 +1,33 @@
+#pragma once
+// The player's ways through a fire and a transport, shared by every scenario that plays one
+// of them: to its win, to its loss, over a saved game or on the way up a career.
+#include <cstdint>
+
+#include "scenario/ScenarioGame.h"
+
+class MissionPlays : public ScenarioGame {
+protected:
+  // High enough over the roofs for the Trainer with a half-full bucket.
+  static constexpr Fixedpoint kFireCruise = 170 * kFixedOne;
+  static constexpr Fixedpoint kTransportCruise = 120 * kFixedOne;
+
+  // The bucket let down on its rope below the hovering helicopter.
+  void LowerBucket();
+  // Over the water with the bucket below its surface until it is half full (a full one
+  // leaves the Trainer too little lift to climb away), then up again.
+  void FillBucket(int32_t waterX, int32_t waterY);
+  // The mission's flame the player sees nearest; false when none burns.
+  static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
+  // Over the flames the bucket is emptied onto them, the nearest flame first; the water
+  // goes while the helicopter hangs over one.
+  void DropOnFlames(int32_t missionId);
+  // Fills and drops, bucket after bucket, until the mission is over; the bucket hangs lowered
+  // and the helicopter flies at the fire's cruise height.
+  void FightFire(int32_t missionId, int32_t waterX, int32_t waterY);
+
+  // Lands beside the mission's waiting people until every one of them is aboard.
+  void PickUpPassengers(int32_t missionId);
+  // Flies those aboard to the mission's destination and lands there until the mission is
+  // over.
+  void DeliverPassengers(int32_t missionId);
+};
