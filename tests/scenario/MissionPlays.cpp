@@ -1,10 +1,16 @@
 #include "scenario/MissionPlays.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
 #include "game/fire/FireTable.h"
 #include "game/heli/HeliModel.h"
+#include "X/Objects/PeoplePool.h"
 #include "game/missions/Missions.h"
 
 namespace mission_plays {
@@ -68,25 +74,118 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
   ASSERT_EQ(GetMission(missionId), nullptr) << "the fire is over";
 }
 
+bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
+  constexpr double kSinkPerUnitLeft = 0.06;  // units a frame, for each unit above the top
+  constexpr double kSlowestSink = 0.4;
+  constexpr int32_t kLimit = 1500;
+  const Fixedpoint x = TileCentreX(tileX), z = TileCentreZ(tileY);
+  const int32_t whole = Heli().hitPoints;
+  double lastY = Units(HeliPosition().y);
+  for (int32_t i = 0; i < kLimit && Heli().state != kHeliLanded && Heli().hitPoints >= whole && RoomBelow(); ++i) {
+    SteerToward(x, z, 2 * kFixedOne);
+    const double y = Units(HeliPosition().y);
+    const double sink = lastY - y;
+    lastY = y;
+    const double wanted = std::max((y - Units(Heli().topHeight)) * kSinkPerUnitLeft, kSlowestSink);
+    if (sink < wanted) {
+      Hold(kCmdDescend);
+    } else {
+      Release(kCmdDescend);
+    }
+    Frame();
+  }
+  ReleaseAll();
+  return Heli().state == kHeliLanded;
+}
+
+Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY) {
+  constexpr int32_t kSteps = 256;
+  constexpr int32_t kBeside = 1;
+  const int32_t fromX = Heli().cellX, fromY = Heli().cellY;
+  int32_t highest = INT32_MIN;
+  for (int32_t step = 0; step <= kSteps; ++step) {
+    const int32_t x = fromX + (tileX - fromX) * step / kSteps, y = fromY + (tileY - fromY) * step / kSteps;
+    for (int32_t dy = -kBeside; dy <= kBeside; ++dy) {
+      for (int32_t dx = -kBeside; dx <= kBeside; ++dx) {
+        const cell_info* cell = CellOfTile(x + dx, y + dy);
+        if (cell != nullptr) highest = std::max(highest, cell->originY + cell->topY);
+      }
+    }
+  }
+  return highest == INT32_MIN ? 0 : highest * kFixedOne;
+}
+
+bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near) {
+  constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne;
+  constexpr int32_t kLimit = 3000;
+  const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
+  return FlyToHeight(std::max(kTransportCruise, over), kLimit) && FlyToTile(tileX, tileY, near, kLimit);
+}
+
+bool MissionPlays::RoomBelow() {
+  return Heli().topHeight - Heli().groundHeight < kFixedOne;
+}
+
+bool MissionPlays::LandNear(int32_t tileX, int32_t tileY) {
+  constexpr int32_t kReach = 3;
+  std::vector<std::pair<int32_t, int32_t>> around;
+  for (int32_t dy = -kReach; dy <= kReach; ++dy) {
+    for (int32_t dx = -kReach; dx <= kReach; ++dx) around.emplace_back(dx, dy);
+  }
+  // Nearest first: the tile itself, then those beside it before those on its corners.
+  std::stable_sort(around.begin(), around.end(), [](const auto& a, const auto& b) {
+    return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+  });
+  for (const auto& [dx, dy] : around) {
+    const int32_t x = tileX + dx, y = tileY + dy;
+    if (!StreetOrOpenTile(x, y)) continue;
+    if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;
+    if (RoomBelow() && LandGently(x, y)) return true;
+    if (Heli().state >= kHeliCrashing) return false;
+  }
+  return false;
+}
+
+bool MissionPlays::WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY) {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person == nullptr || !person->IsAwake() || person->missionId != missionId || person->master != nullptr)
+      continue;
+    tileX = person->cellX;
+    tileY = person->cellY;
+    return true;
+  }
+  return false;
+}
+
+// The people walk to the helicopter once it stands near them; where they stop coming (a
+// block of houses between), the pilot takes off and sets down beside one still waiting.
 void MissionPlays::PickUpPassengers(int32_t missionId) {
-  const MissionRec& mission = *GetMission(missionId);
-  const int32_t people = MissionCount(mission, mission_plays::kPlaced);
+  constexpr int32_t kLandings = 4;
+  constexpr int32_t kLookFrames = 150;
+  constexpr int32_t kLooks = 8;
+  const int32_t people = MissionCount(*GetMission(missionId), mission_plays::kPlaced);
   ASSERT_GT(people, 0);
-  ASSERT_TRUE(FlyToHeight(kTransportCruise));
-  ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 24 * kFixedOne)) << HeliSummary();
-  ASSERT_TRUE(LandOnTile(mission.placeX, mission.placeY)) << HeliSummary();
-  ASSERT_TRUE(Until(
-      [&] { return GetMission(missionId) == nullptr || MissionCount(*GetMission(missionId), kPickedUp) >= people; },
-      900))
-      << "they boarded";
+  auto boarded = [&] { return GetMission(missionId) ? MissionCount(*GetMission(missionId), kPickedUp) : people; };
+  int32_t x = 0, y = 0;
+  for (int32_t landing = 0; landing < kLandings && boarded() < people && WaitingPassenger(missionId, x, y); ++landing) {
+    ASSERT_TRUE(FlyHighTo(x, y, 24 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandNear(x, y)) << HeliSummary();
+    for (int32_t look = 0; look < kLooks && boarded() < people; ++look) {
+      const int32_t before = boarded(), fromX = x, fromY = y;
+      Until([&] { return boarded() >= people; }, kLookFrames);
+      const bool coming = WaitingPassenger(missionId, x, y) && (x != fromX || y != fromY);
+      if (boarded() == before && !coming) break;
+    }
+  }
+  ASSERT_EQ(boarded(), people) << "they boarded, " << HeliSummary();
 }
 
 void MissionPlays::DeliverPassengers(int32_t missionId) {
   const MissionRec* mission = GetMission(missionId);
   ASSERT_NE(mission, nullptr);
   const int32_t destX = mission->destX, destY = mission->destY;
-  ASSERT_TRUE(FlyToHeight(kTransportCruise));
-  ASSERT_TRUE(FlyToTile(destX, destY, 24 * kFixedOne, 3000)) << HeliSummary();
-  ASSERT_TRUE(LandOnTile(destX, destY)) << HeliSummary();
+  ASSERT_TRUE(FlyHighTo(destX, destY, 24 * kFixedOne)) << HeliSummary();
+  ASSERT_TRUE(LandNear(destX, destY)) << HeliSummary();
   ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 600)) << "they got off";
 }

@@ -7,9 +7,10 @@
 
 class MissionPlays : public ScenarioGame {
 protected:
-  // High enough over the roofs for the Trainer with a half-full bucket.
+  // High enough over the roofs for the Trainer with a half-full bucket; with passengers,
+  // at least this high over the ground.
   static constexpr Fixedpoint kFireCruise = 170 * kFixedOne;
-  static constexpr Fixedpoint kTransportCruise = 120 * kFixedOne;
+  static constexpr Fixedpoint kTransportCruise = 200 * kFixedOne;
 
   // The bucket let down on its rope below the hovering helicopter.
   void LowerBucket();
@@ -25,6 +26,24 @@ protected:
   // and the helicopter flies at the fire's cruise height.
   void FightFire(int32_t missionId, int32_t waterX, int32_t waterY);
 
+  // Over the tile, down at a sink rate that falls with the height left; whether it stands
+  // landed there. The first knock against a building (a street too narrow for the rotor), or
+  // a car coming under, ends the try.
+  bool LandGently(int32_t tileX, int32_t tileY);
+  // The height of the tallest thing standing within a tile of the straight way from the
+  // helicopter to the tile.
+  Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY);
+  // Up above everything on the way and over to the tile, as FlyToTile; whether it arrived.
+  bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near);
+  // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
+  // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
+  bool RoomBelow();
+  // Down on the nearest tile around the given one that has room to land, as a pilot looks
+  // for a place where people on foot reach the helicopter; whether it stands landed.
+  bool LandNear(int32_t tileX, int32_t tileY);
+
+  // The tile of one of the mission's people not yet aboard; false when none waits.
+  static bool WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY);
   // Lands beside the mission's waiting people until every one of them is aboard.
   void PickUpPassengers(int32_t missionId);
   // Flies those aboard to the mission's destination and lands there until the mission is
