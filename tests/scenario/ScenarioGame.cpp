@@ -351,7 +351,10 @@ void ScenarioGame::ExpectWon(int32_t missionId) {
   const MissionBonus bonus = ComputeMissionBonus(*mission);
   EXPECT_EQ(ledger.bonusPoints, bonus.points);
   EXPECT_EQ(ledger.bonusMoney, std::max(bonus.money, 0));
-  // Every line of the log since the start paid what it says, and nothing else did.
+  ExpectPaidAsLogged();
+}
+
+void ScenarioGame::ExpectPaidAsLogged() {
   int64_t money = 0, points = 0;
   const auto& entries = TheEventLog().Entries();
   for (size_t i = startLogEntries; i < entries.size(); ++i) {

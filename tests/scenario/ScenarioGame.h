@@ -145,6 +145,9 @@ protected:
   // The mission ended with its bonus as its counters give it, and the record's money and
   // points moved by exactly what the log paid since the start.
   void ExpectWon(int32_t missionId);
+  // Every line of the log since the start paid what it says, and nothing else changed the
+  // record's money and points.
+  void ExpectPaidAsLogged();
 
   int32_t MoneyNow() const;
   int32_t PointsNow() const;
