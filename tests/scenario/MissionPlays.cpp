@@ -28,7 +28,7 @@ void MissionPlays::LowerBucket() {
 }
 
 void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
-  ASSERT_TRUE(FlyToTile(waterX, waterY, 16 * kFixedOne)) << "reached the water";
+  ASSERT_TRUE(FlyHighTo(waterX, waterY, 16 * kFixedOne, kFireCruise)) << "reached the water, " << HeliSummary();
   const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
   Hold(kCmdDescend);
   ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
@@ -115,11 +115,11 @@ Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY) {
   return highest == INT32_MIN ? 0 : highest * kFixedOne;
 }
 
-bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near) {
+bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
   constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne;
   constexpr int32_t kLimit = 3000;
   const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
-  return FlyToHeight(std::max(kTransportCruise, over), kLimit) && FlyToTile(tileX, tileY, near, kLimit);
+  return FlyToHeight(std::max(lowest, over), kLimit) && FlyToTile(tileX, tileY, near, kLimit);
 }
 
 bool MissionPlays::RoomBelow() {

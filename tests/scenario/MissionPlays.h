@@ -33,8 +33,9 @@ protected:
   // The height of the tallest thing standing within a tile of the straight way from the
   // helicopter to the tile.
   Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY);
-  // Up above everything on the way and over to the tile, as FlyToTile; whether it arrived.
-  bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near);
+  // Up above everything on the way, and never lower than `lowest` over the ground, then over
+  // to the tile as FlyToTile does; whether it arrived.
+  bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest = kTransportCruise);
   // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
   // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
   bool RoomBelow();
