@@ -3,7 +3,6 @@
 
 #include "game/city/CitySites.h"
 #include "game/fire/FireEvents.h"
-#include "game/heli/HeliEquipment.h"
 #include "game/missions/FireMission.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -16,17 +15,9 @@ class FireScenario : public MissionPlays {};
 // A fire in a building: the player lowers the bucket, fills it from the nearest water and
 // drops it on the flames until they are out; the mission ends with its bonus.
 TEST_F(FireScenario, TheBucketPutsTheFireOutAndTheMissionIsWon) {
-  StartUserGame();
-  Equip(kEquipmentBucket);
-  int32_t waterX = 0, waterY = 0;
-  ASSERT_TRUE(NearestWater(gCitySites.start.x, gCitySites.start.y, waterX, waterY));
-  // The building nearest that water catches fire.
-  const int32_t id = StartMissionNear(kMissionFire, waterX, waterY);
-  ASSERT_GE(id, 0);
+  int32_t id = -1, waterX = 0, waterY = 0;
+  ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
   const std::string name = GetMission(id)->name;
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  ASSERT_TRUE(FlyToHeight(kFireCruise));
-  ASSERT_NO_FATAL_FAILURE(LowerBucket());
   ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
   EXPECT_FALSE(FireBurnsForMission(id));
   ExpectWon(id);

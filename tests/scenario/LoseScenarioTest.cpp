@@ -55,12 +55,9 @@ TEST_F(LoseScenario, AFireLeftAloneBurnsTheBuildingDownAndCostsPoints) {
 // The passengers are picked up but never flown on: after ten minutes the transport is
 // called off, with no bonus and nothing for them but their pick-up.
 TEST_F(LoseScenario, PassengersNotDeliveredInTimeEndTheTransportCanceled) {
-  StartUserGame();
-  const int32_t id = StartMissionNear(kMissionTransport, gCitySites.start.x + 2, gCitySites.start.y + 2);
-  ASSERT_GE(id, 0);
+  int32_t id = -1;
+  ASSERT_NO_FATAL_FAILURE(PickUpATransport(id));
   const std::string name = GetMission(id)->name;
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  ASSERT_NO_FATAL_FAILURE(PickUpPassengers(id));
   const int32_t picked = MissionCount(*GetMission(id), kPickedUp);
   ASSERT_TRUE(Until([&] { return Over(id); }, kTransportLimitFrames)) << "the transport was called off";
   const MissionRec& last = *LastSeen(id);

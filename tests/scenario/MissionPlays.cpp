@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
 #include "game/city/CellRecords.h"
 #include "game/fire/FireTable.h"
+#include "game/heli/HeliEquipment.h"
 #include "game/heli/HeliModel.h"
 #include "X/Objects/PeoplePool.h"
+#include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 
 namespace mission_plays {
@@ -19,6 +22,25 @@ constexpr uint32_t kPlaced = 15;
 constexpr int32_t kBucketRuns = 30;
 
 }  // namespace mission_plays
+
+void MissionPlays::FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  Equip(kEquipmentBucket);
+  ASSERT_TRUE(NearestWater(gCitySites.start.x, gCitySites.start.y, waterX, waterY));
+  missionId = StartMissionNear(kMissionFire, waterX, waterY);
+  ASSERT_GE(missionId, 0);
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  ASSERT_TRUE(FlyToHeight(kFireCruise));
+  ASSERT_NO_FATAL_FAILURE(LowerBucket());
+}
+
+void MissionPlays::PickUpATransport(int32_t& missionId) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  missionId = StartMissionNear(kMissionTransport, gCitySites.start.x + 2, gCitySites.start.y + 2);
+  ASSERT_GE(missionId, 0);
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  ASSERT_NO_FATAL_FAILURE(PickUpPassengers(missionId));
+}
 
 void MissionPlays::LowerBucket() {
   Hold(kCmdLowerBucket);

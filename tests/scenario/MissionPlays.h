@@ -12,6 +12,12 @@ protected:
   static constexpr Fixedpoint kFireCruise = 170 * kFixedOne;
   static constexpr Fixedpoint kTransportCruise = 200 * kFixedOne;
 
+  // A user game with a fire at the building nearest the water nearest the start site, and
+  // the player aboard at the fire's cruise height with the bucket lowered.
+  void FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY);
+  // A user game with a transport beside the start site, its people picked up by the player.
+  void PickUpATransport(int32_t& missionId);
+
   // The bucket let down on its rope below the hovering helicopter.
   void LowerBucket();
   // Over the water with the bucket below its surface until it is half full (a full one

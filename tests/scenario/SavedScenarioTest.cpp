@@ -10,7 +10,6 @@
 #include "game/city/CitySites.h"
 #include "game/fire/FireEvents.h"
 #include "game/fire/FireTable.h"
-#include "game/heli/HeliEquipment.h"
 #include "game/missions/FireMission.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -52,15 +51,8 @@ std::vector<FlameState> Flames() {
 // where it burned, as strong and with as long to burn, the mission's clock and counts go on
 // from where they stood, and the next frames burn on.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
-  StartUserGame();
-  Equip(kEquipmentBucket);
-  int32_t waterX = 0, waterY = 0;
-  ASSERT_TRUE(NearestWater(gCitySites.start.x, gCitySites.start.y, waterX, waterY));
-  const int32_t id = StartMissionNear(kMissionFire, waterX, waterY);
-  ASSERT_GE(id, 0);
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  ASSERT_TRUE(FlyToHeight(kFireCruise));
-  ASSERT_NO_FATAL_FAILURE(LowerBucket());
+  int32_t id = -1, waterX = 0, waterY = 0;
+  ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
   ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
   ASSERT_NO_FATAL_FAILURE(DropOnFlames(id));
   ASSERT_NE(GetMission(id), nullptr) << "the fire still burns after one bucket";
@@ -83,12 +75,9 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
 // transport opens canceled, with a debug line and its end in the log, and the game plays
 // on without a box.
 TEST_F(SavedScenario, ATransportSavedWithItsPassengersAboardOpensCanceled) {
-  StartUserGame();
-  const int32_t id = StartMissionNear(kMissionTransport, gCitySites.start.x + 2, gCitySites.start.y + 2);
-  ASSERT_GE(id, 0);
+  int32_t id = -1;
+  ASSERT_NO_FATAL_FAILURE(PickUpATransport(id));
   const std::string name = GetMission(id)->name;
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  ASSERT_NO_FATAL_FAILURE(PickUpPassengers(id));
   ASSERT_NE(GetMission(id), nullptr);
   ASSERT_NO_FATAL_FAILURE(SaveAndReopen("transport"));
   EXPECT_EQ(GetMission(id), nullptr);
