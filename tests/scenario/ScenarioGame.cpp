@@ -109,27 +109,9 @@ void ScenarioGame::TearDown() {
 }
 
 void ScenarioGame::StartUserGame() {
-  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-  StoreCommandLine("-w");
-  app = std::make_unique<ScenarioApp>();
-  app->mDesktopMode = {1024, 768, 8};
-  gpApplication = app.get();
-  ASSERT_EQ(app->Startup(), 0u);
-  ASSERT_EQ(app->PrepareGame(), 0u);
-  app->mModeStack = {kModeStartup};
-  // The radio draws its items from the game's random numbers as its sounds end, in the
-  // mixer's own time; with it off, a scenario plays the same way every time.
-  gRadio.mEnabled = 0;
-  app->EnterMode(kModeMainMenu);
+  ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
   app->DoMainMenuChoice(kMenuCancelled);
-  ASSERT_EQ(app->CurrentMode(), kModeFlight);
-  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
-  ASSERT_NE(gCurrentHeli, nullptr);
-  MissionCountdown() = kHeldBackCountdown;
-  Frame();
-  startMoney = MoneyNow();
-  startPoints = PointsNow();
-  startLogEntries = TheEventLog().Entries().size();
+  ASSERT_NO_FATAL_FAILURE(TakeOffFromTheStart());
 }
 
 void ScenarioGame::Frame() {
@@ -172,14 +154,9 @@ void ScenarioGame::ReleaseAll() {
 void ScenarioGame::Press(int32_t command) { app->ExecuteCommand(command); }
 
 void ScenarioGame::SaveAndReopen(const std::string& name) {
-  const std::string game = files.folder.Game(name + ".hvu");
-  ASSERT_EQ(SaveGameFile(game, files.folder.Game(name + ".mv2")), 0);
-  app->LeaveMode(kModeFlight);
-  int32_t kind = kGameFileNone;
-  ASSERT_EQ(ClassifyGameFile(game, kind), kFileErrorNone);
-  ASSERT_EQ(app->OpenGameFileByKind(game, kind), 0u);
-  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
-  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  const std::string game = SaveGameAs(name);
+  ASSERT_FALSE(game.empty());
+  ASSERT_NO_FATAL_FAILURE(OpenSavedGame(game));
 }
 
 void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
@@ -374,7 +351,10 @@ void ScenarioGame::ExpectWon(int32_t missionId) {
   const MissionBonus bonus = ComputeMissionBonus(*mission);
   EXPECT_EQ(ledger.bonusPoints, bonus.points);
   EXPECT_EQ(ledger.bonusMoney, std::max(bonus.money, 0));
-  // Every line of the log since the start paid what it says, and nothing else did.
+  ExpectPaidAsLogged();
+}
+
+void ScenarioGame::ExpectPaidAsLogged() {
   int64_t money = 0, points = 0;
   const auto& entries = TheEventLog().Entries();
   for (size_t i = startLogEntries; i < entries.size(); ++i) {
@@ -394,3 +374,50 @@ void ScenarioGame::ExpectWon(int32_t missionId) {
 
 int32_t ScenarioGame::MoneyNow() const { return GetMoney(); }
 int32_t ScenarioGame::PointsNow() const { return GetPoints(); }
+
+// The game started as the player starts it, up to its main menu.
+void ScenarioGame::OpenMainMenu() {
+  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+  StoreCommandLine("-w");
+  app = std::make_unique<ScenarioApp>();
+  app->mDesktopMode = {1024, 768, 8};
+  gpApplication = app.get();
+  ASSERT_EQ(app->Startup(), 0u);
+  ASSERT_EQ(app->PrepareGame(), 0u);
+  app->mModeStack = {kModeStartup};
+  // The radio draws its items from the game's random numbers as its sounds end, in the
+  // mixer's own time; with it off, a scenario plays the same way every time.
+  gRadio.mEnabled = 0;
+  app->EnterMode(kModeMainMenu);
+}
+
+// Flight has begun on the chosen city: the city's rolls are held back and the scenario's
+// accounts start from here.
+void ScenarioGame::TakeOffFromTheStart() {
+  ASSERT_EQ(app->CurrentMode(), kModeFlight);
+  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  MissionCountdown() = kHeldBackCountdown;
+  Frame();
+  startMoney = MoneyNow();
+  startPoints = PointsNow();
+  startLogEntries = TheEventLog().Entries().size();
+}
+
+std::string ScenarioGame::SaveGameAs(const std::string& name) {
+  const bool career = GetGameMode() == kGameModeCareer;
+  const std::string game = files.folder.Game(name + (career ? ".hvc" : ".hvu"));
+  EXPECT_EQ(SaveGameFile(game, files.folder.Game(name + ".mv2")), 0) << game;
+  return HasFailure() ? std::string() : game;
+}
+
+void ScenarioGame::OpenSavedGame(const std::string& game) {
+  app->LeaveMode(kModeFlight);
+  int32_t kind = kGameFileNone;
+  ASSERT_EQ(ClassifyGameFile(game, kind), kFileErrorNone);
+  ASSERT_EQ(app->OpenGameFileByKind(game, kind), 0u);
+  // As the main menu's open flies on: over the city the saved game names.
+  SetWorldCity(GetCityPath());
+  ASSERT_EQ(app->EnterMode(kModeFlight), 1);
+  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+}

@@ -73,6 +73,10 @@ protected:
 
   // A user game over Pengland, the player on foot beside the Trainer 300.
   void StartUserGame();
+  // The game started up to its main menu, for a scenario that chooses its own game there.
+  void OpenMainMenu();
+  // Checks that flight runs on the chosen city and starts the scenario's accounts there.
+  void TakeOffFromTheStart();
   // One game frame of kFrameMs.
   void Frame();
   void Frames(int32_t count);
@@ -88,6 +92,11 @@ protected:
   // Saves the game as "Save Game As" does, under the name, and opens it again from the
   // main menu's open: the game is flown on from the saved game.
   void SaveAndReopen(const std::string& name);
+  // "Save Game As" under the name (a user game's or a career's file, as the game runs); the
+  // saved game's path, empty after a failure.
+  std::string SaveGameAs(const std::string& name);
+  // Flight left and the saved game opened from the main menu's open; flight runs on it.
+  void OpenSavedGame(const std::string& game);
 
   // The Trainer landed on the tile and the player, set down beside it, boarded it.
   void BoardAt(int32_t tileX, int32_t tileY);
@@ -136,6 +145,9 @@ protected:
   // The mission ended with its bonus as its counters give it, and the record's money and
   // points moved by exactly what the log paid since the start.
   void ExpectWon(int32_t missionId);
+  // Every line of the log since the start paid what it says, and nothing else changed the
+  // record's money and points.
+  void ExpectPaidAsLogged();
 
   int32_t MoneyNow() const;
   int32_t PointsNow() const;
@@ -155,3 +167,7 @@ private:
   void HoldOnly(int32_t command, bool on);
   std::vector<MissionRec> mSeen;
 };
+
+// A tile of the city that the streets or open ground cover: where people walk, and where a
+// helicopter set down is reached on foot.
+bool StreetOrOpenTile(int32_t tileX, int32_t tileY);

@@ -18,11 +18,7 @@ constexpr int32_t kOpenClass = 2;
 
 using Tile = std::pair<int32_t, int32_t>;
 
-bool OpenTile(const Tile& tile) {
-  if (tile.first < 0 || tile.first >= kCityTiles || tile.second < 0 || tile.second >= kCityTiles) return false;
-  const int32_t tileClass = TileClassOfObject(tileObjID(tile.first, tile.second));
-  return tileClass == kRoadClass || tileClass == kOpenClass;
-}
+bool OpenTile(const Tile& tile) { return StreetOrOpenTile(tile.first, tile.second); }
 
 // The tiles from one to the other over streets and open ground, both ends included; empty
 // when there is no such way.
@@ -50,6 +46,12 @@ std::vector<Tile> StreetRoute(const Tile& from, const Tile& to) {
 Tile TileOf(const Vec3& point) { return {CellXOfPoint(point.x), CellYOfPoint(point.z)}; }
 
 }  // namespace
+
+bool StreetOrOpenTile(int32_t tileX, int32_t tileY) {
+  if (tileX < 0 || tileX >= kCityTiles || tileY < 0 || tileY >= kCityTiles) return false;
+  const int32_t tileClass = TileClassOfObject(tileObjID(tileX, tileY));
+  return tileClass == kRoadClass || tileClass == kOpenClass;
+}
 
 bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   constexpr double kAimRadians = 0.15;

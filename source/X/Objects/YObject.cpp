@@ -8,6 +8,7 @@
 #include "X/Objects/MissionPrimitives.h"
 #include "X/Objects/PersonAnimation.h"
 #include "X/Objects/PersonBodyChoice.h"
+#include "X/Objects/PersonMaster.h"
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PersonMove.h"
 #include "X/Objects/PersonPointBody.h"
@@ -78,6 +79,9 @@ void YObject::error(int32_t code) {
 void YObject::overflow() { X_ASSERT("overflow has occurred"); }
 
 void YObject::gotosleep() {
+  // Asleep, a person rides nothing: a passenger leaves the cabin or the harness, so that no
+  // seat keeps it and its next start does not find it still aboard a helicopter.
+  if (master) SetMasterObject(*this, nullptr);
   body = nullptr;
   animation = nullptr;
   face = -1;

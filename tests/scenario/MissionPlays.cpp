@@ -1,0 +1,213 @@
+#include "scenario/MissionPlays.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/CellRecords.h"
+#include "game/fire/FireTable.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/heli/HeliModel.h"
+#include "X/Objects/PeoplePool.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+
+namespace mission_plays {
+
+constexpr uint32_t kPlaced = 15;
+constexpr int32_t kBucketRuns = 30;
+
+}  // namespace mission_plays
+
+void MissionPlays::FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  Equip(kEquipmentBucket);
+  ASSERT_TRUE(NearestWater(gCitySites.start.x, gCitySites.start.y, waterX, waterY));
+  missionId = StartMissionNear(kMissionFire, waterX, waterY);
+  ASSERT_GE(missionId, 0);
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  ASSERT_TRUE(FlyToHeight(kFireCruise));
+  ASSERT_NO_FATAL_FAILURE(LowerBucket());
+}
+
+void MissionPlays::PickUpATransport(int32_t& missionId) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  missionId = StartMissionNear(kMissionTransport, gCitySites.start.x + 2, gCitySites.start.y + 2);
+  ASSERT_GE(missionId, 0);
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  ASSERT_NO_FATAL_FAILURE(PickUpPassengers(missionId));
+}
+
+void MissionPlays::LowerBucket() {
+  Hold(kCmdLowerBucket);
+  Frames(20);
+  Release(kCmdLowerBucket);
+  ASSERT_EQ(Heli().bucketStowed, 0);
+}
+
+void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
+  ASSERT_TRUE(FlyHighTo(waterX, waterY, 16 * kFixedOne, kFireCruise)) << "reached the water, " << HeliSummary();
+  const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
+  Hold(kCmdDescend);
+  ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
+  Release(kCmdDescend);
+  ASSERT_TRUE(FlyToHeight(kFireCruise));
+}
+
+bool MissionPlays::NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame) {
+  int64_t best = INT64_MAX;
+  for (const FireObject& fire : FireTable) {
+    if (!(fire.flags & kFireLive) || fire.missionId != missionId) continue;
+    const int64_t dx = WrappedWay(from.x, fire.world.x) >> 8, dz = WrappedWay(from.z, fire.world.z) >> 8;
+    if (dx * dx + dz * dz < best) best = dx * dx + dz * dz, flame = fire.world;
+  }
+  return best != INT64_MAX;
+}
+
+void MissionPlays::DropOnFlames(int32_t missionId) {
+  constexpr Fixedpoint kOver = 10 * kFixedOne;
+  constexpr int32_t kLimit = 1200;
+  Vec3 flame;
+  for (int32_t i = 0; i < kLimit && Heli().water > 0 && NearestFlameOf(missionId, HeliPosition(), flame); ++i) {
+    const Vec3 at = HeliPosition();
+    const Fixedpoint dx = WrappedWay(at.x, flame.x), dz = WrappedWay(at.z, flame.z);
+    SteerToward(flame.x, flame.z, 4 * kFixedOne);
+    if (std::abs(dx) < kOver && std::abs(dz) < kOver) {
+      Hold(kCmdReleaseBucket);
+    } else {
+      Release(kCmdReleaseBucket);
+    }
+    Frame();
+  }
+  ReleaseAll();
+}
+
+void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) {
+  for (int32_t run = 0; run < mission_plays::kBucketRuns && GetMission(missionId) != nullptr; ++run) {
+    SCOPED_TRACE(testing::Message() << "bucket " << run);
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(DropOnFlames(missionId));
+    Frames(30);
+  }
+  ASSERT_EQ(GetMission(missionId), nullptr) << "the fire is over";
+}
+
+bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
+  constexpr double kSinkPerUnitLeft = 0.06;  // units a frame, for each unit above the top
+  constexpr double kSlowestSink = 0.4;
+  constexpr int32_t kLimit = 1500;
+  const Fixedpoint x = TileCentreX(tileX), z = TileCentreZ(tileY);
+  const int32_t whole = Heli().hitPoints;
+  double lastY = Units(HeliPosition().y);
+  for (int32_t i = 0; i < kLimit && Heli().state != kHeliLanded && Heli().hitPoints >= whole && RoomBelow(); ++i) {
+    SteerToward(x, z, 2 * kFixedOne);
+    const double y = Units(HeliPosition().y);
+    const double sink = lastY - y;
+    lastY = y;
+    const double wanted = std::max((y - Units(Heli().topHeight)) * kSinkPerUnitLeft, kSlowestSink);
+    if (sink < wanted) {
+      Hold(kCmdDescend);
+    } else {
+      Release(kCmdDescend);
+    }
+    Frame();
+  }
+  ReleaseAll();
+  return Heli().state == kHeliLanded;
+}
+
+Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY) {
+  constexpr int32_t kSteps = 256;
+  constexpr int32_t kBeside = 1;
+  const int32_t fromX = Heli().cellX, fromY = Heli().cellY;
+  int32_t highest = INT32_MIN;
+  for (int32_t step = 0; step <= kSteps; ++step) {
+    const int32_t x = fromX + (tileX - fromX) * step / kSteps, y = fromY + (tileY - fromY) * step / kSteps;
+    for (int32_t dy = -kBeside; dy <= kBeside; ++dy) {
+      for (int32_t dx = -kBeside; dx <= kBeside; ++dx) {
+        const cell_info* cell = CellOfTile(x + dx, y + dy);
+        if (cell != nullptr) highest = std::max(highest, cell->originY + cell->topY);
+      }
+    }
+  }
+  return highest == INT32_MIN ? 0 : highest * kFixedOne;
+}
+
+bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
+  constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne;
+  constexpr int32_t kLimit = 3000;
+  const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
+  return FlyToHeight(std::max(lowest, over), kLimit) && FlyToTile(tileX, tileY, near, kLimit);
+}
+
+bool MissionPlays::RoomBelow() {
+  return Heli().topHeight - Heli().groundHeight < kFixedOne;
+}
+
+bool MissionPlays::LandNear(int32_t tileX, int32_t tileY) {
+  constexpr int32_t kReach = 3;
+  std::vector<std::pair<int32_t, int32_t>> around;
+  for (int32_t dy = -kReach; dy <= kReach; ++dy) {
+    for (int32_t dx = -kReach; dx <= kReach; ++dx) around.emplace_back(dx, dy);
+  }
+  // Nearest first: the tile itself, then those beside it before those on its corners.
+  std::stable_sort(around.begin(), around.end(), [](const auto& a, const auto& b) {
+    return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+  });
+  for (const auto& [dx, dy] : around) {
+    const int32_t x = tileX + dx, y = tileY + dy;
+    if (!StreetOrOpenTile(x, y)) continue;
+    if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;
+    if (RoomBelow() && LandGently(x, y)) return true;
+    if (Heli().state >= kHeliCrashing) return false;
+  }
+  return false;
+}
+
+bool MissionPlays::WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY) {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person == nullptr || !person->IsAwake() || person->missionId != missionId || person->master != nullptr)
+      continue;
+    tileX = person->cellX;
+    tileY = person->cellY;
+    return true;
+  }
+  return false;
+}
+
+// The people walk to the helicopter once it stands near them; where they stop coming (a
+// block of houses between), the pilot takes off and sets down beside one still waiting.
+void MissionPlays::PickUpPassengers(int32_t missionId) {
+  constexpr int32_t kLandings = 4;
+  constexpr int32_t kLookFrames = 150;
+  constexpr int32_t kLooks = 8;
+  const int32_t people = MissionCount(*GetMission(missionId), mission_plays::kPlaced);
+  ASSERT_GT(people, 0);
+  auto boarded = [&] { return GetMission(missionId) ? MissionCount(*GetMission(missionId), kPickedUp) : people; };
+  int32_t x = 0, y = 0;
+  for (int32_t landing = 0; landing < kLandings && boarded() < people && WaitingPassenger(missionId, x, y); ++landing) {
+    ASSERT_TRUE(FlyHighTo(x, y, 24 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandNear(x, y)) << HeliSummary();
+    for (int32_t look = 0; look < kLooks && boarded() < people; ++look) {
+      const int32_t before = boarded(), fromX = x, fromY = y;
+      Until([&] { return boarded() >= people; }, kLookFrames);
+      const bool coming = WaitingPassenger(missionId, x, y) && (x != fromX || y != fromY);
+      if (boarded() == before && !coming) break;
+    }
+  }
+  ASSERT_EQ(boarded(), people) << "they boarded, " << HeliSummary();
+}
+
+void MissionPlays::DeliverPassengers(int32_t missionId) {
+  const MissionRec* mission = GetMission(missionId);
+  ASSERT_NE(mission, nullptr);
+  const int32_t destX = mission->destX, destY = mission->destY;
+  ASSERT_TRUE(FlyHighTo(destX, destY, 24 * kFixedOne)) << HeliSummary();
+  ASSERT_TRUE(LandNear(destX, destY)) << HeliSummary();
+  ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 600)) << "they got off";
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The player's ways through a fire and a transport, shared by every scenario that plays one
+// of them: to its win, to its loss, over a saved game or on the way up a career.
+#include <cstdint>
+
+#include "scenario/ScenarioGame.h"
+
+class MissionPlays : public ScenarioGame {
+protected:
+  // High enough over the roofs for the Trainer with a half-full bucket; with passengers,
+  // at least this high over the ground.
+  static constexpr Fixedpoint kFireCruise = 170 * kFixedOne;
+  static constexpr Fixedpoint kTransportCruise = 200 * kFixedOne;
+
+  // A user game with a fire at the building nearest the water nearest the start site, and
+  // the player aboard at the fire's cruise height with the bucket lowered.
+  void FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY);
+  // A user game with a transport beside the start site, its people picked up by the player.
+  void PickUpATransport(int32_t& missionId);
+
+  // The bucket let down on its rope below the hovering helicopter.
+  void LowerBucket();
+  // Over the water with the bucket below its surface until it is half full (a full one
+  // leaves the Trainer too little lift to climb away), then up again.
+  void FillBucket(int32_t waterX, int32_t waterY);
+  // The mission's flame the player sees nearest; false when none burns.
+  static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
+  // Over the flames the bucket is emptied onto them, the nearest flame first; the water
+  // goes while the helicopter hangs over one.
+  void DropOnFlames(int32_t missionId);
+  // Fills and drops, bucket after bucket, until the mission is over; the bucket hangs lowered
+  // and the helicopter flies at the fire's cruise height.
+  void FightFire(int32_t missionId, int32_t waterX, int32_t waterY);
+
+  // Over the tile, down at a sink rate that falls with the height left; whether it stands
+  // landed there. The first knock against a building (a street too narrow for the rotor), or
+  // a car coming under, ends the try.
+  bool LandGently(int32_t tileX, int32_t tileY);
+  // The height of the tallest thing standing within a tile of the straight way from the
+  // helicopter to the tile.
+  Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY);
+  // Up above everything on the way, and never lower than `lowest` over the ground, then over
+  // to the tile as FlyToTile does; whether it arrived.
+  bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest = kTransportCruise);
+  // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
+  // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
+  bool RoomBelow();
+  // Down on the nearest tile around the given one that has room to land, as a pilot looks
+  // for a place where people on foot reach the helicopter; whether it stands landed.
+  bool LandNear(int32_t tileX, int32_t tileY);
+
+  // The tile of one of the mission's people not yet aboard; false when none waits.
+  static bool WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY);
+  // Lands beside the mission's waiting people until every one of them is aboard.
+  void PickUpPassengers(int32_t missionId);
+  // Flies those aboard to the mission's destination and lands there until the mission is
+  // over.
+  void DeliverPassengers(int32_t missionId);
+};
