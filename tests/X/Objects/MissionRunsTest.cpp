@@ -13,6 +13,7 @@
 #include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {
@@ -106,6 +107,42 @@ TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLa
   ASSERT_TRUE(RunUntil(100, [&] { return boater.Attr(kAttrMissionKind) == 0; })) << "gets off and goes its way";
   EXPECT_EQ(boater.master, nullptr);
   EXPECT_EQ(boater.Frame(0).treeId, 600);
+}
+
+// The helicopter hangs its harness with the flag that lets shots pass through its tools;
+// the boater still takes hold of it. One the boater cannot step to without leaving the boat
+// leaves it waving and calling on board, its tree never running on without a stop.
+TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat) {
+  struct Case {
+    const char* name;
+    int boatRadius;
+    bool taken;
+  };
+  const Case cases[] = {{"over the deck", 30, true}, {"beyond the boat's edge", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t mission = AddMission(kRescueType, 44, 44);
+    boat.flags = kDyobjDrawn | kDyobjBoat;
+    boat.radius = c.boatRadius * kFixedOne;
+    Stand(boat, CellMiddle(44, 44), 0);
+    const int32_t id = StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+    ASSERT_GE(id, 0);
+    YObject& boater = *PoolPerson(id);
+    harness.flags = kDyobjDrawn | kDyobjNotHit;
+    harness.radius = 2 * kFixedOne;
+    Stand(harness, Beside(boater.object.position, 6), 3 * kFixedOne);
+    gCurrentHeli->harness = &harness;
+    gCurrentHeli->harnessLowered = 1;
+    EXPECT_EQ(RunUntil(400, [&] { return boater.master == &harness; }), c.taken);
+    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+    if (!c.taken) {
+      EXPECT_EQ(boater.master, &boat);
+    }
+    library.SleepAll();
+    for (dyobj* object : linked) UnlinkFromCell(CellOfPoint(object->position.x, object->position.z), *object);
+    linked.clear();
+    MissionReset();
+  }
 }
 
 TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDestination) {
