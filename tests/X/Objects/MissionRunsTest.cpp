@@ -145,6 +145,25 @@ TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat
   }
 }
 
+// The world's reset puts a boater to sleep on its boat (a game opened while a boat rescue
+// ran); started again for another mission, it is placed on the ground, riding nothing.
+TEST_F(MissionRunsTest, ABoaterPutToSleepRidesNothingWhenStartedAgain) {
+  const int32_t rescue = AddMission(kRescueType, 44, 44);
+  boat.flags = kDyobjDrawn | kDyobjBoat;
+  boat.radius = 30 * kFixedOne;
+  Stand(boat, CellMiddle(44, 44), 0);
+  const int32_t boaterId = StartPersonMission(-1, 1, 44, 44, rescue, &boat, nullptr);
+  ASSERT_GE(boaterId, 0);
+  library.SleepAll();
+  EXPECT_EQ(PoolPerson(boaterId)->master, nullptr);
+  const int32_t transport = AddMission(kTransportType, 40, 40);
+  const Vec3 place = CellMiddle(40, 40);
+  const int32_t id = StartPersonMission(-1, 4, 40, 40, transport, nullptr, &place);
+  ASSERT_EQ(id, boaterId) << "the first sleeper is started again";
+  EXPECT_EQ(PoolPerson(id)->master, nullptr);
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+}
+
 TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDestination) {
   const int32_t mission = AddMission(kTransportType, 40, 40);
   const Vec3 place = CellMiddle(40, 40);
