@@ -1,0 +1,148 @@
+#pragma once
+// The crash scenarios' shared steps: watching the crash come, and flying its hurt to the
+// hospital.
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "X/Objects/PeoplePool.h"
+#include "X/Objects/TileClasses.h"
+#include "X/Objects/YAvatar.h"
+#include "X/Objects/YObject.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/TileObjects.h"
+#include "game/missions/MissionCrowd.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/WorldGlobals.h"
+#include "scenario/ScenarioGame.h"
+
+namespace crash_scenario {
+
+constexpr int32_t kCmdLeaveHeli = 3;
+constexpr int32_t kHospitalClass = 12;
+constexpr uint32_t kMedevacked = 18;
+
+// A plane or the train crashes in sight of the Trainer, and its hurt lie by the wreck for
+// the player to fly to the hospital.
+class CrashScenario : public ScenarioGame {
+protected:
+  // The mission starts delayed; the player flies out over the city to the tile and hangs
+  // there until the vehicle comes down.
+  void SeeTheCrash(uint32_t typeBits, int32_t watchX, int32_t watchY) {
+    StartUserGame();
+    id = StartMissionNear(typeBits, watchX, watchY);
+    ASSERT_GE(id, 0);
+    name = GetMission(id)->name;
+    EXPECT_EQ(GetMission(id)->state, kMissionDelayed);
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    Frames(4);
+    DeclineCheckup();
+    ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 3000)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; }, 3000))
+        << "the crash came";
+    ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
+  }
+  // Lands by the wreck, carries the hurt aboard as the seats allow and sets down on the
+  // hospital roof, until every one is delivered; then the mission ends with its bonus.
+  void FlyTheHurtToTheHospital() {
+    const MissionRec& mission = *GetMission(id);
+    const int32_t people = MissionPeople(mission);
+    ASSERT_GT(people, 0);
+    int32_t padX = -1, padY = -1, hospitalX = -1, hospitalY = -1;
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, padX, padY, true));
+    ASSERT_TRUE(HospitalRoof(hospitalX, hospitalY));
+    for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
+      SCOPED_TRACE(testing::Message() << "run " << run);
+      ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+      ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
+      ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
+      ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
+      ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+      ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 16 * kFixedOne, 3000)) << HeliSummary();
+      ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
+      ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off at the hospital";
+    }
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100));
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
+    EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
+  }
+  // The mission's hurt still lying in the street.
+  std::vector<YObject*> Waiting() const {
+    std::vector<YObject*> people;
+    for (int32_t person = 0; person < kPoolSize; ++person) {
+      YObject* p = PoolPerson(person);
+      if (p && p->IsAwake() && p->missionId == id && !p->master) people.push_back(p);
+    }
+    return people;
+  }
+  // Landed near them, the player steps out and carries one after another into the
+  // helicopter while it has a free seat, then boards.
+  void CarryTheHurtAboard() {
+    HeliRec& heli = Heli();
+    const auto heliAt = [&] { return HeliBody(heli)->position; };
+    while (heli.cabin.FreeSeats() > 0 && !Waiting().empty()) {
+      DeclineCheckup();
+      if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
+      Frames(3);
+      ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
+      YObject& hurt = *Waiting().front();
+      ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false))
+          << "picked up";
+      ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
+      Frames(8);
+    }
+    if (gCameraMode == CMODE_PERSON) {
+      ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
+    }
+    Frames(4);
+    DeclineCheckup();
+  }
+  // The middle of the hospital's roof.
+  static bool HospitalRoof(int32_t& x, int32_t& y) {
+    for (int32_t i = 0; i < kCityTiles; ++i)
+      for (int32_t j = 0; j < kCityTiles; ++j) {
+        if (TileClassOfObject(tileObjID(i, j)) != kHospitalClass) continue;
+        const cell_info* cell = CellOfTile(i, j);
+        const int32_t half = cell != nullptr ? cell->size / 2 : 0;
+        x = i + half, y = j + half;
+        return true;
+      }
+    return false;
+  }
+  // Over the roof the descent is held below the touchdown's limit: the collective pressed
+  // only while the helicopter sinks slower than that.
+  bool SetDownOnRoof(int32_t tileX, int32_t tileY, int32_t limit = 900) {
+    constexpr Fixedpoint kSink = 3 * kFixedOne;
+    bool landed = false;
+    for (int32_t i = 0; i < limit && !landed; ++i) {
+      SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+      Release(kCmdDescend);
+      if (Heli().verticalSpeed > -kSink) Hold(kCmdDescend);
+      Frame();
+      landed = Heli().state == kHeliLanded;
+    }
+    ReleaseAll();
+    return landed;
+  }
+  // The nearest tile of the class to the tile (or, `notItself`, to it but not it).
+  static bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t& foundX, int32_t& foundY,
+                                 bool notItself) {
+    int64_t best = INT64_MAX;
+    for (int32_t i = 0; i < kCityTiles; ++i)
+      for (int32_t j = 0; j < kCityTiles; ++j) {
+        if (TileClassOfObject(tileObjID(i, j)) != tileClass || (notItself && i == x && j == y)) continue;
+        const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
+        if (d < best) best = d, foundX = i, foundY = j;
+      }
+    return best != INT64_MAX;
+  }
+
+  int32_t id = -1;
+  std::string name;
+};
+
+}  // namespace crash_scenario
