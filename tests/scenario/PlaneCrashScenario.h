@@ -1,7 +1,10 @@
 #pragma once
 // The crash scenarios' shared steps: watching the crash come, and flying its hurt to the
 // hospital.
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,9 @@ constexpr uint32_t kMedevacked = 18;
 class CrashScenario : public ScenarioGame {
 protected:
   // The mission starts delayed; the player flies out over the city to the tile and hangs
-  // there until the vehicle comes down.
-  void SeeTheCrash(uint32_t typeBits, int32_t watchX, int32_t watchY) {
+  // there until the vehicle comes down, flying after it while `shown` gives its object.
+  void SeeTheCrash(uint32_t typeBits, int32_t watchX, int32_t watchY,
+                   const std::function<const dyobj*()>& shown = nullptr) {
     StartUserGame();
     id = StartMissionNear(typeBits, watchX, watchY);
     ASSERT_GE(id, 0);
@@ -41,8 +45,14 @@ protected:
     DeclineCheckup();
     ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
     ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 3000)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; }, 3000))
-        << "the crash came";
+    const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
+    for (int32_t i = 0; i < kCrashWait && !came(); ++i) {
+      const dyobj* vehicle = shown ? shown() : nullptr;
+      if (vehicle != nullptr) SteerToward(vehicle->position.x, vehicle->position.z, 8 * kFixedOne);
+      Frame();
+    }
+    ReleaseAll();
+    ASSERT_TRUE(came()) << "the crash came";
     ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
   }
   // Lands by the wreck, carries the hurt aboard as the seats allow and sets down on the
@@ -52,7 +62,10 @@ protected:
     const int32_t people = MissionPeople(mission);
     ASSERT_GT(people, 0);
     int32_t padX = -1, padY = -1, hospitalX = -1, hospitalY = -1;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, padX, padY, true));
+    // Far enough from the wreck that the helicopter stands clear of the hurt: the player
+    // walks round a parked helicopter, never close by it.
+    constexpr int32_t kPadGap = 2;
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
     ASSERT_TRUE(HospitalRoof(hospitalX, hospitalY));
     for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
       SCOPED_TRACE(testing::Message() << "run " << run);
@@ -79,6 +92,25 @@ protected:
     }
     return people;
   }
+  // The waiting one nearest the point, or null.
+  YObject* NearestWaiting(const Vec3& point) const {
+    YObject* best = nullptr;
+    int64_t bestDistance = INT64_MAX;
+    for (YObject* person : Waiting()) {
+      const int64_t dx = WrappedWay(point.x, person->object.position.x) >> 8;
+      const int64_t dz = WrappedWay(point.z, person->object.position.z) >> 8;
+      if (dx * dx + dz * dz < bestDistance) bestDistance = dx * dx + dz * dz, best = person;
+    }
+    return best;
+  }
+  // The mission's hurt one the player carries, or null.
+  YObject* Toted() const {
+    for (int32_t person = 0; person < kPoolSize; ++person) {
+      YObject* p = PoolPerson(person);
+      if (p && p->IsAwake() && p->missionId == id && p->master == &TheAvatar()->object) return p;
+    }
+    return nullptr;
+  }
   // Landed near them, the player steps out and carries one after another into the
   // helicopter while it has a free seat, then boards.
   void CarryTheHurtAboard() {
@@ -89,9 +121,12 @@ protected:
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
       Frames(3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
-      YObject& hurt = *Waiting().front();
-      ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false))
+      // Walking into any of them picks that one up: the player makes for the nearest.
+      const auto nearest = [&] { return NearestWaiting(TheAvatar()->object.position); };
+      ASSERT_TRUE(WalkUntil([&] { return nearest() ? nearest()->object.position : heliAt(); },
+                            [&] { return Toted() != nullptr; }, false))
           << "picked up";
+      YObject& hurt = *Toted();
       ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
       Frames(8);
     }
@@ -128,19 +163,20 @@ protected:
     ReleaseAll();
     return landed;
   }
-  // The nearest tile of the class to the tile (or, `notItself`, to it but not it).
-  static bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t& foundX, int32_t& foundY,
-                                 bool notItself) {
+  // The nearest tile of the class to the tile, at least `gap` tiles from it on one axis.
+  static bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t gap, int32_t& foundX,
+                                 int32_t& foundY) {
     int64_t best = INT64_MAX;
     for (int32_t i = 0; i < kCityTiles; ++i)
       for (int32_t j = 0; j < kCityTiles; ++j) {
-        if (TileClassOfObject(tileObjID(i, j)) != tileClass || (notItself && i == x && j == y)) continue;
+        if (TileClassOfObject(tileObjID(i, j)) != tileClass || std::max(std::abs(i - x), std::abs(j - y)) < gap) continue;
         const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
         if (d < best) best = d, foundX = i, foundY = j;
       }
     return best != INT64_MAX;
   }
 
+  static constexpr int32_t kCrashWait = 3000;
   int32_t id = -1;
   std::string name;
 };

@@ -26,18 +26,18 @@ TEST_F(PlaneCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
   FlyTheHurtToTheHospital();
 }
 
-// Nobody flies the hurt out: once the crash has waited its time the mission is canceled,
-// and nothing is paid.
+// Nobody flies the hurt out: once the crash has waited its time the mission is canceled
+// with no bonus; only what its debris cost was paid.
 TEST_F(PlaneCrashScenario, TheHurtLeftLyingCancelTheMissionWhenItsTimeIsUp) {
   ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
   ASSERT_TRUE(LandOnTile(kWatchX, kWatchY)) << HeliSummary();
-  const int32_t paidPoints = PointsNow(), paidMoney = MoneyNow();
   ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 9100)) << "canceled after 900 s";
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_TRUE(ledger.canceled);
   EXPECT_FALSE(ledger.ended);
-  EXPECT_EQ(PointsNow(), paidPoints);
-  EXPECT_EQ(MoneyNow(), paidMoney);
+  EXPECT_EQ(MissionCount(*LastSeen(id), crash_scenario::kMedevacked), 0);
+  EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints);
+  EXPECT_EQ(MoneyNow() - startMoney, ledger.awardMoney);
 }
 
 // Saved while the hurt lie by the wreck: they are not in the saved game, so the crash comes
