@@ -3,12 +3,16 @@
 // hospital.
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "X/Objects/PeoplePool.h"
+#include "X/Objects/PersonGroundHeight.h"
+#include "X/Objects/PersonMove.h"
 #include "X/Objects/TileClasses.h"
 #include "X/Objects/YAvatar.h"
 #include "X/Objects/YObject.h"
@@ -121,12 +125,18 @@ protected:
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
       Frames(3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
-      // Walking into any of them picks that one up: the player makes for the nearest.
-      const auto nearest = [&] { return NearestWaiting(TheAvatar()->object.position); };
-      ASSERT_TRUE(WalkUntil([&] { return nearest() ? nearest()->object.position : heliAt(); },
-                            [&] { return Toted() != nullptr; }, false))
+      // Along the streets to one from which the way to the nearest is level and straight,
+      // then to them: walking into any of them picks that one up.
+      YObject* nearest = NearestWaiting(TheAvatar()->object.position);
+      Vec3 street;
+      ASSERT_TRUE(StreetInSightOf(nearest->object.position, heliAt(), street)) << "a street by them";
+      const auto onStreet = [&] { return Near(TheAvatar()->object.position, street, kStreetReach); };
+      ASSERT_TRUE(WalkUntil([&] { return street; }, [&] { return onStreet() || Toted() != nullptr; }, false))
+          << "on the street by them";
+      ASSERT_TRUE(WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; }))
           << "picked up";
       YObject& hurt = *Toted();
+      ASSERT_TRUE(WalkStraight([&] { return street; }, onStreet)) << "back on the street";
       ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
       Frames(8);
     }
@@ -135,6 +145,70 @@ protected:
     }
     Frames(4);
     DeclineCheckup();
+  }
+  // Straight toward the point the aim gives each frame until the test holds; whether it did.
+  // Run into something (the wreck's debris), the person turns a quarter and steps aside
+  // before going on.
+  bool WalkStraight(const std::function<Vec3()>& aim, const std::function<bool()>& test, int32_t limit = 600) {
+    constexpr int32_t kDetourFrames = 12;
+    bool held = false;
+    int32_t detour = 0;
+    for (int32_t i = 0; i < limit && !(held = test()); ++i) {
+      if (detour == 0 && TheAvatar()->LastMoveResult() == kMoveMetObject) detour = kDetourFrames;
+      if (detour > 0) {
+        --detour;
+        ReleaseAll();
+        Hold(detour > kDetourFrames / 2 ? kCmdRotateRight : kCmdForward);
+      } else {
+        const Vec3 point = aim();
+        StepToward(point.x, point.z, kFixedOne / 2);
+      }
+      Frame();
+    }
+    ReleaseAll();
+    return held || test();
+  }
+  static bool Near(const Vec3& a, const Vec3& b, Fixedpoint reach) {
+    return std::abs(WrappedWay(a.x, b.x)) < reach && std::abs(WrappedWay(a.z, b.z)) < reach;
+  }
+  // Whether the ground along the straight way between the points stays about level with
+  // the first's, a person's breadth to either side.
+  static bool LevelWay(const Vec3& from, const Vec3& to) {
+    constexpr int64_t kSlack = 2 * kFixedOne;
+    constexpr int32_t kHalfWidth = 2;
+    const Fixedpoint level = P3PersonGroundHeight(from.x, from.z);
+    const double length = std::hypot(Units(WrappedWay(from.x, to.x)), Units(WrappedWay(from.z, to.z)));
+    for (double along = 0; along <= length; along += 1.0) {
+      const double t = length > 0 ? along / length : 0;
+      const Fixedpoint x = from.x + static_cast<Fixedpoint>(WrappedWay(from.x, to.x) * t);
+      const Fixedpoint z = from.z + static_cast<Fixedpoint>(WrappedWay(from.z, to.z) * t);
+      for (int32_t dx = -kHalfWidth; dx <= kHalfWidth; dx += kHalfWidth)
+        for (int32_t dz = -kHalfWidth; dz <= kHalfWidth; dz += kHalfWidth) {
+          const Fixedpoint ground = P3PersonGroundHeight(x + dx * kFixedOne, z + dz * kFixedOne);
+          if (std::llabs(int64_t{ground} - level) > kSlack) return false;
+        }
+    }
+    return true;
+  }
+  // The middle of the nearest street tile from which the way to the person is level and
+  // straight: parks and plazas have raised parts a person on foot cannot climb, and the
+  // walk along the streets would cut across them. Not where the helicopter stands, which
+  // the player walks round.
+  static bool StreetInSightOf(const Vec3& person, const Vec3& heli, Vec3& street) {
+    constexpr Fixedpoint kHeliReach = 40 * kFixedOne;
+    constexpr int32_t kLook = 3;
+    const int32_t x = CellXOfPoint(person.x), y = CellYOfPoint(person.z);
+    int64_t best = INT64_MAX;
+    for (int32_t i = x - kLook; i <= x + kLook; ++i)
+      for (int32_t j = y - kLook; j <= y + kLook; ++j) {
+        if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
+        if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
+        const Vec3 middle{TileCentreX(i), person.y, TileCentreZ(j)};
+        const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
+        if (d >= best || Near(middle, heli, kHeliReach) || !LevelWay(middle, person)) continue;
+        best = d, street = middle;
+      }
+    return best != INT64_MAX;
   }
   // The middle of the hospital's roof.
   static bool HospitalRoof(int32_t& x, int32_t& y) {
@@ -177,6 +251,7 @@ protected:
   }
 
   static constexpr int32_t kCrashWait = 3000;
+  static constexpr Fixedpoint kStreetReach = 6 * kFixedOne;
   int32_t id = -1;
   std::string name;
 };
