@@ -73,6 +73,14 @@ class MissionRunsTest : public MissionPeopleWorld {
     return car;
   }
   static Vec3 Beside(const Vec3& at, int units) { return {at.x + units * kFixedOne, at.y, at.z}; }
+  // A boat of the radius in the middle of cell (44, 44) and a boater started on it for the
+  // mission; its person id.
+  int32_t StartBoater(int32_t mission, int radius) {
+    boat.flags = kDyobjDrawn | kDyobjBoat;
+    boat.radius = radius * kFixedOne;
+    Stand(boat, CellMiddle(44, 44), 0);
+    return StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+  }
   dyobj& HeliObject() { return *HeliBody(*gCurrentHeli); }
 
   std::vector<dyobj*> linked;
@@ -85,10 +93,7 @@ class MissionRunsTest : public MissionPeopleWorld {
 
 TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLanding) {
   const int32_t mission = AddMission(kRescueType, 44, 44);
-  boat.flags = kDyobjDrawn | kDyobjBoat;
-  boat.radius = 30 * kFixedOne;
-  Stand(boat, CellMiddle(44, 44), 0);
-  const int32_t id = StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+  const int32_t id = StartBoater(mission, 30);
   ASSERT_GE(id, 0);
   YObject& boater = *PoolPerson(id);
   ASSERT_EQ(boater.master, &boat);
@@ -122,10 +127,7 @@ TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t mission = AddMission(kRescueType, 44, 44);
-    boat.flags = kDyobjDrawn | kDyobjBoat;
-    boat.radius = c.boatRadius * kFixedOne;
-    Stand(boat, CellMiddle(44, 44), 0);
-    const int32_t id = StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+    const int32_t id = StartBoater(mission, c.boatRadius);
     ASSERT_GE(id, 0);
     YObject& boater = *PoolPerson(id);
     harness.flags = kDyobjDrawn | kDyobjNotHit;
@@ -148,11 +150,7 @@ TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat
 // The world's reset puts a boater to sleep on its boat (a game opened while a boat rescue
 // ran); started again for another mission, it is placed on the ground, riding nothing.
 TEST_F(MissionRunsTest, ABoaterPutToSleepRidesNothingWhenStartedAgain) {
-  const int32_t rescue = AddMission(kRescueType, 44, 44);
-  boat.flags = kDyobjDrawn | kDyobjBoat;
-  boat.radius = 30 * kFixedOne;
-  Stand(boat, CellMiddle(44, 44), 0);
-  const int32_t boaterId = StartPersonMission(-1, 1, 44, 44, rescue, &boat, nullptr);
+  const int32_t boaterId = StartBoater(AddMission(kRescueType, 44, 44), 30);
   ASSERT_GE(boaterId, 0);
   library.SleepAll();
   EXPECT_EQ(PoolPerson(boaterId)->master, nullptr);
