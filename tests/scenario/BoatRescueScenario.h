@@ -170,18 +170,6 @@ protected:
     EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints + ledger.bonusPoints);
     EXPECT_EQ(MoneyNow() - startMoney, ledger.awardMoney);
   }
-  // Saved while the mission runs: its people are not in the saved game, so it comes back
-  // canceled, and the game plays on.
-  void SaveAndExpectCanceled(const std::string& file, uint32_t typeBits) {
-    ASSERT_NE(GetMission(id), nullptr);
-    SaveAndReopen(file);
-    EXPECT_EQ(GetMission(id), nullptr);
-    EXPECT_TRUE(Logged(name + ":  Canceled."));
-    Frames(300);
-    EXPECT_EQ(FindMissionOfType(typeBits), -1);
-    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
-  }
-
   int32_t id = -1;
   std::string name;
   int32_t people = 0;

@@ -37,7 +37,7 @@ TEST_F(BoatRescueScenario, TheBoatSinksWithItsPeopleWhenNobodyComes) {
 TEST_F(BoatRescueScenario, AGameSavedDuringTheRescueOpensWithItCanceledAndPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kBoatRescue));
   Frames(100);
-  SaveAndExpectCanceled("boat", kBoatRescue);
+  ExpectCanceledAfterReopen(id, kBoatRescue, "boat");
 }
 
 }  // namespace boat_rescue_scenario

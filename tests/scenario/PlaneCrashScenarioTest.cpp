@@ -45,11 +45,7 @@ TEST_F(PlaneCrashScenario, TheHurtLeftLyingCancelTheMissionWhenItsTimeIsUp) {
 TEST_F(PlaneCrashScenario, AGameSavedWhileTheHurtWaitOpensWithTheCrashCanceled) {
   ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
   Frames(50);
-  SaveAndReopen("plane");
-  EXPECT_EQ(GetMission(id), nullptr);
-  EXPECT_TRUE(Logged(name + ":  Canceled."));
-  Frames(300);
-  EXPECT_EQ(FindMissionOfType(kMissionPlaneCrash), -1);
+  ExpectCanceledAfterReopen(id, kMissionPlaneCrash, "plane");
 }
 
 }  // namespace plane_crash_scenario

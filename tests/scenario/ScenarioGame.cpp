@@ -14,6 +14,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/Missions.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/MessageBox.h"
@@ -394,3 +395,16 @@ void ScenarioGame::ExpectWon(int32_t missionId) {
 
 int32_t ScenarioGame::MoneyNow() const { return GetMoney(); }
 int32_t ScenarioGame::PointsNow() const { return GetPoints(); }
+
+void ScenarioGame::ExpectCanceledAfterReopen(int32_t missionId, uint32_t typeBits, const std::string& file) {
+  constexpr int32_t kPlayOn = 300;
+  const MissionRec* mission = GetMission(missionId);
+  ASSERT_NE(mission, nullptr) << "the mission still runs";
+  const std::string name = mission->name;
+  SaveAndReopen(file);
+  EXPECT_EQ(GetMission(missionId), nullptr);
+  EXPECT_TRUE(Logged(name + ":  Canceled."));
+  Frames(kPlayOn);
+  EXPECT_EQ(FindMissionOfType(typeBits), -1);
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+}

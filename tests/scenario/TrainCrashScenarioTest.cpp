@@ -24,15 +24,11 @@ protected:
 };
 
 // Saved while the hurt lie by the wreck: they are not in the saved game, so the crash comes
-// back canceled, and the game plays on with the train running again.
+// back canceled, and the game plays on.
 TEST_F(TrainCrashScenario, AGameSavedWhileTheHurtWaitOpensWithTheCrashCanceled) {
   ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
   Frames(50);
-  SaveAndReopen("train-crash");
-  EXPECT_EQ(GetMission(id), nullptr);
-  EXPECT_TRUE(Logged(name + ":  Canceled."));
-  Frames(400);
-  EXPECT_EQ(FindMissionOfType(kMissionTrainCrash), -1);
+  ExpectCanceledAfterReopen(id, kMissionTrainCrash, "train-crash");
 }
 
 }  // namespace train_crash_scenario

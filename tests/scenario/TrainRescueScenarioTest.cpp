@@ -37,7 +37,7 @@ TEST_F(TrainRescueScenario, TheTrainBreaksUpWithItsStrandedWhenNobodyComes) {
 TEST_F(TrainRescueScenario, AGameSavedDuringTheRescueOpensWithItCanceledAndPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
   Frames(100);
-  SaveAndExpectCanceled("train-rescue", kTrainRescue);
+  ExpectCanceledAfterReopen(id, kTrainRescue, "train-rescue");
 }
 
 }  // namespace train_rescue_scenario
