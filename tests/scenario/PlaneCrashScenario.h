@@ -37,8 +37,10 @@ class CrashScenario : public ScenarioGame {
 protected:
   // The mission starts delayed; the player flies out over the city to the tile and hangs
   // there until the vehicle comes down, flying after it while `shown` gives its object.
+  // With `saveAs`, the game is saved on arrival, while the mission still waits, and opened
+  // again.
   void SeeTheCrash(uint32_t typeBits, int32_t watchX, int32_t watchY,
-                   const std::function<const dyobj*()>& shown = nullptr) {
+                   const std::function<const dyobj*()>& shown = nullptr, const char* saveAs = nullptr) {
     StartUserGame();
     id = StartMissionNear(typeBits, watchX, watchY);
     ASSERT_GE(id, 0);
@@ -49,6 +51,11 @@ protected:
     DeclineCheckup();
     ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
     ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 3000)) << HeliSummary();
+    if (saveAs != nullptr) {
+      ASSERT_EQ(GetMission(id)->state, kMissionDelayed) << "saved while it waits";
+      SaveAndReopen(saveAs);
+      ASSERT_NE(GetMission(id), nullptr) << "a waiting crash has no people to lose";
+    }
     const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
     for (int32_t i = 0; i < kCrashWait && !came(); ++i) {
       const dyobj* vehicle = shown ? shown() : nullptr;
