@@ -67,17 +67,18 @@ protected:
     ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
   }
   // Lands by the wreck, carries the hurt aboard as the seats allow and sets down on the
-  // hospital roof, until every one is delivered; then the mission ends with its bonus.
+  // nearest hospital's roof, until every one is delivered; then the mission ends with its bonus.
   void FlyTheHurtToTheHospital() {
     const MissionRec& mission = *GetMission(id);
     const int32_t people = MissionPeople(mission);
     ASSERT_GT(people, 0);
-    int32_t padX = -1, padY = -1, hospitalX = -1, hospitalY = -1;
+    int32_t padX = -1, padY = -1;
+    Vec3 hospital;
     // Far enough from the wreck that the helicopter stands clear of the hurt: the player
     // walks round a parked helicopter, never close by it.
     constexpr int32_t kPadGap = 2;
     ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
-    ASSERT_TRUE(HospitalRoof(hospitalX, hospitalY));
+    ASSERT_TRUE(NearestHospitalRoof(CellCentre(mission.placeX, mission.placeY), hospital));
     for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
       SCOPED_TRACE(testing::Message() << "run " << run);
       ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
@@ -85,8 +86,8 @@ protected:
       ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
       ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
       ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-      ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 16 * kFixedOne, 3000)) << HeliSummary();
-      ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
+      ASSERT_TRUE(FlyTo(hospital.x, hospital.z, 16 * kFixedOne, 3000)) << HeliSummary();
+      ASSERT_TRUE(SetDownOnRoof(hospital)) << HeliSummary();
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off at the hospital";
     }
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100));
@@ -217,25 +218,26 @@ protected:
       }
     return best != INT64_MAX;
   }
-  // The middle of the hospital's roof.
-  static bool HospitalRoof(int32_t& x, int32_t& y) {
+  // The middle of the roof of the hospital nearest the point.
+  static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {
+    int64_t best = INT64_MAX;
     for (int32_t i = 0; i < kCityTiles; ++i)
       for (int32_t j = 0; j < kCityTiles; ++j) {
-        if (TileClassOfObject(tileObjID(i, j)) != kHospitalClass) continue;
         const cell_info* cell = CellOfTile(i, j);
-        const int32_t half = cell != nullptr ? cell->size / 2 : 0;
-        x = i + half, y = j + half;
-        return true;
+        if (cell == nullptr || TileClassOfObject(tileObjID(i, j)) != kHospitalClass) continue;
+        const Vec3 middle{cell->originX * kFixedOne, 0, cell->originZ * kFixedOne};
+        const int64_t dx = WrappedWay(from.x, middle.x) >> 8, dz = WrappedWay(from.z, middle.z) >> 8;
+        if (dx * dx + dz * dz < best) best = dx * dx + dz * dz, roof = middle;
       }
-    return false;
+    return best != INT64_MAX;
   }
   // Over the roof the descent is held below the touchdown's limit: the collective pressed
   // only while the helicopter sinks slower than that.
-  bool SetDownOnRoof(int32_t tileX, int32_t tileY, int32_t limit = 900) {
+  bool SetDownOnRoof(const Vec3& roof, int32_t limit = 900) {
     constexpr Fixedpoint kSink = 3 * kFixedOne;
     bool landed = false;
     for (int32_t i = 0; i < limit && !landed; ++i) {
-      SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+      SteerToward(roof.x, roof.z, 2 * kFixedOne);
       Release(kCmdDescend);
       if (Heli().verticalSpeed > -kSink) Hold(kCmdDescend);
       Frame();
