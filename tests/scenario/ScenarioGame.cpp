@@ -14,6 +14,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/Missions.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/MessageBox.h"
@@ -420,4 +421,17 @@ void ScenarioGame::OpenSavedGame(const std::string& game) {
   SetWorldCity(GetCityPath());
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
   ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+}
+
+void ScenarioGame::ExpectCanceledAfterReopen(int32_t missionId, uint32_t typeBits, const std::string& file) {
+  constexpr int32_t kPlayOn = 300;
+  const MissionRec* mission = GetMission(missionId);
+  ASSERT_NE(mission, nullptr) << "the mission still runs";
+  const std::string name = mission->name;
+  SaveAndReopen(file);
+  EXPECT_EQ(GetMission(missionId), nullptr);
+  EXPECT_TRUE(Logged(name + ":  Canceled."));
+  Frames(kPlayOn);
+  EXPECT_EQ(FindMissionOfType(typeBits), -1);
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }

@@ -152,6 +152,11 @@ protected:
   int32_t MoneyNow() const;
   int32_t PointsNow() const;
 
+  // Saved while the mission of the type runs, whose people the saved game does not hold, and
+  // opened again: it comes back canceled with its line in the log, and the game plays on
+  // with none of its type and no damaged data file.
+  void ExpectCanceledAfterReopen(int32_t missionId, uint32_t typeBits, const std::string& file);
+
   IsolatedFiles files;
   std::optional<ScopedEnvironment> dataSet;
   platform::ManualClock clock;

@@ -18,13 +18,6 @@ constexpr int32_t kTriesPerRing = 8;
 
 Fixedpoint Gap(Fixedpoint a, Fixedpoint b) { return static_cast<Fixedpoint>(std::llabs(int64_t{a} - b)); }
 
-// The master's surface under the point, standing height added.
-Fixedpoint SurfaceHeight(const dyobj& master, const Vec3& point) {
-  if (!master.body) return master.position.y + kStandHeight;
-  const Vec3 local{point.x - master.position.x, 0, point.z - master.position.z};
-  return master.position.y + ProbeBodyHeight(master.body, master.orientation, local, kProbeRadius) + kStandHeight;
-}
-
 bool TryRing(const PersonRecord& person, const dyobj& master, int32_t ring, Vec3& spot) {
   const uint16_t span = static_cast<uint16_t>(2 * ring - 1);
   for (int32_t attempt = 0; attempt < kTriesPerRing; ++attempt) {
@@ -44,6 +37,12 @@ bool TryRing(const PersonRecord& person, const dyobj& master, int32_t ring, Vec3
 }
 
 }  // namespace
+
+Fixedpoint SurfaceHeight(const dyobj& master, const Vec3& point) {
+  if (!master.body) return master.position.y + kStandHeight;
+  const Vec3 local{point.x - master.position.x, 0, point.z - master.position.z};
+  return master.position.y + ProbeBodyHeight(master.body, master.orientation, local, kProbeRadius) + kStandHeight;
+}
 
 bool FindSpotNearMaster(const PersonRecord& person, const dyobj& master, Vec3& spot) {
   const int32_t radius = static_cast<int32_t>(master.radius / 2 / kFixedOne);

@@ -73,10 +73,11 @@ bool PlaceAtCell(YObject& person, const Start& start) {
   return true;
 }
 
-// On a spot of the master's deck, riding it.
+// On a spot of the master's deck, riding it; with no free spot (the deck crowded), on the
+// deck at its middle, never inside the hull where no step would climb out.
 bool PlaceOnMaster(YObject& person, dyobj& master) {
-  Vec3 spot{master.position.x, master.position.y + kStandHeight, master.position.z};
-  FindSpotNearMaster(person, master, spot);
+  Vec3 spot = master.position;
+  if (!FindSpotNearMaster(person, master, spot)) spot.y = SurfaceHeight(master, spot);
   StandAt(person, spot);
   person.object.position.y = spot.y;
   if (!SetMasterObject(person, &master)) {

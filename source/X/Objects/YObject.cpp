@@ -79,8 +79,8 @@ void YObject::error(int32_t code) {
 void YObject::overflow() { X_ASSERT("overflow has occurred"); }
 
 void YObject::gotosleep() {
-  // Asleep, a person rides nothing: a passenger leaves the cabin or the harness, so that no
-  // seat keeps it and its next start does not find it still aboard a helicopter.
+  // Asleep, a person rides nothing: a passenger leaves the cabin or the harness, a boater its
+  // boat, so that no seat keeps it and its next start places it as anyone else.
   if (master) SetMasterObject(*this, nullptr);
   body = nullptr;
   animation = nullptr;

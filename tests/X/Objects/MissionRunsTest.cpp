@@ -13,6 +13,7 @@
 #include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
+#include "game/world/DataSetFault.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {
@@ -72,6 +73,14 @@ class MissionRunsTest : public MissionPeopleWorld {
     return car;
   }
   static Vec3 Beside(const Vec3& at, int units) { return {at.x + units * kFixedOne, at.y, at.z}; }
+  // A boat of the radius in the middle of cell (44, 44) and a boater started on it for the
+  // mission; its person id.
+  int32_t StartBoater(int32_t mission, int radius) {
+    boat.flags = kDyobjDrawn | kDyobjBoat;
+    boat.radius = radius * kFixedOne;
+    Stand(boat, CellMiddle(44, 44), 0);
+    return StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+  }
   dyobj& HeliObject() { return *HeliBody(*gCurrentHeli); }
 
   std::vector<dyobj*> linked;
@@ -84,10 +93,7 @@ class MissionRunsTest : public MissionPeopleWorld {
 
 TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLanding) {
   const int32_t mission = AddMission(kRescueType, 44, 44);
-  boat.flags = kDyobjDrawn | kDyobjBoat;
-  boat.radius = 30 * kFixedOne;
-  Stand(boat, CellMiddle(44, 44), 0);
-  const int32_t id = StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
+  const int32_t id = StartBoater(mission, 30);
   ASSERT_GE(id, 0);
   YObject& boater = *PoolPerson(id);
   ASSERT_EQ(boater.master, &boat);
@@ -106,6 +112,54 @@ TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLa
   ASSERT_TRUE(RunUntil(100, [&] { return boater.Attr(kAttrMissionKind) == 0; })) << "gets off and goes its way";
   EXPECT_EQ(boater.master, nullptr);
   EXPECT_EQ(boater.Frame(0).treeId, 600);
+}
+
+// The helicopter hangs its harness with the flag that lets shots pass through its tools;
+// the boater still takes hold of it. One the boater cannot step to without leaving the boat
+// leaves it waving and calling on board, its tree never running on without a stop.
+TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat) {
+  struct Case {
+    const char* name;
+    int boatRadius;
+    bool taken;
+  };
+  const Case cases[] = {{"over the deck", 30, true}, {"beyond the boat's edge", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t mission = AddMission(kRescueType, 44, 44);
+    const int32_t id = StartBoater(mission, c.boatRadius);
+    ASSERT_GE(id, 0);
+    YObject& boater = *PoolPerson(id);
+    harness.flags = kDyobjDrawn | kDyobjNotHit;
+    harness.radius = 2 * kFixedOne;
+    Stand(harness, Beside(boater.object.position, 6), 3 * kFixedOne);
+    gCurrentHeli->harness = &harness;
+    gCurrentHeli->harnessLowered = 1;
+    EXPECT_EQ(RunUntil(400, [&] { return boater.master == &harness; }), c.taken);
+    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+    if (!c.taken) {
+      EXPECT_EQ(boater.master, &boat);
+    }
+    library.SleepAll();
+    for (dyobj* object : linked) UnlinkFromCell(CellOfPoint(object->position.x, object->position.z), *object);
+    linked.clear();
+    MissionReset();
+  }
+}
+
+// The world's reset puts a boater to sleep on its boat (a game opened while a boat rescue
+// ran); started again for another mission, it is placed on the ground, riding nothing.
+TEST_F(MissionRunsTest, ABoaterPutToSleepRidesNothingWhenStartedAgain) {
+  const int32_t boaterId = StartBoater(AddMission(kRescueType, 44, 44), 30);
+  ASSERT_GE(boaterId, 0);
+  library.SleepAll();
+  EXPECT_EQ(PoolPerson(boaterId)->master, nullptr);
+  const int32_t transport = AddMission(kTransportType, 40, 40);
+  const Vec3 place = CellMiddle(40, 40);
+  const int32_t id = StartPersonMission(-1, 4, 40, 40, transport, nullptr, &place);
+  ASSERT_EQ(id, boaterId) << "the first sleeper is started again";
+  EXPECT_EQ(PoolPerson(id)->master, nullptr);
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
 }
 
 TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDestination) {

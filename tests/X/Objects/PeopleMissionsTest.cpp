@@ -3,6 +3,7 @@
 #include <string>
 
 #include "X/Objects/AmbientScan.h"
+#include "X/Objects/MasterSpotSearch.h"
 #include "X/Objects/MissionPeopleWorld.h"
 #include "X/Objects/PersonGroundHeight.h"
 #include "X/Objects/Riots.h"
@@ -145,6 +146,25 @@ TEST_F(MissionPeopleTest, ARiotWithNoPeopleHasThePlayersCellForCentre) {
   EXPECT_TRUE(xasserts.empty()) << xasserts.front();
   EXPECT_EQ(x, 52);
   EXPECT_EQ(y, 47);
+}
+
+// A boat whose deck has no free spot left (here too small a square to search) still takes
+// its boater on top of the deck at its middle, where the boater can step about, not down in
+// the hull at the height of the boat's own origin.
+TEST_F(MissionPeopleTest, ABoaterWithNoFreeSpotStandsOnTheDeckAtItsMiddle) {
+  Build(40, 40, 1, 140);  // a park whose body stands well above its origin: a high deck
+  dyobj boat;
+  ASSERT_TRUE(StaticMaster(40, 40, boat));
+  boat.flags = kDyobjDrawn | kDyobjBoat;
+  boat.radius = kFixedOne;
+  const int32_t id = StartPersonMission(-1, 1, 40, 40, 12, &boat, nullptr);
+  ASSERT_GE(id, 0);
+  const YObject& boater = *PoolPerson(id);
+  EXPECT_EQ(boater.master, &boat);
+  EXPECT_EQ(boater.object.position.x, boat.position.x);
+  EXPECT_EQ(boater.object.position.z, boat.position.z);
+  EXPECT_GT(boater.object.position.y - boat.position.y, 6 * kFixedOne) << "on the deck";
+  EXPECT_EQ(boater.object.position.y, SurfaceHeight(boat, boat.position));
 }
 
 TEST_F(MissionPeopleTest, KilledBoatPeopleSleepAndAreReportedLostButNotThoseOnTheHarness) {

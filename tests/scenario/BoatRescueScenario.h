@@ -1,0 +1,178 @@
+#pragma once
+// The harness rescues' shared steps: people stranded on a vehicle (a capsized boat, a
+// stopped train) are lifted aboard one by one on the lowered harness.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "X/Objects/PeoplePool.h"
+#include "X/Objects/TileClasses.h"
+#include "X/Objects/YObject.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/TileObjects.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/DataSetFault.h"
+#include "scenario/ScenarioGame.h"
+
+namespace harness_rescue_scenario {
+
+constexpr uint32_t kStranded = 14;
+constexpr uint32_t kRescued = 16;
+constexpr uint32_t kLost = 23;
+
+class HarnessRescueScenario : public ScenarioGame {
+protected:
+  // The object the stranded ride, and how fast it moves (units a second); null when it is
+  // gone.
+  virtual const dyobj* Vehicle() const = 0;
+  virtual Vec3 VehicleVelocity() const { return {}; }
+  // The tile to set the rescued down near.
+  virtual TileSite VehicleTile() const = 0;
+
+  // The rescue of the type starts near the start site; the player boards the Trainer,
+  // fitted with the winch and harness.
+  void StartRescue(uint32_t typeBits) {
+    StartUserGame();
+    Equip(kEquipmentHarness);
+    id = StartMissionNear(typeBits, gCitySites.start.x, gCitySites.start.y);
+    ASSERT_GE(id, 0);
+    name = GetMission(id)->name;
+    people = MissionCount(*GetMission(id), kStranded);
+    ASSERT_GT(people, 0);
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    Frames(4);
+    DeclineCheckup();
+  }
+  // The mission's people still riding the vehicle, and one of them.
+  int32_t OnBoard(const YObject** one = nullptr) const {
+    int32_t count = 0;
+    for (int32_t person = 0; person < kPoolSize; ++person) {
+      const YObject* p = PoolPerson(person);
+      if (!p || !p->IsAwake() || p->missionId != id || p->master == nullptr || p->master != Vehicle()) continue;
+      if (one != nullptr) *one = p;
+      ++count;
+    }
+    return count;
+  }
+  // A pilot's hands over a point moving at the velocity: turn toward where it will be in a
+  // second, and fly at its speed plus a share of the distance still between.
+  void ChaseStep(const Vec3& at, const Vec3& velocity) {
+    constexpr double kAimRadians = 0.08;
+    constexpr double kAheadRadians = 0.5;
+    constexpr double kSpeedPerUnitLeft = 0.8;
+    constexpr double kSpeedSlack = 2.0;
+    constexpr double kStopSpeed = 1.0;
+    const HeliRec& heli = Heli();
+    const Vec3 me = HeliPosition();
+    const double tx = Units(WrappedWay(me.x, at.x)) + Units(velocity.x);
+    const double tz = Units(WrappedWay(me.z, at.z)) + Units(velocity.z);
+    const double distance = std::hypot(tx, tz);
+    const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
+    const double error = std::atan2(hx * tz - hz * tx, hx * tx + hz * tz);  // > 0: the point lies left
+    const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / (kFrameMs / 1000.0);
+    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+    if (distance > kStopSpeed && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    const double along = Units(velocity.x) * hx + Units(velocity.z) * hz;
+    const double wanted = std::abs(error) < kAheadRadians ? along + distance * kSpeedPerUnitLeft : 0.0;
+    if (ahead > wanted + kSpeedSlack) {
+      Hold(kCmdBackward);
+    } else if (ahead < wanted - kSpeedSlack) {
+      Hold(kCmdForward);
+    }
+  }
+  // Over one of the stranded with the harness lowered, its end held where that one stands:
+  // the collective in short touches, judged a second ahead by the climb rate. Until the
+  // test holds, at most `frames`; whether it came to hold.
+  bool HangHarnessOverThem(const std::function<bool()>& test, int32_t frames) {
+    Hold(kCmdLowerWinch);
+    bool held = false;
+    for (int32_t i = 0; i < frames && !(held = test()); ++i) {
+      const YObject* stranded = nullptr;
+      if (OnBoard(&stranded) == 0) break;
+      const Vec3 at = stranded->object.position;
+      ChaseStep(at, VehicleVelocity());
+      Release(kCmdClimb);
+      Release(kCmdDescend);
+      const dyobj* harness = Heli().harness;
+      if (harness != nullptr) {
+        const Fixedpoint ahead = harness->position.y + Heli().verticalSpeed;
+        if (ahead < at.y - kFixedOne) Hold(kCmdClimb);
+        if (ahead > at.y + kFixedOne) Hold(kCmdDescend);
+      }
+      Frame();
+    }
+    ReleaseAll();
+    return held || test();
+  }
+  void FlyOverThem() {
+    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
+    ASSERT_NE(Vehicle(), nullptr);
+    const Vec3 at = Vehicle()->position;
+    ASSERT_TRUE(FlyTo(at.x, at.z, 24 * kFixedOne, 1500)) << HeliSummary();
+  }
+  // With the cabin full the player lands on the nearest street and the rescued get off.
+  void SetDownTheRescued() {
+    int32_t streetX = -1, streetY = -1;
+    ASSERT_TRUE(NearestStreet(VehicleTile().x, VehicleTile().y, streetX, streetY));
+    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+  }
+  static bool NearestStreet(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY) {
+    constexpr int32_t kReach = 16;
+    for (int32_t reach = 1; reach < kReach; ++reach)
+      for (int32_t i = x - reach; i <= x + reach; ++i)
+        for (int32_t j = y - reach; j <= y + reach; ++j) {
+          if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
+          if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
+          streetX = i, streetY = j;
+          return true;
+        }
+    return false;
+  }
+  // Each of the stranded takes hold of the lowered harness and climbs aboard as it is
+  // raised; with the cabin full the rescued are set down first. Then the mission ends with
+  // its bonus.
+  void LiftEveryoneAboard() {
+    ASSERT_NO_FATAL_FAILURE(FlyOverThem());
+    for (int32_t lifted = 0; lifted < people; ++lifted) {
+      SCOPED_TRACE(testing::Message() << "stranded " << lifted);
+      if (Heli().cabin.FreeSeats() == 0) {
+        ASSERT_NO_FATAL_FAILURE(SetDownTheRescued());
+        ASSERT_NO_FATAL_FAILURE(FlyOverThem());
+      }
+      const int32_t aboard = Heli().cabin.Count();
+      ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 900)) << HeliSummary();
+      Hold(kCmdRaiseWinch);
+      ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 100)) << "climbed aboard";
+      Release(kCmdRaiseWinch);
+    }
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50));
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
+    EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
+    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+  }
+  // Nobody came: the vehicle's end took its people, and the mission ended with the bonus
+  // its losses give (points taken, no money).
+  void ExpectAllLost() {
+    const MissionRec& last = *LastSeen(id);
+    EXPECT_EQ(MissionCount(last, kLost), people);
+    const MissionLedgerLines ledger = Ledger(name);
+    EXPECT_TRUE(ledger.ended);
+    EXPECT_FALSE(ledger.canceled);
+    EXPECT_EQ(ledger.bonusPoints, -60 * people);
+    EXPECT_EQ(ledger.bonusMoney, 0);
+    EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints + ledger.bonusPoints);
+    EXPECT_EQ(MoneyNow() - startMoney, ledger.awardMoney);
+  }
+  int32_t id = -1;
+  std::string name;
+  int32_t people = 0;
+};
+
+}  // namespace harness_rescue_scenario

@@ -1,0 +1,58 @@
+#include <string>
+
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "scenario/PlaneCrashScenario.h"
+
+namespace plane_crash_scenario {
+
+// The airliner's crash, watched from over the west of the city: the airliner is placed
+// around the viewer, and from there it dives onto a street, clear of the buildings that
+// would take its crash over as a fire.
+class PlaneCrashScenario : public crash_scenario::CrashScenario {
+protected:
+  void SeeThePlaneComeDown() { SeeTheCrash(kMissionPlaneCrash, kWatchX, kWatchY); }
+
+  static constexpr int32_t kWatchX = 40;
+  static constexpr int32_t kWatchY = 40;
+};
+
+// The airliner comes down on a street where the player sees it; its hurt lie by the wreck.
+// The player lands on the nearest other street tile, carries them aboard as many as the
+// cabin seats, flies them to the hospital and sets down on its roof, where they get off,
+// until all are delivered and the mission ends with its bonus.
+TEST_F(PlaneCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
+  ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
+  FlyTheHurtToTheHospital();
+}
+
+// Nobody flies the hurt out: once the crash has waited its time the mission is canceled
+// with no bonus; only what its debris cost was paid.
+TEST_F(PlaneCrashScenario, TheHurtLeftLyingCancelTheMissionWhenItsTimeIsUp) {
+  ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
+  ASSERT_TRUE(LandOnTile(kWatchX, kWatchY)) << HeliSummary();
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 9100)) << "canceled after 900 s";
+  const MissionLedgerLines ledger = Ledger(name);
+  EXPECT_TRUE(ledger.canceled);
+  EXPECT_FALSE(ledger.ended);
+  EXPECT_EQ(MissionCount(*LastSeen(id), crash_scenario::kMedevacked), 0);
+  EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints);
+  EXPECT_EQ(MoneyNow() - startMoney, ledger.awardMoney);
+}
+
+// Saved while the hurt lie by the wreck: they are not in the saved game, so the crash comes
+// back canceled, and the game plays on.
+TEST_F(PlaneCrashScenario, AGameSavedWhileTheHurtWaitOpensWithTheCrashCanceled) {
+  ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
+  Frames(50);
+  ExpectCanceledAfterReopen(id, kMissionPlaneCrash, "plane");
+}
+
+// Saved while the airliner is still on its way, before anyone is hurt: the opened game
+// plays on, the airliner comes down and the hurt are flown to the hospital for the win.
+TEST_F(PlaneCrashScenario, AGameSavedBeforeTheCrashPlaysOnToTheWin) {
+  ASSERT_NO_FATAL_FAILURE(SeeTheCrash(kMissionPlaneCrash, kWatchX, kWatchY, nullptr, "plane-waiting"));
+  FlyTheHurtToTheHospital();
+}
+
+}  // namespace plane_crash_scenario
