@@ -58,8 +58,7 @@ void Ambulance::ToScene() {
     speedState = kStateCruise;
     return;
   }
-  pendingTarget = 0;
-  exitTime = kStopTime;
+  AwaitCrew(kStopTime);
   speedState = kStateAtScene;
 }
 
@@ -69,8 +68,7 @@ void Ambulance::AtScene() {
     return;
   }
   exitTime -= FrameStep;
-  const bool waiting = exitTime > 0 && (pendingTarget != 0 || pendingValue == 0);
-  if (!waiting && LeaveWhenClear()) return;
-  // Someone to wait for keeps it at the kerb; no one sends it to its kerb stop.
-  if (pendingValue == 0) speedState = kStateCruise;
+  // It waits for its crew to answer, back aboard or not coming, as long as the stop lasts.
+  if (!CrewAnswered() && exitTime > 0) return;
+  LeaveWhenClear();
 }

@@ -79,8 +79,15 @@ public:
   bool OnHomeTile() const;
   // Lowers the kind's siren distance to how far the vehicle is from the camera.
   void SirenNear() const;
-  // Off the road and back to its station: unplaced, blip removed, station count lowered.
+  // Off the road and back to its station: unplaced, blip removed, station count lowered;
+  // the job's crew wait is cleared.
   void LeaveRoad();
+  // Every job starts clean: no crew out, no answer from one, no stop time, not arrived.
+  void StartJob();
+  // The crew it let out has `limit` to get back aboard; the vehicle waits for its answer.
+  void AwaitCrew(Fixedpoint limit);
+  // Whether the crew answered through its pending target: back aboard (1) or not coming (0).
+  bool CrewAnswered() const { return pendingTarget != 0; }
   // Going home: off the road on its home tile, else one driving step on.
   void DriveHome();
 

@@ -125,8 +125,7 @@ bool PoliceCar::CrewOut() {
   HideLightBar();
   if (!LetDriverOut(kCrewType, kCrewKind)) return false;
   speedState = kStateAtScene;
-  pendingTarget = 0;
-  exitTime = kStopTime;
+  AwaitCrew(kStopTime);
   return true;
 }
 
@@ -191,11 +190,8 @@ void PoliceCar::AtScene() {
     return;
   }
   exitTime -= FrameStep;
-  if (exitTime > 0 && !pendingTarget) return;
-  if (exitTime > 0 && pendingValue == 0) {
-    speedState = kStateCruise;
-    return;
-  }
+  // It waits for its crew to answer, back aboard or not coming, as long as the stop lasts.
+  if (!CrewAnswered() && exitTime > 0) return;
   EndStop();
   GoHome();
   Auto* car = AutoOf(suspect);
