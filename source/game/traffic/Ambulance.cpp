@@ -44,12 +44,16 @@ void Ambulance::KerbStop() {
 
 void Ambulance::ToScene() {
   DrawLightFlash();
-  if (!OnIconTile() || !CanPullOver()) {
-    SirenNear();
-    MakeWay();
+  if (!MayStopNearScene()) {
+    // At the scene it makes no more way: the cars it pulls over would take its kerb.
+    if (!(flags & kAutoArrived)) {
+      SirenNear();
+      MakeWay();
+    }
     Auto::Drive();
     return;
   }
+  flags &= ~kAutoArrived;
   UpdateMode(-1);
   HideLightBar();
   UnlinkIcon();

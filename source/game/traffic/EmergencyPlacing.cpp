@@ -45,6 +45,10 @@ void EmergencyVehicle::ChooseGoal(const RoadGoal& start1, const RoadGoal& start2
     goal = alongOwnRoad || !start2.pRGV ? start1 : start2;
     path.dispatchPathIndex = alongOwnRoad ? 1 : 0;
   }
+  EndPathAtDestination(dest1, dest2);
+}
+
+void EmergencyVehicle::EndPathAtDestination(const RoadGoal& dest1, const RoadGoal& dest2) {
   const RoadGraphVertex& target = *dest1.pRGV;
   const bool passesDestination =
       path.length > 1 && SameVertex(gRoadGraph.Vertex(target.parentColumn, target.parentYIndex), dest2.pRGV);

@@ -162,7 +162,7 @@ void PoliceCar::Pursuit() {
 
 void PoliceCar::ToScene() {
   DrawLightFlash();
-  if (OnIconTile() && !(flags & kAutoKerbModes)) flags |= kAutoArrived;
+  const bool mayStop = MayStopNearScene();
   if (!(flags & kAutoArrived)) {
     SirenNear();
     MakeWay();
@@ -170,7 +170,7 @@ void PoliceCar::ToScene() {
     return;
   }
   if (!(flags & kAutoStopped)) {
-    if (!(flags & kAutoPullingOver) && CanPullOver()) UpdateMode(-1);
+    if (!(flags & kAutoPullingOver) && mayStop) UpdateMode(-1);
     Auto::Drive();
     return;
   }
