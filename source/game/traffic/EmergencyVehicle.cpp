@@ -189,6 +189,7 @@ void EmergencyVehicle::StartJob() {
   pendingTarget = 0;
   pendingValue = 0;
   exitTime = 0;
+  iconTime = 0;
   flags &= ~kAutoArrived;
 }
 

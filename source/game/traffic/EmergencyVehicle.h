@@ -82,7 +82,8 @@ public:
   // Off the road and back to its station: unplaced, blip removed, station count lowered;
   // the job's crew wait is cleared.
   void LeaveRoad();
-  // Every job starts clean: no crew out, no answer from one, no stop time, not arrived.
+  // Every job starts clean: no crew out, no answer from one, no stop time, not arrived, no
+  // time without a suspect.
   void StartJob();
   // The crew it let out has `limit` to get back aboard; the vehicle waits for its answer.
   void AwaitCrew(Fixedpoint limit);
@@ -102,7 +103,7 @@ public:
   GridLoc homeTile{kNoTile, kNoTile};
   GridLoc iconTile{kNoTile, kNoTile};
   int32_t dispatchKind = 0;
-  int32_t iconTime = 0;
+  int32_t iconTime = 0;  // the police car's pursuit: seconds without a suspect in sight
   dyobj dispatchIcon;
   int32_t reserved = 0;
   DispatchPath path;

@@ -25,6 +25,8 @@ constexpr int kSuspectRadius = 3;
 constexpr int kHeliRoadRadius = 4;
 constexpr uint32_t kEventCriminalPlace = 10;
 constexpr int32_t kPursuitKind = 3;
+// How long a pursuit goes on with no suspect in sight before the car gives up and goes home.
+constexpr Fixedpoint kPursuitPatience = 60 * kFixedOne;
 
 GridLoc TileOf(uint16_t packed) { return {static_cast<uint8_t>(TileX(packed)), static_cast<uint8_t>(TileY(packed))}; }
 
@@ -99,6 +101,20 @@ void PoliceCar::GoHome() {
   ComputeTargetSpeed();
 }
 
+void PoliceCar::DriveHomeQuietly() {
+  UnlinkIcon();
+  HideLightBar();
+  speedState = kStateHome;
+  // The way home is a route like any other, not the pursuit's plan.
+  dispatchKind = 0;
+  iconTime = 0;
+  if (!RouteTo(homeTile)) {
+    GoHome();
+    return;
+  }
+  ComputeTargetSpeed();
+}
+
 void PoliceCar::KerbStop() {
   exitTime -= FrameStep;
   if (exitTime <= 0 && IsWayClear()) {
@@ -151,7 +167,13 @@ void PoliceCar::Pursuit() {
   if (suspect) {
     iconTile = tile;
     pursuitFlag = 1;
+    iconTime = 0;
   } else {
+    iconTime += FrameStep;
+    if (iconTime >= kPursuitPatience) {
+      DriveHomeQuietly();
+      return;
+    }
     pursuitFlag = FindRoadNearHeli() ? 1 : 0;
   }
   SirenNear();
@@ -202,7 +224,7 @@ void PoliceCar::Follow() {
   GridLoc tile = goal.gridLoc;
   suspect = FindSuspect(tile);
   if (!SuspectIsCar()) {
-    speedState = kStateHome;
+    DriveHomeQuietly();
     return;
   }
   SirenNear();
