@@ -3,6 +3,7 @@
 #include "ServiceWorld.h"
 #include "game/heli/HeliRec.h"
 #include "game/traffic/ServiceVehicles.h"
+#include "game/traffic/SirenSounds.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {
@@ -88,4 +89,50 @@ TEST_F(PoliceJob, APursuitWithNoSuspectHeadsForTheRoadNearestTheHelicopter) {
   ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.OnIconTile(); }));
   EXPECT_EQ(police.speedState, kStateUrgent);
   EXPECT_TRUE(assertions.empty());
+}
+
+// A pursuit that sees no suspect for a minute ends: the car turns its siren and light bar
+// off, takes its icon in and drives home along a route, leaving the road at its station.
+TEST_F(PoliceJob, APursuitWithNoSuspectForAMinuteGoesHomeWithItsSirenOff) {
+  constexpr int kFramesPerSecond = 30;
+  StartWithStations();
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  PoliceCar& police = FirstPoliceCar();
+  const GridLoc home = police.homeTile;
+  const auto tick = [&] {
+    gSirenDistances[kSirenPolice] = 1920 * kFixedOne;
+    police.Tick();
+  };
+  for (int frame = 0; frame < 59 * kFramesPerSecond; ++frame) {
+    tick();
+    ASSERT_EQ(police.speedState, kStateUrgent) << "frame " << frame;
+    ASSERT_LT(gSirenDistances[kSirenPolice], 1920 * kFixedOne);
+  }
+  for (int frame = 0; frame < 2 * kFramesPerSecond && police.speedState == kStateUrgent; ++frame) tick();
+  ASSERT_EQ(police.speedState, kStateHome);
+  EXPECT_FALSE(police.IconLinked());
+  for (int frame = 0; frame < 200 * kFramesPerSecond && police.IsPlaced(); ++frame) {
+    tick();
+    ASSERT_EQ(gSirenDistances[kSirenPolice], 1920 * kFixedOne) << "frame " << frame;
+  }
+  EXPECT_FALSE(police.IsPlaced());
+  EXPECT_TRUE(SameTileOf(police.goal.gridLoc, home.x, home.y));
+  EXPECT_EQ(gPoliceList->stationList[0].quanVehiclesDispatched, 0);
+  EXPECT_TRUE(assertions.empty());
+}
+
+// A suspect in sight starts the minute again: a speeder three tiles from the station's road.
+TEST_F(PoliceJob, ASuspectInSightKeepsThePursuitGoing) {
+  StartWithStations();
+  Auto& speeder = Car(0);
+  Place(speeder, 41, 40, 1);
+  speeder.flags |= kAutoMissionCar;
+  speeder.speed = 0;
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  PoliceCar& police = FirstPoliceCar();
+  police.iconTime = 59 * kFixedOne;
+  police.Tick();
+  EXPECT_EQ(police.suspect, &speeder.dyObj);
+  EXPECT_EQ(police.speedState, kStateUrgent);
+  EXPECT_EQ(police.iconTime, 0);
 }
