@@ -14,6 +14,14 @@ protected:
     gCurrentHeli = nullptr;
     ServiceWorld::TearDown();
   }
+  // The first civilian car, a mission's speeder, standing on the tile heading east.
+  Auto& StandingSpeeder(int x, int y) {
+    Auto& speeder = Car(0);
+    Place(speeder, x, y, 1);
+    speeder.flags |= kAutoMissionCar;
+    speeder.speed = 0;
+    return speeder;
+  }
 };
 
 }  // namespace
@@ -22,10 +30,7 @@ protected:
 // leaving, marks the speeder stopped by the police, whose next step reports event 38.
 TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
   StartWithStations();
-  Auto& speeder = Car(0);
-  Place(speeder, 42, 50, 1);
-  speeder.flags |= kAutoMissionCar;
-  speeder.speed = 0;  // it stands where it is
+  Auto& speeder = StandingSpeeder(42, 50);
   ASSERT_EQ(P3PoliceDispatch(4, 4, 40, 47), 1);
   PoliceCar& police = FirstPoliceCar();
   ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.speedState != kStateToScene; }));
@@ -52,10 +57,7 @@ TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
 // sent to a tile three from the suspect, it sees it on the way.
 TEST_F(PoliceJob, APursuitReplansTowardTheSuspectAtEachJunction) {
   StartWithStations();
-  Auto& speeder = Car(0);
-  Place(speeder, 42, 50, 1);
-  speeder.flags |= kAutoMissionCar;
-  speeder.speed = 0;
+  StandingSpeeder(42, 50);
   ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
   PoliceCar& police = FirstPoliceCar();
   EXPECT_EQ(police.dispatchKind, 3);
@@ -124,10 +126,7 @@ TEST_F(PoliceJob, APursuitWithNoSuspectForAMinuteGoesHomeWithItsSirenOff) {
 // A suspect in sight starts the minute again: a speeder three tiles from the station's road.
 TEST_F(PoliceJob, ASuspectInSightKeepsThePursuitGoing) {
   StartWithStations();
-  Auto& speeder = Car(0);
-  Place(speeder, 41, 40, 1);
-  speeder.flags |= kAutoMissionCar;
-  speeder.speed = 0;
+  Auto& speeder = StandingSpeeder(41, 40);
   ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
   PoliceCar& police = FirstPoliceCar();
   police.iconTime = 59 * kFixedOne;
