@@ -43,12 +43,16 @@ void Ambulance::KerbStop() {
 
 void Ambulance::ToScene() {
   DrawLightFlash();
-  if (!OnIconTile() || !CanPullOver()) {
-    SirenNear();
-    MakeWay();
+  if (!MayStopNearScene()) {
+    // At the scene it makes no more way: the cars it pulls over would take its kerb.
+    if (!(flags & kAutoArrived)) {
+      SirenNear();
+      MakeWay();
+    }
     Auto::Drive();
     return;
   }
+  flags &= ~kAutoArrived;
   UpdateMode(-1);
   HideLightBar();
   UnlinkIcon();
@@ -57,8 +61,7 @@ void Ambulance::ToScene() {
     speedState = kStateCruise;
     return;
   }
-  pendingTarget = 0;
-  exitTime = kStopTime;
+  AwaitCrew(kStopTime);
   speedState = kStateAtScene;
 }
 
@@ -68,8 +71,7 @@ void Ambulance::AtScene() {
     return;
   }
   exitTime -= FrameStep;
-  const bool waiting = exitTime > 0 && (pendingTarget != 0 || pendingValue == 0);
-  if (!waiting && LeaveWhenClear()) return;
-  // Someone to wait for keeps it at the kerb; no one sends it to its kerb stop.
-  if (pendingValue == 0) speedState = kStateCruise;
+  // It waits for its crew to answer, back aboard or not coming, as long as the stop lasts.
+  if (!CrewAnswered() && exitTime > 0) return;
+  LeaveWhenClear();
 }

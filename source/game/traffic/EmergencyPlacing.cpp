@@ -45,6 +45,10 @@ void EmergencyVehicle::ChooseGoal(const RoadGoal& start1, const RoadGoal& start2
     goal = alongOwnRoad || !start2.pRGV ? start1 : start2;
     path.dispatchPathIndex = alongOwnRoad ? 1 : 0;
   }
+  EndPathAtDestination(dest1, dest2);
+}
+
+void EmergencyVehicle::EndPathAtDestination(const RoadGoal& dest1, const RoadGoal& dest2) {
   const RoadGraphVertex& target = *dest1.pRGV;
   const bool passesDestination =
       path.length > 1 && SameVertex(gRoadGraph.Vertex(target.parentColumn, target.parentYIndex), dest2.pRGV);
@@ -74,6 +78,7 @@ void EmergencyVehicle::SetDispatchGoals(const RoadGoal& start1, const RoadGoal& 
                                         int32_t kind, int32_t state) {
   if (kind != -1) dispatchKind = kind;
   speedState = state;
+  StartJob();
   ChooseGoal(start1, start2, dest1, dest2, result);
   iconTile = destination;
   StartOnLane(travelDirection);
@@ -96,6 +101,7 @@ void EmergencyVehicle::PlaceAtStation(int32_t station, const RoadGoal& station1,
       !TRAFFIC_CHECK(dest1.pRGV, "destGoal1.pRGV", "P3emrvcl") ||
       !TRAFFIC_CHECK(station1.pRGV, "stationGoal1.pRGV", "P3emrvcl"))
     return;
+  StartJob();
   ChooseGoal(station1, station2, dest1, dest2, result);
   iconTile = destination;
   flags |= AUTO_PLACED;

@@ -78,6 +78,8 @@ const char* EmergencyVehicle::CheckRecord(const AutoRecord& record) const {
   if (!InCityOrNone(GetTile(record, kHomeTile))) return "home tile";
   if (!InCityOrNone(GetTile(record, kIconTile))) return "icon tile";
   if (!Within(Get32(record, kDispatchKind), 0, kLastDispatchKind)) return "dispatch kind";
+  // A pursuit's time without a suspect: a negative one would keep the car out for hours.
+  if (Get32(record, kIconTime) < 0) return "icon time";
   if (const char* field = CheckIcon(record, dispatchIcon)) return field;
   if (!ZeroFrom(record, kUnwrittenWord, kPath)) return "bytes 402-405";
   if (const char* field = CheckPath(record)) return field;

@@ -180,6 +180,23 @@ void EmergencyVehicle::LeaveRoad() {
   Unplace();
   RemoveMapBlip(dyObj.ownerIndex);
   P3StationReleaseVehicle(StationListOfModel(model), stationIndex);
+  // An answer left over would send the vehicle off the moment its next crew is out.
+  pendingTarget = 0;
+  pendingValue = 0;
+}
+
+void EmergencyVehicle::StartJob() {
+  pendingTarget = 0;
+  pendingValue = 0;
+  exitTime = 0;
+  iconTime = 0;
+  flags &= ~kAutoArrived;
+}
+
+void EmergencyVehicle::AwaitCrew(Fixedpoint limit) {
+  pendingTarget = 0;
+  pendingValue = 0;
+  exitTime = limit;
 }
 
 void EmergencyVehicle::DriveHome() {

@@ -84,15 +84,31 @@ public:
   bool OnHomeTile() const;
   // Lowers the kind's siren distance to how far the vehicle is from the camera.
   void SirenNear() const;
-  // Off the road and back to its station: unplaced, blip removed, station count lowered.
+  // Off the road and back to its station: unplaced, blip removed, station count lowered;
+  // the job's crew wait is cleared.
   void LeaveRoad();
+  // Every job starts clean: no crew out, no answer from one, no stop time, not arrived, no
+  // time without a suspect.
+  void StartJob();
+  // The crew it let out has `limit` to get back aboard; the vehicle waits for its answer.
+  void AwaitCrew(Fixedpoint limit);
+  // Whether the crew answered through its pending target: back aboard (1) or not coming (0).
+  bool CrewAnswered() const { return pendingTarget != 0; }
   // Going home: off the road on its home tile, else one driving step on.
   void DriveHome();
+  // Whether the vehicle, come to its scene, may start its kerb stop where it is: on the
+  // scene's tile or, when the stop there is refused (cars pulled over at that kerb), at the
+  // first place within two tiles that takes it. Farther off it turns back for the scene
+  // round the block. Once it has reached the scene's tile it carries the arrived flag.
+  bool MayStopNearScene();
+  // A new route from the next junction the vehicle comes to, to the road tile, followed from
+  // there on; false (the route left as it was) when the tile cannot be reached.
+  bool RouteTo(GridLoc tile);
 
   GridLoc homeTile{kNoTile, kNoTile};
   GridLoc iconTile{kNoTile, kNoTile};
   int32_t dispatchKind = 0;
-  int32_t iconTime = 0;
+  int32_t iconTime = 0;  // the police car's pursuit: seconds without a suspect in sight
   dyobj dispatchIcon;
   int32_t reserved = 0;
   DispatchPath path;
@@ -114,6 +130,9 @@ private:
   void ChooseGoal(const RoadGoal& start1, const RoadGoal& start2, const RoadGoal& dest1, const RoadGoal& dest2,
                   const RoadGoal& result);
   void StartOnLane(int32_t entryDirection);
+  // The route's end after a search: its last turn leads onto the destination's road, or the
+  // route stops one junction early when its last edge passes the destination.
+  void EndPathAtDestination(const RoadGoal& dest1, const RoadGoal& dest2);
   void SendIconTo(GridLoc destination);
 
   int32_t mIconModel = 0;

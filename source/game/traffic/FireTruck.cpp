@@ -10,6 +10,7 @@
 #include "game/traffic/SirenSounds.h"
 #include "game/traffic/SpiralSearch.h"
 #include "game/traffic/TrafficAssert.h"
+#include "game/world/WorldFrameTime.h"
 #include "pel3d/math/VectorMath.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 constexpr int32_t kCrewType = 13;
 constexpr int32_t kCrewKind = 9;
 constexpr Fixedpoint kStopTime = 120 * kFixedOne;
+// The firefighter stands by the truck and tells it so every few seconds.
+constexpr Fixedpoint kBoardingTime = 30 * kFixedOne;
 constexpr int kFireSearchRadius = 5;
 
 Vec3 Between(const Vec3& from, const Vec3& to) { return {to.x - from.x, to.y - from.y, to.z - from.z}; }
@@ -27,12 +30,13 @@ FireTruck::FireTruck() : EmergencyVehicle(kModelFireTruck, kFireTruckIconBody) {
 
 void FireTruck::Drive() {
   switch (speedState) {
+    case kStateCruise: AwaitBoarding(); return;
     case kStateHome:
       DriveHome();
       return;
     case kStateToScene: ToScene(); return;
     case kStateAtScene:
-      if (!Spray()) GoHome();
+      if (!Spray()) CallCrewBack();
       return;
     default: TRAFFIC_CHECK(false, "false", "P3firetk"); return;
   }
@@ -62,10 +66,22 @@ void FireTruck::ToScene() {
   }
   speedState = kStateAtScene;
   AimAtFire();
-  if (LetDriverOut(kCrewType, kCrewKind)) {
-    pendingTarget = 0;
-    exitTime = kStopTime;
+  if (LetDriverOut(kCrewType, kCrewKind)) AwaitCrew(kStopTime);
+}
+
+void FireTruck::CallCrewBack() {
+  // The stop time is set only when a crew got out.
+  if (exitTime <= 0) {
+    GoHome();
+    return;
   }
+  AwaitCrew(kBoardingTime);
+  speedState = kStateCruise;
+}
+
+void FireTruck::AwaitBoarding() {
+  exitTime -= FrameStep;
+  if (CrewAnswered() || exitTime <= 0) GoHome();
 }
 
 bool FireTruck::FindInCell(const cell_info& cell, int32_t& seen) {

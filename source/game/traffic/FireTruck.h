@@ -4,7 +4,8 @@
 struct FireObject;
 
 // The fire truck: to the scene with its siren, then it looks for a fire around its icon's
-// tile and sprays it, fire after fire, until none is left; without one it goes home.
+// tile and sprays it, fire after fire, until none is left; then its crew climbs back aboard
+// (state 1) and it goes home. Without a fire it goes home at once.
 class FireTruck : public EmergencyVehicle {
 public:
   FireTruck();
@@ -34,5 +35,9 @@ protected:
 private:
   void ToScene();
   void GoHome();
+  // The fire is out: the crew is called back aboard, or the truck goes when none is out.
+  void CallCrewBack();
+  // Waits for the crew's answer, then goes home.
+  void AwaitBoarding();
   bool FindInCell(const cell_info& cell, int32_t& seen);
 };

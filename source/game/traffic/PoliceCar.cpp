@@ -24,6 +24,8 @@ constexpr int kSuspectRadius = 3;
 constexpr int kHeliRoadRadius = 4;
 constexpr uint32_t kEventCriminalPlace = 10;
 constexpr int32_t kPursuitKind = 3;
+// How long a pursuit goes on with no suspect in sight before the car gives up and goes home.
+constexpr Fixedpoint kPursuitPatience = 60 * kFixedOne;
 
 GridLoc TileOf(uint16_t packed) { return {static_cast<uint8_t>(TileX(packed)), static_cast<uint8_t>(TileY(packed))}; }
 
@@ -98,6 +100,20 @@ void PoliceCar::GoHome() {
   ComputeTargetSpeed();
 }
 
+void PoliceCar::DriveHomeQuietly() {
+  UnlinkIcon();
+  HideLightBar();
+  speedState = kStateHome;
+  // The way home is a route like any other, not the pursuit's plan.
+  dispatchKind = 0;
+  iconTime = 0;
+  if (!RouteTo(homeTile)) {
+    GoHome();
+    return;
+  }
+  ComputeTargetSpeed();
+}
+
 void PoliceCar::KerbStop() {
   exitTime -= FrameStep;
   if (exitTime <= 0 && IsWayClear()) {
@@ -124,8 +140,7 @@ bool PoliceCar::CrewOut() {
   HideLightBar();
   if (!LetDriverOut(kCrewType, kCrewKind)) return false;
   speedState = kStateAtScene;
-  pendingTarget = 0;
-  exitTime = kStopTime;
+  AwaitCrew(kStopTime);
   return true;
 }
 
@@ -151,7 +166,13 @@ void PoliceCar::Pursuit() {
   if (suspect) {
     iconTile = tile;
     pursuitFlag = 1;
+    iconTime = 0;
   } else {
+    iconTime += FrameStep;
+    if (iconTime >= kPursuitPatience) {
+      DriveHomeQuietly();
+      return;
+    }
     pursuitFlag = FindRoadNearHeli() ? 1 : 0;
   }
   SirenNear();
@@ -162,7 +183,7 @@ void PoliceCar::Pursuit() {
 
 void PoliceCar::ToScene() {
   DrawLightFlash();
-  if (OnIconTile() && !(flags & kAutoKerbModes)) flags |= kAutoArrived;
+  const bool mayStop = MayStopNearScene();
   if (!(flags & kAutoArrived)) {
     SirenNear();
     MakeWay();
@@ -170,7 +191,7 @@ void PoliceCar::ToScene() {
     return;
   }
   if (!(flags & kAutoStopped)) {
-    if (!(flags & kAutoPullingOver) && CanPullOver()) UpdateMode(-1);
+    if (!(flags & kAutoPullingOver) && mayStop) UpdateMode(-1);
     Auto::Drive();
     return;
   }
@@ -190,11 +211,8 @@ void PoliceCar::AtScene() {
     return;
   }
   exitTime -= FrameStep;
-  if (exitTime > 0 && !pendingTarget) return;
-  if (exitTime > 0 && pendingValue == 0) {
-    speedState = kStateCruise;
-    return;
-  }
+  // It waits for its crew to answer, back aboard or not coming, as long as the stop lasts.
+  if (!CrewAnswered() && exitTime > 0) return;
   EndStop();
   GoHome();
   Auto* car = AutoOf(suspect);
@@ -205,7 +223,7 @@ void PoliceCar::Follow() {
   GridLoc tile = goal.gridLoc;
   suspect = FindSuspect(tile);
   if (!SuspectIsCar()) {
-    speedState = kStateHome;
+    DriveHomeQuietly();
     return;
   }
   SirenNear();

@@ -3,6 +3,7 @@
 #include "ServiceWorld.h"
 #include "game/heli/HeliRec.h"
 #include "game/traffic/ServiceVehicles.h"
+#include "game/traffic/SirenSounds.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {
@@ -13,6 +14,14 @@ protected:
     gCurrentHeli = nullptr;
     ServiceWorld::TearDown();
   }
+  // The first civilian car, a mission's speeder, standing on the tile heading east.
+  Auto& StandingSpeeder(int x, int y) {
+    Auto& speeder = Car(0);
+    Place(speeder, x, y, 1);
+    speeder.flags |= kAutoMissionCar;
+    speeder.speed = 0;
+    return speeder;
+  }
 };
 
 }  // namespace
@@ -21,10 +30,7 @@ protected:
 // leaving, marks the speeder stopped by the police, whose next step reports event 38.
 TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
   StartWithStations();
-  Auto& speeder = Car(0);
-  Place(speeder, 42, 50, 1);
-  speeder.flags |= kAutoMissionCar;
-  speeder.speed = 0;  // it stands where it is
+  Auto& speeder = StandingSpeeder(42, 50);
   ASSERT_EQ(P3PoliceDispatch(4, 4, 40, 47), 1);
   PoliceCar& police = FirstPoliceCar();
   ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.speedState != kStateToScene; }));
@@ -51,10 +57,7 @@ TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
 // sent to a tile three from the suspect, it sees it on the way.
 TEST_F(PoliceJob, APursuitReplansTowardTheSuspectAtEachJunction) {
   StartWithStations();
-  Auto& speeder = Car(0);
-  Place(speeder, 42, 50, 1);
-  speeder.flags |= kAutoMissionCar;
-  speeder.speed = 0;
+  StandingSpeeder(42, 50);
   ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
   PoliceCar& police = FirstPoliceCar();
   EXPECT_EQ(police.dispatchKind, 3);
@@ -88,4 +91,47 @@ TEST_F(PoliceJob, APursuitWithNoSuspectHeadsForTheRoadNearestTheHelicopter) {
   ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.OnIconTile(); }));
   EXPECT_EQ(police.speedState, kStateUrgent);
   EXPECT_TRUE(assertions.empty());
+}
+
+// A pursuit that sees no suspect for a minute ends: the car turns its siren and light bar
+// off, takes its icon in and drives home along a route, leaving the road at its station.
+TEST_F(PoliceJob, APursuitWithNoSuspectForAMinuteGoesHomeWithItsSirenOff) {
+  constexpr int kFramesPerSecond = 30;
+  StartWithStations();
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  PoliceCar& police = FirstPoliceCar();
+  const GridLoc home = police.homeTile;
+  const auto tick = [&] {
+    gSirenDistances[kSirenPolice] = 1920 * kFixedOne;
+    police.Tick();
+  };
+  for (int frame = 0; frame < 59 * kFramesPerSecond; ++frame) {
+    tick();
+    ASSERT_EQ(police.speedState, kStateUrgent) << "frame " << frame;
+    ASSERT_LT(gSirenDistances[kSirenPolice], 1920 * kFixedOne);
+  }
+  for (int frame = 0; frame < 2 * kFramesPerSecond && police.speedState == kStateUrgent; ++frame) tick();
+  ASSERT_EQ(police.speedState, kStateHome);
+  EXPECT_FALSE(police.IconLinked());
+  for (int frame = 0; frame < 200 * kFramesPerSecond && police.IsPlaced(); ++frame) {
+    tick();
+    ASSERT_EQ(gSirenDistances[kSirenPolice], 1920 * kFixedOne) << "frame " << frame;
+  }
+  EXPECT_FALSE(police.IsPlaced());
+  EXPECT_TRUE(SameTileOf(police.goal.gridLoc, home.x, home.y));
+  EXPECT_EQ(gPoliceList->stationList[0].quanVehiclesDispatched, 0);
+  EXPECT_TRUE(assertions.empty());
+}
+
+// A suspect in sight starts the minute again: a speeder three tiles from the station's road.
+TEST_F(PoliceJob, ASuspectInSightKeepsThePursuitGoing) {
+  StartWithStations();
+  Auto& speeder = StandingSpeeder(41, 40);
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  PoliceCar& police = FirstPoliceCar();
+  police.iconTime = 59 * kFixedOne;
+  police.Tick();
+  EXPECT_EQ(police.suspect, &speeder.dyObj);
+  EXPECT_EQ(police.speedState, kStateUrgent);
+  EXPECT_EQ(police.iconTime, 0);
 }

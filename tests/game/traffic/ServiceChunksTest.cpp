@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ServiceDamage{"AmbulanceState6", kAmbulanceSlot, 664, 6, true},
                     ServiceDamage{"PoliceState7", kPoliceSlot, 664, 7, true},
                     ServiceDamage{"DispatchKind5", kAmbulanceSlot, 290, 5, true},
+                    ServiceDamage{"IconTimeNegative", kPoliceSlot, 294, -1, true},
                     ServiceDamage{"PathIndexPastLength", kAmbulanceSlot, 662, 9, false},
                     ServiceDamage{"PathDirection4", kAmbulanceSlot, 406, 4, false},
                     ServiceDamage{"StationIndex", kAmbulanceSlot, 668, 1, true},

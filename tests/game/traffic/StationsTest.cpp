@@ -114,8 +114,9 @@ TEST_F(Dispatch, AnAmbulanceDoesItsWholeJobAndGivesItselfBack) {
   EXPECT_EQ(people.offers[0].kind, 5);
   EXPECT_FALSE(car.IconLinked());
   EXPECT_EQ(car.exitTime, 240 * kFixedOne);
-  // The crew is out and nobody is waited for: its kerb stop runs out, then it leaves.
-  ASSERT_TRUE(RunUntil(car, 200, [&] { return car.speedState == kStateCruise; }));
+  // The crew is out and does not answer: the ambulance waits for it until its stop time is
+  // up, then leaves.
+  ASSERT_FALSE(RunUntil(car, 200, [&] { return car.speedState != kStateAtScene || !car.IsPlaced(); }));
   car.exitTime = kFixedOne / 60;
   ASSERT_TRUE(RunUntil(car, 10, [&] { return !car.IsPlaced(); }));
   EXPECT_EQ(car.speedState, kStateHome);
@@ -136,7 +137,8 @@ TEST_F(Dispatch, AFireTruckFindingNoFireGoesHome) {
 }
 
 // A fire beside the scene: the truck stops there, sprays while it burns, and once it is out
-// finds no other and goes home; its station counts it out once and back once.
+// finds no other, takes its crew back aboard and goes home; its station counts it out once
+// and back once.
 TEST_F(Dispatch, AFireTruckSpraysTheFireUntilItIsOutThenGoesHome) {
   StartWithStations();
   CellOfTile(46, 41)->flags |= kCellBurning;
@@ -166,6 +168,10 @@ TEST_F(Dispatch, AFireTruckSpraysTheFireUntilItIsOutThenGoesHome) {
   }
   EXPECT_TRUE(truck.IsPlaced());
   wreck.flags &= ~kDyobjBurning;
+  // The fire is out: the truck waits for its firefighter to tell it it is beside it.
+  for (int frame = 0; frame < 10; ++frame) tick();
+  ASSERT_TRUE(truck.IsPlaced());
+  ASSERT_EQ(P3AutoSetPendingTarget(truck.dyObj.ownerIndex, 1), 1);
   for (int frame = 0; frame < 10 && truck.IsPlaced(); ++frame) tick();
   EXPECT_FALSE(truck.IsPlaced());
   EXPECT_EQ(truck.speedState, kStateHome);

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Drovane/files/DataPaths.h"
+#include "DefaultCityTraffic.h"
 #include "Drovane/base/GameRandom.h"
-#include "game/WorldAssert.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
@@ -19,12 +18,7 @@
 #include "game/world/DyobjArena.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldInit.h"
-#include "game/world/WorldResources.h"
-#include "game/world/WorldShutdown.h"
 #include "game/world/WorldTick.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,31 +46,7 @@ void MoveViewer(int step) {
   SetViewerPose(eye, static_cast<Fixedpoint>(std::lround(angle * 1800 / 3.14159265358979)) * kFixedOne, 0);
 }
 
-class TrafficSoak : public testing::Test {
-protected:
-  TrafficSoak() : mRootA(gDataPaths.RootA()), mRootB(gDataPaths.RootB()) {
-    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
-      problems.push_back(text);
-      return int{platform::IDIGNORE};
-    });
-    SetWorldAssertRecorder([this](const WorldAssertion& a) { problems.push_back(a.file + ": " + a.expression); });
-    gDataPaths.SetRoots(program.Game(""), platform::ToGamePath(HALVORINE_DATA_SET));
-  }
-  ~TrafficSoak() override {
-    WorldShutdown();
-    FreeWorldResources();
-    platform::SetMessageBoxHandler({});
-    SetWorldAssertRecorder({});
-    gDataPaths.SetRoots(mRootA, mRootB);
-  }
-
-  std::vector<std::string> problems;
-  TempFolder program;
-
-private:
-  std::string mRootA;
-  std::string mRootB;
-};
+class TrafficSoak : public DefaultCityTraffic {};
 
 TEST_F(TrafficSoak, TenMinutesOnTheDefaultCityKeepEveryAutoOnTheRoadInItsCell) {
   GameSeedRand(54);

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/world/WorldResources.h"
+#include "game/world/WorldShutdown.h"
+#include "support/DataSetWorld.h"
+
+// The world a test starts over the default city, shut down at the test's end.
+class DefaultCityTraffic : public DataSetWorld {
+protected:
+  ~DefaultCityTraffic() override {
+    WorldShutdown();
+    FreeWorldResources();
+  }
+};

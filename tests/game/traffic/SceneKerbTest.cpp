@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ServiceWorld.h"
+#include "game/traffic/ServiceVehicles.h"
+
+// A vehicle sent to the middle road's (45, 40) whose kerb there is taken by cars standing at
+// it (as its own siren pulls them over) stops at the next free place within two tiles, or
+// comes round the block; it never drives off with its siren on.
+namespace scene_kerb_test {
+
+constexpr int kFramesPerSecond = 30;
+constexpr int kSceneX = 45, kSceneY = 40;
+
+uint16_t Packed(GridLoc tile) { return static_cast<uint16_t>(tile.x | tile.y << 8); }
+
+class SceneKerb : public ServiceWorld, public testing::WithParamInterface<ServiceKind> {
+protected:
+  EmergencyVehicle& Vehicle() { return static_cast<EmergencyVehicle&>(*gKindTables[GetParam()][0]); }
+  bool Send() {
+    return GetParam() == kKindAmbulance ? P3AmbulanceDispatch(2, 4, kSceneX, kSceneY) == 1
+                                        : P3PoliceDispatch(4, 4, kSceneX, kSceneY) == 1;
+  }
+  // A civilian car standing at the kerb of each tile of the middle road from x0 to x1; the
+  // test never ticks them, so they stand there until taken away.
+  void TakeKerb(int x0, int x1) {
+    for (int x = x0; x <= x1; ++x) {
+      Auto& car = Car(static_cast<int>(standing.size()));
+      Place(car, x, kSceneY, 1);
+      car.flags |= kAutoStopped;
+      car.speed = 0;
+      standing.push_back(&car);
+    }
+  }
+  void FreeKerb() {
+    for (Auto* car : standing) car->Unplace();
+    standing.clear();
+  }
+  int TilesFromScene() { return P3TileDistance(Packed(Vehicle().goal.gridLoc), Packed({kSceneX, kSceneY})); }
+
+  std::vector<Auto*> standing;
+};
+
+TEST_P(SceneKerb, ATakenKerbAtTheSceneSendsItToTheNextFreePlace) {
+  StartWithStations();
+  TakeKerb(kSceneX, kSceneX);
+  ASSERT_TRUE(Send());
+  EmergencyVehicle& car = Vehicle();
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_GT(TilesFromScene(), 0);
+  EXPECT_LE(TilesFromScene(), 2);
+  EXPECT_TRUE(car.flags & (kAutoPullingOver | kAutoStopped));
+  EXPECT_FALSE(car.flags & kAutoArrived);
+  EXPECT_TRUE(assertions.empty());
+}
+
+TEST_P(SceneKerb, WithNoFreePlaceNearItComesRoundTheBlockUntilOneIsFree) {
+  StartWithStations();
+  TakeKerb(kSceneX - 2, kSceneX + 2);
+  ASSERT_TRUE(Send());
+  EmergencyVehicle& car = Vehicle();
+  // Once at the scene it passes it, goes on to the next junction or dead end and comes back,
+  // again and again, never far from the scene.
+  int passes = 0, farthest = 0;
+  bool onScene = false;
+  for (int frame = 0; frame < 120 * kFramesPerSecond; ++frame) {
+    car.Tick();
+    ASSERT_EQ(car.speedState, kStateToScene) << "frame " << frame;
+    const bool now = car.OnIconTile();
+    passes += now && !onScene;
+    onScene = now;
+    if (passes > 0) farthest = std::max(farthest, TilesFromScene());
+  }
+  EXPECT_GE(passes, 2);
+  EXPECT_LE(farthest, 5);
+  FreeKerb();
+  ASSERT_TRUE(RunUntil(car, 60 * kFramesPerSecond, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_LE(TilesFromScene(), 2);
+  EXPECT_TRUE(assertions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SceneKerb, testing::Values(kKindAmbulance, kKindPoliceCar),
+                         [](const testing::TestParamInfo<ServiceKind>& info) {
+                           return std::string(info.param == kKindAmbulance ? "Ambulance" : "PoliceCar");
+                         });
+
+}  // namespace scene_kerb_test
