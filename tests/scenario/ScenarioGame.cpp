@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Drovane/app/ProgramEntry.h"
@@ -82,6 +83,10 @@ bool NumberAfter(const char* line, const char* text, int64_t& value) {
 }  // namespace
 
 void ScenarioGame::SetUp() {
+  // No video driver at all: the game's windows are its headless ones, which keep their
+  // pictures without turning each into a texture, most of a frame's time under SDL's own
+  // dummy driver. Set before the first window of the program, as video is tried once.
+  setenv("SDL_VIDEODRIVER", "none", 1);
   clock.systemMs = 1000;
   platform::SetClockSource(&clock);
   platform::ClearMessageQueue();
