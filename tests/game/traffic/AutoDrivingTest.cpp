@@ -171,7 +171,7 @@ TEST_P(Waits, AProtectedAutoWaitsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
-                         testing::Values(WaitCase{"Person", kDyobjPerson, 60}, WaitCase{"Auto", 0, 70},
+                         testing::Values(WaitCase{"Person", kDyobjPerson, 60}, WaitCase{"Auto", 0, 30},
                                          WaitCase{"Debris", kDyobjDebris, 30}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
