@@ -9,20 +9,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
+#include "HeadlessGame.h"
 #include "X/Objects/YAvatar.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainTable.h"
-#include "platform/Clock.h"
 #include "screens/MenuWindow.h"
 #include "scenario/LivingCityWatch.h"
 #include "shell/GameApp.h"
@@ -44,60 +40,34 @@ struct Load {
   double trainSeconds = 0;
 };
 
-// The game writes its preferences and log into a folder of its own, not the user's.
-void KeepWrittenFilesAside() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "halvorine-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  setenv("HALVORINE_WRITE", folder.c_str(), 1);
-  setenv("HALVORINE_DATA", HALVORINE_DATA_SET, 1);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
+// The game with nothing drawn, in a window on a desktop large enough for one (as the
+// scenarios run it), so that no frame is presented full screen.
 class UndrawnApp : public CGameApp {
 public:
+  UndrawnApp() { mDesktopMode = {1024, 768, 8}; }
   void DrawGameFrame() override {}
 };
 
-// A user game over Pengland, its clock moved by hand one frame at a time.
+// A user game over Pengland, the player standing in the middle of the city.
 class CityRun {
 public:
-  explicit CityRun(int seed) {
-    KeepWrittenFilesAside();
-    mClock.systemMs = 1000;
-    platform::SetClockSource(&mClock);
-    StoreCommandLine("-w");
-    mApp = std::make_unique<UndrawnApp>();
-    mApp->mDesktopMode = {1024, 768, 8};
-    gpApplication = mApp.get();
-    if (mApp->Startup() != 0 || mApp->PrepareGame() != 0) return;
-    mApp->mModeStack = {kModeStartup};
+  explicit CityRun(int seed) : mGame([] { return std::make_unique<UndrawnApp>(); }, "-w") {
+    if (!mGame.Prepared()) return;
+    CGameApp& app = mGame.App();
+    app.mModeStack = {kModeStartup};
     gRadio.mEnabled = 0;  // the radio would draw on the game's random numbers
-    mApp->EnterMode(kModeMainMenu);
-    mApp->DoMainMenuChoice(kMenuCancelled);
-    if (mApp->CurrentMode() != kModeFlight || !TheAvatar()) return;
+    app.EnterMode(kModeMainMenu);
+    app.DoMainMenuChoice(kMenuCancelled);
+    if (app.CurrentMode() != kModeFlight || !TheAvatar()) return;
     GameSeedRand(seed);
     TheAvatar()->AppearAtCell(kCentreTile, kCentreTile, 0, 0, 0);
     mRunning = true;
   }
-  ~CityRun() {
-    if (mApp && mApp->mpMainWindow) mApp->FinishGame();
-    mApp.reset();
-    gpApplication = nullptr;
-    platform::SetClockSource(nullptr);
-  }
   bool Running() const { return mRunning; }
-  void Frame() {
-    mClock.systemMs += kFrameMs;
-    mClock.counter += uint64_t{kFrameMs} * mClock.frequency / 1000;
-    mApp->RunFrame();
-  }
+  void Frame() { mGame.Frame(kFrameMs); }
 
 private:
-  platform::ManualClock mClock;
-  std::unique_ptr<UndrawnApp> mApp;
+  HeadlessGame mGame;
   bool mRunning = false;
 };
 
