@@ -111,10 +111,13 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
     }
   }
   const Fixedpoint limit = WaitLimit(code);
-  if (limit == 0 || waitTime <= limit || IsProtected()) return false;
+  if (limit == 0 || waitTime <= limit) return false;
   // A junction held by a car that does not move, or a crossing the train or a queue holds,
-  // is no reason to start a traffic jam: the car takes another way.
-  if (code != kJunctionTaken && code != kCrossingClosed && GameRand() % 16 == 0) {
+  // turns back every car but a service vehicle, which keeps to its route, and is no reason
+  // to start a traffic jam. Anything else a protected auto waits out.
+  const bool held = code == kJunctionTaken || code == kCrossingClosed;
+  if (held ? IsEmergencyModel(model) : IsProtected()) return false;
+  if (!held && GameRand() % 16 == 0) {
     const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
     if (mission != -1) SetJammed(mission);
     return false;

@@ -40,14 +40,18 @@ bool WithinBox(const dyobj& other, const Vec3& p) {
 
 Fixedpoint Dot(const Vec3& a, const Vec3& b) { return FixMul(a.x, b.x) + FixMul(a.y, b.y) + FixMul(a.z, b.z); }
 
-// Whether an auto going the way of the direction waits in the cell: a queue there would
-// hold a car that followed it onto a level crossing.
+// Whether an auto going the way of the direction stands in its lane in the cell, waiting,
+// jammed or burning: a queue there would hold a car that followed it onto a level crossing.
+// One at the kerb is passed, and its wait time, which it stops counting while it stands
+// there, says nothing.
 bool QueueIn(const cell_info* cell, const dyobj& self, const Vec3& direction) {
   for (const DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
     const dyobj& other = *static_cast<const dyobj*>(object);
     if (&other == &self || !(other.flags & kDyobjAuto)) continue;
     const Auto* vehicle = AutoOf(other);
-    if (vehicle && vehicle->waitTime > 0 && Dot(vehicle->direction, direction) >= kSameWay) return true;
+    if (!vehicle || (vehicle->flags & (kAutoPullingOver | kAutoStopped))) continue;
+    const bool standing = vehicle->waitTime > 0 || (vehicle->flags & (kAutoJammed | kAutoBurning));
+    if (standing && Dot(vehicle->direction, direction) >= kSameWay) return true;
   }
   return false;
 }
