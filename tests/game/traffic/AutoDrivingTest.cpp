@@ -220,8 +220,11 @@ TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter30Seconds) {
   EXPECT_FALSE(car.flags & kAutoJammed);
 }
 
-// A car stands in the junction at (40, 40), neither moving on nor at the kerb.
-TEST_F(AutoDriving, BeforeAHeldJunctionTurnBackAfter30SecondsAndStartNoJam) {
+// A car stands in the junction at (40, 40), neither moving on nor at the kerb: the car
+// facing it turns back, even a speeder or a getaway car that waits out anything else.
+class HeldJunction : public AutoDriving, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(HeldJunction, TurnBackAfter30SecondsAndStartNoJam) {
   AllowJams();
   Place(Car(1), 40, 40, 1);
   Car(1).speed = 0;
@@ -231,6 +234,7 @@ TEST_F(AutoDriving, BeforeAHeldJunctionTurnBackAfter30SecondsAndStartNoJam) {
   for (int frame = 0; frame < 300 && car.waitTime == 0; ++frame) car.Tick();
   dyobj* blocker = nullptr;
   ASSERT_EQ(car.LookAhead(0, blocker), kJunctionTaken);
+  car.flags |= GetParam();
   car.waitTime = 30 * kFixedOne - FrameStep;
   random.script = {1};
   car.Drive();
@@ -241,6 +245,11 @@ TEST_F(AutoDriving, BeforeAHeldJunctionTurnBackAfter30SecondsAndStartNoJam) {
   EXPECT_FALSE(car.flags & kAutoJammed);
   EXPECT_EQ(Count(25), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cars, HeldJunction, testing::Values(0u, kAutoMissionCar),
+                         [](const testing::TestParamInfo<uint32_t>& info) {
+                           return info.param ? std::string("Speeder") : std::string("Civilian");
+                         });
 
 TEST_F(AutoDriving, AJammedAutoHonksAndTellsItsMissionWhereItIs) {
   Place(Car(0), 40, 33, 2);

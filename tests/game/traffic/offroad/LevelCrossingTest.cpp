@@ -120,8 +120,42 @@ INSTANTIATE_TEST_SUITE_P(Places, TrainCarsAhead,
                                          TrainCarCase{"BeyondIt", kCrossingX + 2, kThingAhead}),
                          [](const testing::TestParamInfo<TrainCarCase>& info) { return info.param.name; });
 
-// A car waiting just beyond the crossing would leave the next one standing on the rails: the
-// next one waits before the crossing until that queue moves.
+struct QueueCase {
+  const char* name;
+  uint32_t flags;  // of the car beyond the crossing
+  Fixedpoint waitTime;
+  bool closes;
+};
+void PrintTo(const QueueCase& c, std::ostream* out) { *out << c.name; }
+
+class QueuesBeyond : public LevelCrossings, public testing::WithParamInterface<QueueCase> {};
+
+// A car waiting in its lane just beyond the crossing, or jammed there, would leave the next
+// one standing on the rails: the next one waits before the crossing until that queue moves.
+// A car at the kerb there is passed, whatever wait it stopped counting when it pulled over.
+TEST_P(QueuesBeyond, CloseTheCrossingOnlyWhenTheyStandInTheLane) {
+  StartCrossing();
+  TheTrain().TakeOff();
+  Auto& beyond = Car(1);
+  Place(beyond, kCrossingX + 1, kRoadY, 1);
+  beyond.speed = 0;
+  beyond.flags |= GetParam().flags;
+  beyond.waitTime = GetParam().waitTime;
+  Auto& car = Car(0);
+  Place(car, kCrossingX - 2, kRoadY, 1);
+  random.script.assign(400, 1);
+  for (int frame = 0; frame < 150 && !OnTheCrossing(car); ++frame) car.Tick();
+  EXPECT_EQ(OnTheCrossing(car), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, QueuesBeyond,
+                         testing::Values(QueueCase{"Waiting", 0, kFixedOne, true},
+                                         QueueCase{"Jammed", kAutoJammed, 0, true},
+                                         QueueCase{"AtTheKerb", kAutoStopped, kFixedOne, false},
+                                         QueueCase{"MovingOn", 0, 0, false}),
+                         [](const testing::TestParamInfo<QueueCase>& info) { return info.param.name; });
+
+// The queue beyond moves on, and so does the car that waited for it.
 TEST_F(LevelCrossings, NoCarDrivesOntoTheCrossingWhileAQueueStandsBeyondIt) {
   StartCrossing();
   TheTrain().TakeOff();
