@@ -29,8 +29,8 @@ constexpr int32_t kFramesPerSecond = 10;  // the harness steps 100 ms frames
 constexpr int32_t kRunFrames = 10 * 60 * kFramesPerSecond;
 constexpr Fixedpoint kLongestStandstill = 60 * kFixedOne;
 // The generated road tiles' asphalt reaches this far each side of the centre line (the data
-// set's ground tiles draw it 7 texels of 2.0 wide); beyond it lie the kerb and the pavement.
-constexpr double kAsphaltHalfWidth = 14.0;
+// set's ground tiles draw it 13 texels of 2.0 wide); beyond it lie the kerb and the pavement.
+constexpr double kAsphaltHalfWidth = 26.0;
 constexpr int32_t kStraightStep = 10;  // an auto's step while it crosses its tile on one segment
 constexpr int32_t kFirstServiceSlot = 50;
 constexpr int32_t kLastServiceSlot = 64;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
@@ -14,6 +15,17 @@ namespace living_city_watch {
 constexpr Fixedpoint kKeptFrom = 10 * kFixedOne;
 // No auto stands here: the next position seen starts afresh.
 constexpr Vec3 kNowhere{-1, -1, -1};
+// A car this many tiles from a jammed one, or nearer, stands in its jam's queue (a service
+// vehicle or a getaway car, which never joins a jam, waits there as long as the jam lasts).
+constexpr int kJamReach = 2;
+
+bool NearAJam(const Auto& car, const std::vector<GridLoc>& jams) {
+  const GridLoc at = car.CellTile();
+  for (const GridLoc& jam : jams) {
+    if (std::abs(jam.x - at.x) <= kJamReach && std::abs(jam.y - at.y) <= kJamReach) return true;
+  }
+  return false;
+}
 
 }  // namespace living_city_watch
 
@@ -24,10 +36,14 @@ bool StandstillCounts(const Auto& car) {
 }
 
 void StandstillWatch::Observe(Fixedpoint frameStep) {
+  std::vector<GridLoc> jams;
+  for (const Auto* car : gAutoTable) {
+    if (car && car->IsPlaced() && (car->flags & kAutoJammed)) jams.push_back(car->CellTile());
+  }
   for (int32_t slot = 0; slot < kAutoSlots; ++slot) {
     SlotWatch& watch = mSlots[static_cast<size_t>(slot)];
     const Auto* car = gAutoTable[static_cast<size_t>(slot)];
-    if (!car || !StandstillCounts(*car)) {
+    if (!car || !StandstillCounts(*car) || living_city_watch::NearAJam(*car, jams)) {
       End(watch);
       watch.last = living_city_watch::kNowhere;
       continue;

@@ -10,8 +10,9 @@
 
 // Watches the road traffic from one world step to the next for standstills: a placed auto
 // driving in no kerb mode whose position has not changed. What is meant to stand is left
-// out: kerb stops, a burning or jammed car (a traffic-jam mission) and a service vehicle
-// waiting at its scene for its crew. The train never stands in the auto table.
+// out: kerb stops, a burning or jammed car and the queue next to it (a traffic-jam
+// mission), and a service vehicle waiting at its scene for its crew. The train never stands
+// in the auto table.
 class StandstillWatch {
 public:
   struct Standstill {
