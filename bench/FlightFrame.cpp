@@ -4,65 +4,34 @@
 // camera, in a 640 x 480 window and full screen; in CPU time per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "Drovane/app/ProgramEntry.h"
+#include "HeadlessGame.h"
 #include "X/Objects/YAvatar.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/Clock.h"
 #include "shell/GameApp.h"
 
 namespace {
 
 constexpr uint32_t kFrameMs = 33;
 
-// The game writes its preferences and log into a folder of its own, not the user's.
-void KeepWrittenFilesAside() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "halvorine-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  setenv("HALVORINE_WRITE", folder.c_str(), 1);
-  setenv("HALVORINE_DATA", HALVORINE_DATA_SET, 1);
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
-// The game prepared and flying, its clock moved by hand one frame at a time.
+// The game prepared and flying.
 class Flight {
 public:
-  explicit Flight(bool fullScreen) {
-    KeepWrittenFilesAside();
-    mClock.systemMs = 1000;
-    platform::SetClockSource(&mClock);
-    StoreCommandLine(fullScreen ? "-f" : "-w");
-    mApp = std::make_unique<CGameApp>();
-    gpApplication = mApp.get();
-    if (mApp->Startup() != 0 || mApp->PrepareGame() != 0) return;
-    mApp->mModeStack = {kModeStartup};
-    mApp->EnterMode(kModeMainMenu);
-    mApp->LeaveMode(kModeMainMenu);
-    mFlying = mApp->EnterMode(kModeFlight) == 1 && mApp->mCockpitScreen.mFlightState == kFlightRunning &&
+  explicit Flight(bool fullScreen) : mGame([] { return std::make_unique<CGameApp>(); }, fullScreen ? "-f" : "-w") {
+    if (!mGame.Prepared()) return;
+    CGameApp& app = mGame.App();
+    app.mModeStack = {kModeStartup};
+    app.EnterMode(kModeMainMenu);
+    app.LeaveMode(kModeMainMenu);
+    mFlying = app.EnterMode(kModeFlight) == 1 && app.mCockpitScreen.mFlightState == kFlightRunning &&
               SetViewDepth(kDefaultViewDepth) && BoardAndClimb();
-  }
-  ~Flight() {
-    if (mApp && mApp->mpMainWindow) mApp->FinishGame();
-    mApp.reset();
-    gpApplication = nullptr;
-    platform::SetClockSource(nullptr);
   }
 
   bool Flying() const { return mFlying; }
-  void Frame() {
-    mClock.systemMs += kFrameMs;
-    mClock.counter += uint64_t{kFrameMs} * mClock.frequency / 1000;
-    mApp->RunFrame();
-  }
+  void Frame() { mGame.Frame(kFrameMs); }
 
 private:
   // The player starts on foot beside the helicopter the game gave it (the current one):
@@ -77,7 +46,7 @@ private:
     avatar->Appear({heli->position.x + kFixedOne, heli->position.y, heli->position.z}, 0);
     Frame();
     if (gCurrentHeli != owned || gCameraMode != kCameraChase) return false;
-    CommandMap& commands = mApp->mCockpitScreen.mCommandMap;
+    CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
     commands.Hold(kIncreaseAltitude);
     for (int i = 0; i < 60; ++i) Frame();
     commands.Release(kIncreaseAltitude);
@@ -85,8 +54,7 @@ private:
   }
 
   static constexpr int32_t kIncreaseAltitude = 12;
-  platform::ManualClock mClock;
-  std::unique_ptr<CGameApp> mApp;
+  HeadlessGame mGame;
   bool mFlying = false;
 };
 

@@ -48,6 +48,7 @@ enum LookAheadCode : int32_t {
   kDebrisAhead = 5,
   kThingAhead = 6,
   kHelicopterAhead = 7,
+  kCrossingClosed = 8,  // the train is at the level crossing ahead, or a queue stands on it
 };
 
 // The bytes of one auto in a saved game ("AUTO" chunk).
@@ -194,6 +195,10 @@ protected:
   void Repaint();
   bool OutOfRange() const;
   void DriveOnLanes(Fixedpoint step);
+  // After another frame of waiting for what LookAhead found: joins the jam ahead, starts
+  // one, or turns back once the wait is long enough. True when the auto turned and drives
+  // on this frame.
+  bool GiveUpWaiting(int32_t code, const dyobj* blocker);
   bool PlaceOnHighway(GridLoc ramp);
   void HighwayStep(Fixedpoint step);
   bool PlaceOnRoad(GridLoc tile);

@@ -23,7 +23,9 @@ namespace {
 
 constexpr Fixedpoint kHornWait = 5 * kFixedOne;
 constexpr Fixedpoint kPersonWait = 60 * kFixedOne;
-constexpr Fixedpoint kAutoWait = 70 * kFixedOne;
+// Behind a car that does not move on, before a junction another car holds, or before a
+// level crossing: after half a minute the car turns back, so that no queue stands for good.
+constexpr Fixedpoint kHeldWait = 30 * kFixedOne;
 constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
 constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
 constexpr int32_t kEventSpeederStopped = 38;
@@ -38,6 +40,19 @@ int BendKind(uint32_t id) { return static_cast<int>(id - kRoadBends.first); }
 
 uint32_t TileIdOf(GridLoc tile) { return gCityArrays ? CityTileId(*gCityArrays, tile.x, tile.y) : 0; }
 bool OnWater(GridLoc tile) { return gCityArrays && CityWaterField(*gCityArrays, tile.x, tile.y) != 0; }
+
+// How long a car waits for what is in its way before it gives up; 0 waits on (a helicopter,
+// anything else in the road).
+Fixedpoint WaitLimit(int32_t code) {
+  switch (code) {
+    case kPersonAhead: return kPersonWait;
+    case kAutoAhead:
+    case kJunctionTaken:
+    case kCrossingClosed: return kHeldWait;
+    case kDebrisAhead: return kDebrisWait;
+    default: return 0;
+  }
+}
 
 Vec3 Behind(const Vec3& position, const Vec3& direction) {
   return {position.x - 16 * direction.x, position.y - 16 * direction.y, position.z - 16 * direction.z};
@@ -72,26 +87,7 @@ void Auto::Drive() {
   const int32_t code = LookAhead(travel, blocker);
   if (code != kWayClear) {
     waitTime += FrameStep;
-    if (code == kAutoAhead && blocker) {
-      const Auto* other = blocker->ownerIndex < kAutoSlots ? gAutoTable[blocker->ownerIndex] : nullptr;
-      if (other && (other->flags & kAutoJammed) && waitTime > kJoinJamWait && !IsProtected()) {
-        const MissionRec* mission = GetMission(other->missionId);
-        if (mission && mission->state < kRunningStates) SetJammed(other->missionId);
-        return;
-      }
-    }
-    const Fixedpoint limit = code == kPersonAhead ? kPersonWait : code == kAutoAhead ? kAutoWait : code == kDebrisAhead ? kDebrisWait : 0;
-    if (limit == 0 || waitTime <= limit || IsProtected()) return;
-    if (GameRand() % 16 == 0) {
-      const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
-      if (mission != -1) SetJammed(mission);
-      return;
-    }
-    if (flags & kAutoHighway) {
-      Unplace();  // no way back on a highway: the car leaves the road
-      return;
-    }
-    TurnAround();
+    if (!GiveUpWaiting(code, blocker)) return;
   }
   if (IsCriminalOrMissionCar() && waitTime != 0) {
     Screech(kSoundTyres);
@@ -103,6 +99,35 @@ void Auto::Drive() {
     return;
   }
   DriveOnLanes(travel);
+}
+
+bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
+  if (code == kAutoAhead && blocker && waitTime > kJoinJamWait && !IsProtected()) {
+    const Auto* other = blocker->ownerIndex < kAutoSlots ? gAutoTable[blocker->ownerIndex] : nullptr;
+    const MissionRec* mission = other && (other->flags & kAutoJammed) ? GetMission(other->missionId) : nullptr;
+    if (mission && mission->state < kRunningStates) {
+      SetJammed(other->missionId);
+      return false;
+    }
+  }
+  const Fixedpoint limit = WaitLimit(code);
+  if (limit == 0 || waitTime <= limit) return false;
+  // A junction held by a car that does not move, or a crossing the train or a queue holds,
+  // turns back every car but a service vehicle, which keeps to its route, and is no reason
+  // to start a traffic jam. Anything else a protected auto waits out.
+  const bool held = code == kJunctionTaken || code == kCrossingClosed;
+  if (held ? IsEmergencyModel(model) : IsProtected()) return false;
+  if (!held && GameRand() % 16 == 0) {
+    const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
+    if (mission != -1) SetJammed(mission);
+    return false;
+  }
+  if (flags & kAutoHighway) {
+    Unplace();  // no way back on a highway: the car leaves the road
+    return false;
+  }
+  TurnAround();
+  return true;
 }
 
 void Auto::DriveOnLanes(Fixedpoint travel) {

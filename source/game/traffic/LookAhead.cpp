@@ -6,6 +6,7 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RoadTiles.h"
 
 namespace {
@@ -39,6 +40,29 @@ bool WithinBox(const dyobj& other, const Vec3& p) {
 
 Fixedpoint Dot(const Vec3& a, const Vec3& b) { return FixMul(a.x, b.x) + FixMul(a.y, b.y) + FixMul(a.z, b.z); }
 
+// Whether an auto going the way of the direction stands in its lane in the cell, waiting,
+// jammed or burning: a queue there would hold a car that followed it onto a level crossing.
+// One at the kerb is passed, and its wait time, which it stops counting while it stands
+// there, says nothing.
+bool QueueIn(const cell_info* cell, const dyobj& self, const Vec3& direction) {
+  for (const DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
+    const dyobj& other = *static_cast<const dyobj*>(object);
+    if (&other == &self || !(other.flags & kDyobjAuto)) continue;
+    const Auto* vehicle = AutoOf(other);
+    if (!vehicle || (vehicle->flags & (kAutoPullingOver | kAutoStopped))) continue;
+    const bool standing = vehicle->waitTime > 0 || (vehicle->flags & (kAutoJammed | kAutoBurning));
+    if (standing && Dot(vehicle->direction, direction) >= kSameWay) return true;
+  }
+  return false;
+}
+
+// The cell one tile on from (x, y) the way the direction mostly points.
+cell_info* CellBeyond(int x, int y, const Vec3& direction) {
+  if (std::abs(direction.x) >= std::abs(direction.z)) return CellOfTile(x + (direction.x > 0 ? 1 : -1), y);
+  // World Z grows northward, toward smaller tile y.
+  return CellOfTile(x, y + (direction.z > 0 ? -1 : 1));
+}
+
 }  // namespace
 
 int32_t Auto::LookAhead(Fixedpoint, dyobj*& blocker) {
@@ -59,6 +83,15 @@ int32_t Auto::LookAhead(Fixedpoint, dyobj*& blocker) {
   cell_info* here = OMAP[tileX][tileY];
   cell_info* ahead = OMAP[aheadX][aheadY];
   const bool aheadElsewhere = aheadX != tileX || aheadY != tileY;
+  // Before a level crossing: the train goes first, and nobody drives on where a queue would
+  // leave the car standing on the rails.
+  if (aheadElsewhere && IsLevelCrossingTile(aheadX, aheadY) &&
+      (TrainNearCrossing(aheadX, aheadY) || QueueIn(ahead, dyObj, direction) ||
+       QueueIn(CellBeyond(aheadX, aheadY, direction), dyObj, direction))) {
+    return kCrossingClosed;
+  }
+  // On a crossing the car clears it: the train waits for it, not it for the train.
+  const bool onCrossing = IsLevelCrossingTile(tileX, tileY);
   if (!(flags & kAutoRightOfWay) && aheadElsewhere && ahead && IsJunctionTile(aheadX, aheadY)) {
     for (DrawObject* object = ahead->firstObjects; object; object = object->nextFirst) {
       dyobj& other = *static_cast<dyobj*>(object);
@@ -79,6 +112,7 @@ int32_t Auto::LookAhead(Fixedpoint, dyobj*& blocker) {
     for (DrawObject* object = cell->firstObjects; object; object = object->nextFirst) {
       dyobj& other = *static_cast<dyobj*>(object);
       if (&other == &dyObj || (other.flags & kDyobjNotHit) || !WithinBox(other, p)) continue;
+      if (onCrossing && (other.flags & kDyobjTrainCar)) continue;
       if (!(other.flags & kDyobjAuto)) {
         blocker = &other;
         return ThingCode(other.flags);

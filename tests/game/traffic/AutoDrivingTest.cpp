@@ -171,7 +171,7 @@ TEST_P(Waits, AProtectedAutoWaitsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
-                         testing::Values(WaitCase{"Person", kDyobjPerson, 60}, WaitCase{"Auto", 0, 70},
+                         testing::Values(WaitCase{"Person", kDyobjPerson, 60}, WaitCase{"Auto", 0, 30},
                                          WaitCase{"Debris", kDyobjDebris, 30}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
@@ -204,6 +204,52 @@ TEST_F(AutoDriving, AutosBehindARunningJamJoinItAfter20Seconds) {
   EXPECT_EQ(car.missionId, mission);
   EXPECT_EQ(Count(25), 2);
 }
+
+TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter30Seconds) {
+  AllowJams();
+  Place(Car(0), 40, 33, 2);
+  CarAhead(kAutoJammed).missionId = 5;  // no such mission runs any more
+  Auto& car = Car(0);
+  car.waitTime = 30 * kFixedOne - FrameStep;
+  random.script = {1};  // no horn
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 2);
+  random.script = {1, 1};  // no horn, no jam
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 0);
+  EXPECT_FALSE(car.flags & kAutoJammed);
+}
+
+// A car stands in the junction at (40, 40), neither moving on nor at the kerb: the car
+// facing it turns back, even a speeder or a getaway car that waits out anything else.
+class HeldJunction : public AutoDriving, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(HeldJunction, TurnBackAfter30SecondsAndStartNoJam) {
+  AllowJams();
+  Place(Car(1), 40, 40, 1);
+  Car(1).speed = 0;
+  Place(Car(0), 40, 38, 2);
+  Auto& car = Car(0);
+  random.script.assign(300, 1);  // no horn
+  for (int frame = 0; frame < 300 && car.waitTime == 0; ++frame) car.Tick();
+  dyobj* blocker = nullptr;
+  ASSERT_EQ(car.LookAhead(0, blocker), kJunctionTaken);
+  car.flags |= GetParam();
+  car.waitTime = 30 * kFixedOne - FrameStep;
+  random.script = {1};
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 2);
+  random.script = {1, 0};  // no horn; a jam would start on a 0
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 0);
+  EXPECT_FALSE(car.flags & kAutoJammed);
+  EXPECT_EQ(Count(25), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, HeldJunction, testing::Values(0u, kAutoMissionCar),
+                         [](const testing::TestParamInfo<uint32_t>& info) {
+                           return info.param ? std::string("Speeder") : std::string("Civilian");
+                         });
 
 TEST_F(AutoDriving, AJammedAutoHonksAndTellsItsMissionWhereItIs) {
   Place(Car(0), 40, 33, 2);

@@ -1,0 +1,95 @@
+#include "scenario/LivingCityWatch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/EmergencyVehicle.h"
+
+namespace living_city_watch {
+
+// Shorter standstills are a car's ordinary waits (a junction, a car ahead) and are not kept.
+constexpr Fixedpoint kKeptFrom = 10 * kFixedOne;
+// No auto stands here: the next position seen starts afresh.
+constexpr Vec3 kNowhere{-1, -1, -1};
+// A car this many tiles from a jammed one, or nearer, stands in its jam's queue (a service
+// vehicle or a getaway car, which never joins a jam, waits there as long as the jam lasts).
+constexpr int kJamReach = 2;
+
+bool NearAJam(const Auto& car, const std::vector<GridLoc>& jams) {
+  const GridLoc at = car.CellTile();
+  for (const GridLoc& jam : jams) {
+    if (std::abs(jam.x - at.x) <= kJamReach && std::abs(jam.y - at.y) <= kJamReach) return true;
+  }
+  return false;
+}
+
+}  // namespace living_city_watch
+
+bool StandstillCounts(const Auto& car) {
+  if (!car.IsPlaced() || (car.flags & (kAutoKerbModes | kAutoBurning | kAutoJammed))) return false;
+  const auto* service = dynamic_cast<const EmergencyVehicle*>(&car);
+  return !service || service->speedState != kStateAtScene;
+}
+
+void StandstillWatch::Observe(Fixedpoint frameStep) {
+  std::vector<GridLoc> jams;
+  for (const Auto* car : gAutoTable) {
+    if (car && car->IsPlaced() && (car->flags & kAutoJammed)) jams.push_back(car->CellTile());
+  }
+  for (int32_t slot = 0; slot < kAutoSlots; ++slot) {
+    SlotWatch& watch = mSlots[static_cast<size_t>(slot)];
+    const Auto* car = gAutoTable[static_cast<size_t>(slot)];
+    if (!car || !StandstillCounts(*car) || living_city_watch::NearAJam(*car, jams)) {
+      End(watch);
+      watch.last = living_city_watch::kNowhere;
+      continue;
+    }
+    const Vec3 at = car->dyObj.position;
+    if (at.x != watch.last.x || at.y != watch.last.y || at.z != watch.last.z) {
+      End(watch);
+      watch.last = at;
+      continue;
+    }
+    if (!watch.standing) {
+      const GridLoc tile = car->CellTile();
+      watch.standing = true;
+      watch.current = {slot, car->model, tile.x, tile.y, gCityArrays ? CityTileId(*gCityArrays, tile.x, tile.y) : 0, 0};
+    }
+    watch.current.seconds += frameStep;
+  }
+}
+
+void StandstillWatch::End(SlotWatch& watch) {
+  if (watch.standing && watch.current.seconds >= living_city_watch::kKeptFrom) mEnded.push_back(watch.current);
+  watch.standing = false;
+}
+
+std::vector<StandstillWatch::Standstill> StandstillWatch::LongerThan(Fixedpoint limit) const {
+  std::vector<Standstill> found;
+  for (const Standstill& standstill : mEnded) {
+    if (standstill.seconds > limit) found.push_back(standstill);
+  }
+  for (const SlotWatch& watch : mSlots) {
+    if (watch.standing && watch.current.seconds > limit) found.push_back(watch.current);
+  }
+  return found;
+}
+
+StandstillWatch::Standstill StandstillWatch::Longest() const {
+  Standstill longest;
+  for (const Standstill& standstill : LongerThan(0)) {
+    if (standstill.seconds > longest.seconds) longest = standstill;
+  }
+  return longest;
+}
+
+std::string StandstillWatch::Describe(const Standstill& standstill) {
+  char text[160];
+  std::snprintf(text, sizeof text, "slot %d (model %d) stood %.1f s on tile %d,%d (id %u)", standstill.slot,
+                standstill.model, standstill.seconds / 65536.0, standstill.tileX, standstill.tileY, standstill.tileId);
+  return text;
+}
