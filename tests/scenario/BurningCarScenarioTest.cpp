@@ -1,0 +1,119 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/heli/HeliModel.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "scenario/ScenarioGame.h"
+
+namespace burning_car_scenario {
+
+constexpr uint32_t kBurningCar = kMissionBurningCar | kMissionDebris;
+constexpr uint32_t kCarDoused = 26;
+constexpr uint32_t kCarBurned = 28;
+
+class BurningCarScenario : public ScenarioGame {
+protected:
+  // The car the mission set burning, while it burns; null once it is out or gone.
+  static const Auto* BurningCarOf(int32_t missionId) {
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle != nullptr && vehicle->IsPlaced() && (vehicle->flags & kAutoBurning) &&
+          vehicle->missionId == missionId)
+        return vehicle;
+    }
+    return nullptr;
+  }
+  // Over the car the bucket is emptied onto it while the helicopter hangs above it.
+  void DropOnCar(int32_t missionId) {
+    constexpr Fixedpoint kOver = 6 * kFixedOne;
+    constexpr int32_t kLimit = 900;
+    for (int32_t i = 0; i < kLimit && Heli().water > 0 && BurningCarOf(missionId) != nullptr; ++i) {
+      const Vec3 car = BurningCarOf(missionId)->dyObj.position;
+      const Vec3 at = HeliPosition();
+      SteerToward(car.x, car.z, 4 * kFixedOne);
+      const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
+      if (over) {
+        Hold(kCmdReleaseBucket);
+      } else {
+        Release(kCmdReleaseBucket);
+      }
+      Frame();
+    }
+    ReleaseAll();
+  }
+  // A burning car started through the mission's own start, and the water nearest it.
+  int32_t StartBurningCar(int32_t& waterX, int32_t& waterY) {
+    const int32_t id = StartMissionNear(kBurningCar, gCitySites.start.x, gCitySites.start.y);
+    if (id < 0) return id;
+    const MissionRec& mission = *GetMission(id);
+    EXPECT_TRUE(NearestWater(mission.placeX, mission.placeY, waterX, waterY));
+    return id;
+  }
+
+  static constexpr Fixedpoint kCruise = 120 * kFixedOne;
+  static constexpr Fixedpoint kOverTheCar = 50 * kFixedOne;
+};
+
+// A car burns in the street: the player fills the bucket at the nearest water, hangs over
+// the car and drops the water on it; the car is out and the mission is won.
+TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
+  StartUserGame();
+  Equip(kEquipmentBucket);
+  int32_t waterX = 0, waterY = 0;
+  const int32_t id = StartBurningCar(waterX, waterY);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_NE(BurningCarOf(id), nullptr);
+  BoardAt(gCitySites.start.x, gCitySites.start.y);
+  ASSERT_TRUE(FlyToHeight(kCruise));
+  Hold(kCmdLowerBucket);
+  Frames(20);
+  Release(kCmdLowerBucket);
+  ASSERT_EQ(Heli().bucketStowed, 0);
+  ASSERT_TRUE(FlyToTile(waterX, waterY, 16 * kFixedOne)) << "reached the water";
+  const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
+  Hold(kCmdDescend);
+  ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
+  Release(kCmdDescend);
+  ASSERT_TRUE(FlyToHeight(kCruise));
+  ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
+  const Vec3 car = BurningCarOf(id)->dyObj.position;
+  ASSERT_TRUE(FlyTo(car.x, car.z, 8 * kFixedOne)) << HeliSummary();
+  ASSERT_TRUE(FlyToHeight(kOverTheCar));
+  DropOnCar(id);
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
+  ExpectWon(id);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
+  EXPECT_TRUE(Logged(name + ":  Car Doused Inc Money!  30 Dollars"));
+}
+
+// Nobody puts the car out: 120 s after it caught fire it explodes and leaves the road, and the
+// mission ends with the burned car's bonus below nothing; the log pays what it says.
+TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
+  StartUserGame();
+  int32_t waterX = 0, waterY = 0;
+  const int32_t id = StartBurningCar(waterX, waterY);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 1300)) << "the car burned out";
+  EXPECT_EQ(BurningCarOf(id), nullptr);
+  const MissionRec& last = *LastSeen(id);
+  EXPECT_EQ(MissionCount(last, kCarBurned), 1);
+  EXPECT_EQ(MissionCount(last, kCarDoused), 0);
+  EXPECT_TRUE(Logged(name + ":  Car Burned Inc Points!  -10 Points"));
+  const MissionLedgerLines ledger = Ledger(name);
+  EXPECT_LT(ledger.bonusPoints, 0);
+  EXPECT_EQ(ledger.bonusMoney, 0);
+  // The end pays (and takes) exactly as a won mission's does.
+  ExpectWon(id);
+  EXPECT_LT(PointsNow(), startPoints);
+}
+
+}  // namespace burning_car_scenario
