@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -29,14 +30,36 @@ protected:
     }
     return nullptr;
   }
-  // Over the car the bucket is emptied onto it while the helicopter hangs above it.
+  // The keys of one frame's creeping over the last few units to the point at the height: the
+  // pilot's approach stops short of a point that close, so this one moves at a walking pace.
+  void Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height) {
+    constexpr double kAimRadians = 0.15;
+    constexpr double kCreepSpeed = 1.5;  // units a second
+    constexpr double kNear = 1.0;
+    const Vec3 at = HeliPosition();
+    const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
+    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
+    const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+    const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) * 1000.0 / kFrameMs;
+    const double above = Units(at.y - Heli().topHeight);
+    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdClimb, kCmdDescend})
+      Release(command);
+    if (above < Units(height) - 2) Hold(kCmdClimb);
+    if (above > Units(height) + 2) Hold(kCmdDescend);
+    const bool far = std::hypot(dx, dz) > kNear;
+    if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCmdForward);
+    if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCmdBackward);
+  }
+  // Over the car the bucket is emptied onto it while the helicopter hangs above it, high
+  // enough that the bucket swings clear of the roof.
   void DropOnCar(int32_t missionId) {
     constexpr Fixedpoint kOver = 6 * kFixedOne;
     constexpr int32_t kLimit = 900;
     for (int32_t i = 0; i < kLimit && Heli().water > 0 && BurningCarOf(missionId) != nullptr; ++i) {
       const Vec3 car = BurningCarOf(missionId)->dyObj.position;
       const Vec3 at = HeliPosition();
-      SteerToward(car.x, car.z, 4 * kFixedOne);
+      Creep(car.x, car.z, kOverTheCar);
       const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
       if (over) {
         Hold(kCmdReleaseBucket);
@@ -56,8 +79,31 @@ protected:
     return id;
   }
 
+  // From the start the player flies with the bucket lowered to the water, fills it, and
+  // empties it on the burning car.
+  void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
+    ASSERT_NE(BurningCarOf(id), nullptr);
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(kCruise));
+    Hold(kCmdLowerBucket);
+    Frames(20);
+    Release(kCmdLowerBucket);
+    ASSERT_EQ(Heli().bucketStowed, 0);
+    ASSERT_TRUE(FlyToTile(waterX, waterY, 16 * kFixedOne)) << "reached the water";
+    const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
+    Hold(kCmdDescend);
+    ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
+    Release(kCmdDescend);
+    ASSERT_TRUE(FlyToHeight(kCruise));
+    ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
+    const Vec3 car = BurningCarOf(id)->dyObj.position;
+    ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(FlyToHeight(kOverTheCar));
+    DropOnCar(id);
+  }
+
   static constexpr Fixedpoint kCruise = 120 * kFixedOne;
-  static constexpr Fixedpoint kOverTheCar = 50 * kFixedOne;
+  static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
 };
 
 // A car burns in the street: the player fills the bucket at the nearest water, hangs over
@@ -69,24 +115,7 @@ TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
   const int32_t id = StartBurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  ASSERT_NE(BurningCarOf(id), nullptr);
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  ASSERT_TRUE(FlyToHeight(kCruise));
-  Hold(kCmdLowerBucket);
-  Frames(20);
-  Release(kCmdLowerBucket);
-  ASSERT_EQ(Heli().bucketStowed, 0);
-  ASSERT_TRUE(FlyToTile(waterX, waterY, 16 * kFixedOne)) << "reached the water";
-  const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
-  Hold(kCmdDescend);
-  ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
-  Release(kCmdDescend);
-  ASSERT_TRUE(FlyToHeight(kCruise));
-  ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
-  const Vec3 car = BurningCarOf(id)->dyObj.position;
-  ASSERT_TRUE(FlyTo(car.x, car.z, 8 * kFixedOne)) << HeliSummary();
-  ASSERT_TRUE(FlyToHeight(kOverTheCar));
-  DropOnCar(id);
+  ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
   ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
   ExpectWon(id);
   EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
@@ -114,6 +143,29 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
   // The end pays (and takes) exactly as a won mission's does.
   ExpectWon(id);
   EXPECT_LT(PointsNow(), startPoints);
+}
+
+// Saved while the car burns and opened again: the car burns on where it stood, with the time
+// it had left, and the player puts it out for the win.
+TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWon) {
+  StartUserGame();
+  Equip(kEquipmentBucket);
+  int32_t waterX = 0, waterY = 0;
+  const int32_t id = StartBurningCar(waterX, waterY);
+  ASSERT_GE(id, 0);
+  Frames(100);
+  ASSERT_NE(BurningCarOf(id), nullptr);
+  const Vec3 before = BurningCarOf(id)->dyObj.position;
+  const Fixedpoint timeLeft = BurningCarOf(id)->incidentTimer;
+  SaveAndReopen("burning-car");
+  ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
+  ASSERT_NE(BurningCarOf(id), nullptr) << "the car burns on";
+  EXPECT_EQ(BurningCarOf(id)->dyObj.position, before);
+  EXPECT_EQ(BurningCarOf(id)->incidentTimer, timeLeft);
+  ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
+  ExpectWon(id);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
 }
 
 }  // namespace burning_car_scenario
