@@ -128,3 +128,12 @@ int32_t P3StartCriminalCar(int32_t missionId, int32_t kind, int32_t tileX, int32
   }
   return 0;
 }
+
+void P3EndCriminalCar(int32_t missionId) {
+  for (Auto* entry : gKindTables[kKindCriminalCar]) {
+    auto* car = static_cast<CriminalAuto*>(entry);
+    if (!car || !car->IsPlaced() || car->missionId != missionId) continue;
+    car->state = CriminalAuto::kDone;
+    car->missionId = -1;
+  }
+}
