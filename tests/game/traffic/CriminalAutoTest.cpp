@@ -197,4 +197,18 @@ TEST_F(CriminalCar, ADoneCarLeavesOnceOutOfRange) {
   EXPECT_FALSE(car.IsPlaced());
 }
 
+// A crime given up: only its own car is done with it (and drops its id); the other mission's
+// car drives on.
+TEST_F(CriminalCar, EndingAMissionLeavesOnlyItsCarDone) {
+  StartGrid();
+  CriminalAuto& ended = Started();
+  ASSERT_EQ(P3StartCriminalCar(kChaseMission + 1, 1, 40, 27), 1);
+  CriminalAuto& other = Getaway(1);
+  P3EndCriminalCar(kChaseMission);
+  EXPECT_EQ(ended.state, CriminalAuto::kDone);
+  EXPECT_EQ(ended.missionId, -1);
+  EXPECT_EQ(other.state, CriminalAuto::kDrivingOff);
+  EXPECT_EQ(other.missionId, kChaseMission + 1);
+}
+
 }  // namespace
