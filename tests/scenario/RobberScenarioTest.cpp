@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "game/city/CellMap.h"
@@ -36,6 +37,9 @@ constexpr Crime kCrimes[] = {
     {kMissionBurglar, "BURGLAR", 0, 0},
     {kMissionArsonist, "ARSONIST", 400, 900},
 };
+
+// A failing case names its crime.
+void PrintTo(const Crime& crime, std::ostream* out) { *out << crime.name; }
 
 class CrimeScenario : public ScenarioGame {
 protected:
