@@ -211,4 +211,21 @@ TEST_F(CriminalCar, EndingAMissionLeavesOnlyItsCarDone) {
   EXPECT_EQ(other.missionId, kChaseMission + 1);
 }
 
+// Its driver out on foot is not in a saved game: loaded, the car takes it as back aboard and
+// drives off again with its mission.
+TEST_F(CriminalCar, ACarSavedWithItsDriverOutDrivesOnWhenLoaded) {
+  StartGrid();
+  CriminalAuto& car = Started();
+  car.state = CriminalAuto::kDriverOut;
+  car.pendingTarget = 0;
+  car.exitTime = 100 * kFixedOne;
+  AutoRecord record{};
+  car.SaveRecord(record);
+  car.LoadRecord(record);
+  EXPECT_EQ(car.pendingTarget, 1);
+  EXPECT_EQ(car.pendingValue, 1);
+  EXPECT_GT(RunUntilState(car, CriminalAuto::kDrivingOff, 10), 0);
+  EXPECT_EQ(car.missionId, kChaseMission);
+}
+
 }  // namespace
