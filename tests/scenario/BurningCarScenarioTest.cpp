@@ -6,12 +6,11 @@
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/heli/HeliEquipment.h"
-#include "game/heli/HeliModel.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
-#include "scenario/ScenarioGame.h"
+#include "scenario/MissionPlays.h"
 
 namespace burning_car_scenario {
 
@@ -19,7 +18,7 @@ constexpr uint32_t kBurningCar = kMissionBurningCar | kMissionDebris;
 constexpr uint32_t kCarDoused = 26;
 constexpr uint32_t kCarBurned = 28;
 
-class BurningCarScenario : public ScenarioGame {
+class BurningCarScenario : public MissionPlays {
 protected:
   // The car the mission set burning, while it burns; null once it is out or gone.
   static const Auto* BurningCarOf(int32_t missionId) {
@@ -84,17 +83,9 @@ protected:
   void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
     ASSERT_NE(BurningCarOf(id), nullptr);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
-    ASSERT_TRUE(FlyToHeight(kCruise));
-    Hold(kCmdLowerBucket);
-    Frames(20);
-    Release(kCmdLowerBucket);
-    ASSERT_EQ(Heli().bucketStowed, 0);
-    ASSERT_TRUE(FlyToTile(waterX, waterY, 16 * kFixedOne)) << "reached the water";
-    const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
-    Hold(kCmdDescend);
-    ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
-    Release(kCmdDescend);
-    ASSERT_TRUE(FlyToHeight(kCruise));
+    ASSERT_TRUE(FlyToHeight(kFireCruise));
+    ASSERT_NO_FATAL_FAILURE(LowerBucket());
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
     ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
     const Vec3 car = BurningCarOf(id)->dyObj.position;
     ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
@@ -102,7 +93,6 @@ protected:
     DropOnCar(id);
   }
 
-  static constexpr Fixedpoint kCruise = 120 * kFixedOne;
   static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
 };
 
@@ -140,8 +130,7 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_LT(ledger.bonusPoints, 0);
   EXPECT_EQ(ledger.bonusMoney, 0);
-  // The end pays (and takes) exactly as a won mission's does.
-  ExpectWon(id);
+  ExpectPaidAsLogged();
   EXPECT_LT(PointsNow(), startPoints);
 }
 
