@@ -69,8 +69,12 @@ protected:
     }
     ReleaseAll();
   }
-  // A burning car started through the mission's own start, and the water nearest it.
-  int32_t StartBurningCar(int32_t& waterX, int32_t& waterY) {
+  // A user game with the bucket bought, a burning car started through the mission's own
+  // start, and the water nearest it; the mission's id, or -1.
+  int32_t StartWithABurningCar(int32_t& waterX, int32_t& waterY) {
+    StartUserGame();
+    if (HasFatalFailure()) return -1;
+    Equip(kEquipmentBucket);
     const int32_t id = StartMissionNear(kBurningCar, gCitySites.start.x, gCitySites.start.y);
     if (id < 0) return id;
     const MissionRec& mission = *GetMission(id);
@@ -99,10 +103,8 @@ protected:
 // A car burns in the street: the player fills the bucket at the nearest water, hangs over
 // the car and drops the water on it; the car is out and the mission is won.
 TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
-  StartUserGame();
-  Equip(kEquipmentBucket);
   int32_t waterX = 0, waterY = 0;
-  const int32_t id = StartBurningCar(waterX, waterY);
+  const int32_t id = StartWithABurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
   ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
@@ -116,9 +118,8 @@ TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
 // Nobody puts the car out: 120 s after it caught fire it explodes and leaves the road, and the
 // mission ends with the burned car's bonus below nothing; the log pays what it says.
 TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
-  StartUserGame();
   int32_t waterX = 0, waterY = 0;
-  const int32_t id = StartBurningCar(waterX, waterY);
+  const int32_t id = StartWithABurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
   ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 1300)) << "the car burned out";
@@ -137,10 +138,8 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
 // Saved while the car burns and opened again: the car burns on where it stood, with the time
 // it had left, and the player puts it out for the win.
 TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWon) {
-  StartUserGame();
-  Equip(kEquipmentBucket);
   int32_t waterX = 0, waterY = 0;
-  const int32_t id = StartBurningCar(waterX, waterY);
+  const int32_t id = StartWithABurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
   Frames(100);
   ASSERT_NE(BurningCarOf(id), nullptr);
