@@ -157,7 +157,12 @@ void ScenarioGame::ReleaseAll() {
   for (int32_t command = kCmdTeargas; command <= kCmdDispatchPolice; ++command) Release(command);
 }
 
-void ScenarioGame::Press(int32_t command) { app->ExecuteCommand(command); }
+// A command may report to a mission at once (a car freed by the megaphone) and the mission
+// end in the next frame: its record is kept with what the command gave it.
+void ScenarioGame::Press(int32_t command) {
+  app->ExecuteCommand(command);
+  KeepMissionRecords();
+}
 
 void ScenarioGame::SaveAndReopen(const std::string& name) {
   const std::string game = SaveGameAs(name);

@@ -45,9 +45,12 @@ MissionCheck CheckCrimeMission(MissionRec& mission) {
   return MissionTimedOut(mission, kCrimeLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
 
+void CancelCrimeMission(MissionRec& mission) { TheMissionStarters().endCriminalCar(mission.id); }
+
 void RegisterCrimeMissions() {
   MissionTypeHooks crime;
   crime.start = StartCrimeMission;
   crime.check = CheckCrimeMission;
+  crime.cancel = CancelCrimeMission;
   for (const CrimeKind& kind : kCrimeKinds) SetMissionTypeHooks(kind.type, crime);
 }

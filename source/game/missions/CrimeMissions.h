@@ -9,6 +9,8 @@
 
 bool StartCrimeMission(MissionRec& mission, int32_t x, int32_t y);
 MissionCheck CheckCrimeMission(MissionRec& mission);
+// A crime given up sends its getaway car away.
+void CancelCrimeMission(MissionRec& mission);
 
 // The criminal car's kind of target for a crime's type bits; -1 for no crime.
 int32_t CriminalKindOfType(uint32_t typeBits);

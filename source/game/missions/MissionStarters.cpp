@@ -29,7 +29,7 @@ bool IsRoadTile(int32_t x, int32_t y) {
 
 constexpr MissionStarters kGameStarters{P3StartBurningCar, P3StartTrafficJam, P3EndTrafficJam,
                                         P3StartPlaneCrash, P3StartTrainCrash, P3StartTrainRescue,
-                                        P3StartBoatRescue, P3StartCriminalCar, SetRooftopFire,
+                                        P3StartBoatRescue, P3StartCriminalCar, P3EndCriminalCar, SetRooftopFire,
                                         IsRoadTile};
 
 const MissionStarters* gStarters = &kGameStarters;

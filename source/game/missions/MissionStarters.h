@@ -19,6 +19,8 @@ struct MissionStarters {
   dyobj* (*boatRescue)(int32_t missionId);
   // Sends a criminal car to the tile after a building of the kind (0-4); 1, or 0.
   int32_t (*criminalCar)(int32_t missionId, int32_t kind, int32_t tileX, int32_t tileY);
+  // Sends the mission's criminal car away (the mission was given up).
+  void (*endCriminalCar)(int32_t missionId);
   // Sets the building at the tile on fire for a rooftop rescue when it can burn, is not
   // burning and is at least 2 tiles wide; whether it caught.
   bool (*rooftopFire)(int32_t missionId, int32_t tileX, int32_t tileY);

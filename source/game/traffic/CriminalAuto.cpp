@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Drovane/base/GameRandom.h"
+#include "Drovane/debug/DebugLog.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/AutoRecordLayout.h"
 #include "game/traffic/AutoTable.h"
@@ -98,6 +99,14 @@ void CriminalAuto::LoadRecord(const AutoRecord& record) {
   kind = Get32(record, kKind);
   stateTimer = Get32(record, kStateTimer);
   fleeTimer = Get32(record, kFleeTimer);
+  // A driver out on foot is not in a saved game (no person is): the car takes it as back
+  // aboard and drives on with its mission, which stays one the player can win.
+  if (state == kDriverOut && pendingTarget == 0) {
+    DebugPrintf("The getaway car %d was saved with its driver out; it drives on with the driver aboard.\n",
+                dyObj.ownerIndex);
+    pendingTarget = 1;
+    pendingValue = 1;
+  }
 }
 
 int32_t P3CriminalCreate(int32_t slot) {
@@ -127,4 +136,13 @@ int32_t P3StartCriminalCar(int32_t missionId, int32_t kind, int32_t tileX, int32
     return 1;
   }
   return 0;
+}
+
+void P3EndCriminalCar(int32_t missionId) {
+  for (Auto* entry : gKindTables[kKindCriminalCar]) {
+    auto* car = static_cast<CriminalAuto*>(entry);
+    if (!car || !car->IsPlaced() || car->missionId != missionId) continue;
+    car->state = CriminalAuto::kDone;
+    car->missionId = -1;
+  }
 }

@@ -53,3 +53,6 @@ int32_t P3CreateCriminalCars(int32_t firstSlot);
 // building of the kind (0-4); 1, or 0 when no car is free, the kind is unknown or no road
 // is near.
 int32_t P3StartCriminalCar(int32_t missionId, int32_t kind, int32_t tileX, int32_t tileY);
+// The getaway cars of a mission given up are done with it: each leaves the road once out of
+// the viewer's range, free for the next crime.
+void P3EndCriminalCar(int32_t missionId);

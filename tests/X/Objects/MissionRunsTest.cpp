@@ -233,6 +233,25 @@ TEST_F(MissionRunsTest, AnOfficerArrestsACriminalAndEachTellsItsCar) {
   EXPECT_EQ(police.pendingValue, 1);
 }
 
+// A criminal whose every step is refused (boxed in by what stands round it) waits out its
+// tries at its car a tick each and tells the car it will not come back; no tree runs away.
+TEST_F(MissionRunsTest, ACriminalBoxedInGivesUpOnItsCarWithoutATreeFault) {
+  const int32_t crime = AddMission(kCrimeType, 40, 40);
+  PlaceCar(getaway, 65, CellMiddle(40, 40));
+  const Vec3 out = Beside(getaway.dyObj.position, 24);
+  const int32_t criminal = StartPersonMission(-1, 10, 40, 40, crime, &getaway.dyObj, &out);
+  ASSERT_GE(criminal, 0);
+  YObject& person = *PoolPerson(criminal);
+  person.SetAttr(kAttrClimbLimit, -1);  // no step is low enough
+  const Vec3 at = person.object.position;
+  // Inside for 20 s, then about a minute of tries: 1000 ticks, with room to spare.
+  ASSERT_TRUE(RunUntil(1500, [&] { return getaway.pendingTarget == 1 || HasDataSetFault(); })) << "it told its car";
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+  EXPECT_EQ(getaway.pendingValue, 0) << "it will not come back";
+  EXPECT_EQ(person.object.position.x, at.x) << "it never moved";
+  EXPECT_EQ(person.object.position.z, at.z);
+}
+
 TEST_F(MissionRunsTest, CrewsTellTheirCarsWithinTheCarsStopTimesAndSleep) {
   const int32_t mission = AddMission(1, 40, 40);
   // The stop times in 0.08 s ticks: 120 s for the criminal's car and the fire truck, 240 s for

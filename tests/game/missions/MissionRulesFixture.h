@@ -92,14 +92,16 @@ struct FakeStarters {
     Report(10, id, x + 1, y, 0);  // the car starts on the road beside the tile
     return 1;
   }
+  static void EndCriminalCar(int32_t id) { gStarterCalls.push_back(Call("criminal car of %d ends", id)); }
   static bool RooftopFire(int32_t id, int32_t x, int32_t y) {
     gStarterCalls.push_back(Call("roof fire for %d at %d,%d", id, x, y));
     return burningTiles.empty() || burningTiles.count({x, y}) > 0;
   }
   static bool RoadTile(int32_t x, int32_t y) { return roads.count({x, y}) > 0; }
 
-  static constexpr MissionStarters kCalls{BurningCar,  TrafficJam,  EndTrafficJam, PlaneCrash,  TrainCrash,
-                                          TrainRescue, BoatRescue,  CriminalCar,   RooftopFire, RoadTile};
+  static constexpr MissionStarters kCalls{BurningCar,  TrafficJam,  EndTrafficJam, PlaneCrash,     TrainCrash,
+                                          TrainRescue, BoatRescue,  CriminalCar,   EndCriminalCar, RooftopFire,
+                                          RoadTile};
 };
 
 // People who start where the test lets them: a number of places at each tile.

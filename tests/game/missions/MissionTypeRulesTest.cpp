@@ -284,6 +284,18 @@ TEST_F(MissionTypeRulesTest, ADelayedMissionIsCanceledTenMinutesAfterItsStartAnd
   EXPECT_EQ(Table().delayedCount, 0);
 }
 
+TEST_F(MissionTypeRulesTest, ACrimeOutOfTimeIsCanceledAndSendsItsCarAway) {
+  FakeStarters::criminalTiles = {{50, 52}};
+  MissionRec* robber = Start(kMissionRobber, {{50, 52}});
+  ASSERT_NE(robber, nullptr);
+  robber->elapsed = 600 * kFixedOne + 1;
+  gStarterCalls.clear();
+  MissionTick();
+  EXPECT_FALSE(robber->InUse());
+  EXPECT_EQ(gStarterCalls, (Calls{"criminal car of 1 ends"}));
+  EXPECT_EQ(EndLines(), (std::vector<std::string>{"ROBBER 1:  Canceled."}));
+}
+
 TEST_F(MissionTypeRulesTest, AFinishedMissionPaysItsBonusThroughTheTick) {
   crowd.room[{10, 10}] = 1;
   MissionRec* medevac = Start(kMissionMedevac, {{10, 10}});

@@ -197,4 +197,35 @@ TEST_F(CriminalCar, ADoneCarLeavesOnceOutOfRange) {
   EXPECT_FALSE(car.IsPlaced());
 }
 
+// A crime given up: only its own car is done with it (and drops its id); the other mission's
+// car drives on.
+TEST_F(CriminalCar, EndingAMissionLeavesOnlyItsCarDone) {
+  StartGrid();
+  CriminalAuto& ended = Started();
+  ASSERT_EQ(P3StartCriminalCar(kChaseMission + 1, 1, 40, 27), 1);
+  CriminalAuto& other = Getaway(1);
+  P3EndCriminalCar(kChaseMission);
+  EXPECT_EQ(ended.state, CriminalAuto::kDone);
+  EXPECT_EQ(ended.missionId, -1);
+  EXPECT_EQ(other.state, CriminalAuto::kDrivingOff);
+  EXPECT_EQ(other.missionId, kChaseMission + 1);
+}
+
+// Its driver out on foot is not in a saved game: loaded, the car takes it as back aboard and
+// drives off again with its mission.
+TEST_F(CriminalCar, ACarSavedWithItsDriverOutDrivesOnWhenLoaded) {
+  StartGrid();
+  CriminalAuto& car = Started();
+  car.state = CriminalAuto::kDriverOut;
+  car.pendingTarget = 0;
+  car.exitTime = 100 * kFixedOne;
+  AutoRecord record{};
+  car.SaveRecord(record);
+  car.LoadRecord(record);
+  EXPECT_EQ(car.pendingTarget, 1);
+  EXPECT_EQ(car.pendingValue, 1);
+  EXPECT_GT(RunUntilState(car, CriminalAuto::kDrivingOff, 10), 0);
+  EXPECT_EQ(car.missionId, kChaseMission);
+}
+
 }  // namespace

@@ -1,0 +1,159 @@
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "scenario/MissionPlays.h"
+
+namespace burning_car_scenario {
+
+constexpr uint32_t kBurningCar = kMissionBurningCar | kMissionDebris;
+constexpr uint32_t kCarDoused = 26;
+constexpr uint32_t kCarBurned = 28;
+
+class BurningCarScenario : public MissionPlays {
+protected:
+  // The car the mission set burning, while it burns; null once it is out or gone.
+  static const Auto* BurningCarOf(int32_t missionId) {
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle != nullptr && vehicle->IsPlaced() && (vehicle->flags & kAutoBurning) &&
+          vehicle->missionId == missionId)
+        return vehicle;
+    }
+    return nullptr;
+  }
+  // The keys of one frame's creeping over the last few units to the point at the height: the
+  // pilot's approach stops short of a point that close, so this one moves at a walking pace.
+  void Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height) {
+    constexpr double kAimRadians = 0.15;
+    constexpr double kCreepSpeed = 1.5;  // units a second
+    constexpr double kNear = 1.0;
+    const Vec3 at = HeliPosition();
+    const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
+    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
+    const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+    const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) * 1000.0 / kFrameMs;
+    const double above = Units(at.y - Heli().topHeight);
+    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdClimb, kCmdDescend})
+      Release(command);
+    if (above < Units(height) - 2) Hold(kCmdClimb);
+    if (above > Units(height) + 2) Hold(kCmdDescend);
+    const bool far = std::hypot(dx, dz) > kNear;
+    if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCmdForward);
+    if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCmdBackward);
+  }
+  // Over the car the bucket is emptied onto it while the helicopter hangs above it, high
+  // enough that the bucket swings clear of the roof.
+  void DropOnCar(int32_t missionId) {
+    constexpr Fixedpoint kOver = 6 * kFixedOne;
+    constexpr int32_t kLimit = 900;
+    for (int32_t i = 0; i < kLimit && Heli().water > 0 && BurningCarOf(missionId) != nullptr; ++i) {
+      const Vec3 car = BurningCarOf(missionId)->dyObj.position;
+      const Vec3 at = HeliPosition();
+      Creep(car.x, car.z, kOverTheCar);
+      const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
+      if (over) {
+        Hold(kCmdReleaseBucket);
+      } else {
+        Release(kCmdReleaseBucket);
+      }
+      Frame();
+    }
+    ReleaseAll();
+  }
+  // A user game with the bucket bought, a burning car started through the mission's own
+  // start, and the water nearest it; the mission's id, or -1.
+  int32_t StartWithABurningCar(int32_t& waterX, int32_t& waterY) {
+    StartUserGame();
+    if (HasFatalFailure()) return -1;
+    Equip(kEquipmentBucket);
+    const int32_t id = StartMissionNear(kBurningCar, gCitySites.start.x, gCitySites.start.y);
+    if (id < 0) return id;
+    const MissionRec& mission = *GetMission(id);
+    EXPECT_TRUE(NearestWater(mission.placeX, mission.placeY, waterX, waterY));
+    return id;
+  }
+
+  // From the start the player flies with the bucket lowered to the water, fills it, and
+  // empties it on the burning car.
+  void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
+    ASSERT_NE(BurningCarOf(id), nullptr);
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(kFireCruise));
+    ASSERT_NO_FATAL_FAILURE(LowerBucket());
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
+    const Vec3 car = BurningCarOf(id)->dyObj.position;
+    ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(FlyToHeight(kOverTheCar));
+    DropOnCar(id);
+  }
+
+  static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
+};
+
+// A car burns in the street: the player fills the bucket at the nearest water, hangs over
+// the car and drops the water on it; the car is out and the mission is won.
+TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
+  int32_t waterX = 0, waterY = 0;
+  const int32_t id = StartWithABurningCar(waterX, waterY);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
+  ExpectWon(id);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
+  EXPECT_TRUE(Logged(name + ":  Car Doused Inc Money!  30 Dollars"));
+}
+
+// Nobody puts the car out: 120 s after it caught fire it explodes and leaves the road, and the
+// mission ends with the burned car's bonus below nothing; the log pays what it says.
+TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
+  int32_t waterX = 0, waterY = 0;
+  const int32_t id = StartWithABurningCar(waterX, waterY);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 1300)) << "the car burned out";
+  EXPECT_EQ(BurningCarOf(id), nullptr);
+  const MissionRec& last = *LastSeen(id);
+  EXPECT_EQ(MissionCount(last, kCarBurned), 1);
+  EXPECT_EQ(MissionCount(last, kCarDoused), 0);
+  EXPECT_TRUE(Logged(name + ":  Car Burned Inc Points!  -10 Points"));
+  const MissionLedgerLines ledger = Ledger(name);
+  EXPECT_LT(ledger.bonusPoints, 0);
+  EXPECT_EQ(ledger.bonusMoney, 0);
+  ExpectPaidAsLogged();
+  EXPECT_LT(PointsNow(), startPoints);
+}
+
+// Saved while the car burns and opened again: the car burns on where it stood, with the time
+// it had left, and the player puts it out for the win.
+TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWon) {
+  int32_t waterX = 0, waterY = 0;
+  const int32_t id = StartWithABurningCar(waterX, waterY);
+  ASSERT_GE(id, 0);
+  Frames(100);
+  ASSERT_NE(BurningCarOf(id), nullptr);
+  const Vec3 before = BurningCarOf(id)->dyObj.position;
+  const Fixedpoint timeLeft = BurningCarOf(id)->incidentTimer;
+  SaveAndReopen("burning-car");
+  ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
+  ASSERT_NE(BurningCarOf(id), nullptr) << "the car burns on";
+  EXPECT_EQ(BurningCarOf(id)->dyObj.position, before);
+  EXPECT_EQ(BurningCarOf(id)->incidentTimer, timeLeft);
+  ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
+  ExpectWon(id);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+}
+
+}  // namespace burning_car_scenario

@@ -1,0 +1,172 @@
+// The crimes, robber first: a getaway car drives off through the city; the player follows
+// it, sends a police car after it and calls it to pull over through the megaphone while the
+// police car is at its heels; the officers arrest the driver.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/AutoTable.h"
+#include "game/traffic/CriminalAuto.h"
+#include "scenario/ScenarioGame.h"
+
+namespace robber_scenario {
+
+constexpr int32_t kCmdCallPullOver = 34;
+constexpr uint32_t kArrested = 20;
+
+struct Crime {
+  uint32_t type;
+  const char* name;  // the mission's name less its number
+  int32_t bonusPoints;
+  int32_t bonusMoney;
+};
+
+// In the order the player meets them in the city's rolls; the burglar's end has no term of
+// its own.
+constexpr Crime kCrimes[] = {
+    {kMissionRobber, "ROBBER", 400, 900},
+    {kMissionMugger, "MUGGER", 400, 900},
+    {kMissionBurglar, "BURGLAR", 0, 0},
+    {kMissionArsonist, "ARSONIST", 400, 900},
+};
+
+// A failing case names its crime.
+void PrintTo(const Crime& crime, std::ostream* out) { *out << crime.name; }
+
+class CrimeScenario : public ScenarioGame {
+protected:
+  static CriminalAuto* GetawayCarOf(int32_t missionId) {
+    for (Auto* vehicle : gKindTables[kKindCriminalCar]) {
+      if (vehicle != nullptr && vehicle->IsPlaced() && vehicle->missionId == missionId)
+        return static_cast<CriminalAuto*>(vehicle);
+    }
+    return nullptr;
+  }
+  static double Apart(const Vec3& a, const Vec3& b) {
+    return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z)));
+  }
+  // How far the nearest police car out on the road is from the point.
+  static double PoliceFrom(const Vec3& point) {
+    double nearest = INFINITY;
+    for (Auto* police : gKindTables[kKindPoliceCar]) {
+      if (police != nullptr && police->IsPlaced()) nearest = std::min(nearest, Apart(police->dyObj.position, point));
+    }
+    return nearest;
+  }
+  static bool AnyGetawayCarOnTheRoad() {
+    for (const Auto* vehicle : gKindTables[kKindCriminalCar]) {
+      if (vehicle != nullptr && vehicle->IsPlaced()) return true;
+    }
+    return false;
+  }
+  int32_t StartCrime(uint32_t type) {
+    const int32_t id = StartMissionNear(type, gCitySites.start.x + 3, gCitySites.start.y + 3);
+    if (id >= 0) {
+      EXPECT_NE(GetawayCarOf(id), nullptr) << "the getaway car drives off";
+    }
+    return id;
+  }
+  // Into the air, then after the getaway car until the arrest: the helicopter flies to
+  // where the car will be a couple of seconds on, sends a police car after it once near,
+  // and calls it to pull over while the police car is close behind it.
+  void ChaseUntilArrest(int32_t id) {
+    constexpr double kNear = 100.0;
+    constexpr int32_t kLead = 20;  // frames ahead
+    constexpr int32_t kLimit = 3000;
+    constexpr Fixedpoint kHangBack = 40 * kFixedOne;
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(kChaseHeight));
+    bool sent = false;
+    Vec3 last = GetawayCarOf(id)->dyObj.position;
+    for (int32_t i = 0; i < kLimit && GetMission(id) != nullptr; ++i) {
+      const CriminalAuto* car = GetawayCarOf(id);
+      ASSERT_NE(car, nullptr) << "the getaway car left the road before the arrest";
+      const Vec3 at = car->dyObj.position;
+      if (car->state == CriminalAuto::kDriverOut) {
+        // Stopped: the player hangs back beside it and watches the officers at work.
+        SteerToward(at.x + kHangBack, at.z + kHangBack, 8 * kFixedOne);
+      } else {
+        SteerToward(at.x + WrappedWay(last.x, at.x) * kLead, at.z + WrappedWay(last.z, at.z) * kLead, 8 * kFixedOne);
+      }
+      last = at;
+      const bool near = Apart(HeliPosition(), at) < kNear;
+      if (near && !sent) Press(kCmdDispatchPolice), sent = true;
+      if (near && PoliceFrom(at) < kNear && car->state < CriminalAuto::kDriverOut) Press(kCmdCallPullOver);
+      Frame();
+    }
+    ReleaseAll();
+    ASSERT_EQ(GetMission(id), nullptr) << "the driver was arrested";
+  }
+  void ExpectArrested(int32_t id, const Crime& crime) {
+    ExpectWon(id);
+    const MissionRec& last = *LastSeen(id);
+    EXPECT_EQ(MissionCount(last, kArrested), 1);
+    EXPECT_EQ(std::string(last.name).rfind(crime.name, 0), 0u) << last.name;
+    char line[96];
+    std::snprintf(line, sizeof line, "%s:  Ended  Bonus award  %d Points  %d Dollars", last.name, crime.bonusPoints,
+                  crime.bonusMoney);
+    EXPECT_TRUE(Logged(line)) << line;
+  }
+
+  static constexpr Fixedpoint kChaseHeight = 60 * kFixedOne;
+};
+
+class CrimeKindScenario : public CrimeScenario, public testing::WithParamInterface<Crime> {};
+
+TEST_P(CrimeKindScenario, TheGetawayCarIsCalledToPullOverBeforeThePoliceAndTheDriverIsArrested) {
+  StartUserGame();
+  Equip(kEquipmentMegaphone);
+  const int32_t id = StartCrime(GetParam().type);
+  ASSERT_GE(id, 0);
+  ASSERT_NO_FATAL_FAILURE(ChaseUntilArrest(id));
+  ExpectArrested(id, GetParam());
+}
+
+// Saved while the getaway car drives and opened again: the car drives on from where it was
+// with its mission, and the chase wins as before.
+TEST_P(CrimeKindScenario, AGameSavedWhileTheGetawayCarDrivesOpensWithTheChaseStillOn) {
+  StartUserGame();
+  Equip(kEquipmentMegaphone);
+  const int32_t id = StartCrime(GetParam().type);
+  ASSERT_GE(id, 0);
+  Frames(100);
+  ASSERT_NE(GetawayCarOf(id), nullptr);
+  const Vec3 before = GetawayCarOf(id)->dyObj.position;
+  SaveAndReopen("crime");
+  ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
+  ASSERT_NE(GetawayCarOf(id), nullptr) << "the getaway car is back on the road";
+  EXPECT_EQ(GetawayCarOf(id)->dyObj.position, before);
+  ASSERT_NO_FATAL_FAILURE(ChaseUntilArrest(id));
+  ExpectArrested(id, GetParam());
+}
+
+// Nobody chases the robber: 600 s after the start the mission is given up, with its line in
+// the log and nothing paid, and its getaway car is done with the city (else five such crimes
+// would hold every getaway car and the city could start no crime again).
+TEST_F(CrimeScenario, ARobberNobodyChasesGetsAwayAndTheMissionIsCanceled) {
+  StartUserGame();
+  const int32_t id = StartCrime(kMissionRobber);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 6100)) << "the mission ran out of time";
+  EXPECT_TRUE(Ledger(name).canceled);
+  EXPECT_FALSE(Ledger(name).ended);
+  EXPECT_EQ(MoneyNow(), startMoney);
+  EXPECT_EQ(PointsNow(), startPoints);
+  // Done with the city, it leaves the road once the player no longer sees it.
+  ASSERT_TRUE(Until([&] { return GetawayCarOf(id) == nullptr; }, 10)) << "the car drops the mission";
+  EXPECT_TRUE(Until([&] { return !AnyGetawayCarOnTheRoad(); }, 3000)) << "the car leaves the road";
+}
+
+INSTANTIATE_TEST_SUITE_P(Crimes, CrimeKindScenario, testing::ValuesIn(kCrimes),
+                         [](const testing::TestParamInfo<Crime>& info) { return std::string(info.param.name); });
+
+}  // namespace robber_scenario

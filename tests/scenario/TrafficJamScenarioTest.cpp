@@ -1,0 +1,109 @@
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "scenario/ScenarioGame.h"
+
+namespace traffic_jam_scenario {
+
+constexpr int32_t kCmdCallClearTheArea = 35;
+constexpr uint32_t kCarJammed = 25;
+constexpr uint32_t kCarFreed = 27;
+
+class TrafficJamScenario : public ScenarioGame {
+protected:
+  static int32_t JammedCarsOf(int32_t missionId) {
+    int32_t count = 0;
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle != nullptr && vehicle->IsPlaced() && (vehicle->flags & kAutoJammed) && vehicle->missionId == missionId)
+        ++count;
+    }
+    return count;
+  }
+  int32_t StartJam() { return StartMissionNear(kMissionTrafficJam, gCitySites.start.x, gCitySites.start.y); }
+  // From the start over the jam's place, where the player waits for the jam to form.
+  void FlyOverTheJam(int32_t id) {
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(kOverTheJam));
+    const MissionRec& mission = *GetMission(id);
+    ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 900)) << "the jam formed";
+  }
+  // Over the end of the jam the player calls for the area to be cleared, again and again as
+  // new cars join it, until it is gone.
+  void ClearTheJam(int32_t id) {
+    constexpr int32_t kCallEvery = 10;  // frames
+    constexpr int32_t kLimit = 900;
+    for (int32_t i = 0; i < kLimit && GetMission(id) != nullptr; ++i) {
+      const MissionRec& mission = *GetMission(id);
+      SteerToward(TileCentreX(mission.placeX), TileCentreZ(mission.placeY), 16 * kFixedOne);
+      if (i % kCallEvery == 0) Press(kCmdCallClearTheArea);
+      Frame();
+    }
+    ReleaseAll();
+    ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
+  }
+
+  static constexpr Fixedpoint kOverTheJam = 60 * kFixedOne;
+};
+
+// A car stuck in the street, and the cars behind it join it until the jam forms: the
+// player flies over it and calls through the megaphone for the area to be cleared until
+// every car in it drives on.
+TEST_F(TrafficJamScenario, TheMegaphoneClearsTheJamAndTheMissionIsWon) {
+  StartUserGame();
+  Equip(kEquipmentMegaphone);
+  const int32_t id = StartJam();
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
+  ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
+  ExpectWon(id);
+  const MissionRec& last = *LastSeen(id);
+  EXPECT_GT(MissionCount(last, kCarJammed), 2) << "the jam had formed";
+  EXPECT_GE(MissionCount(last, kCarFreed), MissionCount(last, kCarJammed));
+  EXPECT_TRUE(Logged(name + ":  Car Unjam Inc Money!  3 Dollars"));
+  EXPECT_EQ(JammedCarsOf(id), 0);
+}
+
+// Nobody comes: 300 s after it began the jam is given up, its cars drive on, and nothing is
+// paid.
+TEST_F(TrafficJamScenario, AJamLeftAloneIsCanceledAndItsCarsDriveOn) {
+  StartUserGame();
+  const int32_t id = StartJam();
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 3600)) << "the jam ran out of time";
+  EXPECT_TRUE(Ledger(name).canceled);
+  EXPECT_FALSE(Ledger(name).ended);
+  EXPECT_EQ(JammedCarsOf(id), 0) << "its cars are freed";
+  EXPECT_EQ(MoneyNow(), startMoney);
+  EXPECT_EQ(PointsNow(), startPoints);
+}
+
+// Saved while the jam stands and opened again: its cars are still stuck where they were,
+// and the megaphone clears them for the win.
+TEST_F(TrafficJamScenario, AGameSavedWhileTheJamStandsOpensWithTheJamAndIsWon) {
+  StartUserGame();
+  Equip(kEquipmentMegaphone);
+  const int32_t id = StartJam();
+  ASSERT_GE(id, 0);
+  ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 900)) << "the jam formed";
+  const int32_t jammed = JammedCarsOf(id);
+  SaveAndReopen("traffic-jam");
+  ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
+  EXPECT_EQ(GetMission(id)->state, kMissionRunning);
+  EXPECT_EQ(JammedCarsOf(id), jammed);
+  ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
+  ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
+  ExpectWon(id);
+}
+
+}  // namespace traffic_jam_scenario
