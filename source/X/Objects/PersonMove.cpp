@@ -45,9 +45,11 @@ int32_t ClimbLimit(const PersonRecord& person) {
 }
 
 // Whether the object stands in the way: it is not the person, what it rides or what rides
-// it, and its square reaches the person's on both axes.
-bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& target) {
-  if (&object == &person.object || &object == person.master || (object.flags & kNeverMet)) return false;
+// it, and its square reaches the person's on both axes. What the person walks to is met
+// whatever its flags: the lowered harness passes shots through, yet is taken hold of.
+bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& target, const DrawObject* stackObject) {
+  if (&object == &person.object || &object == person.master) return false;
+  if (&object != stackObject && (object.flags & kNeverMet)) return false;
   // The player on foot meets a helicopter by its body's footprint, not by its square.
   if (person.IsAvatar() && (object.flags & kDyobjHelicopter)) return false;
   const PersonRecord* other = FindPersonByObject(&object);
@@ -64,9 +66,10 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   return before > reach || after <= before;
 }
 
-DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, const Vec3& target) {
+DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, const Vec3& target,
+                         const DrawObject* stackObject) {
   for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst)
-    if (Blocks(person, *object, target)) return object;
+    if (Blocks(person, *object, target, stackObject)) return object;
   // A helicopter's body reaches into the cells around its own: the player never walks into it.
   if (person.IsAvatar()) return HeliBodyEntered(person.object.position, target);
   return nullptr;
@@ -155,7 +158,7 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
       outcome.result = climb > 0 ? kMoveClimbUp : kMoveClimbDown;
       return outcome;
     }
-    outcome.met = FindBlocking(person, CellOfTile(cellX, cellY), target);
+    outcome.met = FindBlocking(person, CellOfTile(cellX, cellY), target, stackObject);
     if (outcome.met && outcome.met == stackObject) {
       outcome.result = kMoveReachedStackObject;
       return outcome;
