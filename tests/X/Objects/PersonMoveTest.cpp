@@ -132,6 +132,32 @@ TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
   UnlinkFromCell(CellOfTile(42, 40), car);
 }
 
+// A helicopter's square reaches far round its body. It keeps people off, but not one walking
+// to its harness: the harness hangs below it.
+TEST_F(PersonMoveTest, AHelicopterKeepsNobodyFromItsHarness) {
+  StandingPerson walker(1, 42, 40);
+  const Vec3 at = walker.person.object.position;
+  dyobj heli;
+  heli.flags = kDyobjDrawn | kDyobjHelicopter;
+  heli.radius = Units(20);
+  heli.position = {at.x + Units(15), at.y + Units(40), at.z};
+  dyobj harness;
+  harness.flags = kDyobjDrawn | kDyobjHelicopter | kDyobjNotHit;
+  harness.position = {at.x + Units(15), at.y, at.z};
+  ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), heli));
+  ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), harness));
+  const struct {
+    const DrawObject* walkingTo;
+    int32_t result;
+  } cases[] = {{nullptr, kMoveMetObject}, {&harness, kMoveDone}, {&heli, kMoveReachedStackObject}};
+  for (const auto& c : cases) {
+    walker.person.object.position = at;
+    EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, c.walkingTo).result, c.result);
+  }
+  UnlinkFromCell(CellOfTile(42, 40), harness);
+  UnlinkFromCell(CellOfTile(42, 40), heli);
+}
+
 // A passenger put aboard the helicopter stays linked where it went aboard: the player
 // carrying the next one walks through its place.
 TEST_F(PersonMoveTest, APassengerInTheHelicopterIsInNobodysWay) {
