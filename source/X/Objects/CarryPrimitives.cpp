@@ -240,7 +240,8 @@ int32_t GetOnHeli(TreeSim& sim, TreeFrame&, const TreeNode&) {
   dyobj* heli = PlayerHeliBody();
   const bool onHarness = heli && person.master && person.master == gCurrentHeli->harness;
   if (!onHarness) {
-    if (person.master != heli || !heli) X_ASSERT("master is neither harness nor heli in GetOnHeliIfHarnessRaised");
+    // The helicopter may have gone (a wreck) or let the person go while it held on.
+    if (person.master != heli || !heli) X_REFUSE("master is neither harness nor heli in GetOnHeliIfHarnessRaised");
     return kPrimFalse;
   }
   // A tree asks every tick until the harness rises: no report while it hangs lowered.

@@ -169,7 +169,8 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
     }
   }
   if (person.master && !following) {
-    if (!InsideMaster(*person.master, from)) X_ASSERT("current loc isn't within bounding rect of master object!");
+    // A master that turned or moved on its own may leave its rider outside it for a step.
+    if (!InsideMaster(*person.master, from)) X_REFUSE("current loc isn't within bounding rect of master object!");
     if (!InsideMaster(*person.master, target)) {
       outcome.result = kMoveOffMaster;
       return outcome;

@@ -322,6 +322,9 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
          EXPECT_FALSE(gHeliRecs[kStartingHeliModel].cabin.IsChanged());
        }},
   };
+  // The rules a mission's end or the helicopter's moves break in play: refused, no box.
+  const std::string kRefused[] = {"whoops--no mission in getting distance to mission dest",
+                                  "master is neither harness nor heli in GetOnHeliIfHarnessRaised"};
   other.position = {0, 0, 0};
   // One person per case; the rows' other people are 93 to 99.
   static_assert(sizeof cases / sizeof cases[0] <= 93);
@@ -331,9 +334,18 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
     TreeFrame& frame = *person.Top();
     c.setup(person, frame);
     xasserts.clear();
+    refusals.clear();
     EXPECT_EQ(Run(person, c.opcode, c.words), c.result) << c.what;
-    if (c.assertion) EXPECT_TRUE(XAsserted(c.assertion)) << c.what;
-    else EXPECT_TRUE(xasserts.empty()) << c.what << ": " << (xasserts.empty() ? "" : xasserts[0]);
+    const bool playCanBreakIt = c.assertion && std::find(std::begin(kRefused), std::end(kRefused),
+                                                         std::string(c.assertion)) != std::end(kRefused);
+    if (playCanBreakIt) {
+      EXPECT_TRUE(Refused(c.assertion)) << c.what;
+      EXPECT_TRUE(xasserts.empty()) << c.what << ": no box";
+    } else if (c.assertion) {
+      EXPECT_TRUE(XAsserted(c.assertion)) << c.what;
+    } else {
+      EXPECT_TRUE(xasserts.empty()) << c.what << ": " << (xasserts.empty() ? "" : xasserts[0]);
+    }
     c.check(person, frame);
     if (person.master == &other) person.master = nullptr;
     if (person.IsAwake()) person.sleepnow();
