@@ -180,6 +180,12 @@ TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {
   EXPECT_EQ(PersonMove(rider.person, East(12), kMoveFree, nullptr).result, kMoveOffMaster);
   EXPECT_EQ(PersonMove(rider.person, {Units(5), Units(1), 0}, kMoveFollowMaster, nullptr).result, kMoveDone);
   EXPECT_EQ(rider.person.object.position.x, boat.position.x + Units(5));
+  // The boat turned away under its rider: the step is refused with a debug line, no box.
+  boat.position.x -= Units(30);
+  xasserts.clear();
+  EXPECT_EQ(PersonMove(rider.person, East(1), kMoveFree, nullptr).result, kMoveOffMaster);
+  EXPECT_TRUE(Refused("current loc isn't within bounding rect of master object!"));
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
   rider.person.master = nullptr;
 }
 
