@@ -131,4 +131,34 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
   EXPECT_EQ(heli.cabin.Count(), 0);
 }
 
+// Save Game As while the hurt wait, one of them already aboard: the saved game holds none of
+// the people, so the game opens with the medevac canceled, logged as such, and plays on with
+// no box and no medevac left.
+TEST_F(MedevacScenario, AGameSavedWithTheHurtWaitingOpensWithTheMedevacCanceled) {
+  StartUserGame();
+  int32_t streetX = 0, streetY = 0;
+  ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, streetX, streetY));
+  const int32_t id = StartMissionNear(kMissionMedevac, streetX, streetY);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  int32_t padX = -1, padY = -1;
+  ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
+  BoardAt(padX, padY);
+  HeliRec& heli = Heli();
+  Press(kCmdLeaveHeli);
+  Frames(3);
+  ASSERT_EQ(gCameraMode, CMODE_PERSON);
+  YObject& hurt = *Waiting(id).front();
+  ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false));
+  ASSERT_TRUE(WalkUntil([&] { return HeliBody(heli)->position; }, [&] { return hurt.master == HeliBody(heli); }, true));
+  Frames(20);
+  ASSERT_NE(GetMission(id), nullptr) << "the medevac still runs";
+  SaveAndReopen("medevac");
+  EXPECT_EQ(GetMission(id), nullptr);
+  EXPECT_TRUE(Logged(name + ":  Canceled."));
+  Frames(300);
+  EXPECT_EQ(FindMissionOfType(kMissionMedevac), -1);
+  EXPECT_EQ(Heli().cabin.Count(), 0) << "nobody of the saved game rides unseen";
+}
+
 }  // namespace medevac_scenario

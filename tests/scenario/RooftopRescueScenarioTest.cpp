@@ -125,4 +125,21 @@ TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
   EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }
 
+// Save Game As while the people wait on the burning roof: the saved game holds none of them,
+// so the game opens with the rescue canceled, logged as such, and plays on with no box.
+TEST_F(RooftopRescueScenario, AGameSavedWhileTheRoofBurnsOpensWithTheRescueCanceled) {
+  StartUserGame();
+  const int32_t id = StartMissionNear(kRooftopRescue, gCitySites.start.x + 3, gCitySites.start.y + 3);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  Frames(300);
+  ASSERT_NE(GetMission(id), nullptr) << "the rescue still runs";
+  SaveAndReopen("rooftop");
+  EXPECT_EQ(GetMission(id), nullptr);
+  EXPECT_TRUE(Logged(name + ":  Canceled."));
+  Frames(300);
+  EXPECT_EQ(FindMissionOfType(kRooftopRescue), -1);
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+}
+
 }  // namespace rooftop_rescue_scenario
