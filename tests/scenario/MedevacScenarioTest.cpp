@@ -32,6 +32,32 @@ protected:
     }
     return people;
   }
+  // A medevac on the street nearest the start site, where the player can walk to them, and
+  // the player in the helicopter landed in a street near them.
+  void StartBesideTheHurt() {
+    StartUserGame();
+    int32_t streetX = 0, streetY = 0;
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, streetX, streetY));
+    id = StartMissionNear(kMissionMedevac, streetX, streetY);
+    ASSERT_GE(id, 0);
+    name = GetMission(id)->name;
+    ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
+    BoardAt(padX, padY);
+  }
+  // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
+  // and back carrying it until it is put aboard.
+  void CarryOneAboard(int32_t missionId) {
+    Press(kCmdLeaveHeli);
+    Frames(3);
+    ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
+    const std::vector<YObject*> waiting = Waiting(missionId);
+    ASSERT_FALSE(waiting.empty());
+    YObject& hurt = *waiting.front();
+    const dyobj* heli = HeliBody(Heli());
+    ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false))
+        << "picked up";
+    ASSERT_TRUE(WalkUntil([&] { return heli->position; }, [&] { return hurt.master == heli; }, true)) << "put aboard";
+  }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.
   static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
     for (int32_t reach = 1; reach <= 3; ++reach)
@@ -72,43 +98,27 @@ protected:
       }
     return best != INT64_MAX;
   }
+
+  int32_t id = -1;
+  std::string name;
+  int32_t padX = -1, padY = -1;
 };
 
 // Hurt people lie in the street: the player, landed nearby, steps out and carries each one
 // into the helicopter, stepping out again after each, boards, flies them to the hospital
 // and sets down on its roof, where they get off; the mission ends with its bonus.
 TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
-  StartUserGame();
-  // On the street nearest the start site, where the player can walk to them.
-  int32_t streetX = 0, streetY = 0;
-  ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, streetX, streetY));
-  const int32_t id = StartMissionNear(kMissionMedevac, streetX, streetY);
-  ASSERT_GE(id, 0);
-  const MissionRec& mission = *GetMission(id);
-  const std::string name = mission.name;
-  const int32_t people = MissionCount(mission, kPlaced);
+  ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
+  const int32_t people = MissionCount(*GetMission(id), kPlaced);
   ASSERT_GT(people, 0);
   ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
-  // The helicopter stands landed in a street near them; the player steps out and walks
-  // the streets to each of them.
-  int32_t padX = -1, padY = -1;
-  ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
-  BoardAt(padX, padY);
   HeliRec& heli = Heli();
   const auto heliAt = [&] { return HeliBody(heli)->position; };
   for (int32_t carried = 0; carried < people; ++carried) {
     SCOPED_TRACE(testing::Message() << "person " << carried);
     // Out of the helicopter (the one put aboard last leaves the player in it).
     DeclineCheckup();
-    Press(kCmdLeaveHeli);
-    Frames(3);
-    ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
-    std::vector<YObject*> waiting = Waiting(id);
-    ASSERT_FALSE(waiting.empty());
-    YObject& hurt = *waiting.front();
-    ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false))
-        << "picked up";
-    ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
+    ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
     // The player walks on into the cockpit, where the check-up is offered.
     Frames(8);
   }
@@ -135,22 +145,8 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
 // the people, so the game opens with the medevac canceled, logged as such, and plays on with
 // no box and no medevac left.
 TEST_F(MedevacScenario, AGameSavedWithTheHurtWaitingOpensWithTheMedevacCanceled) {
-  StartUserGame();
-  int32_t streetX = 0, streetY = 0;
-  ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, streetX, streetY));
-  const int32_t id = StartMissionNear(kMissionMedevac, streetX, streetY);
-  ASSERT_GE(id, 0);
-  const std::string name = GetMission(id)->name;
-  int32_t padX = -1, padY = -1;
-  ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
-  BoardAt(padX, padY);
-  HeliRec& heli = Heli();
-  Press(kCmdLeaveHeli);
-  Frames(3);
-  ASSERT_EQ(gCameraMode, CMODE_PERSON);
-  YObject& hurt = *Waiting(id).front();
-  ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false));
-  ASSERT_TRUE(WalkUntil([&] { return HeliBody(heli)->position; }, [&] { return hurt.master == HeliBody(heli); }, true));
+  ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
+  ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
   Frames(20);
   ASSERT_NE(GetMission(id), nullptr) << "the medevac still runs";
   SaveAndReopen("medevac");
