@@ -168,13 +168,14 @@ int32_t PutTotedOn(TreeSim& sim, TreeFrame& frame, const TreeNode&) {
   YObject* toted = TotedBy(person);
   dyobj* heli = frame.stackObject;
   if (!toted || !heli) return kPrimFalse;
+  // The helicopter may take off, or its last seat be taken, between the tree's look and
+  // this: the carried person is kept.
   if (!Near(person, *heli)) {
-    X_ASSERT("not very close to that heli!");
+    X_REFUSE("not very close to that heli!");
     return kPrimFalse;
   }
-  SetMasterObject(*toted, nullptr);
   if (!SetMasterObject(*toted, heli)) {
-    X_ASSERT("couldn't add new to thing--didn't check for enough room first?");
+    X_REFUSE("couldn't add new to thing--didn't check for enough room first?");
     return kPrimFalse;
   }
   if (heli == PlayerHeliBody() && toted->IsVisible()) X_ASSERT("didn't make obj invisible");

@@ -324,7 +324,8 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
   };
   // The rules a mission's end or the helicopter's moves break in play: refused, no box.
   const std::string kRefused[] = {"whoops--no mission in getting distance to mission dest",
-                                  "master is neither harness nor heli in GetOnHeliIfHarnessRaised"};
+                                  "master is neither harness nor heli in GetOnHeliIfHarnessRaised",
+                                  "not very close to that heli!"};
   other.position = {0, 0, 0};
   // One person per case; the rows' other people are 93 to 99.
   static_assert(sizeof cases / sizeof cases[0] <= 93);
