@@ -268,6 +268,22 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
          EXPECT_EQ(PoolPerson(95)->master, &p.object);
          put_down(95);
        }},
+      {"46: every seat taken", 46, {},
+       [&](YObject& p, TreeFrame& f) {
+         toting(95, 6)(p, f);
+         HeliCabin& cabin = gHeliRecs[kStartingHeliModel].cabin;
+         cabin.Reset(1);
+         ASSERT_TRUE(cabin.AddPassenger(0, 1, 512, 77));
+         p.object.position = Heli().position;
+         f.stackObject = &Heli();
+       },
+       0, "couldn't add new to thing--didn't check for enough room first?",
+       [&](YObject& p, TreeFrame&) {
+         EXPECT_EQ(PoolPerson(95)->master, &p.object) << "still carried";
+         EXPECT_EQ(gHeliRecs[kStartingHeliModel].cabin.FindSeat(95), -1);
+         gHeliRecs[kStartingHeliModel].cabin.Reset(4);
+         put_down(95);
+       }},
       {"47: the toted one leaves", 47, {}, toting(94, 6), 1, nullptr,
        [&](YObject&, TreeFrame&) {
          EXPECT_EQ(PoolPerson(94)->master, nullptr);
@@ -325,7 +341,8 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
   // The rules a mission's end or the helicopter's moves break in play: refused, no box.
   const std::string kRefused[] = {"whoops--no mission in getting distance to mission dest",
                                   "master is neither harness nor heli in GetOnHeliIfHarnessRaised",
-                                  "not very close to that heli!"};
+                                  "not very close to that heli!",
+                                  "couldn't add new to thing--didn't check for enough room first?"};
   other.position = {0, 0, 0};
   // One person per case; the rows' other people are 93 to 99.
   static_assert(sizeof cases / sizeof cases[0] <= 93);
