@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PeopleTest.h"
 #include "platform/MessageBox.h"
@@ -31,6 +32,26 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{std::string(300, 'm') + "%s%n", 7,
                    "failure in file X/Flatresf.cpp, line 212: " + std::string(175, 'm') + " (7)"},
         FormatCase{"100% sure %s", 3, "failure in file X/Flatresf.cpp, line 212: 100% sure %s (3)"}));
+
+// A refusal never asks the handler (no box): the observer is told, its text cut as the box's.
+TEST_F(PeopleTest, ARefusalTellsTheObserverAndAsksNoBox) {
+  int boxes = 0;
+  SetXAssertHandler([&](const XAssertReport&) {
+    ++boxes;
+    return platform::IDABORT;
+  });
+  std::vector<XAssertReport> seen;
+  SetXRefusalObserver([&](const XAssertReport& report) { seen.push_back(report); });
+  XRefuse("X/Objects/YAvatar.cpp", 216, "whoops");
+  XRefuse("X/Objects/YAvatar.cpp", 216, std::string(300, 'm').c_str());
+  SetXRefusalObserver(nullptr);
+  SetXAssertHandler(nullptr);
+  EXPECT_EQ(boxes, 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].message, "whoops");
+  EXPECT_EQ(seen[0].text, "refused in file X/Objects/YAvatar.cpp, line 216: whoops");
+  EXPECT_EQ(seen[1].text, "refused in file X/Objects/YAvatar.cpp, line 216: " + std::string(175, 'm'));
+}
 
 TEST_F(PeopleTest, TheHandlerGetsTheReportAndIgnoreReturns) {
   XAssertReport seen{};

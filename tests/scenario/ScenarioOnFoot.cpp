@@ -69,30 +69,36 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   return false;
 }
 
-// Walking into the helicopter boards it: on the way to somewhere else the person aims
-// beside it while it stands in the way.
+// Walking into the helicopter boards it, and so does coming within the boarding reach of any
+// part of its body (the tail reaches far behind its centre): on the way to somewhere else the
+// person keeps a circle round the whole body and that reach clear.
 Vec3 ScenarioGame::PastTheHelicopter(const Vec3& point) {
-  constexpr double kClearance = 22.0;
-  constexpr double kNear = 16.0;
+  constexpr double kMargin = 4.0;
   const dyobj* body = HeliBody(Heli());
   if (body == nullptr) return point;
+  const double clearance = Units(body->radius) + Units(YAvatar::kBoardingReach) + kMargin;
   const Vec3 at = TheAvatar()->object.position;
   const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
   const double hx = Units(WrappedWay(at.x, body->position.x)), hz = Units(WrappedWay(at.z, body->position.z));
   const double length = std::hypot(tx, tz);
   const double away = std::hypot(hx, hz);
-  if (away < kNear && away > 0.0) {
-    // Right beside it (a person just put aboard): first a few steps straight away from it.
-    const double scale = -kClearance / away;
-    return {at.x + static_cast<Fixedpoint>(hx * scale * kUnit), at.y, at.z + static_cast<Fixedpoint>(hz * scale * kUnit)};
+  const auto offset = [&](double x, double z) {
+    return Vec3{at.x + static_cast<Fixedpoint>(x * kUnit), at.y, at.z + static_cast<Fixedpoint>(z * kUnit)};
+  };
+  // A point that lies within the circle itself cannot be reached round it.
+  if (std::hypot(tx - hx, tz - hz) < clearance) return point;
+  if (away < clearance && away > 0.0) {
+    // Right beside it (just stepped out, or a person just put aboard): first straight away
+    // from its centre, which leads out of its footprint and never back in.
+    const double scale = -(clearance - away + kMargin) / away;
+    return offset(hx * scale, hz * scale);
   }
-  if (length < 1.0 || std::hypot(tx - hx, tz - hz) < kClearance) return point;
+  if (length < 1.0) return point;
   const double along = (hx * tx + hz * tz) / length;
   const double across = (hx * tz - hz * tx) / length;  // > 0: the helicopter lies right of the way
-  if (along <= 0 || along >= length || std::abs(across) >= kClearance) return point;
-  const double side = across > 0 ? -kClearance : kClearance;  // pass on the other hand
-  const double px = hx + side * tz / length, pz = hz - side * tx / length;
-  return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
+  if (along <= 0 || along >= length || std::abs(across) >= clearance) return point;
+  const double side = across > 0 ? -clearance - kMargin : clearance + kMargin;  // pass on the other hand
+  return offset(hx + side * tz / length, hz - side * tx / length);
 }
 
 // Along the streets tile by tile to the tile of the point, then to the point itself, until

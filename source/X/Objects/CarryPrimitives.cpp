@@ -168,13 +168,14 @@ int32_t PutTotedOn(TreeSim& sim, TreeFrame& frame, const TreeNode&) {
   YObject* toted = TotedBy(person);
   dyobj* heli = frame.stackObject;
   if (!toted || !heli) return kPrimFalse;
+  // The helicopter may take off, or its last seat be taken, between the tree's look and
+  // this: the carried person is kept.
   if (!Near(person, *heli)) {
-    X_ASSERT("not very close to that heli!");
+    X_REFUSE("not very close to that heli!");
     return kPrimFalse;
   }
-  SetMasterObject(*toted, nullptr);
   if (!SetMasterObject(*toted, heli)) {
-    X_ASSERT("couldn't add new to thing--didn't check for enough room first?");
+    X_REFUSE("couldn't add new to thing--didn't check for enough room first?");
     return kPrimFalse;
   }
   if (heli == PlayerHeliBody() && toted->IsVisible()) X_ASSERT("didn't make obj invisible");
@@ -240,7 +241,8 @@ int32_t GetOnHeli(TreeSim& sim, TreeFrame&, const TreeNode&) {
   dyobj* heli = PlayerHeliBody();
   const bool onHarness = heli && person.master && person.master == gCurrentHeli->harness;
   if (!onHarness) {
-    if (person.master != heli || !heli) X_ASSERT("master is neither harness nor heli in GetOnHeliIfHarnessRaised");
+    // The helicopter may have gone (a wreck) or let the person go while it held on.
+    if (person.master != heli || !heli) X_REFUSE("master is neither harness nor heli in GetOnHeliIfHarnessRaised");
     return kPrimFalse;
   }
   // A tree asks every tick until the harness rises: no report while it hangs lowered.

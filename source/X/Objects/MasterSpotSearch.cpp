@@ -6,6 +6,8 @@
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
 #include "game/city/CellMap.h"
+#include "game/city/CellRecords.h"
+#include "game/fire/FireWalls.h"
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyHeightProbe.h"
 #include "pel3d/math/Matrix.h"
@@ -61,17 +63,15 @@ bool FindSpotNearMaster(const PersonRecord& person, const dyobj& master, Vec3& s
 bool StaticMaster(int32_t cellX, int32_t cellY, dyobj& master) {
   const cell_info* record = CellOfTile(cellX, cellY);
   if (!record) return false;
-  const StaticObjectNode* chosen = nullptr;
-  for (const StaticObjectNode* node = FirstNode(*record); node; node = NextNode(*node)) {
-    if (!node->body) continue;
-    if (!chosen || (node->drawFlags & kNodeBurning)) chosen = node;
-    if (node->drawFlags & kNodeBurning) break;
-  }
-  if (!chosen) return false;
+  // The roof people stand on is the building's own body (only a building burns), never one
+  // of the flames the fire has set among the cell's static objects: a flame has no roof,
+  // and a person put on it would stand at the building's foot, inside its walls.
+  Body* building = BuildingBodyOf(*record);
+  if (!building) return false;
   BodyInfo info;
-  GetBodyInfo(chosen->body, info);
+  GetBodyInfo(building, info);
   master = dyobj{};
-  master.body = chosen->body;
+  master.body = building;
   master.radius = info.radius;
   master.position = {record->originX * kFixedOne, record->originY * kFixedOne, record->originZ * kFixedOne};
   MatrixIdentity(master.orientation);

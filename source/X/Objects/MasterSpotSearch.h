@@ -16,7 +16,6 @@ Fixedpoint SurfaceHeight(const dyobj& master, const Vec3& point);
 // `spot`; false when none is.
 bool FindSpotNearMaster(const PersonRecord& person, const dyobj& master, Vec3& spot);
 
-// The static object of the cell's record as a master object: its body, its radius and the
-// record's centre; false when the cell holds no static object with a body. A burning object
-// is preferred.
+// The building of the cell's record as a master object: its body, its radius and the
+// record's centre; false when the cell holds no building. The fire's flames are passed over.
 bool StaticMaster(int32_t cellX, int32_t cellY, dyobj& master);

@@ -18,7 +18,8 @@ bool IsHarness(const dyobj* object) { return object && PlayerHeli() && object ==
 void LeaveMaster(PersonRecord& person) {
   HeliRec* heli = PlayerHeli();
   if (IsPlayerHeli(person.master)) {
-    if (!heli->cabin.RemovePassenger(person.id)) X_ASSERT("couldn't remove this passenger from heli");
+    // A cabin that a load or a wreck emptied no longer holds the seat.
+    if (!heli->cabin.RemovePassenger(person.id)) X_REFUSE("couldn't remove this passenger from heli");
     person.SetAttr(kAttrVisible, 1);
   } else if (IsHarness(person.master) && heli->occupiedWord == person.id) {
     heli->harnessOccupied = 0;

@@ -99,13 +99,15 @@ void ApplyMissionKind(PersonRecord& person, int32_t kind) {
   if (kind == kTransportKind) person.face = kTotedFace;
 }
 
+// A mission may end, and its person fall asleep, while a tree is still on its way to the
+// report: the report is refused.
 bool UpdateMission(PersonRecord& person, int32_t code, int32_t missionId) {
   if (!person.IsAwake()) {
-    X_ASSERT("whoops--no mission in update mission");
+    X_REFUSE("whoops--no mission in update mission");
     return false;
   }
   if (missionId == MID_NOMISSION) {
-    X_ASSERT("id is no mission in update mission");
+    X_REFUSE("id is no mission in update mission");
     return false;
   }
   const WorldEvent event = EventOfUpdate(person, code, missionId);

@@ -52,6 +52,10 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   if (&object != stackObject && (object.flags & kNeverMet)) return false;
   // The player on foot meets a helicopter by its body's footprint, not by its square.
   if (person.IsAvatar() && (object.flags & kDyobjHelicopter)) return false;
+  // One walking to a helicopter's harness is not kept from it by the helicopter it hangs
+  // from: the body's square reaches far round it, over the roof or deck below.
+  const bool toHelicopter = stackObject && (stackObject->flags & kDyobjHelicopter);
+  if (toHelicopter && &object != stackObject && (object.flags & kDyobjHelicopter)) return false;
   const PersonRecord* other = FindPersonByObject(&object);
   if (other && other->master == &person.object) return false;
   // A passenger in a helicopter's cabin is in nobody's way, though its object stays where
@@ -165,7 +169,8 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
     }
   }
   if (person.master && !following) {
-    if (!InsideMaster(*person.master, from)) X_ASSERT("current loc isn't within bounding rect of master object!");
+    // A master that turned or moved on its own may leave its rider outside it for a step.
+    if (!InsideMaster(*person.master, from)) X_REFUSE("current loc isn't within bounding rect of master object!");
     if (!InsideMaster(*person.master, target)) {
       outcome.result = kMoveOffMaster;
       return outcome;

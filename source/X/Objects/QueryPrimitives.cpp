@@ -90,7 +90,8 @@ dyobj* Target(YObject& person, TreeFrame& frame, int32_t selector, bool& isPlace
   switch (selector) {
     case 0:
       isPlace = person.missionId >= 0 && MissionLocation(person.missionId, x, y);
-      if (!isPlace) X_ASSERT("whoops--no mission in getting distance to mission dest");
+      // The mission may have ended while its person rode on.
+      if (!isPlace) X_REFUSE("whoops--no mission in getting distance to mission dest");
       return nullptr;
     case 1: return frame.stackObject;
     case 2: return PlayerHeliBody();

@@ -211,11 +211,14 @@ void YAvatar::RideHeli(HeliRec& heli) {
 
 void YAvatar::PutAboard(YObject& toted, HeliRec& heli) {
   if (toted.Attr(kAttrMissionKind) != kTransportKind) X_ASSERT("what are you doing toting strangers around?");
-  toted.master = nullptr;
-  if (!heli.cabin.AddPassenger(toted.face, 1, 512, toted.id)) {
-    X_ASSERT("whoops");
+  // Every seat may be taken: the person stays carried, and the refusal is noted once for it
+  // however long the player stands at the door.
+  if (heli.cabin.FreeSeats() <= 0 || !heli.cabin.AddPassenger(toted.face, 1, 512, toted.id)) {
+    if (mRefusedAboard != &toted) X_REFUSE("whoops");
+    mRefusedAboard = &toted;
     return;
   }
+  mRefusedAboard = nullptr;
   toted.master = HeliBody(heli);
   toted.lastMasterPosition = toted.master->position;
   toted.SetAttr(kAttrVisible, 0);

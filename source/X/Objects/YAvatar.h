@@ -49,6 +49,7 @@ private:
   AvatarMotion mMotion;
   int32_t mLastMove = kMoveDone;
   int32_t mFrameCounter = 0;
+  const YObject* mRefusedAboard = nullptr;  // the carried person a full cabin refused last
 };
 
 // The player's person while the people run: made by the people's start, given back at their

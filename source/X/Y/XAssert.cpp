@@ -24,6 +24,17 @@ int ShowAssertBox(const XAssertReport& report) {
   return platform::ShowMessageBox(report.text, "ASSERT", platform::MB_ABORTRETRYIGNORE);
 }
 
+// "<what> in file F, line L: M", the message cut to its first 175 characters.
+std::string Located(const char* what, const char* file, int32_t line, const char* message) {
+  const std::string cut = std::string(message ? message : "").substr(0, kLongestMessage);
+  return std::string(what) + " in file " + (file ? file : "") + ", line " + std::to_string(line) + ": " + cut;
+}
+
+XRefusalObserver& Observer() {
+  static XRefusalObserver observer;
+  return observer;
+}
+
 XAssertHandler CurrentHandler() {
   std::lock_guard<std::mutex> hold(gHandlerLock);
   return Handler();
@@ -32,9 +43,7 @@ XAssertHandler CurrentHandler() {
 }  // namespace
 
 std::string FormatXAssert(const char* file, int32_t line, const char* message, int32_t code) {
-  std::string cut = std::string(message ? message : "").substr(0, kLongestMessage);
-  std::string text = "failure in file " + std::string(file ? file : "") + ", line " + std::to_string(line) +
-                     ": " + cut;
+  std::string text = Located("failure", file, line, message);
   if (code != kNoAssertCode) text += " (" + std::to_string(code) + ")";
   return text;
 }
@@ -52,6 +61,23 @@ void XAssert(const char* file, int32_t line, const char* message, int32_t code) 
   int answer = handler ? handler(report) : ShowAssertBox(report);
   if (answer == platform::IDABORT) platform::TerminateAbnormally();
   if (answer == platform::IDRETRY) platform::DebugBreak();
+}
+
+void SetXRefusalObserver(XRefusalObserver observer) {
+  std::lock_guard<std::mutex> hold(gHandlerLock);
+  Observer() = std::move(observer);
+}
+
+void XRefuse(const char* file, int32_t line, const char* message) {
+  XAssertReport report{file ? file : "", line, message ? message : "", kNoAssertCode,
+                       Located("refused", file, line, message)};
+  DebugPrintf("%s\n", report.text.c_str());
+  XRefusalObserver observer;
+  {
+    std::lock_guard<std::mutex> hold(gHandlerLock);
+    observer = Observer();
+  }
+  if (observer) observer(report);
 }
 
 struct XAssertCollector::State {

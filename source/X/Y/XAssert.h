@@ -55,5 +55,14 @@ private:
   XAssertHandler mPrevious;
 };
 
+// A rule that play or timing can break (a person whose mission ended meanwhile, a cabin
+// already full) is no programming error: the operation refuses, and this writes "refused in
+// file F, line L: M" to the debug log, never a box. The observer, when set (tests set one),
+// is told of each.
+void XRefuse(const char* file, int32_t line, const char* message);
+using XRefusalObserver = std::function<void(const XAssertReport& report)>;
+void SetXRefusalObserver(XRefusalObserver observer);
+
 #define X_ASSERT(message) XAssert(__FILE__, __LINE__, (message))
+#define X_REFUSE(message) XRefuse(__FILE__, __LINE__, (message))
 #define X_ASSERT_CODE(message, code) XAssert(__FILE__, __LINE__, (message), (code))

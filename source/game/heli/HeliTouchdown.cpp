@@ -9,6 +9,7 @@
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/city/CellRecords.h"
+#include "game/world/WorldFrameTime.h"
 
 namespace {
 
@@ -26,15 +27,27 @@ bool SlowEnough(const HeliRec& heli) {
          std::abs(heli.actualSpeed) <= gHeliLanding.maxActualSpeed;
 }
 
+// Whether this tick's step reached a roof's 2.0 window: the body is within 1.0 of the top,
+// or the step began above that and ended below it. A long frame's step at a landing's speed
+// (5.0 a second, 2.5 in half a second) passes over the window without ending in it; landing
+// on a roof must not hang on the frame time.
+bool ReachedRoof(const HeliRec& heli, Fixedpoint y) {
+  const int64_t top = heli.topHeight;
+  if (std::llabs(int64_t{y} - top) <= kNear) return true;
+  const int64_t before = int64_t{y} - FixMul(heli.verticalSpeed, FrameStep);
+  return y < top && before >= top - kNear;
+}
+
 // The surface the body comes down on: the ground when it is below ground + 1.0, else a roof
-// within 1.0 of the body (not while a collision has taken the controls); false when none.
+// whose window the step reached (not while a collision has taken the controls); false when
+// none.
 bool SurfaceBelow(const HeliRec& heli, const dyobj& body, Fixedpoint& surface) {
   const Fixedpoint y = body.position.y;
   if (y < heli.groundHeight + kNear) {
     surface = heli.groundHeight;
     return true;
   }
-  if (heli.controlLossTimer <= 0 && std::abs(y - heli.topHeight) <= kNear) {
+  if (heli.controlLossTimer <= 0 && ReachedRoof(heli, y)) {
     surface = heli.topHeight;
     return true;
   }

@@ -11,6 +11,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CellRecords.h"
+#include "pel3d/bodies/Body.h"
 #include "game/city/GroundHeight.h"
 #include "game/missions/MissionTypes.h"
 
@@ -56,23 +57,47 @@ TEST_F(MissionPeopleTest, EachKindRefusesTheStartsItCannotTake) {
   EXPECT_TRUE(XAsserted("weird to set an already-awake person on a mission?"));
 }
 
+// The fire sets its flames among the cell's static objects, before or after the building;
+// a flame has no roof, and the person stands on the building's, never at its foot.
 TEST_F(MissionPeopleTest, APersonOnABurningRoofStartsUpOnItsRoof) {
-  Build(40, 40, 1, 140);  // a park, class 10, whose body stands well above the ground
-  CellOfTile(40, 40)->flags |= kCellBurning;
-  const int32_t id = StartPersonMission(-1, 2, 40, 40, 5, nullptr, nullptr);
-  ASSERT_GE(id, 0);
-  const YObject& stranded = *PoolPerson(id);
-  const Vec3& at = stranded.object.position;
-  EXPECT_EQ(CellXOfPoint(at.x), 40);
-  EXPECT_EQ(CellYOfPoint(at.z), 40);
-  EXPECT_GT(at.y - GroundHeight(at.x, at.z), 6 * kFixedOne) << "up on the roof, not at its foot";
-  EXPECT_EQ(at.y, P3PersonGroundHeight(at.x, at.z) + 3 * kFixedOne) << "standing on it";
-  EXPECT_EQ(stranded.master, nullptr) << "a roof is stood on, not ridden";
-  EXPECT_EQ(stranded.Frame(0).treeId, 700);
-  EXPECT_EQ(stranded.missionId, 5);
-  EXPECT_EQ(gAwakeCounts.mission, 1);
-  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
-  CellOfTile(40, 40)->flags &= static_cast<uint16_t>(~kCellBurning);
+  enum class Flame { kNone, kBeforeTheBuilding, kAfterTheBuilding };
+  for (const Flame flame : {Flame::kNone, Flame::kBeforeTheBuilding, Flame::kAfterTheBuilding}) {
+    SCOPED_TRACE(static_cast<int>(flame));
+    Build(40, 40, 1, 140);  // a park, class 10, whose body stands well above the ground
+    cell_info& cell = *CellOfTile(40, 40);
+    cell.flags |= kCellBurning;
+    ::Body flameBody;
+    StaticObjectNode flameNode;
+    flameNode.body = &flameBody;
+    flameNode.drawFlags = kNodeBurning;
+    if (flame == Flame::kBeforeTheBuilding) {
+      flameNode.next = cell.staticObjects;
+      cell.staticObjects = &flameNode;
+    } else if (flame == Flame::kAfterTheBuilding) {
+      StaticObjectNode* last = FirstNode(cell);
+      while (last && NextNode(*last)) last = NextNode(*last);
+      ASSERT_NE(last, nullptr);
+      last->next = &flameNode;
+    }
+    const int32_t id = StartPersonMission(-1, 2, 40, 40, 5, nullptr, nullptr);
+    ASSERT_GE(id, 0);
+    const YObject& stranded = *PoolPerson(id);
+    const Vec3& at = stranded.object.position;
+    EXPECT_EQ(CellXOfPoint(at.x), 40);
+    EXPECT_EQ(CellYOfPoint(at.z), 40);
+    EXPECT_GT(at.y - GroundHeight(at.x, at.z), 6 * kFixedOne) << "up on the roof, not at its foot";
+    EXPECT_EQ(at.y, P3PersonGroundHeight(at.x, at.z) + 3 * kFixedOne) << "standing on it";
+    EXPECT_EQ(stranded.master, nullptr) << "a roof is stood on, not ridden";
+    EXPECT_EQ(stranded.Frame(0).treeId, 700);
+    EXPECT_EQ(stranded.missionId, 5);
+    EXPECT_EQ(gAwakeCounts.mission, 1);
+    EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+    // The cell's list ends where it did before the next build.
+    if (flame == Flame::kBeforeTheBuilding) cell.staticObjects = flameNode.next;
+    for (StaticObjectNode* node = FirstNode(cell); node; node = NextNode(*node))
+      if (node->next == &flameNode) node->next = nullptr;
+    cell.flags &= static_cast<uint16_t>(~kCellBurning);
+  }
 }
 
 TEST_F(MissionPeopleTest, AVehiclesCrewStartsBesideItWithItsSlotAsStartingCar) {

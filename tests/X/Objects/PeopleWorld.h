@@ -25,9 +25,11 @@ class PeopleWorld : public HeliWorld {
       xasserts.push_back(report.message);
       return platform::IDIGNORE;
     });
+    SetXRefusalObserver([this](const XAssertReport& report) { refusals.push_back(report.message); });
   }
   void TearDown() override {
     SetXAssertHandler(nullptr);
+    SetXRefusalObserver(nullptr);
     ClearDataSetFault();
     HeliWorld::TearDown();
   }
@@ -39,7 +41,15 @@ class PeopleWorld : public HeliWorld {
   // The middle of a cell, 16.16.
   static Vec3 CellMiddle(int x, int y) { return {CellWest(x) + Units(32), 0, CellNorth(y) - Units(32)}; }
 
+  // Whether a rule that play can break was refused with its debug line (no box).
+  bool Refused(const std::string& message) const {
+    for (const std::string& m : refusals)
+      if (m == message) return true;
+    return false;
+  }
+
   std::vector<std::string> xasserts;
+  std::vector<std::string> refusals;
 };
 
 // A person record standing linked in the middle of a cell, in the list of all persons.

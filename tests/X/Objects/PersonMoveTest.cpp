@@ -132,6 +132,32 @@ TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
   UnlinkFromCell(CellOfTile(42, 40), car);
 }
 
+// A helicopter's square reaches far round its body. It keeps people off, but not one walking
+// to its harness: the harness hangs below it.
+TEST_F(PersonMoveTest, AHelicopterKeepsNobodyFromItsHarness) {
+  StandingPerson walker(1, 42, 40);
+  const Vec3 at = walker.person.object.position;
+  dyobj heli;
+  heli.flags = kDyobjDrawn | kDyobjHelicopter;
+  heli.radius = Units(20);
+  heli.position = {at.x + Units(15), at.y + Units(40), at.z};
+  dyobj harness;
+  harness.flags = kDyobjDrawn | kDyobjHelicopter | kDyobjNotHit;
+  harness.position = {at.x + Units(15), at.y, at.z};
+  ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), heli));
+  ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), harness));
+  const struct {
+    const DrawObject* walkingTo;
+    int32_t result;
+  } cases[] = {{nullptr, kMoveMetObject}, {&harness, kMoveDone}, {&heli, kMoveReachedStackObject}};
+  for (const auto& c : cases) {
+    walker.person.object.position = at;
+    EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, c.walkingTo).result, c.result);
+  }
+  UnlinkFromCell(CellOfTile(42, 40), harness);
+  UnlinkFromCell(CellOfTile(42, 40), heli);
+}
+
 // A passenger put aboard the helicopter stays linked where it went aboard: the player
 // carrying the next one walks through its place.
 TEST_F(PersonMoveTest, APassengerInTheHelicopterIsInNobodysWay) {
@@ -154,6 +180,12 @@ TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {
   EXPECT_EQ(PersonMove(rider.person, East(12), kMoveFree, nullptr).result, kMoveOffMaster);
   EXPECT_EQ(PersonMove(rider.person, {Units(5), Units(1), 0}, kMoveFollowMaster, nullptr).result, kMoveDone);
   EXPECT_EQ(rider.person.object.position.x, boat.position.x + Units(5));
+  // The boat turned away under its rider: the step is refused with a debug line, no box.
+  boat.position.x -= Units(30);
+  xasserts.clear();
+  EXPECT_EQ(PersonMove(rider.person, East(1), kMoveFree, nullptr).result, kMoveOffMaster);
+  EXPECT_TRUE(Refused("current loc isn't within bounding rect of master object!"));
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
   rider.person.master = nullptr;
 }
 

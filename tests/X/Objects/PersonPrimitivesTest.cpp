@@ -268,6 +268,22 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
          EXPECT_EQ(PoolPerson(95)->master, &p.object);
          put_down(95);
        }},
+      {"46: every seat taken", 46, {},
+       [&](YObject& p, TreeFrame& f) {
+         toting(95, 6)(p, f);
+         HeliCabin& cabin = gHeliRecs[kStartingHeliModel].cabin;
+         cabin.Reset(1);
+         ASSERT_TRUE(cabin.AddPassenger(0, 1, 512, 77));
+         p.object.position = Heli().position;
+         f.stackObject = &Heli();
+       },
+       0, "couldn't add new to thing--didn't check for enough room first?",
+       [&](YObject& p, TreeFrame&) {
+         EXPECT_EQ(PoolPerson(95)->master, &p.object) << "still carried";
+         EXPECT_EQ(gHeliRecs[kStartingHeliModel].cabin.FindSeat(95), -1);
+         gHeliRecs[kStartingHeliModel].cabin.Reset(4);
+         put_down(95);
+       }},
       {"47: the toted one leaves", 47, {}, toting(94, 6), 1, nullptr,
        [&](YObject&, TreeFrame&) {
          EXPECT_EQ(PoolPerson(94)->master, nullptr);
@@ -322,6 +338,11 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
          EXPECT_FALSE(gHeliRecs[kStartingHeliModel].cabin.IsChanged());
        }},
   };
+  // The rules a mission's end or the helicopter's moves break in play: refused, no box.
+  const std::string kRefused[] = {"whoops--no mission in getting distance to mission dest",
+                                  "master is neither harness nor heli in GetOnHeliIfHarnessRaised",
+                                  "not very close to that heli!",
+                                  "couldn't add new to thing--didn't check for enough room first?"};
   other.position = {0, 0, 0};
   // One person per case; the rows' other people are 93 to 99.
   static_assert(sizeof cases / sizeof cases[0] <= 93);
@@ -331,9 +352,18 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
     TreeFrame& frame = *person.Top();
     c.setup(person, frame);
     xasserts.clear();
+    refusals.clear();
     EXPECT_EQ(Run(person, c.opcode, c.words), c.result) << c.what;
-    if (c.assertion) EXPECT_TRUE(XAsserted(c.assertion)) << c.what;
-    else EXPECT_TRUE(xasserts.empty()) << c.what << ": " << (xasserts.empty() ? "" : xasserts[0]);
+    const bool playCanBreakIt = c.assertion && std::find(std::begin(kRefused), std::end(kRefused),
+                                                         std::string(c.assertion)) != std::end(kRefused);
+    if (playCanBreakIt) {
+      EXPECT_TRUE(Refused(c.assertion)) << c.what;
+      EXPECT_TRUE(xasserts.empty()) << c.what << ": no box";
+    } else if (c.assertion) {
+      EXPECT_TRUE(XAsserted(c.assertion)) << c.what;
+    } else {
+      EXPECT_TRUE(xasserts.empty()) << c.what << ": " << (xasserts.empty() ? "" : xasserts[0]);
+    }
     c.check(person, frame);
     if (person.master == &other) person.master = nullptr;
     if (person.IsAwake()) person.sleepnow();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -121,6 +122,27 @@ class AvatarWorldTest : public PeopleWorld {
     const Fixedpoint back = CameraSettings(CMODE_PERSON).distance;
     SetViewerPose({place.x - FixMul(sine, back), place.y, place.z - FixMul(cosine, back)}, heading, 0);
     return *avatar;
+  }
+  // Helicopter 5 parked on cell (45, 40) with its cabin emptied to the seats.
+  static HeliRec& ParkedWithSeats(int32_t seats) {
+    StartHelicopters(0);
+    HeliRec& heli = gHeliRecs[5];
+    heli.cabin.Reset(seats);
+    EXPECT_TRUE(HeliPlace(heli, 45, 40));
+    return heli;
+  }
+  // A person of mission 31 waiting to be taken along 6.0 east of the middle of cell (42, 40),
+  // and the player on foot in that middle walking east, who picks it up on meeting it.
+  YAvatar& WalkToTheWaiting(YObject& waiting) {
+    waiting.gotosleep();
+    SetMissionType(waiting, kTransportKind);
+    SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
+    waiting.wake();
+    waiting.missionId = 31;
+    YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
+    commands.held[kForward] = 1;
+    for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
+    return avatar;
   }
   // The Trainer's body with a footprint as long as the Trainer's, 4.0 wide and 25.0 long
   // with its nose toward +z, until the test ends.
@@ -380,19 +402,9 @@ TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
 TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParkedHelicopter) {
   EventRecorder recorder;
   InstallMissionServices(&recorder);
-  StartHelicopters(0);
-  HeliRec& heli = gHeliRecs[5];
-  heli.cabin.Reset(4);
-  ASSERT_TRUE(HeliPlace(heli, 45, 40));
+  HeliRec& heli = ParkedWithSeats(4);
   YObject waiting(0, nullptr, {}, 20);
-  waiting.gotosleep();
-  SetMissionType(waiting, kTransportKind);
-  SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
-  waiting.wake();
-  waiting.missionId = 31;
-  YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
-  commands.held[kForward] = 1;
-  for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
+  YAvatar& avatar = WalkToTheWaiting(waiting);
   ASSERT_EQ(waiting.master, &avatar.object) << "picked up on meeting";
   EXPECT_EQ(waiting.Top()->treeId, kTotedTree);
   EXPECT_EQ(waiting.Depth(), 2) << "on top of its root tree";
@@ -406,6 +418,28 @@ TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParke
   EXPECT_EQ(recorder.events[0].kind, 19u) << "update 8";
   EXPECT_EQ(recorder.events[0].missionId, 31);
   EXPECT_EQ(avatar.Attr(kAttrVisible), 1) << "the player stays on foot this step";
+  InstallMissionServices(nullptr);
+  waiting.master = nullptr;
+  waiting.gotosleep();
+}
+
+// Every seat taken: the person carried to the door stays carried, and the refusal is written
+// once to the debug log, however long the player stands there; no box asks anything.
+TEST_F(AvatarWorldTest, AFullCabinRefusesTheCarriedPersonWithoutABox) {
+  EventRecorder recorder;
+  InstallMissionServices(&recorder);
+  HeliRec& heli = ParkedWithSeats(1);
+  ASSERT_TRUE(heli.cabin.AddPassenger(0, 1, 512, 77));
+  YObject waiting(0, nullptr, {}, 20);
+  YAvatar& avatar = WalkToTheWaiting(waiting);
+  ASSERT_EQ(waiting.master, &avatar.object) << "picked up on meeting";
+  for (int i = 0; i < 400; ++i) avatar.Step();
+  EXPECT_EQ(waiting.master, &avatar.object) << "still carried";
+  EXPECT_EQ(heli.cabin.Count(), 1);
+  EXPECT_EQ(heli.cabin.FindSeat(20), -1);
+  EXPECT_EQ(std::count(refusals.begin(), refusals.end(), "whoops"), 1);
+  EXPECT_FALSE(XAsserted("whoops")) << "no box";
+  EXPECT_TRUE(recorder.events.empty());
   InstallMissionServices(nullptr);
   waiting.master = nullptr;
   waiting.gotosleep();

@@ -104,12 +104,19 @@ TEST_F(YObjectTest, UpdateMissionReportsTheEventOfItsCode) {
   person.SetAttr(kAttrMissionKind, 5);
   EXPECT_FALSE(UpdateMission(person, 1, 44));
   EXPECT_TRUE(XAsserted("unknown what to do to finish this mission"));
+  // A mission that ended, or a person that fell asleep, before the tree's report: the
+  // report is refused with a debug line, never a box.
+  xasserts.clear();
   EXPECT_FALSE(UpdateMission(person, 0, -1));
-  EXPECT_TRUE(XAsserted("id is no mission in update mission"));
+  EXPECT_TRUE(Refused("id is no mission in update mission"));
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
   EXPECT_TRUE(recorder.events.empty());
   person.gotosleep();
+  xasserts.clear();
   EXPECT_FALSE(UpdateMission(person, 0, 44));
-  EXPECT_TRUE(XAsserted("whoops--no mission in update mission"));
+  EXPECT_TRUE(Refused("whoops--no mission in update mission"));
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(YObjectTest, ARandomBodyStandsAtOnceUnlessUniformedWhichStandsOneDrawInThirty) {
@@ -182,6 +189,14 @@ TEST_F(YObjectTest, MasterObjectsRefuseAFullCabinAndAHarnessNotLowered) {
   EXPECT_TRUE(SetMasterObject(rider, nullptr));
   EXPECT_EQ(heli.cabin.FindSeat(6), -1);
   EXPECT_EQ(rider.Attr(kAttrVisible), 1);
+  // A cabin a load or a wreck emptied: getting off is refused a seat to free, with a debug
+  // line and no box, and the rider gets off all the same.
+  rider.master = HeliBody(heli);
+  xasserts.clear();
+  EXPECT_TRUE(SetMasterObject(rider, nullptr));
+  EXPECT_EQ(rider.master, nullptr);
+  EXPECT_TRUE(Refused("couldn't remove this passenger from heli"));
+  EXPECT_TRUE(xasserts.empty()) << xasserts.front();
   heli.harness = nullptr;
 }
 

@@ -202,6 +202,35 @@ TEST_F(Touchdown, ARoofWithinOneUnitTakesTheHelicopterUnlessTheControlsAreLost) 
   EXPECT_EQ(lost.state, kHeliFlying);
 }
 
+// A descent at the landing's limit steps past the roof's window in a long frame: the step
+// that crossed the window sets down on the roof whatever the frame time; one that stopped
+// short of it, or crossed it too fast, does not.
+TEST_F(Touchdown, AStepAcrossTheRoofSetsDownWhateverTheFrameTime) {
+  const Fixedpoint limit = gHeliLanding.maxVertical;
+  const struct {
+    Fixedpoint frame;
+    Fixedpoint before;  // above the top, before the step
+    Fixedpoint speed;
+    bool landed;
+  } cases[] = {{kFixedOne / 10, 78643, -limit, true},     {3 * kFixedOne / 10, 78643, -limit, true},
+               {kFixedOne / 2, 78643, -limit, true},      {kFixedOne / 2, 4 * kFixedOne, -limit, false},
+               {kFixedOne / 2, 78643, -limit - 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame / 65536.0 << ", from " << c.before / 65536.0);
+    FrameStep = c.frame;
+    HeliRec& h = Low();
+    h.topHeight = Whole(80);
+    h.verticalSpeed = c.speed;
+    body.position.y = Whole(80) + c.before + FixMul(c.speed, c.frame);
+    HeliTouchdown(h, gHeliModels[1], body);
+    EXPECT_EQ(h.state == kHeliLanded, c.landed);
+    if (c.landed) {
+      EXPECT_EQ(body.position.y, Whole(80) + 78643);
+    }
+  }
+  FrameStep = kDt;
+}
+
 TEST_F(Touchdown, ALandedHelicopterTakesOffWhenItsRotorIsFast) {
   struct Case {
     bool player;

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "X/Objects/PeoplePool.h"
+#include "X/Objects/TileClasses.h"
+#include "X/Objects/YAvatar.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/TileObjects.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/WorldGlobals.h"
+#include "scenario/ScenarioGame.h"
+
+namespace medevac_scenario {
+
+constexpr int32_t kCmdLeaveHeli = 3;
+constexpr uint32_t kPlaced = 15;
+constexpr uint32_t kMedevaced = 18;
+constexpr int32_t kHospitalClass = 12;
+
+class MedevacScenario : public ScenarioGame {
+protected:
+  // The mission's people still on the street.
+  std::vector<YObject*> Waiting(int32_t missionId) {
+    std::vector<YObject*> people;
+    for (int32_t id = 0; id < kPoolSize; ++id) {
+      YObject* person = PoolPerson(id);
+      if (person && person->IsAwake() && person->missionId == missionId && !person->master) people.push_back(person);
+    }
+    return people;
+  }
+  // A medevac on the street nearest the start site, where the player can walk to them, and
+  // the player in the helicopter landed in a street near them.
+  void StartBesideTheHurt() {
+    StartUserGame();
+    int32_t streetX = 0, streetY = 0;
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, streetX, streetY));
+    id = StartMissionNear(kMissionMedevac, streetX, streetY);
+    ASSERT_GE(id, 0);
+    name = GetMission(id)->name;
+    ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
+    BoardAt(padX, padY);
+  }
+  // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
+  // and back carrying it until it is put aboard.
+  void CarryOneAboard(int32_t missionId) {
+    Press(kCmdLeaveHeli);
+    Frames(3);
+    ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
+    const std::vector<YObject*> waiting = Waiting(missionId);
+    ASSERT_FALSE(waiting.empty());
+    YObject& hurt = *waiting.front();
+    const dyobj* heli = HeliBody(Heli());
+    ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false))
+        << "picked up";
+    ASSERT_TRUE(WalkUntil([&] { return heli->position; }, [&] { return hurt.master == heli; }, true)) << "put aboard";
+  }
+  // A street tile near the tile, not the tile itself, for the helicopter to land on.
+  static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
+    for (int32_t reach = 1; reach <= 3; ++reach)
+      for (int32_t i = x - reach; i <= x + reach; ++i)
+        for (int32_t j = y - reach; j <= y + reach; ++j) {
+          if ((i == x && j == y) || TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
+          padX = i, padY = j;
+          return true;
+        }
+    return false;
+  }
+  // Down onto the roof over the middle of the tile as a careful pilot sets down: the descent
+  // slows with the height left, slow enough at the end for a touchdown.
+  bool SetDownOnRoof(int32_t tileX, int32_t tileY, int32_t limit = 900) {
+    constexpr double kSlowest = 3.0;  // units a second
+    constexpr double kSlowingPerUnitLeft = 0.5;
+    bool landed = false;
+    for (int32_t i = 0; i < limit && !landed; ++i) {
+      const double left = Units(HeliPosition().y - Heli().topHeight);
+      const double wanted = std::max(kSlowest, left * kSlowingPerUnitLeft);
+      SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+      Release(kCmdDescend);
+      if (-Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
+      Frame();
+      landed = Heli().state == kHeliLanded;
+    }
+    ReleaseAll();
+    return landed;
+  }
+  // The nearest tile of the class to the tile.
+  static bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t& foundX, int32_t& foundY) {
+    int64_t best = INT64_MAX;
+    for (int32_t i = 0; i < kCityTiles; ++i)
+      for (int32_t j = 0; j < kCityTiles; ++j) {
+        if (TileClassOfObject(tileObjID(i, j)) != tileClass) continue;
+        const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
+        if (d < best) best = d, foundX = i, foundY = j;
+      }
+    return best != INT64_MAX;
+  }
+
+  int32_t id = -1;
+  std::string name;
+  int32_t padX = -1, padY = -1;
+};
+
+// Hurt people lie in the street: the player, landed nearby, steps out and carries each one
+// into the helicopter, stepping out again after each, boards, flies them to the hospital
+// and sets down on its roof, where they get off; the mission ends with its bonus.
+TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
+  ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
+  const int32_t people = MissionCount(*GetMission(id), kPlaced);
+  ASSERT_GT(people, 0);
+  ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
+  HeliRec& heli = Heli();
+  const auto heliAt = [&] { return HeliBody(heli)->position; };
+  for (int32_t carried = 0; carried < people; ++carried) {
+    SCOPED_TRACE(testing::Message() << "person " << carried);
+    // Out of the helicopter (the one put aboard last leaves the player in it).
+    DeclineCheckup();
+    ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
+    // The player walks on into the cockpit, where the check-up is offered.
+    Frames(8);
+  }
+  EXPECT_EQ(heli.cabin.Count(), people);
+  ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
+  DeclineCheckup();
+  EXPECT_EQ(MissionCount(*GetMission(id), kPickedUp), people);
+  EXPECT_TRUE(Logged(name + ":  Person Pickup Inc Money!  10 Dollars"));
+  EXPECT_EQ(MoneyNow() - startMoney, 10 * people);
+  // Up and over to the hospital, and down on its roof: the hurt get off there.
+  int32_t hospitalX = 0, hospitalY = 0;
+  ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, hospitalX, hospitalY));
+  ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+  ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 3000)) << HeliSummary();
+  ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 600)) << "they got off";
+  ExpectWon(id);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
+  EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
+  EXPECT_EQ(heli.cabin.Count(), 0);
+}
+
+// Save Game As while the hurt wait, one of them already aboard: the saved game holds none of
+// the people, so the game opens with the medevac canceled, logged as such, and plays on with
+// no box and no medevac left.
+TEST_F(MedevacScenario, AGameSavedWithTheHurtWaitingOpensWithTheMedevacCanceled) {
+  ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
+  ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
+  Frames(20);
+  ASSERT_NE(GetMission(id), nullptr) << "the medevac still runs";
+  SaveAndReopen("medevac");
+  EXPECT_EQ(GetMission(id), nullptr);
+  EXPECT_TRUE(Logged(name + ":  Canceled."));
+  Frames(300);
+  EXPECT_EQ(FindMissionOfType(kMissionMedevac), -1);
+  EXPECT_EQ(Heli().cabin.Count(), 0) << "nobody of the saved game rides unseen";
+}
+
+}  // namespace medevac_scenario

@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "X/Objects/PersonGroundHeight.h"
+#include "X/Objects/TileClasses.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/city/TileObjects.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/heli/HeliTweaks.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/DataSetFault.h"
+#include "scenario/ScenarioGame.h"
+
+namespace rooftop_rescue_scenario {
+
+constexpr uint32_t kPlaced = 15;
+constexpr uint32_t kRescued = 16;
+constexpr uint32_t kRooftopRescue = kMissionRooftop | kMissionRescue;
+// A person stands this high over what is under its feet.
+constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
+
+class RooftopRescueScenario : public ScenarioGame {
+protected:
+  // The keys of one frame's hanging over the roof's middle, clear of the flames on its
+  // walls, with the harness's end where the people stand: they come to it across the roof.
+  // The climb or descent slows as the height comes near, as a pilot's would.
+  void HangHarnessOverTheRoof(const Vec3& middle) {
+    constexpr double kFastest = 20.0;  // units a second
+    constexpr double kSlack = 2.0;
+    const double aim = Units(middle.y) + gHeliRope.ropeLength;
+    const double wanted = std::clamp(aim - Units(HeliPosition().y), -kFastest, kFastest);
+    const double speed = Units(Heli().verticalSpeed);
+    SteerToward(middle.x, middle.z, 2 * kFixedOne);
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    if (speed < wanted - kSlack) Hold(kCmdClimb);
+    if (speed > wanted + kSlack) Hold(kCmdDescend);
+  }
+  // Hangs the harness over the roof until someone holds it.
+  bool UntilSomeoneTakesHold(const Vec3& middle) {
+    return Until(
+        [&] {
+          if (Heli().harnessOccupied != 0) return true;
+          HangHarnessOverTheRoof(middle);
+          return false;
+        },
+        600);
+  }
+  // With the cabin full the player lands on the nearest street, where the rescued get off,
+  // and comes back over the roof.
+  void SetDownTheRescued(const Vec3& roof) {
+    int32_t streetX = -1, streetY = -1;
+    ASSERT_TRUE(NearestStreet(CellXOfPoint(roof.x), CellYOfPoint(roof.z), streetX, streetY));
+    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
+    ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
+  }
+  static bool NearestStreet(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY) {
+    for (int32_t reach = 1; reach < 16; ++reach)
+      for (int32_t i = x - reach; i <= x + reach; ++i)
+        for (int32_t j = y - reach; j <= y + reach; ++j) {
+          if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
+          if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
+          streetX = i, streetY = j;
+          return true;
+        }
+    return false;
+  }
+  // The middle of the roof of the building on the tile, at the height a person stands there.
+  static Vec3 RoofMiddle(int32_t tileX, int32_t tileY) {
+    const cell_info& record = *CellOfTile(tileX, tileY);
+    const Fixedpoint x = record.originX * kFixedOne, z = record.originZ * kFixedOne;
+    return {x, P3PersonGroundHeight(x, z) + kStandHeight, z};
+  }
+  // A touch of the winch key; the winch runs on until the rope reaches its end.
+  bool Winch(int32_t command) {
+    Hold(command);
+    Frame();
+    Release(command);
+    return Until([&] { return Heli().winchCommand == kWinchNone; }, 400);
+  }
+};
+
+// People stand on a burning roof: the player hangs over its middle with the harness lowered
+// to them; one at a time they take hold and are winched up into the cabin, and when it is
+// full the player sets them down in a street and comes back. With everyone rescued the
+// mission ends with its bonus.
+TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
+  StartUserGame();
+  Equip(kEquipmentHarness);
+  const int32_t id = StartMissionNear(kRooftopRescue, gCitySites.start.x + 3, gCitySites.start.y + 3);
+  ASSERT_GE(id, 0);
+  const MissionRec& mission = *GetMission(id);
+  const std::string name = mission.name;
+  const int32_t people = MissionCount(mission, kPlaced);
+  ASSERT_GT(people, 0);
+  const int32_t roofX = mission.placeX, roofY = mission.placeY;
+  BoardAt(gCitySites.start.x, gCitySites.start.y);
+  HeliRec& heli = Heli();
+  ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+  const Vec3 roof = RoofMiddle(roofX, roofY);
+  ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
+  for (int32_t lifted = 0; lifted < people && GetMission(id) != nullptr; ++lifted) {
+    SCOPED_TRACE(testing::Message() << "person " << lifted);
+    if (heli.cabin.FreeSeats() == 0) {
+      ASSERT_NO_FATAL_FAILURE(SetDownTheRescued(roof));
+    }
+    const int32_t aboard = heli.cabin.Count();
+    ASSERT_TRUE(Winch(kCmdLowerWinch));
+    ASSERT_EQ(heli.harnessLowered, 1);
+    ASSERT_TRUE(UntilSomeoneTakesHold(roof)) << "someone took hold; " << HeliSummary();
+    ASSERT_TRUE(Winch(kCmdRaiseWinch));
+    ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 100)) << "aboard";
+  }
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100));
+  ExpectWon(id);
+  EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
+  EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+}
+
+// Save Game As while the people wait on the burning roof: the saved game holds none of them,
+// so the game opens with the rescue canceled, logged as such, and plays on with no box.
+TEST_F(RooftopRescueScenario, AGameSavedWhileTheRoofBurnsOpensWithTheRescueCanceled) {
+  StartUserGame();
+  const int32_t id = StartMissionNear(kRooftopRescue, gCitySites.start.x + 3, gCitySites.start.y + 3);
+  ASSERT_GE(id, 0);
+  const std::string name = GetMission(id)->name;
+  Frames(300);
+  ASSERT_NE(GetMission(id), nullptr) << "the rescue still runs";
+  SaveAndReopen("rooftop");
+  EXPECT_EQ(GetMission(id), nullptr);
+  EXPECT_TRUE(Logged(name + ":  Canceled."));
+  Frames(300);
+  EXPECT_EQ(FindMissionOfType(kRooftopRescue), -1);
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+}
+
+}  // namespace rooftop_rescue_scenario
