@@ -100,9 +100,6 @@ void YObject::gotosleep() {
     CountAsleep(*this);
     if (linked) UnlinkPerson(*this);
   }
-  // A sleeper rides nothing: woken again, a boater the world's reset put to sleep is placed
-  // as anyone else, not on a boat it has long left.
-  master = nullptr;
   SetAttr(kAttrOwnId, id);
   SetAttr(kAttrAnimFrame, 0);
   SetMissionType(*this, kAmbientKind);
