@@ -1,4 +1,5 @@
-// The cheat box's phrases: four switches and the career's jump to a city.
+// The cheat box's phrases: four switches, the career's jump to a city and a mission of a
+// chosen kind started near the helicopter.
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -8,6 +9,10 @@
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/heli/CheatFlags.h"
+#include "game/heli/HeliRec.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/world/WorldGlobals.h"
 #include "shell/GameApp.h"
 
 namespace {
@@ -24,6 +29,7 @@ constexpr CheatSwitch kCheatSwitches[] = {
     {"ATLAS", kCheatMap},
 };
 constexpr std::string_view kCityPhrase = "CITY";
+constexpr std::string_view kMissionPhrase = "MISSION";
 constexpr std::string_view kBlanks = " \t";
 
 std::string_view Trimmed(std::string_view text) {
@@ -48,6 +54,31 @@ bool ParseCityPhrase(std::string_view phrase, int32_t& city) {
   return error == std::errc() && end == rest.data() + rest.size();
 }
 
+// "MISSION", blanks, then the kind's name as its missions are named ("PLANE CRASH"), the
+// words parted by blanks; the kind's type bits, or 0.
+uint32_t ParseMissionPhrase(std::string_view phrase) {
+  if (phrase.substr(0, kMissionPhrase.size()) != kMissionPhrase) return 0;
+  std::string_view rest = phrase.substr(kMissionPhrase.size());
+  if (rest.empty() || kBlanks.find(rest.front()) == std::string_view::npos) return 0;
+  std::string words;
+  for (char c : Trimmed(rest)) {
+    const bool blank = kBlanks.find(c) != std::string_view::npos;
+    if (!blank) {
+      words += c;
+    } else if (words.back() != ' ') {
+      words += ' ';
+    }
+  }
+  const int32_t row = FindMissionTypeRowNamed(words);
+  return row >= 0 ? MissionTypeRowAt(row).bits : 0;
+}
+
+// A mission of the kind at the first place near the helicopter that takes one.
+bool StartMissionNearHeli(uint32_t typeBits) {
+  if (typeBits == 0 || gCurrentHeli == nullptr) return false;
+  return StartMissionNear(typeBits, gCurrentHeli->cellX, gCurrentHeli->cellY) >= 0;
+}
+
 }  // namespace
 
 int32_t CGameApp::ApplyCheatCode(const std::string& text) {
@@ -57,6 +88,7 @@ int32_t CGameApp::ApplyCheatCode(const std::string& text) {
     gCheatFlags[cheat.flag] = gCheatFlags[cheat.flag] ? 0 : 1;
     return 1;
   }
+  if (phrase.starts_with(kMissionPhrase)) return StartMissionNearHeli(ParseMissionPhrase(phrase)) ? 1 : 0;
   int32_t city = 0;
   if (!ParseCityPhrase(phrase, city) || GetGameMode() != kGameModeCareer || !IsCareerRow(city)) return 0;
   mPendingCareerJump = city + 1;

@@ -12,6 +12,7 @@
 #include "game/career/GameState.h"
 #include "game/city/CellMap.h"
 #include "game/city/TerrainMaps.h"
+#include "game/city/TileRings.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/Missions.h"
@@ -32,43 +33,6 @@ namespace {
 
 // Far enough that the city's own rolls never come due while a scenario plays.
 constexpr Fixedpoint kHeldBackCountdown = 30000 * kFixedOne;
-
-// The tiles of the city ring by ring outward from one, each ring in a fixed order.
-struct RingWalk {
-  int32_t centreX = 0;
-  int32_t centreY = 0;
-  int32_t ring = 0;
-  int32_t index = 0;
-};
-
-bool RingTile(const RingWalk& walk, int32_t index, int32_t& x, int32_t& y) {
-  const int32_t r = walk.ring;
-  if (r == 0) {
-    if (index > 0) return false;
-    x = walk.centreX, y = walk.centreY;
-    return true;
-  }
-  const int32_t side = 2 * r;
-  if (index >= 4 * side) return false;
-  const int32_t edge = index / side, along = index % side;
-  const int32_t dx[4] = {-r + along, r, r - along, -r};
-  const int32_t dy[4] = {-r, -r + along, r, r - along};
-  x = walk.centreX + dx[edge];
-  y = walk.centreY + dy[edge];
-  return true;
-}
-
-void NextRingTile(void* context, int32_t& x, int32_t& y) {
-  RingWalk& walk = *static_cast<RingWalk*>(context);
-  for (;;) {
-    if (RingTile(walk, walk.index++, x, y)) {
-      if (x >= 0 && x < kCityTiles && y >= 0 && y < kCityTiles) return;
-      continue;
-    }
-    ++walk.ring;
-    walk.index = 0;
-  }
-}
 
 // The number after the text in the line, or false.
 bool NumberAfter(const char* line, const char* text, int64_t& value) {
@@ -289,18 +253,15 @@ bool ScenarioGame::FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near, int3
 }
 
 int32_t ScenarioGame::StartMissionNear(uint32_t typeBits, int32_t tileX, int32_t tileY) {
-  RingWalk walk{tileX, tileY, 0, 0};
-  constexpr int32_t kTries = 4000;
-  const int32_t id = StartMissionTrying(typeBits, NextRingTile, &walk, kTries);
+  const int32_t id = ::StartMissionNear(typeBits, tileX, tileY);
   KeepMissionRecords();
   return id;
 }
 
 bool ScenarioGame::NearestWater(int32_t tileX, int32_t tileY, int32_t& waterX, int32_t& waterY) {
-  RingWalk walk{tileX, tileY, 0, 0};
+  TileRings rings(tileX, tileY);
   constexpr int32_t kLook = 40 * 40 * 4;
-  for (int32_t i = 0; i < kLook; ++i) {
-    NextRingTile(&walk, waterX, waterY);
+  for (int32_t i = 0; i < kLook && rings.Next(waterX, waterY); ++i) {
     if (IsNavigableWater(waterX, waterY)) return true;
   }
   return false;

@@ -2,6 +2,8 @@
 #include <cstdio>
 
 #include "Drovane/debug/DebugLog.h"
+#include "game/city/CityArrays.h"
+#include "game/city/TileRings.h"
 #include "game/missions/MissionAnnouncement.h"
 #include "game/missions/MissionLedger.h"
 #include "game/missions/MissionTypes.h"
@@ -70,6 +72,11 @@ void GiveFixedPlace(void* context, int32_t& x, int32_t& y) {
   y = place->y;
 }
 
+// From a centre on the city the rings cover all of it, far more tiles than the tries.
+void GiveRingTile(void* context, int32_t& x, int32_t& y) {
+  static_cast<TileRings*>(context)->Next(x, y);
+}
+
 }  // namespace
 
 int32_t StartMissionTrying(uint32_t typeBits, MissionPositionSource nextPosition, void* context, int32_t tries) {
@@ -97,6 +104,16 @@ int32_t StartMission(uint32_t typeBits, int32_t x, int32_t y) {
   }
   FixedPlace place{x, y};
   return StartMissionTrying(typeBits, GiveFixedPlace, &place, 1);
+}
+
+int32_t StartMissionNear(uint32_t typeBits, int32_t tileX, int32_t tileY) {
+  constexpr int32_t kTries = 4000;
+  if (tileX < 0 || tileX >= kCitySize || tileY < 0 || tileY >= kCitySize) {
+    DebugPrintf("StartMissionNear: the place %d, %d lies off the city.\n", tileX, tileY);
+    return -1;
+  }
+  TileRings rings(tileX, tileY);
+  return StartMissionTrying(typeBits, GiveRingTile, &rings, kTries);
 }
 
 int32_t StartMissionDirect(uint32_t typeBits, Auto& vehicle) {

@@ -43,6 +43,17 @@ int32_t FindMissionTypeRow(uint32_t bits) {
   return -1;
 }
 
+int32_t FindMissionTypeRowNamed(std::string_view words) {
+  constexpr std::string_view kNumberSuffix = " %d";
+  if (words.empty()) return -1;
+  for (int32_t row = 0; row < kMissionTypeRows; ++row) {
+    std::string_view format = kRows[row].nameFormat;
+    if (format.ends_with(kNumberSuffix)) format.remove_suffix(kNumberSuffix.size());
+    if (format == words) return row;
+  }
+  return -1;
+}
+
 int32_t MissionBaseTypeRow(const MissionRec& mission) {
   uint32_t core = mission.typeBits & ~kAddedByEvents;
   if (core != 0) {

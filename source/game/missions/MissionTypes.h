@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 struct MissionRec;
 class Auto;
@@ -40,6 +41,9 @@ constexpr int32_t kMissionTypeRows = 16;
 const MissionTypeRow& MissionTypeRowAt(int32_t row);
 // The row of exactly these type bits, or -1.
 int32_t FindMissionTypeRow(uint32_t bits);
+// The row whose missions are named by the words (as "PLANE CRASH" names "PLANE CRASH 3"), or
+// -1; the speeder has no name and is never found.
+int32_t FindMissionTypeRowNamed(std::string_view words);
 // The row a running mission was started as: its type bits less those that events add
 // (debris, medevac, transport); a mission left with only those is told apart by its name.
 int32_t MissionBaseTypeRow(const MissionRec& mission);

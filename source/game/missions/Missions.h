@@ -15,6 +15,9 @@ using MissionPositionSource = void (*)(void* context, int32_t& x, int32_t& y);
 int32_t StartMissionTrying(uint32_t typeBits, MissionPositionSource nextPosition, void* context, int32_t tries);
 // Starts a mission at one tile (0..255 each): a fire at a plane's crash site.
 int32_t StartMission(uint32_t typeBits, int32_t x, int32_t y);
+// Starts a mission at the first tile that takes it, looking ring by ring outward from the
+// given one across a few dozen tiles; the id, or -1 when none took it.
+int32_t StartMissionNear(uint32_t typeBits, int32_t tileX, int32_t tileY);
 // Starts a mission at a vehicle at once: a traffic jam behind an auto ("Started Directly").
 int32_t StartMissionDirect(uint32_t typeBits, Auto& vehicle);
 

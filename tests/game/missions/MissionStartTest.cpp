@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include "MissionFixture.h"
 #include "game/missions/MissionAnnouncement.h"
 
@@ -111,6 +116,45 @@ TEST_F(MissionStartTest, AJamStartedAtACarSaysSo) {
   SetMissionTypeHooks(kMissionTrafficJam, hooks);
   EXPECT_EQ(StartMissionDirect(kMissionTrafficJam, vehicle), -1);
   EXPECT_FALSE(Table().slots[1].InUse());
+}
+
+// The tiles tried, ring by ring outward; tiles off the city are never offered.
+TEST_F(MissionStartTest, AStartNearATileTriesItThenTheRingsAroundIt) {
+  struct Case {
+    const char* name;
+    int32_t x, y;
+    std::vector<std::pair<int32_t, int32_t>> accepted;
+    std::vector<std::pair<int32_t, int32_t>> tried;
+  };
+  const Case cases[] = {
+      {"the tile itself", 10, 10, {{10, 10}}, {{10, 10}}},
+      {"the first ring", 10, 10, {{11, 9}}, {{10, 10}, {9, 9}, {10, 9}, {11, 9}}},
+      {"the city's corner", 0, 0, {{1, 1}}, {{0, 0}, {1, 0}, {1, 1}}},
+      {"the far corner", 127, 127, {{126, 127}}, {{127, 127}, {126, 126}, {127, 126}, {126, 127}}},
+  };
+  for (const Case& c : cases) {
+    MissionReset();
+    ScriptedStarter::Reset();
+    ScriptedStarter::accepted = c.accepted;
+    EXPECT_GT(StartMissionNear(kMissionFire, c.x, c.y), 0) << c.name;
+    EXPECT_EQ(ScriptedStarter::tried, c.tried) << c.name;
+  }
+}
+
+TEST_F(MissionStartTest, AStartNearATileGivesUpAfterItsTriesOrOffTheCity) {
+  ScriptedStarter::accepted = {{200, 200}};
+  EXPECT_EQ(StartMissionNear(kMissionFire, 64, 64), -1);
+  EXPECT_FALSE(Table().slots[0].InUse());
+  EXPECT_FALSE(ScriptedStarter::tried.empty());
+  for (const auto& [x, y] : ScriptedStarter::tried) {
+    EXPECT_TRUE(x >= 0 && x < 128 && y >= 0 && y < 128) << x << "," << y;
+    EXPECT_LE(std::max(std::abs(x - 64), std::abs(y - 64)), 32) << "a few dozen tiles out at most";
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{128, 5}, {5, 128}, {-1, 0}, {0, -1}}) {
+    ScriptedStarter::Reset();
+    EXPECT_EQ(StartMissionNear(kMissionFire, x, y), -1) << x << "," << y;
+    EXPECT_TRUE(ScriptedStarter::tried.empty()) << x << "," << y;
+  }
 }
 
 }  // namespace

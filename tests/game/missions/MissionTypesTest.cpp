@@ -55,4 +55,29 @@ TEST(MissionTypesTest, EveryRowNamesItsMissions) {
   }
 }
 
+TEST(MissionTypesTest, AKindIsFoundByTheWordsOfItsMissionsNames) {
+  struct Case {
+    const char* words;
+    uint32_t type;  // 0: none
+  };
+  const Case cases[] = {
+      {"FIRE", kMissionFire},
+      {"PLANE CRASH", kMissionPlaneCrash},
+      {"TRAIN RESCUE", kMissionTrainCrash | kMissionRescue},
+      {"BURNING CAR", kMissionBurningCar | kMissionDebris},
+      {"ROOFTOP RESCUE", kMissionRooftop | kMissionRescue},
+      {"", 0},
+      {"FIRE %d", 0},
+      {"FIRE 1", 0},
+      {"fire", 0},
+      {"PLANE", 0},
+      {"CRASH", 0},
+      {"SPEEDER", 0},
+  };
+  for (const Case& c : cases) {
+    const int32_t row = FindMissionTypeRowNamed(c.words);
+    EXPECT_EQ(row < 0 ? 0 : MissionTypeRowAt(row).bits, c.type) << '"' << c.words << '"';
+  }
+}
+
 }  // namespace
