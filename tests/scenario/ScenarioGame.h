@@ -29,6 +29,8 @@ inline constexpr uint32_t kPickedUp = 19;
 class ScenarioApp : public CGameApp {
 public:
   void DrawGameFrame() override {}
+  // Frames are stepped by the scenario's clock: a paused game or a screen waits no real time.
+  void Wait(uint32_t) override {}
 };
 
 // The player's command ids, as the keys give them.
