@@ -1,4 +1,5 @@
 // The player on foot: walking the streets and open ground to a person or the helicopter.
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -72,10 +73,13 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
 // Walking into the helicopter boards it: on the way to somewhere else the person aims
 // beside it while it stands in the way.
 Vec3 ScenarioGame::PastTheHelicopter(const Vec3& point) {
-  constexpr double kClearance = 22.0;
+  // Clear of the whole body, whichever way its tail points: within a few units of any part
+  // of it the person boards.
+  constexpr double kMargin = 8.0;
   constexpr double kNear = 16.0;
   const dyobj* body = HeliBody(Heli());
   if (body == nullptr) return point;
+  const double kClearance = std::max(22.0, Units(body->radius) + kMargin);
   const Vec3 at = TheAvatar()->object.position;
   const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
   const double hx = Units(WrappedWay(at.x, body->position.x)), hz = Units(WrappedWay(at.z, body->position.z));
