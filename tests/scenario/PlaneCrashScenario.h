@@ -72,18 +72,11 @@ protected:
     const MissionRec& mission = *GetMission(id);
     const int32_t people = MissionPeople(mission);
     ASSERT_GT(people, 0);
-    int32_t padX = -1, padY = -1;
     Vec3 hospital;
-    // Far enough from the wreck that the helicopter stands clear of the hurt: the player
-    // walks round a parked helicopter, never close by it.
-    constexpr int32_t kPadGap = 2;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
     ASSERT_TRUE(NearestHospitalRoof(CellCentre(mission.placeX, mission.placeY), hospital));
     for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
       SCOPED_TRACE(testing::Message() << "run " << run);
-      ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-      ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
-      ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
+      ASSERT_NO_FATAL_FAILURE(LandByTheWreck());
       ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
       ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
       ASSERT_TRUE(FlyTo(hospital.x, hospital.z, 16 * kFixedOne, 3000)) << HeliSummary();
@@ -94,6 +87,18 @@ protected:
     ExpectWon(id);
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
+  }
+  // Sets down on the street tile nearest the wreck, far enough from it that the helicopter
+  // stands clear of the hurt: the player walks round a parked helicopter, never close by it.
+  void LandByTheWreck() {
+    constexpr int32_t kPadGap = 2;
+    ASSERT_NE(GetMission(id), nullptr) << "the crash still runs";
+    const MissionRec& mission = *GetMission(id);
+    int32_t padX = -1, padY = -1;
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
+    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
   }
   // The mission's hurt still lying in the street.
   std::vector<YObject*> Waiting() const {
