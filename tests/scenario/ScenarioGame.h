@@ -178,3 +178,8 @@ private:
 // A tile of the city that the streets or open ground cover: where people walk, and where a
 // helicopter set down is reached on foot.
 bool StreetOrOpenTile(int32_t tileX, int32_t tileY);
+
+// The nearest car within `look` units of the point, in its cell or the eight around; null
+// when none is. Cars stand in the street (a jam, an ambulance waiting for its crew) and a
+// person on foot cannot walk through them.
+const dyobj* NearestCar(const Vec3& at, double look);
