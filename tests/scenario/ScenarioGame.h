@@ -170,7 +170,6 @@ protected:
 
 private:
   void KeepMissionRecords();
-  Vec3 PastTheHelicopter(const Vec3& point);
   void HoldOnly(int32_t command, bool on);
   std::vector<MissionRec> mSeen;
 };

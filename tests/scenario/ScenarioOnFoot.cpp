@@ -87,6 +87,13 @@ Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double cl
   return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
 }
 
+// Walking into the helicopter boards it: on the way to somewhere else the person keeps
+// clear of the whole body, whichever way its tail points, more than the boarding reach.
+double HeliClearance(const dyobj& body) {
+  constexpr double kMargin = 8.0;
+  return std::max(22.0, Units(body.radius) + kMargin);
+}
+
 }  // namespace
 
 const dyobj* NearestCar(const Vec3& at, double look) {
@@ -124,27 +131,6 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
   if (std::abs(error) < kWalkRadians) Hold(kCmdForward);
   return false;
-}
-
-// Walking into the helicopter boards it: on the way to somewhere else the person aims
-// beside it while it stands in the way.
-Vec3 ScenarioGame::PastTheHelicopter(const Vec3& point) {
-  // Clear of the whole body, whichever way its tail points: within a few units of any part
-  // of it the person boards.
-  constexpr double kMargin = 8.0;
-  constexpr double kNear = 16.0;
-  const dyobj* body = HeliBody(Heli());
-  if (body == nullptr) return point;
-  const double clearance = std::max(22.0, Units(body->radius) + kMargin);
-  const Vec3 at = TheAvatar()->object.position;
-  const double hx = Units(WrappedWay(at.x, body->position.x)), hz = Units(WrappedWay(at.z, body->position.z));
-  const double away = std::hypot(hx, hz);
-  if (away < kNear && away > 0.0) {
-    // Right beside it (a person just put aboard): first a few steps straight away from it.
-    const double scale = -clearance / away;
-    return {at.x + static_cast<Fixedpoint>(hx * scale * kUnit), at.y, at.z + static_cast<Fixedpoint>(hz * scale * kUnit)};
-  }
-  return PastTheBody(at, point, *body, clearance);
 }
 
 // Along the streets tile by tile to the tile of the point, then to the point itself, until
@@ -187,22 +173,24 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
       point = {TileCentreX(tile.first), at.y, TileCentreZ(tile.second)};
       if (std::abs(WrappedWay(at.x, point.x)) < kWaypointReach && std::abs(WrappedWay(at.z, point.z)) < kWaypointReach) ++next;
     }
-    // A car in the way is passed by two fixed points beside it, short of it and past it,
-    // walked one after the other: aims taken afresh each frame would swing to and fro.
-    const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
-    if (car != nullptr) {
-      const double clearance = kCarCorner * Units(car->radius) + kCarMargin;
-      const Vec3 shortOf = PastTheBody(at, point, *car, clearance, clearance);
-      if (SamePlace(at, car->position, clearance)) {
+    // A car in the way, or the helicopter on a walk elsewhere, is passed by two fixed points
+    // beside it, short of it and past it, walked one after the other: aims taken afresh each
+    // frame would swing to and fro.
+    const auto passBy = [&](const dyobj& body, double clearance) {
+      const Vec3 shortOf = PastTheBody(at, point, body, clearance, clearance);
+      if (SamePlace(at, body.position, clearance)) {
         // Up against it: first a step back from it.
-        aside = {AwayFrom(at, car->position, clearance + 2 * kAsideReach)};
+        aside = {AwayFrom(at, body.position, clearance + 2 * kAsideReach)};
       } else if (!SamePlace(shortOf, point)) {
-        aside = {shortOf, PastTheBody(at, point, *car, clearance, -clearance)};
+        aside = {shortOf, PastTheBody(at, point, body, clearance, -clearance)};
       }
-    }
+    };
+    const dyobj* heliBody = intoHeli ? nullptr : HeliBody(Heli());
+    if (aside.empty() && heliBody != nullptr) passBy(*heliBody, HeliClearance(*heliBody));
+    const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
+    if (car != nullptr) passBy(*car, kCarCorner * Units(car->radius) + kCarMargin);
     if (!aside.empty() && SamePlace(at, aside.front(), kAsideReach)) aside.erase(aside.begin());
     if (!aside.empty()) point = aside.front();
-    if (!intoHeli) point = PastTheHelicopter(point);
     StepToward(point.x, point.z, kFixedOne / 2);
     Frame();
   }
