@@ -72,18 +72,11 @@ protected:
     const MissionRec& mission = *GetMission(id);
     const int32_t people = MissionPeople(mission);
     ASSERT_GT(people, 0);
-    int32_t padX = -1, padY = -1;
     Vec3 hospital;
-    // Far enough from the wreck that the helicopter stands clear of the hurt: the player
-    // walks round a parked helicopter, never close by it.
-    constexpr int32_t kPadGap = 2;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
     ASSERT_TRUE(NearestHospitalRoof(CellCentre(mission.placeX, mission.placeY), hospital));
     for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
       SCOPED_TRACE(testing::Message() << "run " << run);
-      ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-      ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
-      ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
+      ASSERT_NO_FATAL_FAILURE(LandByTheWreck());
       ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
       ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
       ASSERT_TRUE(FlyTo(hospital.x, hospital.z, 16 * kFixedOne, 3000)) << HeliSummary();
@@ -94,6 +87,18 @@ protected:
     ExpectWon(id);
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
+  }
+  // Sets down on the street tile nearest the wreck, far enough from it that the helicopter
+  // stands clear of the hurt: the player walks round a parked helicopter, never close by it.
+  void LandByTheWreck() {
+    constexpr int32_t kPadGap = 2;
+    ASSERT_NE(GetMission(id), nullptr) << "the crash still runs";
+    const MissionRec& mission = *GetMission(id);
+    int32_t padX = -1, padY = -1;
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
+    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
   }
   // The mission's hurt still lying in the street.
   std::vector<YObject*> Waiting() const {
@@ -139,8 +144,11 @@ protected:
       Vec3 street;
       ASSERT_TRUE(StreetInSightOf(nearest->object.position, heliAt(), street)) << "a street by them";
       const auto onStreet = [&] { return Near(TheAvatar()->object.position, street, kStreetReach); };
-      ASSERT_TRUE(WalkUntil([&] { return street; }, [&] { return onStreet() || Toted() != nullptr; }, false))
-          << "on the street by them";
+      // Walked into the helicopter by mistake, the player sits in it under the check-up.
+      const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+      ASSERT_TRUE(WalkUntil([&] { return street; }, [&] { return onStreet() || Toted() != nullptr || boarded(); }, false));
+      ASSERT_FALSE(boarded()) << "boarded on the way to the street by them";
+      ASSERT_TRUE(onStreet() || Toted() != nullptr) << "on the street by them";
       ASSERT_TRUE(WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; }))
           << "picked up";
       YObject& hurt = *Toted();
@@ -200,10 +208,11 @@ protected:
   }
   // The middle of the nearest street tile from which the way to the person is level and
   // straight: parks and plazas have raised parts a person on foot cannot climb, and the
-  // walk along the streets would cut across them. Not where the helicopter stands, which
-  // the player walks round.
+  // walk along the streets would cut across them. Not where the helicopter or a car
+  // stands, which the player walks round.
   static bool StreetInSightOf(const Vec3& person, const Vec3& heli, Vec3& street) {
     constexpr Fixedpoint kHeliReach = 40 * kFixedOne;
+    constexpr double kCarReach = 24.0;
     constexpr int32_t kLook = 3;
     const int32_t x = CellXOfPoint(person.x), y = CellYOfPoint(person.z);
     int64_t best = INT64_MAX;
@@ -213,7 +222,9 @@ protected:
         if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
         const Vec3 middle{TileCentreX(i), person.y, TileCentreZ(j)};
         const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
-        if (d >= best || Near(middle, heli, kHeliReach) || !LevelWay(middle, person)) continue;
+        if (d >= best || Near(middle, heli, kHeliReach) || NearestCar(middle, kCarReach) != nullptr ||
+            !LevelWay(middle, person))
+          continue;
         best = d, street = middle;
       }
     return best != INT64_MAX;

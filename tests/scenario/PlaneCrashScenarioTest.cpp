@@ -30,7 +30,7 @@ TEST_F(PlaneCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
 // with no bonus; only what its debris cost was paid.
 TEST_F(PlaneCrashScenario, TheHurtLeftLyingCancelTheMissionWhenItsTimeIsUp) {
   ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
-  ASSERT_TRUE(LandOnTile(kWatchX, kWatchY)) << HeliSummary();
+  ASSERT_NO_FATAL_FAILURE(LandByTheWreck());
   ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 9100)) << "canceled after 900 s";
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_TRUE(ledger.canceled);

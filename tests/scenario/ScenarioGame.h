@@ -29,6 +29,8 @@ inline constexpr uint32_t kPickedUp = 19;
 class ScenarioApp : public CGameApp {
 public:
   void DrawGameFrame() override {}
+  // Frames are stepped by the scenario's clock: a paused game or a screen waits no real time.
+  void Wait(uint32_t) override {}
 };
 
 // The player's command ids, as the keys give them.
@@ -168,7 +170,6 @@ protected:
 
 private:
   void KeepMissionRecords();
-  Vec3 PastTheHelicopter(const Vec3& point);
   void HoldOnly(int32_t command, bool on);
   std::vector<MissionRec> mSeen;
 };
@@ -176,3 +177,8 @@ private:
 // A tile of the city that the streets or open ground cover: where people walk, and where a
 // helicopter set down is reached on foot.
 bool StreetOrOpenTile(int32_t tileX, int32_t tileY);
+
+// The nearest car within `look` units of the point, in its cell or the eight around; null
+// when none is. Cars stand in the street (a jam, an ambulance waiting for its crew) and a
+// person on foot cannot walk through them.
+const dyobj* NearestCar(const Vec3& at, double look);

@@ -1,4 +1,5 @@
 // The player on foot: walking the streets and open ground to a person or the helicopter.
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -45,7 +46,70 @@ std::vector<Tile> StreetRoute(const Tile& from, const Tile& to) {
 
 Tile TileOf(const Vec3& point) { return {CellXOfPoint(point.x), CellYOfPoint(point.z)}; }
 
+bool SamePlace(const Vec3& a, const Vec3& b, double reach = 0.5) {
+  return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z))) < reach;
+}
+
+// The point `distance` units from `from`, straight away from `what`.
+Vec3 AwayFrom(const Vec3& from, const Vec3& what, double distance) {
+  const double dx = Units(WrappedWay(what.x, from.x)), dz = Units(WrappedWay(what.z, from.z));
+  const double length = std::max(std::hypot(dx, dz), 0.01);
+  return {what.x + static_cast<Fixedpoint>(dx * distance / length * kUnit), from.y,
+          what.z + static_cast<Fixedpoint>(dz * distance / length * kUnit)};
+}
+
+// The point to aim at from `at` on the way to `point` so as to pass the body at the
+// clearance: beside it while it stands in the way, else the point itself. With `before`,
+// the aim lies that far short of the body's middle along the way, so that a person close
+// by steps aside first instead of walking into its corner.
+Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double clearance, double before = 0.0) {
+  const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
+  const double hx = Units(WrappedWay(at.x, body.position.x)), hz = Units(WrappedWay(at.z, body.position.z));
+  const double length = std::hypot(tx, tz);
+  const double beyond = std::hypot(tx - hx, tz - hz);
+  if (beyond < clearance && beyond > 0.0) {
+    // The point itself is taken (a car stopped on it, the helicopter parked by it): the
+    // nearest place clear of the body.
+    const double scale = clearance / beyond;
+    return {body.position.x + static_cast<Fixedpoint>((tx - hx) * scale * kUnit), at.y,
+            body.position.z + static_cast<Fixedpoint>((tz - hz) * scale * kUnit)};
+  }
+  if (length < 1.0 || beyond < clearance) return point;
+  const double along = (hx * tx + hz * tz) / length;
+  const double across = (hx * tz - hz * tx) / length;  // > 0: the body lies right of the way
+  if (along <= 0 || along >= length || std::abs(across) >= clearance) return point;
+  // Pass on the other hand, a little wider than the clearance: at the aim point the body is
+  // out of the way, and the walk goes on to the point.
+  constexpr double kWider = 2.0;
+  const double side = across > 0 ? -(clearance + kWider) : clearance + kWider;
+  const double px = hx + side * tz / length - before * tx / length;
+  const double pz = hz - side * tx / length - before * tz / length;
+  return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
+}
+
+// Walking into the helicopter boards it: on the way to somewhere else the person keeps
+// clear of the whole body, whichever way its tail points, by the boarding reach and more.
+double HeliClearance(const dyobj& body) {
+  constexpr double kMargin = 4.0;
+  return std::max(22.0, Units(body.radius) + Units(YAvatar::kBoardingReach) + kMargin);
+}
+
 }  // namespace
+
+const dyobj* NearestCar(const Vec3& at, double look) {
+  const dyobj* nearest = nullptr;
+  double best = look;
+  for (int32_t dy = -1; dy <= 1; ++dy)
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      const cell_info* cell = CellOfTile(CellXOfPoint(at.x) + dx, CellYOfPoint(at.z) + dy);
+      for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
+        if (!(object->flags & kDyobjAuto)) continue;
+        const double d = std::hypot(Units(WrappedWay(at.x, object->position.x)), Units(WrappedWay(at.z, object->position.z)));
+        if (d < best) best = d, nearest = static_cast<const dyobj*>(object);
+      }
+    }
+  return nearest;
+}
 
 bool StreetOrOpenTile(int32_t tileX, int32_t tileY) {
   if (tileX < 0 || tileX >= kCityTiles || tileY < 0 || tileY >= kCityTiles) return false;
@@ -69,38 +133,6 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   return false;
 }
 
-// Walking into the helicopter boards it, and so does coming within the boarding reach of any
-// part of its body (the tail reaches far behind its centre): on the way to somewhere else the
-// person keeps a circle round the whole body and that reach clear.
-Vec3 ScenarioGame::PastTheHelicopter(const Vec3& point) {
-  constexpr double kMargin = 4.0;
-  const dyobj* body = HeliBody(Heli());
-  if (body == nullptr) return point;
-  const double clearance = Units(body->radius) + Units(YAvatar::kBoardingReach) + kMargin;
-  const Vec3 at = TheAvatar()->object.position;
-  const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
-  const double hx = Units(WrappedWay(at.x, body->position.x)), hz = Units(WrappedWay(at.z, body->position.z));
-  const double length = std::hypot(tx, tz);
-  const double away = std::hypot(hx, hz);
-  const auto offset = [&](double x, double z) {
-    return Vec3{at.x + static_cast<Fixedpoint>(x * kUnit), at.y, at.z + static_cast<Fixedpoint>(z * kUnit)};
-  };
-  // A point that lies within the circle itself cannot be reached round it.
-  if (std::hypot(tx - hx, tz - hz) < clearance) return point;
-  if (away < clearance && away > 0.0) {
-    // Right beside it (just stepped out, or a person just put aboard): first straight away
-    // from its centre, which leads out of its footprint and never back in.
-    const double scale = -(clearance - away + kMargin) / away;
-    return offset(hx * scale, hz * scale);
-  }
-  if (length < 1.0) return point;
-  const double along = (hx * tx + hz * tz) / length;
-  const double across = (hx * tz - hz * tx) / length;  // > 0: the helicopter lies right of the way
-  if (along <= 0 || along >= length || std::abs(across) >= clearance) return point;
-  const double side = across > 0 ? -clearance - kMargin : clearance + kMargin;  // pass on the other hand
-  return offset(hx + side * tz / length, hz - side * tx / length);
-}
-
 // Along the streets tile by tile to the tile of the point, then to the point itself, until
 // the test holds. Blocked (a car, a corner), the person turns a quarter and walks a few
 // steps before going on, as a player walks round what is in the way.
@@ -110,6 +142,12 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
   constexpr int32_t kDetourFrames = 12;
   constexpr Fixedpoint kMoved = kFixedOne;
   constexpr Fixedpoint kWaypointReach = 10 * kFixedOne;
+  // A car's square seen from a corner, and a person's breadth besides.
+  constexpr double kCarCorner = 2.0;
+  constexpr double kCarMargin = 4.0;
+  constexpr double kCarLook = 30.0;
+  constexpr double kAsideReach = 3.0;
+  std::vector<Vec3> aside;
   std::vector<Tile> route = StreetRoute(TileOf(TheAvatar()->object.position), TileOf(aim()));
   size_t next = 1;
   Vec3 last = TheAvatar()->object.position;
@@ -121,7 +159,7 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     // Turning on the spot is not being stuck.
     const bool walked = app->GetCommandState(kCmdForward) != 0;
     if (moved || !walked) last = at, still = 0;
-    if (!moved && walked && ++still > kStuckFrames) detour = kDetourFrames, still = 0;
+    if (!moved && walked && ++still > kStuckFrames) detour = kDetourFrames, still = 0, aside.clear();
     if (detour > 0) {
       --detour;
       ReleaseAll();
@@ -135,7 +173,24 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
       point = {TileCentreX(tile.first), at.y, TileCentreZ(tile.second)};
       if (std::abs(WrappedWay(at.x, point.x)) < kWaypointReach && std::abs(WrappedWay(at.z, point.z)) < kWaypointReach) ++next;
     }
-    if (!intoHeli) point = PastTheHelicopter(point);
+    // A car in the way, or the helicopter on a walk elsewhere, is passed by two fixed points
+    // beside it, short of it and past it, walked one after the other: aims taken afresh each
+    // frame would swing to and fro.
+    const auto passBy = [&](const dyobj& body, double clearance) {
+      const Vec3 shortOf = PastTheBody(at, point, body, clearance, clearance);
+      if (SamePlace(at, body.position, clearance)) {
+        // Up against it: first a step back from it.
+        aside = {AwayFrom(at, body.position, clearance + 2 * kAsideReach)};
+      } else if (!SamePlace(shortOf, point)) {
+        aside = {shortOf, PastTheBody(at, point, body, clearance, -clearance)};
+      }
+    };
+    const dyobj* heliBody = intoHeli ? nullptr : HeliBody(Heli());
+    if (aside.empty() && heliBody != nullptr) passBy(*heliBody, HeliClearance(*heliBody));
+    const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
+    if (car != nullptr) passBy(*car, kCarCorner * Units(car->radius) + kCarMargin);
+    if (!aside.empty() && SamePlace(at, aside.front(), kAsideReach)) aside.erase(aside.begin());
+    if (!aside.empty()) point = aside.front();
     StepToward(point.x, point.z, kFixedOne / 2);
     Frame();
   }
