@@ -123,6 +123,32 @@ TEST_F(PoliceJob, APursuitWithNoSuspectForAMinuteGoesHomeWithItsSirenOff) {
   EXPECT_TRUE(assertions.empty());
 }
 
+// Led by the helicopter towards a road far off, the pursuit outlasts the minute: the player
+// is bringing the car to a suspect it cannot see yet. Come to the helicopter's road and
+// seeing nobody there, the car goes home a minute later.
+TEST_F(PoliceJob, APursuitLedByTheHelicopterEndsOnlyAMinuteAfterItReachesTheHelicoptersRoad) {
+  constexpr int kFramesPerSecond = 30;
+  StartWithStations();
+  HeliRec heli;
+  heli.cellX = 40;
+  heli.cellY = 63;
+  gCurrentHeli = &heli;
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  PoliceCar& police = FirstPoliceCar();
+  police.iconTime = 59 * kFixedOne;
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    police.Tick();
+    ASSERT_LT(police.goal.gridLoc.y + 3, 60) << "the car came within sight of the road at frame " << frame;
+    ASSERT_EQ(police.speedState, kStateUrgent) << "frame " << frame;
+  }
+  police.iconTime = 0;
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.OnIconTile(); }));
+  ASSERT_EQ(police.speedState, kStateUrgent);
+  for (int frame = 0; frame < 61 * kFramesPerSecond && police.speedState == kStateUrgent; ++frame) police.Tick();
+  EXPECT_EQ(police.speedState, kStateHome);
+  EXPECT_TRUE(assertions.empty());
+}
+
 // A suspect in sight starts the minute again: a speeder three tiles from the station's road.
 TEST_F(PoliceJob, ASuspectInSightKeepsThePursuitGoing) {
   StartWithStations();
