@@ -22,6 +22,17 @@ protected:
     speeder.speed = 0;
     return speeder;
   }
+  // A pursuit sent from the station with the helicopter over (40, 63), by the N-S road's
+  // south end, and no suspect anywhere.
+  void StartPursuitUnderTheHelicopter() {
+    StartWithStations();
+    heli.cellX = 40;
+    heli.cellY = 63;
+    gCurrentHeli = &heli;
+    ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  }
+
+  HeliRec heli;
 };
 
 }  // namespace
@@ -74,12 +85,7 @@ TEST_F(PoliceJob, APursuitReplansTowardTheSuspectAtEachJunction) {
 // (40, 63) that is the N-S road's south end, so at the middle junction the car turns south,
 // off its route north.
 TEST_F(PoliceJob, APursuitWithNoSuspectHeadsForTheRoadNearestTheHelicopter) {
-  StartWithStations();
-  HeliRec heli;
-  heli.cellX = 40;
-  heli.cellY = 63;
-  gCurrentHeli = &heli;
-  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  ASSERT_NO_FATAL_FAILURE(StartPursuitUnderTheHelicopter());
   PoliceCar& police = FirstPoliceCar();
   police.Tick();
   EXPECT_EQ(police.pursuitFlag, 1);
@@ -128,12 +134,7 @@ TEST_F(PoliceJob, APursuitWithNoSuspectForAMinuteGoesHomeWithItsSirenOff) {
 // seeing nobody there, the car goes home a minute later.
 TEST_F(PoliceJob, APursuitLedByTheHelicopterEndsOnlyAMinuteAfterItReachesTheHelicoptersRoad) {
   constexpr int kFramesPerSecond = 30;
-  StartWithStations();
-  HeliRec heli;
-  heli.cellX = 40;
-  heli.cellY = 63;
-  gCurrentHeli = &heli;
-  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  ASSERT_NO_FATAL_FAILURE(StartPursuitUnderTheHelicopter());
   PoliceCar& police = FirstPoliceCar();
   police.iconTime = 59 * kFixedOne;
   for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
