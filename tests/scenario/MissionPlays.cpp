@@ -12,6 +12,7 @@
 #include "game/fire/FireTable.h"
 #include "game/heli/HeliEquipment.h"
 #include "game/heli/HeliModel.h"
+#include "game/heli/HeliTweaks.h"
 #include "X/Objects/PeoplePool.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -52,9 +53,29 @@ void MissionPlays::LowerBucket() {
 void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
   ASSERT_TRUE(FlyHighTo(waterX, waterY, 16 * kFixedOne, kFireCruise)) << "reached the water, " << HeliSummary();
   const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
-  Hold(kCmdDescend);
-  ASSERT_TRUE(Until([&] { return Heli().water >= load; }, 900)) << "the bucket filled, water " << Heli().water;
+  // Down towards the water, slower as the bucket nears it, and held still while the bucket
+  // under the surface fills: a full bucket's weight would sink the helicopter onto the water.
+  constexpr double kSinkPerUnitLeft = 0.15;  // units a frame, for each unit the bucket hangs above the water
+  constexpr double kSlowestSink = 0.4;
+  constexpr double kLowest = 10.0;  // units over the water the helicopter itself keeps
+  double lastY = Units(HeliPosition().y);
+  int32_t before = Heli().water;
+  const auto filled = [&] {
+    const double y = Units(HeliPosition().y), sink = lastY - y;
+    const double bucketAbove = Units(Heli().heightAboveGround) - gHeliRope.ropeLength;
+    const bool filling = Heli().water > before;
+    lastY = y, before = Heli().water;
+    double wanted = std::max(bucketAbove * kSinkPerUnitLeft, kSlowestSink);
+    if (filling || Units(Heli().heightAboveGround) < kLowest) wanted = 0;
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    if (sink < wanted) Hold(kCmdDescend);
+    if (sink > wanted) Hold(kCmdClimb);
+    return Heli().water >= load;
+  };
+  ASSERT_TRUE(Until(filled, 900)) << "the bucket filled, water " << Heli().water << ", " << HeliSummary();
   Release(kCmdDescend);
+  Release(kCmdClimb);
   ASSERT_TRUE(FlyToHeight(kFireCruise));
 }
 

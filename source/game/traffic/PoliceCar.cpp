@@ -1,5 +1,7 @@
 #include "game/traffic/PoliceCar.h"
 
+#include <cstdlib>
+
 #include "game/city/CellMap.h"
 #include "game/city/CityStart.h"
 #include "game/heli/HeliRec.h"
@@ -94,6 +96,11 @@ bool PoliceCar::FindRoadNearHeli() {
   return false;
 }
 
+bool PoliceCar::NearIconTile() const {
+  return std::abs(goal.gridLoc.x - iconTile.x) <= kSuspectRadius &&
+         std::abs(goal.gridLoc.y - iconTile.y) <= kSuspectRadius;
+}
+
 void PoliceCar::GoHome() {
   LeaveRoad();
   speedState = kStateHome;
@@ -168,12 +175,15 @@ void PoliceCar::Pursuit() {
     pursuitFlag = 1;
     iconTime = 0;
   } else {
-    iconTime += FrameStep;
+    pursuitFlag = FindRoadNearHeli() ? 1 : 0;
+    // While the helicopter leads it on towards a road far off the chase goes on: the minute
+    // runs only where the car has come to the helicopter and still sees nobody, or when no
+    // road lies near the helicopter to head for.
+    if (!pursuitFlag || NearIconTile()) iconTime += FrameStep;
     if (iconTime >= kPursuitPatience) {
       DriveHomeQuietly();
       return;
     }
-    pursuitFlag = FindRoadNearHeli() ? 1 : 0;
   }
   SirenNear();
   MakeWay();

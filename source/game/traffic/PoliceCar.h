@@ -3,8 +3,8 @@
 
 // The police car: to the scene, where it takes over a suspect it finds there, or a pursuit
 // (state 3) that re-plans at every junction toward the suspect it sees, or toward the road
-// nearest the helicopter when it sees none, until it has seen none for a minute; a suspect
-// car it finds while waiting at the kerb it follows (state 6).
+// nearest the helicopter when it sees none, until it has come there and seen none for a
+// minute; a suspect car it finds while waiting at the kerb it follows (state 6).
 class PoliceCar : public EmergencyVehicle {
 public:
   PoliceCar();
@@ -41,6 +41,8 @@ private:
   // Crew out to take over the suspect: state 5; false when nobody could get out.
   bool CrewOut();
   void GoHome();
+  // Within sight of the pursued tile: as near as a suspect there would be seen from.
+  bool NearIconTile() const;
   // Gives up a pursuit or a suspect lost: siren and light bar off, icon in, along a route to
   // its station's road and off the road there; off the road at once when no route leads home.
   void DriveHomeQuietly();

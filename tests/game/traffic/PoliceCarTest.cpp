@@ -22,6 +22,17 @@ protected:
     speeder.speed = 0;
     return speeder;
   }
+  // A pursuit sent from the station with the helicopter over (40, 63), by the N-S road's
+  // south end, and no suspect anywhere.
+  void StartPursuitUnderTheHelicopter() {
+    StartWithStations();
+    heli.cellX = 40;
+    heli.cellY = 63;
+    gCurrentHeli = &heli;
+    ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  }
+
+  HeliRec heli;
 };
 
 }  // namespace
@@ -74,12 +85,7 @@ TEST_F(PoliceJob, APursuitReplansTowardTheSuspectAtEachJunction) {
 // (40, 63) that is the N-S road's south end, so at the middle junction the car turns south,
 // off its route north.
 TEST_F(PoliceJob, APursuitWithNoSuspectHeadsForTheRoadNearestTheHelicopter) {
-  StartWithStations();
-  HeliRec heli;
-  heli.cellX = 40;
-  heli.cellY = 63;
-  gCurrentHeli = &heli;
-  ASSERT_EQ(P3PoliceDispatch(3, 3, 45, 30), 1);
+  ASSERT_NO_FATAL_FAILURE(StartPursuitUnderTheHelicopter());
   PoliceCar& police = FirstPoliceCar();
   police.Tick();
   EXPECT_EQ(police.pursuitFlag, 1);
@@ -120,6 +126,27 @@ TEST_F(PoliceJob, APursuitWithNoSuspectForAMinuteGoesHomeWithItsSirenOff) {
   EXPECT_FALSE(police.IsPlaced());
   EXPECT_TRUE(SameTileOf(police.goal.gridLoc, home.x, home.y));
   EXPECT_EQ(gPoliceList->stationList[0].quanVehiclesDispatched, 0);
+  EXPECT_TRUE(assertions.empty());
+}
+
+// Led by the helicopter towards a road far off, the pursuit outlasts the minute: the player
+// is bringing the car to a suspect it cannot see yet. Come to the helicopter's road and
+// seeing nobody there, the car goes home a minute later.
+TEST_F(PoliceJob, APursuitLedByTheHelicopterEndsOnlyAMinuteAfterItReachesTheHelicoptersRoad) {
+  constexpr int kFramesPerSecond = 30;
+  ASSERT_NO_FATAL_FAILURE(StartPursuitUnderTheHelicopter());
+  PoliceCar& police = FirstPoliceCar();
+  police.iconTime = 59 * kFixedOne;
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    police.Tick();
+    ASSERT_LT(police.goal.gridLoc.y + 3, 60) << "the car came within sight of the road at frame " << frame;
+    ASSERT_EQ(police.speedState, kStateUrgent) << "frame " << frame;
+  }
+  police.iconTime = 0;
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.OnIconTile(); }));
+  ASSERT_EQ(police.speedState, kStateUrgent);
+  for (int frame = 0; frame < 61 * kFramesPerSecond && police.speedState == kStateUrgent; ++frame) police.Tick();
+  EXPECT_EQ(police.speedState, kStateHome);
   EXPECT_TRUE(assertions.empty());
 }
 
