@@ -70,7 +70,9 @@ TEST_F(LoseScenario, PassengersNotDeliveredInTimeEndTheTransportCanceled) {
   EXPECT_FALSE(ledger.ended) << "no bonus";
   EXPECT_EQ(ledger.awardMoney, 10 * picked) << "the pick-ups alone were paid";
   EXPECT_EQ(ledger.awardPoints, 0);
-  EXPECT_EQ(PointsNow(), startPoints);
+  // The city lives on for the ten minutes: a flame that no mission lit (the second plane's
+  // laser, while the air base's helicopter stands on its pad) costs its points as well.
+  EXPECT_EQ(PointsNow(), startPoints + Ledger("NO MISSION").awardPoints);
   ExpectPaidAsLogged();
 }
 

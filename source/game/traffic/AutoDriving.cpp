@@ -110,6 +110,14 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
       return false;
     }
   }
+  // A person who stays in the road (one lying hurt in it) would hold a service vehicle for
+  // good: after half a minute it turns back and takes another way.
+  if (code == kPersonAhead && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
+    if (waitTime <= kHeldWait) return false;
+    TurnAround();
+    TurnedBack();
+    return true;
+  }
   const Fixedpoint limit = WaitLimit(code);
   if (limit == 0 || waitTime <= limit) return false;
   // A junction held by a car that does not move, or a crossing the train or a queue holds,

@@ -43,3 +43,8 @@ bool BuildDispatchPath(DispatchPath& path, const RoadGraph& graph, uint16_t star
   path.dispatchPathIndex = 0;
   return true;
 }
+
+const RoadGraphVertex* RouteStartVertex(const RoadGraph& graph, const RoadGoal& goal1, const RoadGoal& goal2) {
+  if (!goal1.pRGV || goal2.pRGV || goal1.edge < 0 || goal1.edge > 3) return goal1.pRGV;
+  return graph.Neighbour(goal1.pRGV->edges[goal1.edge]);
+}

@@ -2,6 +2,8 @@
 #include <cstdint>
 
 class RoadGraph;
+struct RoadGoal;
+struct RoadGraphVertex;
 
 constexpr int VOD_PATH_LENGTH = 256;
 
@@ -22,3 +24,8 @@ int RouteLength(const RoadGraph& graph, uint16_t startKey, uint16_t targetKey);
 // Reads the route of the last successful search into the path, index 0. False (the path
 // left as it was, reported) when the links do not lead back to the start.
 bool BuildDispatchPath(DispatchPath& path, const RoadGraph& graph, uint16_t startKey, uint16_t targetKey);
+
+// The vertex a route is searched from for a vehicle starting on the goals of its road tile:
+// the first goal's, or, when the tile has that goal alone (its other way ends dead), the
+// vertex the vehicle drives to along it, whose way out is the route's first step.
+const RoadGraphVertex* RouteStartVertex(const RoadGraph& graph, const RoadGoal& goal1, const RoadGoal& goal2);

@@ -33,7 +33,8 @@ void EmergencyVehicle::ChooseGoal(const RoadGoal& start1, const RoadGoal& start2
     path.dispatchPathIndex = 0;
     return;
   }
-  if (!BuildDispatchPath(path, gRoadGraph, gRoadGraph.KeyOf(*start1.pRGV), gRoadGraph.KeyOf(*dest1.pRGV))) path.length = 0;
+  const RoadGraphVertex* from = RouteStartVertex(gRoadGraph, start1, start2);
+  if (!from || !BuildDispatchPath(path, gRoadGraph, gRoadGraph.KeyOf(*from), gRoadGraph.KeyOf(*dest1.pRGV))) path.length = 0;
   if (start1.edge == kOnVertex) {
     // A junction start: off along the route's first edge, which the index has passed.
     goal = start1;

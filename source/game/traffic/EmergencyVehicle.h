@@ -48,6 +48,8 @@ public:
   void ClearForReset();
   // The radar map's blip follows the vehicle.
   void Moved() override;
+  // A new route from where it turned back to its scene, or home.
+  void TurnedBack() override;
 
   // The turn the route gives at the vertex the vehicle reaches.
   int32_t NextPathStep(const RoadGoal& at);

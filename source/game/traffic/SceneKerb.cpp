@@ -25,6 +25,11 @@ bool EmergencyVehicle::MayStopNearScene() {
   return CanPullOver();
 }
 
+void EmergencyVehicle::TurnedBack() {
+  if (speedState == kStateToScene) RouteTo(iconTile);
+  if (speedState == kStateHome) RouteTo(homeTile);
+}
+
 bool EmergencyVehicle::RouteTo(GridLoc tile) {
   if (!goal.pRGV || goal.edge < 0 || goal.edge > 3) return false;
   const RoadGraphVertex* next = gRoadGraph.Neighbour(goal.pRGV->edges[goal.edge]);

@@ -3,6 +3,7 @@
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
 #include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/DispatchPath.h"
 #include "game/traffic/EmergencyVehicle.h"
 #include "game/traffic/RoadTiles.h"
 #include "game/traffic/RoadGraph.h"
@@ -11,20 +12,27 @@
 
 namespace {
 
-// The goals on the start tile and whether a route leads from them to the destination: none
-// needed when the destination lies on the start's own road before its next junction. A
-// start on a junction is searched like any other.
+// The goals on the start tile: none needed for a route when the destination lies on the
+// start's own road before its next junction. A start on a junction is searched like any other.
 struct Start {
   RoadGoal goal1, goal2, result;
 };
 
-bool RouteFrom(GridLoc tile, GridLoc destination, const RoadGoal& dest1, Start& start) {
+// False when the start tile's road leads nowhere (both its ways end dead).
+bool StartGoals(GridLoc tile, GridLoc destination, Start& start) {
   gRoadGraph.GoalsForTile(tile, destination, start.goal1, start.goal2, start.result);
-  // A road whose both ways end dead leads nowhere.
   if (!start.goal1.pRGV) return false;
   if (start.goal1.edge == kOnVertex) start.result = RoadGoal{};
+  return true;
+}
+
+// Whether the destination is reached from the start goals: along their own road, or by a
+// route searched from where the vehicle's path will begin.
+bool Reaches(const Start& start, const RoadGoal& goal1, const RoadGoal& goal2, const RoadGoal& dest1) {
   if (start.result.pRGV) return true;
-  return RoadPathSearch::ShortestPath(gRoadGraph, gRoadGraph.KeyOf(*start.goal1.pRGV), gRoadGraph.KeyOf(*dest1.pRGV)) == 1;
+  const RoadGraphVertex* from = RouteStartVertex(gRoadGraph, goal1, goal2);
+  if (!from) return false;
+  return RoadPathSearch::ShortestPath(gRoadGraph, gRoadGraph.KeyOf(*from), gRoadGraph.KeyOf(*dest1.pRGV)) == 1;
 }
 
 bool SendFromRoad(StationList& list, EmergencyVehicle* const* table, int32_t count, GridLoc destination,
@@ -33,7 +41,8 @@ bool SendFromRoad(StationList& list, EmergencyVehicle* const* table, int32_t cou
   EmergencyVehicle* vehicle = nullptr;
   while (list.PopVehicle(vehicle)) {
     Start start;
-    if ((vehicle->flags & kAutoHighway) || !RouteFrom(vehicle->goal.gridLoc, destination, dest1, start)) continue;
+    if (vehicle->flags & kAutoHighway) continue;
+    if (!StartGoals(vehicle->goal.gridLoc, destination, start) || !Reaches(start, start.goal1, start.goal2, dest1)) continue;
     vehicle->SetDispatchGoals(start.goal1, start.goal2, dest1, dest2, destination, start.result, kind, state);
     return true;
   }
@@ -47,7 +56,9 @@ bool SendFromStation(StationList& list, EmergencyVehicle& vehicle, GridLoc desti
   while (list.PopStation(index)) {
     StationRecord& station = list.stationList[static_cast<size_t>(index)];
     Start start;
-    if (!RouteFrom(station.road, destination, dest1, start)) continue;
+    // The vehicle starts on the station's own goals, which need not come in the order that
+    // the destination gives the road tile's goals.
+    if (!StartGoals(station.road, destination, start) || !Reaches(start, station.stationGoal1, station.stationGoal2, dest1)) continue;
     ++station.quanVehiclesDispatched;
     vehicle.PlaceAtStation(index, station.stationGoal1, station.stationGoal2, station.road, dest1, dest2,
                            destination, station.accessDirection, start.result, kind, state);

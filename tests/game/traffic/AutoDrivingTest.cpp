@@ -175,6 +175,26 @@ INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
                                          WaitCase{"Debris", kDyobjDebris, 30}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
+// A person who stays in the road (one lying hurt in it) would hold a service vehicle for
+// good: it waits half a minute, then turns back, where another protected auto waits on.
+TEST_F(AutoDriving, AServiceVehicleTurnsBackFromAPersonWhoStaysInItsWay) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  car.model = kModelPoliceCar;
+  Vec3 at = car.dyObj.position;
+  at.z -= 14 * kFixedOne;
+  Thing(kDyobjPerson, at);
+  car.waitTime = 30 * kFixedOne - FrameStep;
+  random.script = {1};  // no horn
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 2) << "still waiting at half a minute";
+  random.script = {1};
+  car.Drive();
+  EXPECT_EQ(car.goal.heading, 0);
+  EXPECT_EQ(car.waitTime, 0);
+  EXPECT_FALSE(car.flags & kAutoJammed);
+}
+
 TEST_F(AutoDriving, WithoutAMissionTheJamStartIsTriedAgain) {
   Place(Car(0), 40, 33, 2);
   Auto& car = Car(0);
