@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "X/Objects/PersonGroundHeight.h"
@@ -7,6 +9,8 @@
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/city/TileObjects.h"
+#include "game/fire/FireParms.h"
+#include "game/fire/FireTable.h"
 #include "game/heli/HeliEquipment.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionTypes.h"
@@ -27,9 +31,10 @@ protected:
   // The keys of one frame's hanging over the roof's middle, clear of the flames on its
   // walls, with the harness's end where the people stand: they come to it across the roof.
   // The climb or descent slows as the height comes near, as a pilot's would.
-  void HangHarnessOverTheRoof(const Vec3& middle) {
+  void HangHarnessOverTheRoof(const Vec3& roofMiddle) {
     constexpr double kFastest = 20.0;  // units a second
     constexpr double kSlack = 2.0;
+    const Vec3 middle = ClearOfTheFlames(roofMiddle);
     const double aim = Units(middle.y) + gHeliRope.ropeLength;
     const double wanted = std::clamp(aim - Units(HeliPosition().y), -kFastest, kFastest);
     const double speed = Units(Heli().verticalSpeed);
@@ -38,6 +43,36 @@ protected:
     Release(kCmdDescend);
     if (speed < wanted - kSlack) Hold(kCmdClimb);
     if (speed > wanted + kSlack) Hold(kCmdDescend);
+  }
+  // The fire spreads over the roof, and its heat wrecks a helicopter hanging over a flame
+  // within the rope's length: the point of the roof nearest its middle that no flame
+  // reaches, or the one farthest from the flames when every point is within reach.
+  static Vec3 ClearOfTheFlames(const Vec3& middle) {
+    constexpr int32_t kStep = 8;
+    constexpr int32_t kLook = 32;
+    const int64_t clear = int64_t{gFireParms.ignitionSpread} + 4 * kFixedOne;
+    Vec3 best = middle;
+    int64_t bestReach = -1, bestOff = INT64_MAX;
+    for (int32_t dx = -kLook; dx <= kLook; dx += kStep) {
+      for (int32_t dz = -kLook; dz <= kLook; dz += kStep) {
+        const Vec3 at{middle.x + dx * kFixedOne, middle.y, middle.z + dz * kFixedOne};
+        if (P3PersonGroundHeight(at.x, at.z) + kStandHeight != middle.y) continue;  // off the roof
+        const int64_t reach = std::min(FlameDistance(at), clear);
+        const int64_t off = int64_t{dx} * dx + int64_t{dz} * dz;
+        if (reach > bestReach || (reach == bestReach && off < bestOff)) best = at, bestReach = reach, bestOff = off;
+      }
+    }
+    return best;
+  }
+  // How far the nearest live flame stands, the larger of the two ways across the ground.
+  static int64_t FlameDistance(const Vec3& at) {
+    int64_t nearest = INT64_MAX;
+    for (const FireObject& fire : FireTable) {
+      if (!(fire.flags & kFireLive)) continue;
+      const int64_t dx = std::llabs(int64_t{at.x} - fire.world.x), dz = std::llabs(int64_t{at.z} - fire.world.z);
+      nearest = std::min(nearest, std::max(dx, dz));
+    }
+    return nearest;
   }
   // Hangs the harness over the roof until someone holds it.
   bool UntilSomeoneTakesHold(const Vec3& middle) {
@@ -78,19 +113,26 @@ protected:
     const Fixedpoint x = record.originX * kFixedOne, z = record.originZ * kFixedOne;
     return {x, P3PersonGroundHeight(x, z) + kStandHeight, z};
   }
-  // A touch of the winch key; the winch runs on until the rope reaches its end.
-  bool Winch(int32_t command) {
+  // A touch of the winch key; the winch runs on until the rope reaches its end while the
+  // helicopter keeps hanging over the roof, clear of the flames.
+  bool Winch(int32_t command, const Vec3& roof) {
     Hold(command);
     Frame();
     Release(command);
-    return Until([&] { return Heli().winchCommand == kWinchNone; }, 400);
+    return Until(
+        [&] {
+          if (Heli().winchCommand == kWinchNone) return true;
+          HangHarnessOverTheRoof(roof);
+          return false;
+        },
+        400);
   }
 };
 
-// People stand on a burning roof: the player hangs over its middle with the harness lowered
-// to them; one at a time they take hold and are winched up into the cabin, and when it is
-// full the player sets them down in a street and comes back. With everyone rescued the
-// mission ends with its bonus.
+// People stand on a burning roof: the player hangs over it, clear of the flames, with the
+// harness lowered to them; one at a time they take hold and are winched up into the cabin,
+// and when it is full the player sets them down in a street and comes back. With everyone
+// rescued the mission ends with its bonus.
 TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
   StartUserGame();
   Equip(kEquipmentHarness);
@@ -112,10 +154,10 @@ TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
       ASSERT_NO_FATAL_FAILURE(SetDownTheRescued(roof));
     }
     const int32_t aboard = heli.cabin.Count();
-    ASSERT_TRUE(Winch(kCmdLowerWinch));
+    ASSERT_TRUE(Winch(kCmdLowerWinch, roof));
     ASSERT_EQ(heli.harnessLowered, 1);
     ASSERT_TRUE(UntilSomeoneTakesHold(roof)) << "someone took hold; " << HeliSummary();
-    ASSERT_TRUE(Winch(kCmdRaiseWinch));
+    ASSERT_TRUE(Winch(kCmdRaiseWinch, roof));
     ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 100)) << "aboard";
   }
   ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100));
