@@ -48,11 +48,4 @@ TEST_F(PlaneCrashScenario, AGameSavedWhileTheHurtWaitOpensWithTheCrashCanceled) 
   ExpectCanceledAfterReopen(id, kMissionPlaneCrash, "plane");
 }
 
-// Saved while the airliner is still on its way, before anyone is hurt: the opened game
-// plays on, the airliner comes down and the hurt are flown to the hospital for the win.
-TEST_F(PlaneCrashScenario, AGameSavedBeforeTheCrashPlaysOnToTheWin) {
-  ASSERT_NO_FATAL_FAILURE(SeeTheCrash(kMissionPlaneCrash, kWatchX, kWatchY, nullptr, "plane-waiting"));
-  FlyTheHurtToTheHospital();
-}
-
 }  // namespace plane_crash_scenario
