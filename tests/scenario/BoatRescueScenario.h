@@ -116,23 +116,11 @@ protected:
   // With the cabin full the player lands on the nearest street and the rescued get off.
   void SetDownTheRescued() {
     int32_t streetX = -1, streetY = -1;
-    ASSERT_TRUE(NearestStreet(VehicleTile().x, VehicleTile().y, streetX, streetY));
+    ASSERT_TRUE(StreetRoundTile(VehicleTile().x, VehicleTile().y, streetX, streetY));
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
-  }
-  static bool NearestStreet(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY) {
-    constexpr int32_t kReach = 16;
-    for (int32_t reach = 1; reach < kReach; ++reach)
-      for (int32_t i = x - reach; i <= x + reach; ++i)
-        for (int32_t j = y - reach; j <= y + reach; ++j) {
-          if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
-          if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
-          streetX = i, streetY = j;
-          return true;
-        }
-    return false;
   }
   // Each of the stranded takes hold of the lowered harness and climbs aboard as it is
   // raised; with the cabin full the rescued are set down first. Then the mission ends with

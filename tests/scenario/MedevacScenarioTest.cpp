@@ -37,7 +37,7 @@ protected:
   void StartBesideTheHurt() {
     StartUserGame();
     int32_t streetX = 0, streetY = 0;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, streetX, streetY));
+    ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, 0, streetX, streetY));
     id = StartMissionNear(kMissionMedevac, streetX, streetY);
     ASSERT_GE(id, 0);
     name = GetMission(id)->name;
@@ -87,18 +87,6 @@ protected:
     ReleaseAll();
     return landed;
   }
-  // The nearest tile of the class to the tile.
-  static bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t& foundX, int32_t& foundY) {
-    int64_t best = INT64_MAX;
-    for (int32_t i = 0; i < kCityTiles; ++i)
-      for (int32_t j = 0; j < kCityTiles; ++j) {
-        if (TileClassOfObject(tileObjID(i, j)) != tileClass) continue;
-        const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
-        if (d < best) best = d, foundX = i, foundY = j;
-      }
-    return best != INT64_MAX;
-  }
-
   int32_t id = -1;
   std::string name;
   int32_t padX = -1, padY = -1;
@@ -130,7 +118,7 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
   EXPECT_EQ(MoneyNow() - startMoney, 10 * people);
   // Up and over to the hospital, and down on its roof: the hurt get off there.
   int32_t hospitalX = 0, hospitalY = 0;
-  ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, hospitalX, hospitalY));
+  ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
   ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
   ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 3000)) << HeliSummary();
   ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();

@@ -257,19 +257,6 @@ protected:
     ReleaseAll();
     return landed;
   }
-  // The nearest tile of the class to the tile, at least `gap` tiles from it on one axis.
-  static bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t gap, int32_t& foundX,
-                                 int32_t& foundY) {
-    int64_t best = INT64_MAX;
-    for (int32_t i = 0; i < kCityTiles; ++i)
-      for (int32_t j = 0; j < kCityTiles; ++j) {
-        if (TileClassOfObject(tileObjID(i, j)) != tileClass || std::max(std::abs(i - x), std::abs(j - y)) < gap) continue;
-        const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
-        if (d < best) best = d, foundX = i, foundY = j;
-      }
-    return best != INT64_MAX;
-  }
-
   static constexpr int32_t kCrashWait = 3000;
   static constexpr Fixedpoint kStreetReach = 6 * kFixedOne;
   int32_t id = -1;

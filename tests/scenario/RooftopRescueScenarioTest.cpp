@@ -88,24 +88,13 @@ protected:
   // and comes back over the roof.
   void SetDownTheRescued(const Vec3& roof) {
     int32_t streetX = -1, streetY = -1;
-    ASSERT_TRUE(NearestStreet(CellXOfPoint(roof.x), CellYOfPoint(roof.z), streetX, streetY));
+    ASSERT_TRUE(StreetRoundTile(CellXOfPoint(roof.x), CellYOfPoint(roof.z), streetX, streetY));
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
-  }
-  static bool NearestStreet(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY) {
-    for (int32_t reach = 1; reach < 16; ++reach)
-      for (int32_t i = x - reach; i <= x + reach; ++i)
-        for (int32_t j = y - reach; j <= y + reach; ++j) {
-          if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
-          if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
-          streetX = i, streetY = j;
-          return true;
-        }
-    return false;
   }
   // The middle of the roof of the building on the tile, at the height a person stands there.
   static Vec3 RoofMiddle(int32_t tileX, int32_t tileY) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Drovane/app/ProgramEntry.h"
+#include "Drovane/base/GameRandom.h"
 #include "X/Objects/YAvatar.h"
 #include "game/WorldAssert.h"
 #include "game/career/EventLog.h"
@@ -51,6 +52,9 @@ void ScenarioGame::SetUp() {
   // pictures without turning each into a texture, most of a frame's time under SDL's own
   // dummy driver. Set before the first window of the program, as video is tried once.
   setenv("SDL_VIDEODRIVER", "none", 1);
+  // Every scenario plays from the random state a new game's process starts with, whatever
+  // ran before it.
+  GameSeedRand(1);
   clock.systemMs = 1000;
   platform::SetClockSource(&clock);
   platform::ClearMessageQueue();

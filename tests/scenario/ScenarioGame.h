@@ -178,6 +178,13 @@ private:
 // helicopter set down is reached on foot.
 bool StreetOrOpenTile(int32_t tileX, int32_t tileY);
 
+// The tile of the class nearest the tile (the first in map order among the nearest), at
+// least `gap` tiles from it along one axis; false when the city has none.
+bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t gap, int32_t& foundX, int32_t& foundY);
+// The first street tile met on square rings round the tile, out to 15 tiles: where the
+// rescued are set down near a scene; false when none is that near.
+bool StreetRoundTile(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY);
+
 // The nearest car within `look` units of the point, in its cell or the eight around; null
 // when none is. Cars stand in the street (a jam, an ambulance waiting for its crew) and a
 // person on foot cannot walk through them.

@@ -117,6 +117,30 @@ bool StreetOrOpenTile(int32_t tileX, int32_t tileY) {
   return tileClass == kRoadClass || tileClass == kOpenClass;
 }
 
+bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t gap, int32_t& foundX, int32_t& foundY) {
+  int64_t best = INT64_MAX;
+  for (int32_t i = 0; i < kCityTiles; ++i)
+    for (int32_t j = 0; j < kCityTiles; ++j) {
+      if (TileClassOfObject(tileObjID(i, j)) != tileClass || std::max(std::abs(i - x), std::abs(j - y)) < gap) continue;
+      const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
+      if (d < best) best = d, foundX = i, foundY = j;
+    }
+  return best != INT64_MAX;
+}
+
+bool StreetRoundTile(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY) {
+  constexpr int32_t kReach = 16;
+  for (int32_t reach = 1; reach < kReach; ++reach)
+    for (int32_t i = x - reach; i <= x + reach; ++i)
+      for (int32_t j = y - reach; j <= y + reach; ++j) {
+        if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
+        if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
+        streetX = i, streetY = j;
+        return true;
+      }
+  return false;
+}
+
 bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   constexpr double kAimRadians = 0.15;
   constexpr double kWalkRadians = 0.6;
