@@ -28,6 +28,14 @@ protected:
     contents << file.rdbuf();
     return contents.str().find(text) != std::string::npos;
   }
+
+  // A fire fought with one bucket, still burning.
+  void FireHalfFought(int32_t& id, int32_t& waterX, int32_t& waterY) {
+    ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(DropOnFlames(id));
+    ASSERT_NE(GetMission(id), nullptr) << "the fire still burns after one bucket";
+  }
 };
 
 // A flame as the saved game keeps it.
@@ -52,10 +60,7 @@ std::vector<FlameState> Flames() {
 // from where they stood, and the next frames burn on.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
   int32_t id = -1, waterX = 0, waterY = 0;
-  ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
-  ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
-  ASSERT_NO_FATAL_FAILURE(DropOnFlames(id));
-  ASSERT_NE(GetMission(id), nullptr) << "the fire still burns after one bucket";
+  ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
   const std::vector<FlameState> flames = Flames();
   const MissionRec before = *GetMission(id);
   ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
@@ -75,10 +80,7 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
 // the building stands, and the opened game's flames are doused and paid for.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsIsWonAfterOpening) {
   int32_t id = -1, waterX = 0, waterY = 0;
-  ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
-  ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
-  ASSERT_NO_FATAL_FAILURE(DropOnFlames(id));
-  ASSERT_NE(GetMission(id), nullptr) << "the fire still burns after one bucket";
+  ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
   const int32_t dousedBefore = MissionCount(*GetMission(id), kEventFlameDouse);
   ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
   ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
