@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,11 @@ void MissionPlays::LowerBucket() {
 }
 
 void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
+  ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
+  ASSERT_TRUE(FlyToHeight(kFireCruise));
+}
+
+void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
   ASSERT_TRUE(FlyHighTo(waterX, waterY, 16 * kFixedOne, kFireCruise)) << "reached the water, " << HeliSummary();
   const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
   // Down towards the water, slower as the bucket nears it, and held still while the bucket
@@ -76,7 +83,29 @@ void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
   ASSERT_TRUE(Until(filled, 900)) << "the bucket filled, water " << Heli().water << ", " << HeliSummary();
   Release(kCmdDescend);
   Release(kCmdClimb);
-  ASSERT_TRUE(FlyToHeight(kFireCruise));
+}
+
+bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height) {
+  constexpr Fixedpoint kSlack = 2 * kFixedOne;
+  constexpr double kAimRadians = 0.08;
+  constexpr int32_t kLimit = 400;
+  bool there = false;
+  for (int32_t i = 0; i < kLimit && !there; ++i) {
+    const Vec3 at = HeliPosition();
+    const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
+    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
+    const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+    const Fixedpoint above = at.y - Heli().topHeight;
+    const Fixedpoint aim = height.value_or(above);
+    ReleaseAll();
+    if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (above < aim - kSlack) Hold(kCmdClimb);
+    if (above > aim + kSlack) Hold(kCmdDescend);
+    there = std::abs(error) <= kAimRadians && std::abs(above - aim) <= kSlack;
+    if (!there) Frame();
+  }
+  ReleaseAll();
+  return there;
 }
 
 bool MissionPlays::NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame) {
@@ -91,12 +120,23 @@ bool MissionPlays::NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& fla
 
 void MissionPlays::DropOnFlames(int32_t missionId) {
   constexpr Fixedpoint kOver = 10 * kFixedOne;
+  constexpr Fixedpoint kSlack = 10 * kFixedOne;
   constexpr int32_t kLimit = 1200;
   Vec3 flame;
   for (int32_t i = 0; i < kLimit && Heli().water > 0 && NearestFlameOf(missionId, HeliPosition(), flame); ++i) {
     const Vec3 at = HeliPosition();
     const Fixedpoint dx = WrappedWay(at.x, flame.x), dz = WrappedWay(at.z, flame.z);
-    SteerToward(flame.x, flame.z, 4 * kFixedOne);
+    // Held high over the flames against the updraft's throw; too low, up first before on.
+    const Fixedpoint over = at.y - flame.y;
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    if (over < kHangOverFlames - kSlack) Hold(kCmdClimb);
+    if (over > kHangOverFlames + 5 * kSlack) Hold(kCmdDescend);
+    if (over < kHangOverFlames - 2 * kSlack) {
+      for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+    } else {
+      SteerToward(flame.x, flame.z, 4 * kFixedOne);
+    }
     if (std::abs(dx) < kOver && std::abs(dz) < kOver) {
       Hold(kCmdReleaseBucket);
     } else {
@@ -110,9 +150,17 @@ void MissionPlays::DropOnFlames(int32_t missionId) {
 void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) {
   for (int32_t run = 0; run < mission_plays::kBucketRuns && GetMission(missionId) != nullptr; ++run) {
     SCOPED_TRACE(testing::Message() << "bucket " << run);
-    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
+    Vec3 flame;
+    if (NearestFlameOf(missionId, HeliPosition(), flame)) {
+      const Fixedpoint overTheFlames = flame.y + kHangOverFlames - Heli().topHeight;
+      ASSERT_TRUE(TurnAtHeight(flame.x, flame.z, std::max(kFireCruise, overTheFlames))) << "faced the flames, " << HeliSummary();
+    }
     ASSERT_NO_FATAL_FAILURE(DropOnFlames(missionId));
     Frames(30);
+    if (GetMission(missionId) != nullptr) {
+      ASSERT_TRUE(TurnAtHeight(TileCentreX(waterX), TileCentreZ(waterY), std::nullopt)) << "faced the water";
+    }
   }
   ASSERT_EQ(GetMission(missionId), nullptr) << "the fire is over";
 }

@@ -2,6 +2,7 @@
 // The player's ways through a fire and a transport, shared by every scenario that plays one
 // of them: to its win, to its loss, over a saved game or on the way up a career.
 #include <cstdint>
+#include <optional>
 
 #include "scenario/ScenarioGame.h"
 
@@ -11,6 +12,8 @@ protected:
   // at least this high over the ground.
   static constexpr Fixedpoint kFireCruise = 170 * kFixedOne;
   static constexpr Fixedpoint kTransportCruise = 200 * kFixedOne;
+  // Over a flame, well above the reach of its heat; the water falls onto it from there.
+  static constexpr Fixedpoint kHangOverFlames = 300 * kFixedOne;
 
   // A user game with a fire at the building nearest the water nearest the start site, and
   // the player aboard at the fire's cruise height with the bucket lowered.
@@ -23,6 +26,12 @@ protected:
   // Over the water with the bucket below its surface until it is half full (a full one
   // leaves the Trainer too little lift to climb away), then up again.
   void FillBucket(int32_t waterX, int32_t waterY);
+  // FillBucket, left hanging low over the water.
+  void FillBucketAtWater(int32_t waterX, int32_t waterY);
+  // Up or down to the height over the roofs while turning on the spot to face the point: the
+  // Trainer turns slowly, so a pilot turns for the next leg while the height comes about.
+  // Without a height, the height it has is kept.
+  bool TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height);
   // The mission's flame the player sees nearest; false when none burns.
   static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
   // Over the flames the bucket is emptied onto them, the nearest flame first; the water

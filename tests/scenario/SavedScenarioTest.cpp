@@ -28,6 +28,14 @@ protected:
     contents << file.rdbuf();
     return contents.str().find(text) != std::string::npos;
   }
+
+  // A fire fought with one bucket, still burning.
+  void FireHalfFought(int32_t& id, int32_t& waterX, int32_t& waterY) {
+    ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(DropOnFlames(id));
+    ASSERT_NE(GetMission(id), nullptr) << "the fire still burns after one bucket";
+  }
 };
 
 // A flame as the saved game keeps it.
@@ -52,10 +60,7 @@ std::vector<FlameState> Flames() {
 // from where they stood, and the next frames burn on.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
   int32_t id = -1, waterX = 0, waterY = 0;
-  ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
-  ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
-  ASSERT_NO_FATAL_FAILURE(DropOnFlames(id));
-  ASSERT_NE(GetMission(id), nullptr) << "the fire still burns after one bucket";
+  ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
   const std::vector<FlameState> flames = Flames();
   const MissionRec before = *GetMission(id);
   ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
@@ -68,6 +73,23 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
   ASSERT_FALSE(Flames().empty());
   EXPECT_LT(Flames().front().burnTimer, flames.front().burnTimer) << "the flames burn on";
   EXPECT_GT(GetMission(id)->elapsed, before.elapsed);
+  ExpectPaidAsLogged();
+}
+
+// The fire opened again is fought on from where it stood and won as a fire never saved is:
+// the building stands, and the opened game's flames are doused and paid for.
+TEST_F(SavedScenario, AFireSavedWhileItBurnsIsWonAfterOpening) {
+  int32_t id = -1, waterX = 0, waterY = 0;
+  ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
+  const int32_t dousedBefore = MissionCount(*GetMission(id), kEventFlameDouse);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
+  ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
+  EXPECT_FALSE(FireBurnsForMission(id));
+  ExpectWon(id);
+  const MissionRec& last = *LastSeen(id);
+  EXPECT_GT(MissionCount(last, kEventFlameDouse), dousedBefore) << "a flame doused in the opened game";
+  EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 1) << "the building stands";
+  EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
   ExpectPaidAsLogged();
 }
 
