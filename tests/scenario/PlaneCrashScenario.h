@@ -23,7 +23,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
-#include "scenario/ScenarioGame.h"
+#include "scenario/MissionPlays.h"
 
 namespace crash_scenario {
 
@@ -33,7 +33,7 @@ constexpr uint32_t kMedevacked = 18;
 
 // A plane or the train crashes in sight of the Trainer, and its hurt lie by the wreck for
 // the player to fly to the hospital.
-class CrashScenario : public ScenarioGame {
+class CrashScenario : public MissionPlays {
 protected:
   // The mission starts delayed; the player flies out over the city to the tile and hangs
   // there until the vehicle comes down, flying after it while `shown` gives its object.
@@ -76,10 +76,16 @@ protected:
     ASSERT_TRUE(NearestHospitalRoof(CellCentre(mission.placeX, mission.placeY), hospital));
     for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
       SCOPED_TRACE(testing::Message() << "run " << run);
+      if (run > 0) {
+        ASSERT_TRUE(FlyHighTo(mission.placeX, mission.placeY, 16 * kFixedOne, 120 * kFixedOne)) << HeliSummary();
+      }
       ASSERT_NO_FATAL_FAILURE(LandByTheWreck());
       ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
-      ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+      // Over the tallest roofs on the way: towers stand between some wrecks and the hospital.
+      ASSERT_TRUE(FlyHighTo(CellXOfPoint(hospital.x), CellYOfPoint(hospital.z), 16 * kFixedOne, 120 * kFixedOne))
+          << HeliSummary();
       ASSERT_TRUE(FlyTo(hospital.x, hospital.z, 16 * kFixedOne, 3000)) << HeliSummary();
+      ASSERT_TRUE(FlyToHeight(120 * kFixedOne, 3000)) << HeliSummary();
       ASSERT_TRUE(SetDownOnRoof(hospital)) << HeliSummary();
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off at the hospital";
     }

@@ -10,6 +10,7 @@
 #include "X/Objects/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/city/TileObjects.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/ScenarioGame.h"
 
@@ -19,7 +20,10 @@ constexpr int32_t kOpenClass = 2;
 
 using Tile = std::pair<int32_t, int32_t>;
 
-bool OpenTile(const Tile& tile) { return StreetOrOpenTile(tile.first, tile.second); }
+// Streets, open ground, and the level crossings that carry a street over the rails.
+bool OpenTile(const Tile& tile) {
+  return StreetOrOpenTile(tile.first, tile.second) || IsLevelCrossingTile(tile.first, tile.second);
+}
 
 // The tiles from one to the other over streets and open ground, both ends included; empty
 // when there is no such way.

@@ -23,6 +23,13 @@ protected:
   static constexpr int32_t kWatchY = 40;
 };
 
+// The hurt lie on the street across the level crossing from where the helicopter sets down,
+// and towers stand between the rails and the hospital.
+TEST_F(TrainCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
+  ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
+  FlyTheHurtToTheHospital();
+}
+
 // Saved while the hurt lie by the wreck: they are not in the saved game, so the crash comes
 // back canceled, and the game plays on.
 TEST_F(TrainCrashScenario, AGameSavedWhileTheHurtWaitOpensWithTheCrashCanceled) {
