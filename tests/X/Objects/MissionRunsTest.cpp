@@ -83,6 +83,14 @@ class MissionRunsTest : public MissionPeopleWorld {
     return StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
   }
   dyobj& HeliObject() { return *HeliBody(*gCurrentHeli); }
+  // A boater started for a new rescue on a boat of the radius, riding it; null when none
+  // could be.
+  YObject* BoaterAboard(int radius) {
+    const int32_t id = StartBoater(AddMission(kRescueType, 44, 44), radius);
+    YObject* boater = id >= 0 ? PoolPerson(id) : nullptr;
+    EXPECT_TRUE(boater != nullptr && boater->master == &boat);
+    return boater;
+  }
 
   std::vector<dyobj*> linked;
   // What the runs stand in the city, kept until the tear-down has taken them out again.
@@ -152,11 +160,9 @@ TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat
 // turning about at a dead end in 18 steps of 10 degrees): it ends up on the far side of it,
 // at the height it rode at, rather than inside the hull or in the air beside it.
 TEST_F(MissionRunsTest, ARiderTurnsAboutWithItsMaster) {
-  const int32_t mission = AddMission(kRescueType, 44, 44);
-  const int32_t id = StartBoater(mission, 30);
-  ASSERT_GE(id, 0);
-  YObject& boater = *PoolPerson(id);
-  ASSERT_EQ(boater.master, &boat);
+  YObject* aboard = BoaterAboard(30);
+  ASSERT_NE(aboard, nullptr);
+  YObject& boater = *aboard;
   MatrixIdentity(boat.orientation);
   boater.object.position = {boat.position.x + 6 * kFixedOne, boater.object.position.y, boat.position.z + 2 * kFixedOne};
   const Fixedpoint height = boater.object.position.y;
@@ -176,11 +182,9 @@ TEST_F(MissionRunsTest, ARiderTurnsAboutWithItsMaster) {
 // A rider its master's turn left outside the master's square steps back onto it to take
 // hold of the harness over the deck, rather than standing there for good.
 TEST_F(MissionRunsTest, ARiderLeftOutsideItsMasterStepsBackOnToIt) {
-  const int32_t mission = AddMission(kRescueType, 44, 44);
-  const int32_t id = StartBoater(mission, 20);
-  ASSERT_GE(id, 0);
-  YObject& boater = *PoolPerson(id);
-  ASSERT_EQ(boater.master, &boat);
+  YObject* aboard = BoaterAboard(20);
+  ASSERT_NE(aboard, nullptr);
+  YObject& boater = *aboard;
   boater.object.position = {boat.position.x + 23 * kFixedOne, boater.object.position.y, boat.position.z};
   harness.flags = kDyobjDrawn | kDyobjNotHit;
   harness.radius = 2 * kFixedOne;
