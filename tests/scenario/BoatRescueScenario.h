@@ -15,7 +15,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/DataSetFault.h"
-#include "scenario/ScenarioGame.h"
+#include "scenario/MissionPlays.h"
 
 namespace harness_rescue_scenario {
 
@@ -23,7 +23,7 @@ constexpr uint32_t kStranded = 14;
 constexpr uint32_t kRescued = 16;
 constexpr uint32_t kLost = 23;
 
-class HarnessRescueScenario : public ScenarioGame {
+class HarnessRescueScenario : public MissionPlays {
 protected:
   // The object the stranded ride, and how fast it moves (units a second); null when it is
   // gone.
@@ -83,31 +83,42 @@ protected:
       Hold(kCmdForward);
     }
   }
-  // Over one of the stranded with the harness lowered, its end held where that one stands:
-  // the collective in short touches, judged a second ahead by the climb rate. Until the
-  // test holds, at most `frames`; whether it came to hold.
+  // One frame of the hands that keep the harness's end at the point as it moves: the
+  // collective in short touches, judged a second ahead by the climb rate.
+  void HoldHarnessAt(const Vec3& at, const Vec3& velocity) {
+    ChaseStep(at, velocity);
+    HoldHarnessHeight(at.y);
+    Frame();
+  }
+  // The collective that keeps the harness's end at the height.
+  void HoldHarnessHeight(Fixedpoint y) {
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    const dyobj* harness = Heli().harness;
+    if (harness != nullptr) {
+      const Fixedpoint ahead = harness->position.y + Heli().verticalSpeed;
+      if (ahead < y - kFixedOne) Hold(kCmdClimb);
+      if (ahead > y + kFixedOne) Hold(kCmdDescend);
+    }
+  }
+  // Over one of the stranded with the harness lowered, its end held where that one stands.
+  // Until the test holds, at most `frames`; whether it came to hold.
   bool HangHarnessOverThem(const std::function<bool()>& test, int32_t frames) {
     Hold(kCmdLowerWinch);
     bool held = false;
     for (int32_t i = 0; i < frames && !(held = test()); ++i) {
       const YObject* stranded = nullptr;
       if (OnBoard(&stranded) == 0) break;
-      const Vec3 at = stranded->object.position;
-      ChaseStep(at, VehicleVelocity());
-      Release(kCmdClimb);
-      Release(kCmdDescend);
-      const dyobj* harness = Heli().harness;
-      if (harness != nullptr) {
-        const Fixedpoint ahead = harness->position.y + Heli().verticalSpeed;
-        if (ahead < at.y - kFixedOne) Hold(kCmdClimb);
-        if (ahead > at.y + kFixedOne) Hold(kCmdDescend);
-      }
-      Frame();
+      HoldHarnessAt(stranded->object.position, VehicleVelocity());
     }
     ReleaseAll();
     return held || test();
   }
-  void FlyOverThem() {
+  // The lowered harness brought to the stranded until one of them takes hold of it.
+  virtual void BringTheHarnessToThem() {
+    ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 900)) << HeliSummary();
+  }
+  virtual void FlyOverThem() {
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_NE(Vehicle(), nullptr);
     const Vec3 at = Vehicle()->position;
@@ -134,7 +145,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FlyOverThem());
       }
       const int32_t aboard = Heli().cabin.Count();
-      ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 900)) << HeliSummary();
+      ASSERT_NO_FATAL_FAILURE(BringTheHarnessToThem());
       Hold(kCmdRaiseWinch);
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 100)) << "climbed aboard";
       Release(kCmdRaiseWinch);

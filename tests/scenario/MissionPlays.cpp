@@ -189,13 +189,14 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
   return Heli().state == kHeliLanded;
 }
 
-Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY) {
+Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles) {
   constexpr int32_t kSteps = 256;
   constexpr int32_t kBeside = 1;
   const int32_t fromX = Heli().cellX, fromY = Heli().cellY;
   int32_t highest = INT32_MIN;
   for (int32_t step = 0; step <= kSteps; ++step) {
     const int32_t x = fromX + (tileX - fromX) * step / kSteps, y = fromY + (tileY - fromY) * step / kSteps;
+    if (std::max(std::abs(x - fromX), std::abs(y - fromY)) > tiles) break;
     for (int32_t dy = -kBeside; dy <= kBeside; ++dy) {
       for (int32_t dx = -kBeside; dx <= kBeside; ++dx) {
         const cell_info* cell = CellOfTile(x + dx, y + dy);

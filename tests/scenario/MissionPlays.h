@@ -46,8 +46,8 @@ protected:
   // a car coming under, ends the try.
   bool LandGently(int32_t tileX, int32_t tileY);
   // The height of the tallest thing standing within a tile of the straight way from the
-  // helicopter to the tile.
-  Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY);
+  // helicopter to the tile, over the whole way or its first `tiles` tiles.
+  Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles = INT32_MAX);
   // Up above everything on the way, and never lower than `lowest` over the ground, then over
   // to the tile as FlyToTile does; whether it arrived.
   bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest = kTransportCruise);

@@ -40,6 +40,8 @@ enum PlayerCommand : int32_t {
   kCmdRotateRight = 7,
   kCmdForward = 8,
   kCmdBackward = 9,
+  kCmdSlideLeft = 10,
+  kCmdSlideRight = 11,
   kCmdClimb = 12,
   kCmdDescend = 13,
   kCmdLowerBucket = 14,

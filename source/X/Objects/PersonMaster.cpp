@@ -3,6 +3,7 @@
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
+#include "pel3d/math/FixedPoint.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ constexpr int32_t kSeatState = 1;
 constexpr int32_t kSeatWord = 512;
 
 HeliRec* PlayerHeli() { return gCurrentHeli; }
+
+// Whether the matrix holds a rotation: its first axis about a unit long.
+bool IsTurn(const Matrix& m) {
+  const Fixedpoint square = FixMul(m[0], m[0]) + FixMul(m[4], m[4]) + FixMul(m[8], m[8]);
+  return square > kFixedOne / 2;
+}
 
 bool IsPlayerHeli(const dyobj* object) { return object && PlayerHeli() && object == HeliBody(*PlayerHeli()); }
 bool IsHarness(const dyobj* object) { return object && PlayerHeli() && object == PlayerHeli()->harness; }
@@ -57,4 +64,20 @@ bool SetMasterObject(PersonRecord& person, dyobj* master) {
   person.master = master;
   if (master) person.lastMasterPosition = master->position;
   return true;
+}
+
+Vec3 TurnedWithMaster(const Vec3& offset, const Matrix& before, const Matrix& now) {
+  // An orientation never set (all zero) turns nothing: the rider keeps its offset.
+  if (!IsTurn(before) || !IsTurn(now)) return offset;
+  // Into the master's own axes by the transposed orientation it had, out again by the one
+  // it has now.
+  Vec3 own{};
+  for (int axis = 0; axis < 3; ++axis) {
+    own[axis] = FixMul(before[axis], offset.x) + FixMul(before[4 + axis], offset.y) + FixMul(before[8 + axis], offset.z);
+  }
+  Vec3 turned{};
+  for (int row = 0; row < 3; ++row) {
+    turned[row] = FixMul(now[4 * row], own.x) + FixMul(now[4 * row + 1], own.y) + FixMul(now[4 * row + 2], own.z);
+  }
+  return turned;
 }

@@ -83,6 +83,15 @@ bool InsideMaster(const dyobj& master, const Vec3& point) {
   return Distance(point.x, master.position.x) <= master.radius && Distance(point.z, master.position.z) <= master.radius;
 }
 
+// Whether the point lies nearer the master's middle than the other, by the larger of the
+// two axes' distances (the measure of its bounding square).
+bool NearerMaster(const dyobj& master, const Vec3& point, const Vec3& other) {
+  const auto reach = [&](const Vec3& p) {
+    return std::max(Distance(p.x, master.position.x), Distance(p.z, master.position.z));
+  };
+  return reach(point) < reach(other);
+}
+
 int32_t ClassOfCell(int32_t x, int32_t y) { return TileClassOfObject(tileObjID(x, y)); }
 
 // The city's people keep to its cells; the player may land the helicopter anywhere and must
@@ -169,9 +178,11 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
     }
   }
   if (person.master && !following) {
-    // A master that turned or moved on its own may leave its rider outside it for a step.
-    if (!InsideMaster(*person.master, from)) X_REFUSE("current loc isn't within bounding rect of master object!");
-    if (!InsideMaster(*person.master, target)) {
+    // A master that turned or moved on its own may leave its rider outside it: the rider
+    // may still step back toward it, or it would stand there for good.
+    const bool outside = !InsideMaster(*person.master, from);
+    if (outside) X_REFUSE("current loc isn't within bounding rect of master object!");
+    if (!InsideMaster(*person.master, target) && !(outside && NearerMaster(*person.master, target, from))) {
       outcome.result = kMoveOffMaster;
       return outcome;
     }

@@ -58,6 +58,9 @@ struct PersonRecord {
   int16_t face = -1;  // 0..10, -1 none
   dyobj* master = nullptr;
   Vec3 lastMasterPosition;
+  // The master whose orientation was last followed, and that orientation.
+  const dyobj* turnedWith = nullptr;
+  Matrix lastMasterOrientation{};
   dyobj* lastHitter = nullptr;
   int32_t lastHitTick = 0;
   int32_t missionId = -1;

@@ -128,12 +128,20 @@ void YObject::restartTree() { pushroot(mSource, static_cast<uint16_t>(Attr(kAttr
 
 void YObject::followMaster() {
   if (!master) return;
-  const Vec3 shift{master->position.x - lastMasterPosition.x, master->position.y - lastMasterPosition.y,
-                   master->position.z - lastMasterPosition.z};
+  Vec3 shift{master->position.x - lastMasterPosition.x, master->position.y - lastMasterPosition.y,
+             master->position.z - lastMasterPosition.z};
+  if (turnedWith == master && master->orientation != lastMasterOrientation) {
+    const Vec3 offset{object.position.x - lastMasterPosition.x, object.position.y - lastMasterPosition.y,
+                      object.position.z - lastMasterPosition.z};
+    const Vec3 turned = TurnedWithMaster(offset, lastMasterOrientation, master->orientation);
+    shift = {shift.x + turned.x - offset.x, shift.y + turned.y - offset.y, shift.z + turned.z - offset.z};
+  }
   const MoveOutcome outcome = PersonMove(*this, shift, kMoveFollowMaster, nullptr);
   if (outcome.result != kMoveDone && outcome.result != kMoveStill)
     X_ASSERT("couldn't move with the dyn object master--why?");
   lastMasterPosition = master->position;
+  lastMasterOrientation = master->orientation;
+  turnedWith = master;
 }
 
 void YObject::simanim() {

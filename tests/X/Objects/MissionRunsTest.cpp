@@ -15,6 +15,7 @@
 #include "game/traffic/AutoTable.h"
 #include "game/world/DataSetFault.h"
 #include "game/world/WorldGlobals.h"
+#include "pel3d/math/Matrix.h"
 
 namespace {
 
@@ -82,6 +83,14 @@ class MissionRunsTest : public MissionPeopleWorld {
     return StartPersonMission(-1, 1, 44, 44, mission, &boat, nullptr);
   }
   dyobj& HeliObject() { return *HeliBody(*gCurrentHeli); }
+  // A boater started for a new rescue on a boat of the radius, riding it; null when none
+  // could be.
+  YObject* BoaterAboard(int radius) {
+    const int32_t id = StartBoater(AddMission(kRescueType, 44, 44), radius);
+    YObject* boater = id >= 0 ? PoolPerson(id) : nullptr;
+    EXPECT_TRUE(boater != nullptr && boater->master == &boat);
+    return boater;
+  }
 
   std::vector<dyobj*> linked;
   // What the runs stand in the city, kept until the tear-down has taken them out again.
@@ -145,6 +154,44 @@ TEST_F(MissionRunsTest, TheHarnessAsTheHelicopterHangsItIsTakenOnlyWithinTheBoat
     linked.clear();
     MissionReset();
   }
+}
+
+// A rider keeps its place on a master that turns (the train's engine through a curve, or
+// turning about at a dead end in 18 steps of 10 degrees): it ends up on the far side of it,
+// at the height it rode at, rather than inside the hull or in the air beside it.
+TEST_F(MissionRunsTest, ARiderTurnsAboutWithItsMaster) {
+  YObject* aboard = BoaterAboard(30);
+  ASSERT_NE(aboard, nullptr);
+  YObject& boater = *aboard;
+  MatrixIdentity(boat.orientation);
+  boater.object.position = {boat.position.x + 6 * kFixedOne, boater.object.position.y, boat.position.z + 2 * kFixedOne};
+  const Fixedpoint height = boater.object.position.y;
+  Run(1);
+  for (int step = 0; step < 18; ++step) {
+    MatrixRotateY(100 * kFixedOne, boat.orientation);
+    Run(1);
+  }
+  const double x = (boater.object.position.x - boat.position.x) / 65536.0;
+  const double z = (boater.object.position.z - boat.position.z) / 65536.0;
+  EXPECT_NEAR(x, -6.0, 0.1);
+  EXPECT_NEAR(z, -2.0, 0.1);
+  EXPECT_EQ(boater.object.position.y, height);
+  EXPECT_EQ(boater.master, &boat);
+}
+
+// A rider its master's turn left outside the master's square steps back onto it to take
+// hold of the harness over the deck, rather than standing there for good.
+TEST_F(MissionRunsTest, ARiderLeftOutsideItsMasterStepsBackOnToIt) {
+  YObject* aboard = BoaterAboard(20);
+  ASSERT_NE(aboard, nullptr);
+  YObject& boater = *aboard;
+  boater.object.position = {boat.position.x + 23 * kFixedOne, boater.object.position.y, boat.position.z};
+  harness.flags = kDyobjDrawn | kDyobjNotHit;
+  harness.radius = 2 * kFixedOne;
+  Stand(harness, Beside(boat.position, 12), 3 * kFixedOne);
+  gCurrentHeli->harness = &harness;
+  gCurrentHeli->harnessLowered = 1;
+  EXPECT_TRUE(RunUntil(400, [&] { return boater.master == &harness; }));
 }
 
 // The world's reset puts a boater to sleep on its boat (a game opened while a boat rescue

@@ -5,12 +5,14 @@
 
 #include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
+#include "game/heli/HeliRec.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/traffic/offroad/OffroadSounds.h"
 #include "game/traffic/offroad/TrainRails.h"
 #include "game/traffic/offroad/TrainTable.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/BodyRegistry.h"
@@ -34,6 +36,10 @@ constexpr const char* kMissingBody[3] = {"object1", "object2", "object3"};
 bool Near(Fixedpoint a, Fixedpoint b, Fixedpoint reach) { return std::abs(int64_t{a} - b) <= reach; }
 
 Vec3 ThirdColumn(const Matrix& m) { return {m[2], m[6], m[10]}; }
+
+// The rescue harness carries the not-hit mark so that shots pass through it, yet it hangs
+// there to be taken hold of: a train stops short of it as it does of the one who takes it.
+bool IsRescueHarness(const dyobj& object) { return gCurrentHeli != nullptr && &object == gCurrentHeli->harness; }
 
 }  // namespace
 
@@ -199,7 +205,7 @@ bool Train::IsOwnCar(const dyobj& object) const {
 int32_t Train::ObstacleIn(const cell_info& cell, const Vec3& point) const {
   for (const DrawObject* object = cell.firstObjects; object; object = object->nextFirst) {
     const dyobj& other = *static_cast<const dyobj*>(object);
-    if (IsOwnCar(other) || (other.flags & kDyobjNotHit)) continue;
+    if (IsOwnCar(other) || ((other.flags & kDyobjNotHit) && !IsRescueHarness(other))) continue;
     const Fixedpoint reach = other.radius + kClearance;
     if (Near(other.position.x, point.x, reach) && Near(other.position.y, point.y, reach) &&
         Near(other.position.z, point.z, reach))

@@ -2,10 +2,12 @@
 
 #include "OffroadWorld.h"
 #include "game/city/CellMap.h"
+#include "game/heli/HeliRec.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainRails.h"
 #include "game/traffic/offroad/TrainTable.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
 #include "support/TileRowCity.h"
 
 namespace {
@@ -225,6 +227,40 @@ TEST_F(Trains, StopForAPersonOnTheTrackAhead) {
   train.Update();
   train.Update();
   EXPECT_NE(engine.position, stopped);
+}
+
+// The harness hanging from the player's helicopter is marked for shots to pass through it,
+// yet the train stops short of it; what else carries that mark it runs through.
+TEST_F(Trains, StopShortOfTheLoweredHarnessButRunThroughWhatShotsPassThrough) {
+  StartLine();
+  HeliRec heli;
+  const struct {
+    const char* what;
+    bool harness;
+    uint32_t type;
+    int32_t found;
+  } cases[] = {
+      {"the harness", true, kDyobjHelicopter | kDyobjDrawn | kDyobjNotHit, 1},
+      {"another of the helicopter's tools", false, kDyobjHelicopter | kDyobjDrawn | kDyobjNotHit, 0},
+      {"a puff of smoke", false, kDyobjDrawn | kDyobjNotHit | kDyobjPuff, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Train& train = PlacedAt(50, 50, {2});
+    train.Update();
+    const dyobj& engine = train.cars[0];
+    const Fixedpoint reach = engine.radius + 5 * kFixedOne;
+    dyobj& thing = Thing(c.type, {engine.position.x + FixMul(train.direction.x, reach), engine.position.y,
+                                  engine.position.z + FixMul(train.direction.z, reach)});
+    heli.harness = c.harness ? &thing : nullptr;
+    gCurrentHeli = &heli;
+    EXPECT_EQ(train.LookAhead(), c.found);
+    train.Update();
+    EXPECT_EQ(train.speed == 0, c.found != 0);
+    gCurrentHeli = nullptr;
+    UnlinkFromCell(CellOfPoint(thing.position.x, thing.position.z), thing);
+    things.clear();
+  }
 }
 
 TEST_F(Trains, AMissionCrashesTheTrainOnlyWithinDistance21) {
