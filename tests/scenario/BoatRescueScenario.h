@@ -125,7 +125,7 @@ protected:
     ASSERT_TRUE(FlyTo(at.x, at.z, 24 * kFixedOne, 1500)) << HeliSummary();
   }
   // With the cabin full the player lands on the nearest street and the rescued get off.
-  void SetDownTheRescued() {
+  virtual void SetDownTheRescued() {
     int32_t streetX = -1, streetY = -1;
     ASSERT_TRUE(StreetRoundTile(VehicleTile().x, VehicleTile().y, streetX, streetY));
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));

@@ -55,8 +55,8 @@ protected:
     constexpr int32_t kWaitFrames = 600;
     constexpr int32_t kEaseFrames = 300;
     constexpr double kNear = 64.0;
-    const YObject* rider = nullptr;
-    if (OnBoard(&rider) == 0) return false;
+    const YObject* rider = LowestRider();
+    if (rider == nullptr) return false;
     const Fixedpoint riding = rider->object.position.y - TheTrain().cars[0].position.y - kFixedOne;
     int32_t tiles = 0;
     const TileXY spot = RailAhead(tiles);
@@ -77,8 +77,8 @@ protected:
       HangHarnessStillAt({over.x, Heli().groundHeight + riding, over.z});
     }
     for (int32_t i = 0; i < kEaseFrames && Heli().harnessOccupied == 0; ++i) {
-      if (TheTrain().speed != 0 || OnBoard(&rider) == 0) return false;
-      HangHarnessStillAt(AtTheNose(*rider));
+      if (TheTrain().speed != 0) return false;
+      HangHarnessStillAt(AtTheNose(riding));
     }
     return Heli().harnessOccupied != 0;
   }
@@ -124,23 +124,36 @@ protected:
     const std::vector<TileXY> rails = SureRails();
     return std::find(rails.begin(), rails.end(), spot) != rails.end();
   }
-  // How long the helicopter takes to hang the harness low over the tile: up over what
-  // stands on the way, the flight, and the way down.
+  // How long the helicopter takes to hang the harness low over the tile: the turn toward
+  // it (the Trainer turns slowly), the flight, and the way down.
   double SecondsToHangOver(TileXY spot) {
-    constexpr double kCruiseSpeed = 150.0, kClimbRate = 15.0, kLowering = 3.0;
+    constexpr double kCruiseSpeed = 150.0, kDegreesASecond = 10.0, kLowering = 3.0;
+    const HeliRec& heli = Heli();
     const Vec3 me = HeliPosition();
-    const double way = std::hypot(Units(WrappedWay(me.x, TileCentreX(spot.x))), Units(WrappedWay(me.z, TileCentreZ(spot.y))));
-    const double climb = Units(TallestOnTheWay(spot.x, spot.y) + kOverTheRoofs - me.y);
-    return way / kCruiseSpeed + std::max(climb, 0.0) / kClimbRate + kLowering;
+    const double dx = Units(WrappedWay(me.x, TileCentreX(spot.x))), dz = Units(WrappedWay(me.z, TileCentreZ(spot.y)));
+    const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
+    const double turn = std::abs(std::atan2(hx * dz - hz * dx, hx * dx + hz * dz)) * 180.0 / kPi;
+    return std::hypot(dx, dz) / kCruiseSpeed + turn / kDegreesASecond + kLowering;
   }
   // Where the harness's end still keeps the stopped train standing and is reached from the
-  // rails beside the engine: just past its nose, a little below the rider.
-  Vec3 AtTheNose(const YObject& rider) const {
-    constexpr Fixedpoint kPastTheMiddle = 19 * kFixedOne;
+  // rails beside the engine: just past its nose, the height over the engine's foot given.
+  Vec3 AtTheNose(Fixedpoint height) const {
+    constexpr Fixedpoint kPastTheMiddle = 18 * kFixedOne;
     const Train& train = TheTrain();
     const Vec3& engine = train.cars[0].position;
-    return {engine.x + FixMul(train.direction.x, kPastTheMiddle), rider.object.position.y - kFixedOne,
+    return {engine.x + FixMul(train.direction.x, kPastTheMiddle), engine.y + height,
             engine.z + FixMul(train.direction.z, kPastTheMiddle)};
+  }
+  // The one of the stranded who rides lowest: one standing beside the engine before those
+  // on its roof, for the train stops for the harness hung that low.
+  const YObject* LowestRider() const {
+    const YObject* lowest = nullptr;
+    for (int32_t person = 0; person < kPoolSize; ++person) {
+      const YObject* p = PoolPerson(person);
+      if (!p || !p->IsAwake() || p->missionId != id || p->master != Vehicle()) continue;
+      if (!lowest || p->object.position.y < lowest->object.position.y) lowest = p;
+    }
+    return lowest;
   }
   double UnitsToEngine(const Vec3& at) const {
     const Vec3& engine = TheTrain().cars[0].position;
@@ -151,7 +164,7 @@ protected:
   // and back, and the sideways slide, each at a speed that falls with the way left; the
   // heading kept, for the Trainer turns too slowly to hover by turning.
   void HangHarnessStillAt(const Vec3& at) {
-    constexpr double kSpeedPerUnitLeft = 0.5, kSpeedSlack = 0.5, kFastest = 30.0;
+    constexpr double kSpeedPerUnitLeft = 0.4, kSpeedSlack = 0.4, kFastest = 20.0;
     const HeliRec& heli = Heli();
     const Vec3 me = HeliPosition();
     const double dx = Units(WrappedWay(me.x, at.x)), dz = Units(WrappedWay(me.z, at.z));
@@ -206,15 +219,24 @@ protected:
     ReleaseAll();
     return there;
   }
+  // Over the roofs above the running train, a little ahead of it, heading its way: from
+  // there the next stretch of its way is reached in time.
   void KeepUpWithTheTrain() {
     constexpr int32_t kFrames = 10;
+    constexpr Fixedpoint kSecondsAhead = 2 * kFixedOne;
     ReleaseAll();
     for (int32_t i = 0; i < kFrames; ++i) {
-      const Vec3 engine = TheTrain().cars[0].position;
-      OverTheRoofsToward(engine.x, engine.z, 8 * kFixedOne);
+      const Vec3 engine = TheTrain().cars[0].position, velocity = VehicleVelocity();
+      OverTheRoofsToward(engine.x + FixMul(velocity.x, kSecondsAhead), engine.z + FixMul(velocity.z, kSecondsAhead), 8 * kFixedOne);
       Frame();
     }
     ReleaseAll();
+  }
+  // The rescued get off on the nearest open ground or street round the train, flown to
+  // high over the towers that stand along its rails.
+  void SetDownTheRescued() override {
+    ASSERT_TRUE(LandNear(VehicleTile().x, VehicleTile().y)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
   }
 };
 
