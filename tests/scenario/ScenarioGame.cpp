@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
@@ -47,11 +48,23 @@ bool NumberAfter(const char* line, const char* text, int64_t& value) {
 
 }  // namespace
 
+double WatchSpeed() {
+  static const double speed = [] {
+    const char* text = std::getenv("HALVORINE_WATCH");
+    if (text == nullptr || *text == '\0') return 0.0;
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    return end != text && number > 0 ? number : 1.0;
+  }();
+  return speed;
+}
+
 void ScenarioGame::SetUp() {
   // No video driver at all: the game's windows are its headless ones, which keep their
   // pictures without turning each into a texture, most of a frame's time under SDL's own
   // dummy driver. Set before the first window of the program, as video is tried once.
-  setenv("SDL_VIDEODRIVER", "none", 1);
+  if (WatchSpeed() == 0) setenv("SDL_VIDEODRIVER", "none", 1);
+  nextWatchedFrame = std::chrono::steady_clock::now();
   // Every scenario plays from the random state a new game's process starts with, whatever
   // ran before it.
   GameSeedRand(1);
@@ -69,6 +82,9 @@ void ScenarioGame::SetUp() {
 
 void ScenarioGame::TearDown() {
   ReleaseAll();
+  // Watched, the outcome stays on the screen a while before the window closes.
+  constexpr int32_t kWatchedLingerMs = 6000;
+  if (WatchSpeed() > 0 && app && app->mpMainWindow) Frames(static_cast<int32_t>(kWatchedLingerMs * WatchSpeed() / kFrameMs));
   if (app && app->mpMainWindow) app->FinishGame();
   app.reset();
   gpApplication = nullptr;
@@ -94,6 +110,13 @@ void ScenarioGame::Frame() {
   clock.counter += uint64_t{kFrameMs} * clock.frequency / 1000;
   app->RunFrame();
   KeepMissionRecords();
+  if (WatchSpeed() > 0) KeepToTheWatchedPace();
+}
+
+void ScenarioGame::KeepToTheWatchedPace() {
+  const auto frame = std::chrono::duration<double, std::milli>(kFrameMs / WatchSpeed());
+  nextWatchedFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+  std::this_thread::sleep_until(nextWatchedFrame);
 }
 
 void ScenarioGame::Frames(int32_t count) {

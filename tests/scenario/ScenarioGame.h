@@ -24,11 +24,19 @@ inline double Units(Fixedpoint value) { return value / kUnit; }
 // The award a person picked up by the helicopter earns.
 inline constexpr uint32_t kPickedUp = 19;
 
-// The game as the player runs it, with nothing drawn: the 3D view is the only part of the
-// flight frame it leaves out.
+// How many times faster than real time the scenarios are shown as they play, from
+// HALVORINE_WATCH (1 when it holds no number); 0, the default, shows nothing and plays as
+// fast as the machine goes. Watched, a scenario draws in the game's window and keeps to
+// the pace, so that the play tool can look at its win.
+double WatchSpeed();
+
+// The game as the player runs it, with nothing drawn unless watched: the 3D view is the only
+// part of the flight frame it leaves out.
 class ScenarioApp : public CGameApp {
 public:
-  void DrawGameFrame() override {}
+  void DrawGameFrame() override {
+    if (WatchSpeed() > 0) CGameApp::DrawGameFrame();
+  }
   // Frames are stepped by the scenario's clock: a paused game or a screen waits no real time.
   void Wait(uint32_t) override {}
 };
@@ -165,6 +173,8 @@ protected:
   std::optional<ScopedEnvironment> dataSet;
   platform::ManualClock clock;
   std::unique_ptr<ScenarioApp> app;
+  // Watched, when the next frame is due in real time.
+  std::chrono::steady_clock::time_point nextWatchedFrame;
   std::vector<std::string> boxes;
   int32_t startMoney = 0;
   int32_t startPoints = 0;
@@ -172,6 +182,8 @@ protected:
 
 private:
   void KeepMissionRecords();
+  // Watched, waits until the frame is due in real time.
+  void KeepToTheWatchedPace();
   void HoldOnly(int32_t command, bool on);
   std::vector<MissionRec> mSeen;
 };
