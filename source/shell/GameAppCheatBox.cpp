@@ -73,10 +73,11 @@ uint32_t ParseMissionPhrase(std::string_view phrase) {
   return row >= 0 ? MissionTypeRowAt(row).bits : 0;
 }
 
-// A mission of the kind at the first place near the helicopter that takes one.
+// A mission of the kind at the first place near the helicopter that takes one, selected:
+// the mission box, the radar and the autopilot go to the mission the player asked for.
 bool StartMissionNearHeli(uint32_t typeBits) {
   if (typeBits == 0 || gCurrentHeli == nullptr) return false;
-  return StartMissionNear(typeBits, gCurrentHeli->cellX, gCurrentHeli->cellY) >= 0;
+  return SelectMission(StartMissionNear(typeBits, gCurrentHeli->cellX, gCurrentHeli->cellY));
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ protected:
     ASSERT_NE(started, 0u) << phrase << ": no mission started";
     const MissionRec& mission = GetMissionTable().slots[std::countr_zero(started)];
     EXPECT_EQ(mission.typeBits & typeBits, typeBits) << phrase << ": " << mission.name;
+    const MissionRec* selected = GetCurrentMission();
+    ASSERT_NE(selected, nullptr) << phrase;
+    EXPECT_EQ(selected->id, mission.id) << phrase << ": the started mission is the selected one";
     constexpr int32_t kNear = 32;
     EXPECT_LE(std::abs(mission.placeX - Heli().cellX), kNear) << phrase << ": " << mission.name;
     EXPECT_LE(std::abs(mission.placeY - Heli().cellY), kNear) << phrase << ": " << mission.name;

@@ -68,3 +68,9 @@ void SelectFirstActiveMission() {
     }
   }
 }
+
+bool SelectMission(int32_t missionId) {
+  if (GetMission(missionId) == nullptr) return false;
+  GetMissionTable().currentId = missionId;
+  return true;
+}

@@ -47,3 +47,5 @@ void SelectNextMission();
 void SelectPreviousMission();
 // Selects the first running mission, or none.
 void SelectFirstActiveMission();
+// Selects the mission when it is in use; false, and the selection kept, otherwise.
+bool SelectMission(int32_t missionId);

@@ -48,6 +48,15 @@ TEST_F(MissionSelectionTest, NextAndPreviousWalkTheSlotsInUseAndWrapRound) {
   EXPECT_EQ(GetMissionTable().currentId, 0);
 }
 
+TEST_F(MissionSelectionTest, SelectingByIdTakesOnlyAMissionInUse) {
+  EXPECT_TRUE(SelectMission(9));
+  EXPECT_EQ(Current(), 9);
+  for (int32_t id : {4, -1, 0, 12345}) {
+    EXPECT_FALSE(SelectMission(id)) << id;
+    EXPECT_EQ(Current(), 9) << id << ": the selection stays";
+  }
+}
+
 TEST_F(MissionSelectionTest, FromNothingSelectedPreviousTakesTheLast) {
   SelectPreviousMission();
   EXPECT_EQ(Current(), 9);
