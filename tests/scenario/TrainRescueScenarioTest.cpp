@@ -41,7 +41,7 @@ protected:
   void BringTheHarnessToThem() override {
     constexpr int32_t kTries = 5000;
     bool held = false;
-    for (int32_t i = 0; i < kTries && !held && GetMission(id) != nullptr; ++i)
+    for (int32_t i = 0; i < kTries && !held && GetMission(id) != nullptr && Heli().state < kHeliCrashing; ++i)
       held = HeadTheTrainOff() || Heli().harnessOccupied != 0;
     ReleaseAll();
     ASSERT_TRUE(held) << HeliSummary();
@@ -53,8 +53,6 @@ protected:
   // engine's nose and that one walks round to take hold of it. One riding on the roof takes
   // hold of it as the train runs under. False when the train got past.
   bool HeadTheTrainOff() {
-    constexpr int32_t kWaitFrames = 600, kStoppedShort = 20;
-    constexpr double kNear = 64.0;
     const YObject* rider = LowestRider();
     if (rider == nullptr) return false;
     const Fixedpoint riding = rider->object.position.y - TheTrain().cars[0].position.y - kFixedOne;
@@ -65,12 +63,20 @@ protected:
     if (TheTrain().speed == 0) return ComeToTheStoppedTrain(riding);
     TileXY spot{};
     if (!SpotInTime(spot)) {
-      // No stretch the helicopter surely reaches first: on toward the junction the train
-      // runs to, over the roofs, until it has taken its way.
+      // No stretch the helicopter surely reaches first: it waits over the farthest one the
+      // train surely runs to, flown to over the roofs; once there the harness hangs low.
+      if (IsStraight(spot) && CloseOver(spot)) return WaitForTheTrainAt(spot, riding);
       KeepStationToward(spot);
       return false;
     }
     if (!FlyToHangOver(spot)) return false;
+    return WaitForTheTrainAt(spot, riding);
+  }
+  // Over the straight piece the harness hangs at the rider's height until the train comes:
+  // it stops for the harness, or one riding on its roof takes hold as it runs under.
+  bool WaitForTheTrainAt(TileXY spot, Fixedpoint riding) {
+    constexpr int32_t kWaitFrames = 600, kStoppedShort = 20;
+    constexpr double kNear = 64.0;
     const Vec3 over{TileCentreX(spot.x), 0, TileCentreZ(spot.y)};
     int32_t stopped = 0;
     for (int32_t i = 0; i < kWaitFrames && Heli().harnessOccupied == 0; ++i) {
@@ -82,6 +88,16 @@ protected:
       HangHarnessStillAt({at.x, Heli().groundHeight + riding, at.z});
     }
     return EaseToTheNose(riding);
+  }
+  static bool IsStraight(TileXY tile) {
+    const uint32_t piece = RailTileId(tile);
+    return piece == 44 || piece == 45;
+  }
+  // Whether the helicopter is on the last stretch to the tile's middle.
+  bool CloseOver(TileXY tile) {
+    constexpr Fixedpoint kLastStretch = 48 * kFixedOne;
+    const Vec3 me = HeliPosition();
+    return std::abs(WrappedWay(me.x, TileCentreX(tile.x))) < kLastStretch && std::abs(WrappedWay(me.z, TileCentreZ(tile.y))) < kLastStretch;
   }
   // Over the roofs to the stopped train's nose and the harness eased there; false when the
   // train runs on first.
@@ -118,12 +134,10 @@ protected:
   // as soon as the train's way shows it gets there first.
   bool FlyToHangOver(TileXY spot) {
     constexpr int32_t kLimit = 1500;
-    constexpr Fixedpoint kLastStretch = 48 * kFixedOne;
     const Fixedpoint x = TileCentreX(spot.x), z = TileCentreZ(spot.y);
     for (int32_t i = 0; i < kLimit; ++i) {
       if (!StillAhead(spot) || TrainSecondsTo(spot) < SecondsToHangOver(spot)) return false;
-      const Vec3 me = HeliPosition();
-      if (std::abs(WrappedWay(me.x, x)) < kLastStretch && std::abs(WrappedWay(me.z, z)) < kLastStretch) return true;
+      if (CloseOver(spot)) return true;
       OverTheRoofsToward(x, z);
       Frame();
     }
@@ -163,8 +177,7 @@ protected:
     const std::vector<TileXY> rails = SureRails();
     spot = rails.back();
     for (size_t i = 0; i < rails.size(); ++i) {
-      const uint32_t piece = RailTileId(rails[i]);
-      if (piece != 44 && piece != 45) continue;
+      if (!IsStraight(rails[i])) continue;
       if (SecondsToHangOver(rails[i]) * kMargin + kSpareSeconds < TrainSeconds(i)) {
         spot = rails[i];
         return true;
@@ -258,10 +271,19 @@ protected:
     return std::hypot(Units(WrappedWay(at.x, engine.x)), Units(WrappedWay(at.z, engine.z)));
   }
 
-  // One frame of the hands that hang the harness's end still at a point close by.
+  // One frame of the hands that hang the harness's end still at a point close by: never
+  // down onto a roof, for a tower may stand beside the rails.
   void HangHarnessStillAt(const Vec3& at) {
+    constexpr Fixedpoint kOverARoof = 16 * kFixedOne, kClearOfTheRoof = 24 * kFixedOne;
     StillOver(at);
-    HoldHarnessHeight(at.y);
+    const HeliRec& heli = Heli();
+    if (heli.topHeight - heli.groundHeight < kOverARoof) {
+      HoldHarnessHeight(at.y);
+    } else {
+      Release(kCmdDescend);
+      Release(kCmdClimb);
+      if (HeliPosition().y < heli.topHeight + kClearOfTheRoof) Hold(kCmdClimb);
+    }
     Frame();
   }
   // The keys that bring the helicopter still over a point close by: forward and back, and
@@ -323,11 +345,13 @@ protected:
     constexpr int32_t kTilesAround = 3;
     constexpr double kClimbSeconds = 6.0, kBrakeAbove = 10.0;
     constexpr Fixedpoint kSlack = 4 * kFixedOne;
+    constexpr int32_t kSinkAhead = 2;
     CruiseToward(x, z);
     const HeliRec& heli = Heli();
     const int32_t tiles = kTilesAround + static_cast<int32_t>(Units(heli.speed) * kClimbSeconds / 64.0);
     const Fixedpoint wanted = std::max(TallestOnTheWay(CellXOfPoint(x), CellYOfPoint(z), tiles), heli.topHeight) + kOverTheRoofs;
-    const Fixedpoint y = HeliPosition().y + heli.verticalSpeed;
+    // A sink takes longer to stop than a climb: it is judged further ahead.
+    const Fixedpoint y = HeliPosition().y + heli.verticalSpeed * (heli.verticalSpeed < 0 ? kSinkAhead : 1);
     Release(kCmdClimb);
     Release(kCmdDescend);
     if (y < wanted) {
