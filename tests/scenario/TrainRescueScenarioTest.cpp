@@ -383,21 +383,21 @@ protected:
   bool LandRoundTheTrain() {
     constexpr int32_t kReach = 5;
     const TileSite train = VehicleTile();
-    std::vector<std::pair<int32_t, int32_t>> around;
-    for (int32_t dy = -kReach; dy <= kReach; ++dy) {
-      for (int32_t dx = -kReach; dx <= kReach; ++dx) around.emplace_back(dx, dy);
-    }
-    std::stable_sort(around.begin(), around.end(), [](const auto& a, const auto& b) {
-      return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
-    for (const auto& [dx, dy] : around) {
+    for (const auto& [dx, dy] : StepsAroundNearestFirst(kReach)) {
       const int32_t x = train.x + dx, y = train.y + dy;
       if (!StreetOrOpenTile(x, y)) continue;
       if (!CruiseHighTo(x, y)) return false;
       if (RoomBelow() && LandGently(x, y)) return true;
+      // The touchdown's bump reads as a knock one frame before the helicopter stands.
+      if (Heli().heightAboveGround < kFixedOne && Heli().state < kHeliCrashing && StandsWithHandsOff()) return true;
       if (Heli().state >= kHeliCrashing) return false;
     }
     return false;
+  }
+  bool StandsWithHandsOff() {
+    constexpr int32_t kSettling = 10;
+    ReleaseAll();
+    return Until([&] { return Heli().state == kHeliLanded; }, kSettling);
   }
   // Up over everything on the way, then over to the tile's middle until it hangs still there:
   // the last stretch without turning.
