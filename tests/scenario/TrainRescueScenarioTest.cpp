@@ -272,9 +272,18 @@ protected:
   }
 
   // One frame of the hands that hang the harness's end still at a point close by: never
-  // down onto a roof, for a tower may stand beside the rails.
+  // down onto a roof, for a tower may stand beside the rails, and over the roofs to a point
+  // farther off.
   void HangHarnessStillAt(const Vec3& at) {
     constexpr Fixedpoint kOverARoof = 16 * kFixedOne, kClearOfTheRoof = 24 * kFixedOne;
+    constexpr double kLowWithin = 48.0;
+    const Vec3 me = HeliPosition();
+    if (std::hypot(Units(WrappedWay(me.x, at.x)), Units(WrappedWay(me.z, at.z))) > kLowWithin) {
+      // Too far to be flown to low between the houses: over the roofs first.
+      OverTheRoofsToward(at.x, at.z);
+      Frame();
+      return;
+    }
     StillOver(at);
     const HeliRec& heli = Heli();
     if (heli.topHeight - heli.groundHeight < kOverARoof) {
