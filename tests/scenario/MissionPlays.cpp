@@ -218,17 +218,20 @@ bool MissionPlays::RoomBelow() {
   return Heli().topHeight - Heli().groundHeight < kFixedOne;
 }
 
-bool MissionPlays::LandNear(int32_t tileX, int32_t tileY) {
-  constexpr int32_t kReach = 3;
+std::vector<std::pair<int32_t, int32_t>> MissionPlays::StepsAroundNearestFirst(int32_t reach) {
   std::vector<std::pair<int32_t, int32_t>> around;
-  for (int32_t dy = -kReach; dy <= kReach; ++dy) {
-    for (int32_t dx = -kReach; dx <= kReach; ++dx) around.emplace_back(dx, dy);
+  for (int32_t dy = -reach; dy <= reach; ++dy) {
+    for (int32_t dx = -reach; dx <= reach; ++dx) around.emplace_back(dx, dy);
   }
-  // Nearest first: the tile itself, then those beside it before those on its corners.
   std::stable_sort(around.begin(), around.end(), [](const auto& a, const auto& b) {
     return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
   });
-  for (const auto& [dx, dy] : around) {
+  return around;
+}
+
+bool MissionPlays::LandNear(int32_t tileX, int32_t tileY) {
+  constexpr int32_t kReach = 3;
+  for (const auto& [dx, dy] : StepsAroundNearestFirst(kReach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
     if (!StreetOrOpenTile(x, y)) continue;
     if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;

@@ -3,6 +3,8 @@
 // of them: to its win, to its loss, over a saved game or on the way up a career.
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "scenario/ScenarioGame.h"
 
@@ -54,6 +56,9 @@ protected:
   // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
   // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
   bool RoomBelow();
+  // The steps from a tile to those around it, out to `reach` tiles along each axis, nearest
+  // first: the tile itself, then those beside it before those on its corners.
+  static std::vector<std::pair<int32_t, int32_t>> StepsAroundNearestFirst(int32_t reach);
   // Down on the nearest tile around the given one that has room to land, as a pilot looks
   // for a place where people on foot reach the helicopter; whether it stands landed.
   bool LandNear(int32_t tileX, int32_t tileY);

@@ -22,7 +22,6 @@ constexpr uint32_t kTrainRescue = kMissionTrainCrash | kMissionRescue;
 class TrainRescueScenario : public harness_rescue_scenario::HarnessRescueScenario {
 protected:
   static constexpr int32_t kRailsAhead = 40;
-  static constexpr double kTileSeconds = 64.0 / 86.0;  // the train's time over a tile
   static constexpr double kSeconds = kFrameMs / 1000.0;  // a frame's time
   static constexpr Fixedpoint kOverTheRoofs = 25 * kFixedOne;
 
@@ -37,11 +36,13 @@ protected:
   // Clear of the roofs, from where the next stretch of the train's way is flown to.
   void FlyOverThem() override { ASSERT_TRUE(FlyToHeight(60 * kFixedOne)); }
 
-  // Tries until one of the stranded takes hold of the harness, while the rescue's time lasts.
+  // Tries until one of the stranded takes hold of the harness, while the rescue's time lasts
+  // (a try between stretches of the train's way takes a few frames).
   void BringTheHarnessToThem() override {
-    constexpr int32_t kTries = 200;
+    constexpr int32_t kTries = 5000;
     bool held = false;
-    for (int32_t i = 0; i < kTries && !held && GetMission(id) != nullptr; ++i) held = HeadTheTrainOff();
+    for (int32_t i = 0; i < kTries && !held && GetMission(id) != nullptr && Heli().state < kHeliCrashing; ++i)
+      held = HeadTheTrainOff() || Heli().harnessOccupied != 0;
     ReleaseAll();
     ASSERT_TRUE(held) << HeliSummary();
   }
@@ -52,37 +53,96 @@ protected:
   // engine's nose and that one walks round to take hold of it. One riding on the roof takes
   // hold of it as the train runs under. False when the train got past.
   bool HeadTheTrainOff() {
-    constexpr int32_t kWaitFrames = 600;
-    constexpr int32_t kEaseFrames = 300;
-    constexpr double kNear = 64.0;
     const YObject* rider = LowestRider();
     if (rider == nullptr) return false;
     const Fixedpoint riding = rider->object.position.y - TheTrain().cars[0].position.y - kFixedOne;
-    int32_t tiles = 0;
-    const TileXY spot = RailAhead(tiles);
-    if (tiles * kTileSeconds < SecondsToHangOver(spot)) {
-      // The train reaches a junction before the helicopter is there: keep up with it over
-      // the roofs until it has taken its way.
-      KeepUpWithTheTrain();
+    // The harness stays let down: ready wherever the helicopter comes to hang.
+    Hold(kCmdLowerWinch);
+    // Stopped (by the harness just taken hold of, or by one of the stranded who walked in
+    // its way): the next one beside the engine walks to the harness at its nose.
+    if (TheTrain().speed == 0) return ComeToTheStoppedTrain(riding);
+    TileXY spot{};
+    if (!SpotInTime(spot)) {
+      // No stretch the helicopter surely reaches first: it waits over the farthest one the
+      // train surely runs to, flown to over the roofs; once there the harness hangs low.
+      if (IsStraight(spot) && CloseOver(spot)) return WaitForTheTrainAt(spot, riding);
+      KeepStationToward(spot);
       return false;
     }
-    // The harness goes down on the way, ready when the helicopter is there.
-    ReleaseAll();
-    Hold(kCmdLowerWinch);
-    if (!FlyOverTheRoofsTo(spot)) return false;
+    if (!FlyToHangOver(spot)) return false;
+    return WaitForTheTrainAt(spot, riding);
+  }
+  // Over the straight piece the harness hangs at the rider's height until the train comes:
+  // it stops for the harness, or one riding on its roof takes hold as it runs under.
+  bool WaitForTheTrainAt(TileXY spot, Fixedpoint riding) {
+    constexpr int32_t kWaitFrames = 600, kStoppedShort = 20;
+    constexpr double kNear = 64.0;
     const Vec3 over{TileCentreX(spot.x), 0, TileCentreZ(spot.y)};
+    int32_t stopped = 0;
     for (int32_t i = 0; i < kWaitFrames && Heli().harnessOccupied == 0; ++i) {
-      if (TheTrain().speed == 0 && UnitsToEngine(over) < kNear) break;
+      stopped = TheTrain().speed == 0 ? stopped + 1 : 0;
+      if (stopped > 0 && HarnessAtTheNose()) break;
+      if (stopped > kStoppedShort) return ComeToTheStoppedTrain(riding);
       if (!StillAhead(spot) && UnitsToEngine(over) > kNear) return false;
-      HangHarnessStillAt({over.x, Heli().groundHeight + riding, over.z});
+      const Vec3 at = InTheRidersWay(spot, riding);
+      HangHarnessStillAt({at.x, Heli().groundHeight + riding, at.z});
     }
+    return EaseToTheNose(riding);
+  }
+  static bool IsStraight(TileXY tile) {
+    const uint32_t piece = RailTileId(tile);
+    return piece == 44 || piece == 45;
+  }
+  // Whether the helicopter is on the last stretch to the tile's middle.
+  bool CloseOver(TileXY tile) {
+    constexpr Fixedpoint kLastStretch = 48 * kFixedOne;
+    const Vec3 me = HeliPosition();
+    return std::abs(WrappedWay(me.x, TileCentreX(tile.x))) < kLastStretch && std::abs(WrappedWay(me.z, TileCentreZ(tile.y))) < kLastStretch;
+  }
+  // Over the roofs to the stopped train's nose and the harness eased there; false when the
+  // train runs on first.
+  bool ComeToTheStoppedTrain(Fixedpoint riding) {
+    constexpr int32_t kLimit = 600;
+    constexpr double kLastStretch = 48.0;
+    for (int32_t i = 0; i < kLimit && TheTrain().speed == 0; ++i) {
+      const Vec3 nose = AtTheNose(riding), me = HeliPosition();
+      if (std::hypot(Units(WrappedWay(me.x, nose.x)), Units(WrappedWay(me.z, nose.z))) < kLastStretch) return EaseToTheNose(riding);
+      OverTheRoofsToward(nose.x, nose.z);
+      Frame();
+    }
+    return false;
+  }
+  // The stopped train: the harness eased to the engine's nose until the one beside it holds
+  // it. Swung just out of the train's way, it runs up to the harness and stops again: the
+  // harness is held where it was until then.
+  bool EaseToTheNose(Fixedpoint riding) {
+    constexpr int32_t kEaseFrames = 300, kRunningOn = 8;
+    Vec3 target = AtTheNose(riding);
+    int32_t running = 0;
     for (int32_t i = 0; i < kEaseFrames && Heli().harnessOccupied == 0; ++i) {
-      if (TheTrain().speed != 0) return false;
-      HangHarnessStillAt(AtTheNose(riding));
+      if (TheTrain().speed == 0) {
+        target = AtTheNose(riding);
+        running = 0;
+      } else if (++running > kRunningOn) {
+        return false;
+      }
+      HangHarnessStillAt(target);
     }
     return Heli().harnessOccupied != 0;
   }
-
+  // Over the roofs toward the spot, down to the harness's height on the last stretch; false
+  // as soon as the train's way shows it gets there first.
+  bool FlyToHangOver(TileXY spot) {
+    constexpr int32_t kLimit = 1500;
+    const Fixedpoint x = TileCentreX(spot.x), z = TileCentreZ(spot.y);
+    for (int32_t i = 0; i < kLimit; ++i) {
+      if (!StillAhead(spot) || TrainSecondsTo(spot) < SecondsToHangOver(spot)) return false;
+      if (CloseOver(spot)) return true;
+      OverTheRoofsToward(x, z);
+      Frame();
+    }
+    return false;
+  }
   // The rail tiles the train surely runs over, in order: its rails followed from the
   // engine's next tile, short of any piece where it may take another way or turn about.
   std::vector<TileXY> SureRails() const {
@@ -108,32 +168,83 @@ protected:
     if (to.y != from.y) return to.y > from.y ? kRailSouth : kRailNorth;
     return 0;
   }
-  // Where to head the train off: the farthest plain straight piece it surely runs over (on
-  // a curve it cuts the corner, away from the tile's middle), and the tiles it runs to get
-  // there.
-  TileXY RailAhead(int32_t& tiles) const {
+  // Where to head the train off: the nearest plain straight piece it surely runs over (on
+  // a curve it cuts the corner, away from the tile's middle) that the helicopter surely
+  // reaches first. Without one, false and where to wait for the train: the farthest such
+  // piece, or the last tile it surely runs to.
+  bool SpotInTime(TileXY& spot) {
+    constexpr double kMargin = 1.25, kSpareSeconds = 2.0;
     const std::vector<TileXY> rails = SureRails();
-    tiles = 1;
+    spot = rails.back();
     for (size_t i = 0; i < rails.size(); ++i) {
-      const uint32_t piece = RailTileId(rails[i]);
-      if (piece == 44 || piece == 45) tiles = static_cast<int32_t>(i) + 1;
+      if (!IsStraight(rails[i])) continue;
+      if (SecondsToHangOver(rails[i]) * kMargin + kSpareSeconds < TrainSeconds(i)) {
+        spot = rails[i];
+        return true;
+      }
+      spot = rails[i];
     }
-    return rails[static_cast<size_t>(tiles) - 1];
+    return false;
   }
   bool StillAhead(TileXY spot) const {
     const std::vector<TileXY> rails = SureRails();
     return std::find(rails.begin(), rails.end(), spot) != rails.end();
   }
-  // How long the helicopter takes to hang the harness low over the tile: the turn toward
-  // it (the Trainer turns slowly), the flight, and the way down.
+  // How long the train takes to reach the rail tile ahead, by its place in its way; a
+  // stopped train is taken at its running speed.
+  double TrainSeconds(size_t place) const {
+    constexpr double kRunningSpeed = 86.0;
+    const double speed = std::max(Units(TheTrain().speed), kRunningSpeed);
+    return 64.0 * static_cast<double>(place + 1) / speed;
+  }
+  double TrainSecondsTo(TileXY spot) const {
+    const std::vector<TileXY> rails = SureRails();
+    const auto at = std::find(rails.begin(), rails.end(), spot);
+    return at == rails.end() ? 0.0 : TrainSeconds(static_cast<size_t>(at - rails.begin()));
+  }
+  // How long the helicopter takes to hang the harness low over the tile, as measured on the
+  // Trainer: the turn toward it (it turns slowly and flies on only once facing it), the
+  // flight at its top speed, the approach that slows with the way left, and the way down.
   double SecondsToHangOver(TileXY spot) {
-    constexpr double kCruiseSpeed = 150.0, kDegreesASecond = 10.0, kLowering = 3.0;
+    constexpr double kDegreesASecond = 15.0, kTopSpeed = 360.0, kSlowing = 2.5, kNearEnough = 24.0;
+    constexpr double kSinkSpeed = 40.0, kRopeAndRider = 44.0, kSpinningUp = 2.0, kTurnWithin = 48.0;
     const HeliRec& heli = Heli();
     const Vec3 me = HeliPosition();
     const double dx = Units(WrappedWay(me.x, TileCentreX(spot.x))), dz = Units(WrappedWay(me.z, TileCentreZ(spot.y)));
     const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
-    const double turn = std::abs(std::atan2(hx * dz - hz * dx, hx * dx + hz * dz)) * 180.0 / kPi;
-    return std::hypot(dx, dz) / kCruiseSpeed + turn / kDegreesASecond + kLowering;
+    const double distance = std::hypot(dx, dz), braking = kTopSpeed * kSlowing;
+    const double turn = distance > kTurnWithin ? std::abs(std::atan2(hx * dz - hz * dx, hx * dx + hz * dz)) * 180.0 / kPi : 0.0;
+    // Beyond where braking starts the helicopter flies at its top speed; within it, each
+    // second takes a share of the way left.
+    const double approach = kSlowing * std::log(std::max(std::min(distance, braking), kNearEnough) / kNearEnough);
+    const double flight = std::max(distance - braking, 0.0) / kTopSpeed + approach;
+    const double drop = std::max(Units(me.y - heli.groundHeight) - kRopeAndRider, 0.0) / kSinkSpeed;
+    return turn / kDegreesASecond + flight + drop + kSpinningUp;
+  }
+  // Where over the rails the harness waits for the train. One riding on the roof sits
+  // aside of the engine's middle: the harness hangs as far aside of the rails' middle, on
+  // the way that one comes along the straight piece.
+  Vec3 InTheRidersWay(TileXY spot, Fixedpoint riding) const {
+    constexpr Fixedpoint kOnTheRoof = 6 * kFixedOne;
+    const Vec3 over{TileCentreX(spot.x), 0, TileCentreZ(spot.y)};
+    const YObject* rider = LowestRider();
+    const std::vector<TileXY> rails = SureRails();
+    const auto at = std::find(rails.begin(), rails.end(), spot);
+    if (riding < kOnTheRoof || rider == nullptr || at == rails.end()) return over;
+    const Train& train = TheTrain();
+    const Vec3& engine = train.cars[0].position;
+    const Fixedpoint dx = WrappedWay(engine.x, rider->object.position.x), dz = WrappedWay(engine.z, rider->object.position.z);
+    const Fixedpoint aside = FixMul(dx, train.direction.z) - FixMul(dz, train.direction.x);
+    // The way the train runs over the piece, from the tile before it.
+    const TileXY before = at == rails.begin() ? train.tiles[0] : *(at - 1);
+    const Fixedpoint wayX = (spot.x - before.x) * kFixedOne, wayZ = (spot.y - before.y) * kFixedOne;
+    return {over.x + FixMul(aside, wayZ), 0, over.z - FixMul(aside, wayX)};
+  }
+  // Whether the harness hangs where it keeps the train standing: just ahead of its nose.
+  bool HarnessAtTheNose() {
+    constexpr double kNoseReach = 32.0;
+    const dyobj* harness = Heli().harness;
+    return harness != nullptr && UnitsToEngine(harness->position) < kNoseReach;
   }
   // Where the harness's end still keeps the stopped train standing and is reached from the
   // rails beside the engine: just past its nose, the height over the engine's foot given.
@@ -160,11 +271,35 @@ protected:
     return std::hypot(Units(WrappedWay(at.x, engine.x)), Units(WrappedWay(at.z, engine.z)));
   }
 
-  // One frame of the hands that hang the harness's end still at a point close by: forward
-  // and back, and the sideways slide, each at a speed that falls with the way left; the
-  // heading kept, for the Trainer turns too slowly to hover by turning.
+  // One frame of the hands that hang the harness's end still at a point close by: never
+  // down onto a roof, for a tower may stand beside the rails, and over the roofs to a point
+  // farther off.
   void HangHarnessStillAt(const Vec3& at) {
-    constexpr double kSpeedPerUnitLeft = 0.4, kSpeedSlack = 0.4, kFastest = 20.0;
+    constexpr Fixedpoint kOverARoof = 16 * kFixedOne, kClearOfTheRoof = 24 * kFixedOne;
+    constexpr double kLowWithin = 48.0;
+    const Vec3 me = HeliPosition();
+    if (std::hypot(Units(WrappedWay(me.x, at.x)), Units(WrappedWay(me.z, at.z))) > kLowWithin) {
+      // Too far to be flown to low between the houses: over the roofs first.
+      OverTheRoofsToward(at.x, at.z);
+      Frame();
+      return;
+    }
+    StillOver(at);
+    const HeliRec& heli = Heli();
+    if (heli.topHeight - heli.groundHeight < kOverARoof) {
+      HoldHarnessHeight(at.y);
+    } else {
+      Release(kCmdDescend);
+      Release(kCmdClimb);
+      if (HeliPosition().y < heli.topHeight + kClearOfTheRoof) Hold(kCmdClimb);
+    }
+    Frame();
+  }
+  // The keys that bring the helicopter still over a point close by: forward and back, and
+  // the sideways slide, each at a speed that falls with the way left; the heading kept, for
+  // the Trainer turns too slowly to hover by turning.
+  void StillOver(const Vec3& at) {
+    constexpr double kSpeedPerUnitLeft = 0.2, kSpeedSlack = 0.4, kFastest = 20.0;
     const HeliRec& heli = Heli();
     const Vec3 me = HeliPosition();
     const double dx = Units(WrappedWay(me.x, at.x)), dz = Units(WrappedWay(me.z, at.z));
@@ -182,22 +317,50 @@ protected:
     // Along the heading, and across it to the right.
     press(vx * hx + vz * hz, dx * hx + dz * hz, kCmdForward, kCmdBackward);
     press(vx * hz - vz * hx, dx * hz - dz * hx, kCmdSlideRight, kCmdSlideLeft);
-    HoldHarnessHeight(at.y);
-    Frame();
   }
 
+  // One frame of the hands that fly toward a point: turned to face it (the Trainer flies on
+  // only once it faces the point, as it turns too slowly to fly round a curve), forward at
+  // a speed it can still brake from before the point, and any drift across the way slid
+  // off, for the Trainer keeps it until it is.
+  void CruiseToward(Fixedpoint x, Fixedpoint z) {
+    constexpr double kAimRadians = 0.08, kAheadRadians = 0.35, kTurnWithin = 48.0;
+    constexpr double kBraking = 60.0, kSpeedPerUnitLeft = 1.0, kTopSpeed = 360.0;
+    constexpr double kSlidePerUnitLeft = 0.4, kFastestSlide = 20.0, kSlack = 4.0, kSlideSlack = 1.0;
+    const HeliRec& heli = Heli();
+    const Vec3 me = HeliPosition();
+    const double dx = Units(WrappedWay(me.x, x)), dz = Units(WrappedWay(me.z, z));
+    const double distance = std::hypot(dx, dz);
+    const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
+    const double vx = Units(heli.stepX) / kSeconds, vz = Units(heli.stepZ) / kSeconds;
+    const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdSlideLeft, kCmdSlideRight})
+      Release(command);
+    if (distance > kTurnWithin && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    const double brakeable = std::min({std::sqrt(2.0 * kBraking * distance), distance * kSpeedPerUnitLeft, kTopSpeed});
+    const double along = dx * hx + dz * hz, across = dx * hz - dz * hx;
+    const double wantedAhead = std::abs(error) < kAheadRadians || distance < kTurnWithin ? brakeable * along / std::max(distance, 1.0) : 0.0;
+    const double wantedAcross = std::clamp(across * kSlidePerUnitLeft, -kFastestSlide, kFastestSlide);
+    const double ahead = vx * hx + vz * hz, sideways = vx * hz - vz * hx;
+    if (ahead < wantedAhead - kSlack) Hold(kCmdForward);
+    if (ahead > wantedAhead + kSlack) Hold(kCmdBackward);
+    if (sideways < wantedAcross - kSlideSlack) Hold(kCmdSlideRight);
+    if (sideways > wantedAcross + kSlideSlack) Hold(kCmdSlideLeft);
+  }
   // One frame of the flight toward the point low over the roofs: up before what stands in
   // the tiles it reaches while a climb over a tower lasts, braking while too low for it,
-  // and down again beyond it; whether it hangs there.
-  bool OverTheRoofsToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
+  // and down again beyond it.
+  void OverTheRoofsToward(Fixedpoint x, Fixedpoint z) {
     constexpr int32_t kTilesAround = 3;
     constexpr double kClimbSeconds = 6.0, kBrakeAbove = 10.0;
     constexpr Fixedpoint kSlack = 4 * kFixedOne;
-    const bool there = SteerToward(x, z, near);
+    constexpr int32_t kSinkAhead = 2;
+    CruiseToward(x, z);
     const HeliRec& heli = Heli();
     const int32_t tiles = kTilesAround + static_cast<int32_t>(Units(heli.speed) * kClimbSeconds / 64.0);
     const Fixedpoint wanted = std::max(TallestOnTheWay(CellXOfPoint(x), CellYOfPoint(z), tiles), heli.topHeight) + kOverTheRoofs;
-    const Fixedpoint y = HeliPosition().y + heli.verticalSpeed;
+    // A sink takes longer to stop than a climb: it is judged further ahead.
+    const Fixedpoint y = HeliPosition().y + heli.verticalSpeed * (heli.verticalSpeed < 0 ? kSinkAhead : 1);
     Release(kCmdClimb);
     Release(kCmdDescend);
     if (y < wanted) {
@@ -209,34 +372,65 @@ protected:
     } else if (y > wanted + kSlack) {
       Hold(kCmdDescend);
     }
-    return there;
   }
-  bool FlyOverTheRoofsTo(TileXY to) {
-    constexpr int32_t kLimit = 1500;
-    bool there = false;
-    for (int32_t i = 0; i < kLimit && !(there = OverTheRoofsToward(TileCentreX(to.x), TileCentreZ(to.y), 6 * kFixedOne)); ++i)
-      Frame();
-    ReleaseAll();
-    return there;
-  }
-  // Over the roofs above the running train, a little ahead of it, heading its way: from
-  // there the next stretch of its way is reached in time.
-  void KeepUpWithTheTrain() {
-    constexpr int32_t kFrames = 10;
-    constexpr Fixedpoint kSecondsAhead = 2 * kFixedOne;
-    ReleaseAll();
+  // A few frames on toward the tile over the roofs: where the train comes while no stretch
+  // of its way can be reached before it.
+  void KeepStationToward(TileXY tile) {
+    constexpr int32_t kFrames = 5;
     for (int32_t i = 0; i < kFrames; ++i) {
-      const Vec3 engine = TheTrain().cars[0].position, velocity = VehicleVelocity();
-      OverTheRoofsToward(engine.x + FixMul(velocity.x, kSecondsAhead), engine.z + FixMul(velocity.z, kSecondsAhead), 8 * kFixedOne);
+      OverTheRoofsToward(TileCentreX(tile.x), TileCentreZ(tile.y));
+      Frame();
+    }
+  }
+  // The rescued get off on the nearest open ground or street round the train with room to
+  // land, flown to high over the towers that stand along its rails.
+  void SetDownTheRescued() override {
+    ReleaseAll();
+    ASSERT_TRUE(LandRoundTheTrain()) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+  }
+  bool LandRoundTheTrain() {
+    constexpr int32_t kReach = 5;
+    const TileSite train = VehicleTile();
+    for (const auto& [dx, dy] : StepsAroundNearestFirst(kReach)) {
+      const int32_t x = train.x + dx, y = train.y + dy;
+      if (!StreetOrOpenTile(x, y)) continue;
+      if (!CruiseHighTo(x, y)) return false;
+      if (RoomBelow() && LandGently(x, y)) return true;
+      // The touchdown's bump reads as a knock one frame before the helicopter stands.
+      if (Heli().heightAboveGround < kFixedOne && Heli().state < kHeliCrashing && StandsWithHandsOff()) return true;
+      if (Heli().state >= kHeliCrashing) return false;
+    }
+    return false;
+  }
+  bool StandsWithHandsOff() {
+    constexpr int32_t kSettling = 10;
+    ReleaseAll();
+    return Until([&] { return Heli().state == kHeliLanded; }, kSettling);
+  }
+  // Up over everything on the way, then over to the tile's middle until it hangs still there:
+  // the last stretch without turning.
+  bool CruiseHighTo(int32_t tileX, int32_t tileY) {
+    constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne, kLowest = 100 * kFixedOne;
+    constexpr double kNear = 8.0, kStill = 3.0, kLastStretch = 150.0;
+    constexpr int32_t kLimit = 1500;
+    const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
+    if (!FlyToHeight(std::max(kLowest, over))) return false;
+    const Fixedpoint x = TileCentreX(tileX), z = TileCentreZ(tileY);
+    for (int32_t i = 0; i < kLimit; ++i) {
+      const Vec3 me = HeliPosition();
+      const double left = std::hypot(Units(WrappedWay(me.x, x)), Units(WrappedWay(me.z, z)));
+      if (left < kNear && Units(Heli().speed) < kStill) break;
+      if (left > kLastStretch) {
+        CruiseToward(x, z);
+      } else {
+        StillOver({x, 0, z});
+      }
       Frame();
     }
     ReleaseAll();
-  }
-  // The rescued get off on the nearest open ground or street round the train, flown to
-  // high over the towers that stand along its rails.
-  void SetDownTheRescued() override {
-    ASSERT_TRUE(LandNear(VehicleTile().x, VehicleTile().y)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+    const Vec3 me = HeliPosition();
+    return std::hypot(Units(WrappedWay(me.x, x)), Units(WrappedWay(me.z, z))) < kNear;
   }
 };
 
