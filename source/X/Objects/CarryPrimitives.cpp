@@ -239,7 +239,7 @@ int32_t SeatState(TreeSim& sim, TreeFrame&, const TreeNode& node) {
 int32_t GetOnHeli(TreeSim& sim, TreeFrame&, const TreeNode&) {
   YObject& person = Person(sim);
   dyobj* heli = PlayerHeliBody();
-  const bool onHarness = heli && person.master && person.master == gCurrentHeli->harness;
+  const bool onHarness = heli && IsPlayerHarness(person.master);
   if (!onHarness) {
     // The helicopter may have gone (a wreck) or let the person go while it held on.
     if (person.master != heli || !heli) X_REFUSE("master is neither harness nor heli in GetOnHeliIfHarnessRaised");

@@ -164,7 +164,7 @@ void Abandon(YObject& person) {
 }
 
 bool IsPlayerHeliOrHarness(const dyobj* object) {
-  return gCurrentHeli && (object == HeliBody(*gCurrentHeli) || object == gCurrentHeli->harness);
+  return IsPlayerHarness(object) || (gCurrentHeli && object == HeliBody(*gCurrentHeli));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ bool IsTurn(const Matrix& m) {
 }
 
 bool IsPlayerHeli(const dyobj* object) { return object && PlayerHeli() && object == HeliBody(*PlayerHeli()); }
-bool IsHarness(const dyobj* object) { return object && PlayerHeli() && object == PlayerHeli()->harness; }
 
 void LeaveMaster(PersonRecord& person) {
   HeliRec* heli = PlayerHeli();
@@ -28,7 +27,7 @@ void LeaveMaster(PersonRecord& person) {
     // A cabin that a load or a wreck emptied no longer holds the seat.
     if (!heli->cabin.RemovePassenger(person.id)) X_REFUSE("couldn't remove this passenger from heli");
     person.SetAttr(kAttrVisible, 1);
-  } else if (IsHarness(person.master) && heli->occupiedWord == person.id) {
+  } else if (IsPlayerHarness(person.master) && heli->occupiedWord == person.id) {
     heli->harnessOccupied = 0;
     heli->occupiedWord = 0;
   }
@@ -40,7 +39,7 @@ bool Board(PersonRecord& person, dyobj* master) {
     if (heli->cabin.FreeSeats() <= 0) return false;
     if (!heli->cabin.AddPassenger(person.face, kSeatState, kSeatWord, person.id)) return false;
     person.SetAttr(kAttrVisible, 0);
-  } else if (IsHarness(master)) {
+  } else if (IsPlayerHarness(master)) {
     if (!heli->harnessLowered || heli->harnessOccupied) return false;
     heli->harnessOccupied = 1;
     heli->occupiedWord = person.id;
@@ -52,10 +51,10 @@ bool Board(PersonRecord& person, dyobj* master) {
 
 bool SetMasterObject(PersonRecord& person, dyobj* master) {
   if (!person.IsAvatar()) {
-    if (master && master != person.master && (IsPlayerHeli(master) || IsHarness(master))) {
+    if (master && master != person.master && (IsPlayerHeli(master) || IsPlayerHarness(master))) {
       HeliRec* heli = PlayerHeli();
       const bool full = IsPlayerHeli(master) && heli->cabin.FreeSeats() <= 0;
-      const bool harnessTaken = IsHarness(master) && (!heli->harnessLowered || heli->harnessOccupied);
+      const bool harnessTaken = IsPlayerHarness(master) && (!heli->harnessLowered || heli->harnessOccupied);
       if (full || harnessTaken) return false;
     }
     if (person.master && person.master != master) LeaveMaster(person);

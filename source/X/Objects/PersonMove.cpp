@@ -181,8 +181,8 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
     // A master that turned or moved on its own may leave its rider outside it: the rider
     // may still step back toward it, or it would stand there for good.
     const bool outside = !InsideMaster(*person.master, from);
-    if (outside) X_REFUSE("current loc isn't within bounding rect of master object!");
     if (!InsideMaster(*person.master, target) && !(outside && NearerMaster(*person.master, target, from))) {
+      if (outside) X_REFUSE("current loc isn't within bounding rect of master object!");
       outcome.result = kMoveOffMaster;
       return outcome;
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/heli/HeliModel.h"
+#include "game/world/WorldGlobals.h"
 
 std::array<HeliRec, kHeliRecordCount> gHeliRecs{};
 
@@ -12,6 +13,8 @@ HeliRec* FindHeliByModel(int32_t model) {
 }
 
 dyobj* HeliBody(const HeliRec& heli) { return heli.parts[kHeliPartBody]; }
+
+bool IsPlayerHarness(const dyobj* object) { return object && gCurrentHeli && object == gCurrentHeli->harness; }
 
 int32_t HeliHitPoints(const HeliRec& heli) { return heli.hitPoints; }
 

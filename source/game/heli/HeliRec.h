@@ -141,6 +141,8 @@ HeliRec* FindHeliByModel(int32_t model);
 // The body part's dynamic object (its position is the helicopter's), or null before the
 // world start made the parts.
 dyobj* HeliBody(const HeliRec& heli);
+// Whether the object is the harness of the helicopter the player flies.
+bool IsPlayerHarness(const dyobj* object);
 
 // Values of the record's model row, for the hangar, the panels and the people; a record
 // whose model number is outside the table reads as 0.

@@ -186,6 +186,10 @@ TEST_F(PersonMoveTest, ARiderStaysOnItsMaster) {
   EXPECT_EQ(PersonMove(rider.person, East(1), kMoveFree, nullptr).result, kMoveOffMaster);
   EXPECT_TRUE(Refused("current loc isn't within bounding rect of master object!"));
   EXPECT_TRUE(xasserts.empty()) << xasserts.front();
+  // A step back toward it is taken, and is no refusal.
+  refusals.clear();
+  EXPECT_EQ(PersonMove(rider.person, East(-1), kMoveFree, nullptr).result, kMoveDone);
+  EXPECT_TRUE(refusals.empty()) << refusals.front();
   rider.person.master = nullptr;
 }
 

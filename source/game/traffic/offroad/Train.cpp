@@ -12,7 +12,6 @@
 #include "game/traffic/offroad/TrainRails.h"
 #include "game/traffic/offroad/TrainTable.h"
 #include "game/world/WorldFrameTime.h"
-#include "game/world/WorldGlobals.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/BodyRegistry.h"
@@ -36,10 +35,6 @@ constexpr const char* kMissingBody[3] = {"object1", "object2", "object3"};
 bool Near(Fixedpoint a, Fixedpoint b, Fixedpoint reach) { return std::abs(int64_t{a} - b) <= reach; }
 
 Vec3 ThirdColumn(const Matrix& m) { return {m[2], m[6], m[10]}; }
-
-// The rescue harness carries the not-hit mark so that shots pass through it, yet it hangs
-// there to be taken hold of: a train stops short of it as it does of the one who takes it.
-bool IsRescueHarness(const dyobj& object) { return gCurrentHeli != nullptr && &object == gCurrentHeli->harness; }
 
 }  // namespace
 
@@ -205,7 +200,9 @@ bool Train::IsOwnCar(const dyobj& object) const {
 int32_t Train::ObstacleIn(const cell_info& cell, const Vec3& point) const {
   for (const DrawObject* object = cell.firstObjects; object; object = object->nextFirst) {
     const dyobj& other = *static_cast<const dyobj*>(object);
-    if (IsOwnCar(other) || ((other.flags & kDyobjNotHit) && !IsRescueHarness(other))) continue;
+    // The rescue harness carries the not-hit mark so that shots pass through it, yet it hangs
+    // there to be taken hold of: a train stops short of it as it does of the one who takes it.
+    if (IsOwnCar(other) || ((other.flags & kDyobjNotHit) && !IsPlayerHarness(&other))) continue;
     const Fixedpoint reach = other.radius + kClearance;
     if (Near(other.position.x, point.x, reach) && Near(other.position.y, point.y, reach) &&
         Near(other.position.z, point.z, reach))
