@@ -8,6 +8,7 @@
 void CommandMap::ClearAll() {
   mStates.fill(0);
   mSinglePress.fill(0);
+  mPressed.fill(0);
   mKeyTable.fill(0);
   for (auto& row : mJoystickTable) row.fill(0);
   mValues.fill(0);
@@ -15,6 +16,7 @@ void CommandMap::ClearAll() {
 
 void CommandMap::ClearStates() {
   mStates.fill(0);
+  mPressed.fill(0);
   mHeld.Clear();
 }
 
@@ -79,7 +81,9 @@ uint8_t CommandMap::CommandForKey(uint32_t key, uint32_t modifiers) const {
 }
 
 void CommandMap::SetStateBits(int32_t command, uint8_t bits) {
-  if (HasState(command)) mStates[command] |= bits;
+  if (!HasState(command)) return;
+  mStates[command] |= bits;
+  mPressed[command] = 1;
 }
 
 void CommandMap::ClearStateBits(int32_t command, uint8_t bits) {
@@ -89,6 +93,7 @@ void CommandMap::ClearStateBits(int32_t command, uint8_t bits) {
 void CommandMap::Hold(int32_t command) {
   if (!HasState(command) || mStates[command] != 0) return;
   mStates[command] |= kHeldBit;
+  mPressed[command] = 1;
   mHeld.Append(static_cast<uint8_t>(command));
 }
 

@@ -34,6 +34,11 @@ public:
   uint8_t CommandForKey(uint32_t key, uint32_t modifiers) const;
   uint8_t CommandForControl(int32_t joystick, int32_t control) const { return mJoystickTable[joystick][control]; }
 
+  // Whether the command was held at some time since the last world step ended, though it
+  // may be let go by now: a key pressed and let go between two steps still acts in one.
+  bool PressedSinceStep(int32_t command) const { return HasState(command) && mPressed[command] != 0; }
+  // The end of a world step: only what is still held counts from now on.
+  void ClearPressedSinceStep() { mPressed.fill(0); }
   // State, single-press flag and value of a command; 0 for an id outside 0-99.
   uint8_t GetState(int32_t command) const { return HasState(command) ? mStates[command] : 0; }
   uint8_t GetSinglePress(int32_t command) const { return HasState(command) ? mSinglePress[command] : 0; }
@@ -59,6 +64,7 @@ private:
 
   std::array<uint8_t, kCommands> mStates{};
   std::array<uint8_t, kCommands> mSinglePress{};
+  std::array<uint8_t, kCommands> mPressed{};
   ByteList mHeld;
   KeyBindingList mBindings;
   std::array<uint8_t, kKeyRows * kKeyCodes> mKeyTable{};

@@ -433,7 +433,12 @@ ScreenHolder* CGameApp::HolderForMode(int32_t mode) {
   }
 }
 
-uint8_t CGameApp::GetCommandState(int32_t commandId) const { return mCockpitScreen.mCommandMap.GetState(commandId); }
+// The world reads a command let go since the last step as held, once.
+uint8_t CGameApp::GetCommandState(int32_t commandId) const {
+  const CommandMap& map = mCockpitScreen.mCommandMap;
+  const uint8_t state = map.GetState(commandId);
+  return state == 0 && map.PressedSinceStep(commandId) ? CommandMap::kHeldBit : state;
+}
 
 int32_t CGameApp::GetCommandAmount(int32_t commandId) const { return mCockpitScreen.mCommandMap.GetValue(commandId); }
 

@@ -19,6 +19,7 @@
 #include "shell/CommandTable.h"
 #include "shell/LoadSavedGame.h"
 #include "shell/MenuScreenHolders.h"
+#include "game/world/WorldStepClock.h"
 
 class CBackBuffer;
 class CheckupWindow;
@@ -155,9 +156,9 @@ public:
   // Steps the mode on top of the stack: the quit, the intro, the screens' windows and the
   // game frame; then the statistics overlay and the palette view when they are on.
   virtual uint32_t RunMode();
-  // One flight frame: the frame time and the world's step (unless paused), the career
-  // timer or the panel check every fourth frame, and the 3D view drawn (while paused, every
-  // eighth frame only).
+  // One flight frame: the world's fixed steps that the frame's time holds (unless paused),
+  // the career timer or the panel check every fourth frame, and the 3D view drawn (while
+  // paused, every eighth frame only).
   virtual void RunGameFrame();
   // The game frame's pictures: the 3D view, the map cheat and the message lines. A game
   // played without a screen to look at (the scenario tests) leaves them out.
@@ -377,8 +378,8 @@ public:
   bool mControlsDialogPaused = false;
   // Game frames; the first is frame 18, so the fourth-frame checks start at once.
   uint32_t mGameFrameCounter = 17;
-  // The system time of the last world step; 0 before the first.
-  uint32_t mPreviousTick = 0;
+  // Turns the flight frames' times into the world's fixed steps.
+  WorldStepClock mWorldStepClock;
   // A loaded saved game whose log and world are read on the next entry into flight.
   SavedWorldPending mSavedWorld;
   // The joysticks are compared with the last run's once per run, at the first flight.
@@ -468,6 +469,8 @@ private:
   void ReportDataSetFaultAndLeave();
   // A damaged file met while the world ran: the world stops, and the flight ends as above.
   void StopAtDataSetFault();
+  // The world's fixed steps of one frame; false when one of them met a damaged data file.
+  bool RunWorldSteps(int32_t steps);
   // The saved game to be opened, or the world's own start; false (box 2009) when the
   // saved game is damaged.
   bool LoadFlightWorld();

@@ -64,6 +64,8 @@ void CGameApp::EnterHangarFromFlight() {
 void CGameApp::ReturnToFlightFromHangar() {
   LeaveMode(kModeHangar);
   if (!IsFlying()) return;
+  // The world stood while the hangar was open: it goes on from here, not half a second on.
+  mWorldStepClock.Restart();
   ClearScreen(kCockpitBackground);
   mCockpitScreen.ApplyPalette(mpScreenBuffer);
   mCockpitScreen.Destroy();

@@ -26,7 +26,6 @@
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "screens/MessageLines.h"
-#include "shell/FlightFrameStep.h"
 #include "screens/CheckupWindow.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "shell/GameApp.h"
@@ -53,6 +52,7 @@ void CGameApp::EnterFlight() {
   mCockpitScreen.mFlightState = kFlightRunning;
   mCockpitScreen.mPanelsShown = true;
   mCockpitScreen.mWalkedSincePanels = false;
+  mWorldStepClock.Restart();
   int32_t width = 0;
   int32_t height = 0;
   ScreenSize(width, height);
@@ -152,17 +152,11 @@ void CGameApp::RunGameFrame() {
   const uint32_t frame = ++mGameFrameCounter;
   const bool paused = mPauseCount > 0;
   if (paused) {
+    mWorldStepClock.Hold(platform::GetSystemTimeMs());
     Wait(kPausedWaitMs);
   } else {
     mCockpitScreen.mCommandMap.PollJoysticks(gJoystickManager);
-    const uint32_t now = platform::GetSystemTimeMs();
-    FrameStep = FlightFrameStep(mPreviousTick, now);
-    WorldTick();
-    mPreviousTick = now;
-    if (HasDataSetFault()) {
-      StopAtDataSetFault();
-      return;
-    }
+    if (!RunWorldSteps(mWorldStepClock.StepsDue(platform::GetSystemTimeMs()))) return;
     if ((frame & 63) == 63) {
       if (RunCareerTimer()) return;
     } else if ((frame & 3) == 3) {
@@ -171,6 +165,21 @@ void CGameApp::RunGameFrame() {
   }
   if (!paused || (frame & 7) == 7) DrawGameFrame();
   if (paused) Wait(kPausedWaitMs);
+}
+
+// Every rule of the world sees the same step whatever the display's rate. A key pressed
+// and let go between two steps counts as held for the next one only.
+bool CGameApp::RunWorldSteps(int32_t steps) {
+  for (int32_t step = 0; step < steps; ++step) {
+    FrameStep = kWorldStep;
+    WorldTick();
+    mCockpitScreen.mCommandMap.ClearPressedSinceStep();
+    if (HasDataSetFault()) {
+      StopAtDataSetFault();
+      return false;
+    }
+  }
+  return true;
 }
 
 void CGameApp::DrawGameFrame() {

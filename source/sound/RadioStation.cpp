@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Drovane/files/DirectoryScan.h"
-#include "Drovane/base/GameRandom.h"
 #include "Drovane/base/SubtractiveRandom.h"
 #include "sound/Radio.h"
 
@@ -23,9 +22,16 @@ constexpr int32_t kMusicRunsOnPercent = 75;
 constexpr int32_t kDjPercent = 50;
 constexpr int32_t kCommercialPercent = 10;
 
-bool DrawBelow(int32_t percent) { return GameRand() % 100 < percent; }
+GameRandomSource gRadioOwnRandom;
+GameRandomSource* gRadioRandom = &gRadioOwnRandom;
+
+bool DrawBelow(int32_t percent) { return gRadioRandom->Next() % 100 < percent; }
 
 }  // namespace
+
+void SetRadioRandomSource(GameRandomSource* source) { gRadioRandom = source ? source : &gRadioOwnRandom; }
+
+GameRandomSource& GetRadioRandomSource() { return *gRadioRandom; }
 
 RadioStation::RadioStation(Radio* radio) : mpRadio(radio) { Shuffle(mSchedule); }
 

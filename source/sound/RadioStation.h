@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Drovane/base/GameRandom.h"
 #include "Drovane/time/Stopwatch.h"
 
 class Radio;
@@ -36,7 +37,14 @@ struct RadioItemGroup {
 // is reshuffled each time it has been walked through. Items stream through the radio's sound
 // with a 4 s gap between them; music tends to run on, DJ items come up half the times their
 // slot is reached, commercials and jingles a tenth of the times. Draws for the schedule come
-// from the game's `rand`, shuffles from RandomNumber.
+// from the radio's own random source, shuffles from RandomNumber.
+// The radio's own random source. The radio is serviced as the music plays, between the
+// world's steps and as often as the display draws, so drawing from the world's source would
+// make the city's chances depend on the monitor. Tests install a source of their own; null
+// brings the radio's back.
+void SetRadioRandomSource(GameRandomSource* source);
+GameRandomSource& GetRadioRandomSource();
+
 class RadioStation {
 public:
   explicit RadioStation(Radio* radio = nullptr);

@@ -117,6 +117,25 @@ TEST_F(KeySequenceTest, AContinuousCommandAnswersWithAndWithoutShift) {
   EXPECT_EQ(map.GetState(8), 0);
 }
 
+// A key tapped between two world steps still reaches the next step, and only that one.
+TEST_F(KeySequenceTest, AKeyTappedBetweenStepsCountsAsPressedUntilTheStepEnds) {
+  Press(VK_UP);
+  Release(VK_UP);
+  EXPECT_EQ(map.GetState(8), 0);
+  EXPECT_TRUE(map.PressedSinceStep(8));
+  map.ClearPressedSinceStep();
+  EXPECT_FALSE(map.PressedSinceStep(8));
+  // Held across the step's end, it stays on by its state alone.
+  Press(VK_UP);
+  map.ClearPressedSinceStep();
+  EXPECT_EQ(map.GetState(8), 1);
+  EXPECT_FALSE(map.PressedSinceStep(8));
+  map.ClearStates();
+  Press(VK_UP);
+  map.ClearStates();
+  EXPECT_FALSE(map.PressedSinceStep(8)) << "a map cleared of its keys forgets their presses too";
+}
+
 TEST_F(KeySequenceTest, ASinglePressCommandAnswersOnlyInItsRow) {
   EXPECT_EQ(Press('Y'), 0);
   Release('Y');

@@ -3,34 +3,9 @@
 #include <vector>
 
 #include "shell/CockpitScreen.h"
-#include "shell/FlightFrameStep.h"
 #include "shell/FlightRenderMode.h"
 
 namespace {
-
-struct StepCase {
-  const char* name;
-  uint32_t previous;
-  uint32_t current;
-  Fixedpoint step;
-};
-
-TEST(FlightFrameStepTest, TheStepIsTheGapClampedToItsBounds) {
-  const StepCase cases[] = {
-      {"no time", 5000, 5000, 100},
-      {"1 ms", 5000, 5001, 100},
-      {"2 ms", 5000, 5002, 131},
-      {"100 ms", 5000, 5100, 6553},
-      {"500 ms", 5000, 5500, 32768},
-      {"10 s", 5000, 15000, 32768},
-      // The first frame measures from 0: any clock reading far past 32.768 s.
-      {"first frame", 0, 3000000000u, 32768},
-      // 40 s shifted left by 16 no longer fits 32 bits.
-      {"40 s gap", 1000, 41000, 32768},
-      {"across the clock's wrap", 0xFFFFFF00u, 0x00000010u, 17825},
-  };
-  for (const StepCase& c : cases) EXPECT_EQ(FlightFrameStep(c.previous, c.current), c.step) << c.name;
-}
 
 struct ModeCase {
   const char* name;

@@ -9,6 +9,7 @@
 #include "Drovane/base/SubtractiveRandom.h"
 #include "SoundFixture.h"
 #include "sound/Radio.h"
+#include "sound/RadioStation.h"
 
 // A radio on the silent output and the manual clock, over a radio tree the test writes under
 // "sound\radio\" of the data root, with both random sources seeded. Every item is a file of
@@ -38,11 +39,13 @@ protected:
     radio.reset();
     gDataPaths.SetRoots(mRootA, mRootB);
     SetGameRandomSource(nullptr);
+    SetRadioRandomSource(nullptr);
     SoundFixture::TearDown();
   }
 
   static void Seed(uint32_t seed) {
     GameSeedRand(seed);
+    GetRadioRandomSource().Seed(seed);
     gSubtractiveRandom.Seed(seed);
   }
 

@@ -82,7 +82,7 @@ private:
 
 TEST_F(RadioStationTest, TheSettingsChooseWhichKindsPlay) {
   GenerousRandom draws;
-  SetGameRandomSource(&draws);
+  SetRadioRandomSource(&draws);
   struct Case {
     int32_t dj;
     int32_t commercials;
