@@ -40,6 +40,7 @@
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
+#include "game/world/WorldStepClock.h"
 #include "game/world/WorldStage.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "support/LinkedDataSet.h"
@@ -154,7 +155,8 @@ protected:
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
   }
-  void Frame(uint32_t milliseconds = 33) {
+  // One world step a frame unless told otherwise.
+  void Frame(uint32_t milliseconds = kWorldStepMs) {
     clock.systemMs += milliseconds;
     app->RunFrame();
   }
@@ -386,16 +388,23 @@ TEST_F(GameAppFlightTest, TheMapCheatShowsTheRadarMapOnFootOnly) {
   ClearCheatFlags();
 }
 
-TEST_F(GameAppFlightTest, TheWorldStepsByTheClampedFrameTime) {
+// Whatever the frames' times, the world moves by whole steps of one length: a frame runs the
+// steps its time holds with what earlier frames left, at most half a second's.
+TEST_F(GameAppFlightTest, TheWorldRunsTheFixedStepsTheFramesTimesHold) {
   Prepare();
   EnterFlight();
-  clock.systemMs = 100000;
-  app->RunFrame();  // the first frame measures from 0
-  EXPECT_EQ(FrameStep, 32768);
-  Frame(20);
-  EXPECT_EQ(FrameStep, 1310);
-  Frame(40000);
-  EXPECT_EQ(FrameStep, 32768);
+  const auto stepsOf = [this](uint32_t milliseconds) {
+    const uint32_t before = gDrawFrameCounter;
+    Frame(milliseconds);
+    EXPECT_EQ(FrameStep, kWorldStep);
+    return gDrawFrameCounter - before;
+  };
+  EXPECT_EQ(stepsOf(0), 1u) << "the first frame in flight moves the world once";
+  EXPECT_EQ(stepsOf(20), 0u);
+  EXPECT_EQ(stepsOf(20), 0u);
+  EXPECT_EQ(stepsOf(40), 1u);
+  EXPECT_EQ(stepsOf(200), 2u);
+  EXPECT_EQ(stepsOf(40000), static_cast<uint32_t>(kMostStepsPerFrame));
 }
 
 TEST_F(GameAppFlightTest, GoingOnFootWhileGraduatingStartsTheLeaving) {

@@ -106,6 +106,8 @@ TEST_F(GameAppInputTest, InFlightAKeyReachesTheFlightMapAndTheCommandTable) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(IsCommandActive(8), 1);
   Release(VK_UP);
+  EXPECT_EQ(IsCommandActive(8), 1) << "let go before a world step saw it, it still counts for one";
+  app->mCockpitScreen.mCommandMap.ClearPressedSinceStep();
   EXPECT_EQ(IsCommandActive(8), 0);
 }
 
@@ -172,6 +174,7 @@ TEST_F(GameAppInputTest, TheQueriesAnswerForAHeldKeyAndForBit20) {
   EXPECT_NE(IsCommandActive(38), 0);
   EXPECT_EQ(FindFirstActiveCommand(30, 40), 38);
   app->mCockpitScreen.mCommandMap.ClearStateBits(38, 0x20);
+  app->mCockpitScreen.mCommandMap.ClearPressedSinceStep();
   EXPECT_EQ(IsCommandActive(38), 0);
 }
 

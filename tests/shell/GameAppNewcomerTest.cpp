@@ -174,8 +174,9 @@ TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGam
     Hold(kForward, true);
     int64_t travelled = 0;
     for (int32_t frame = 0; frame < 400 && travelled < 20000 * int64_t{kFixedOne}; ++frame) {
+      const Vec3 before = body.position;
       Frame(250);
-      travelled += std::abs(direction % 2 ? heli.stepX : heli.stepZ);
+      travelled += std::abs(direction % 2 ? WrappedWay(before.x, body.position.x) : WrappedWay(before.z, body.position.z));
       ASSERT_GT(gGrid.cellCount, 0) << "frame " << frame << " at " << body.position.x / 65536.0 << ", "
                                     << body.position.z / 65536.0;
       ASSERT_GT(gDrawSettings.counters.groundPolygons, 0) << "frame " << frame;
