@@ -113,7 +113,7 @@ void DrawBookshelf(ShadedPainter& painter, const HotSpot& region) {
 }
 
 // A classic car facing right, cut by the picture's foot: its paint lighter along the top,
-// its windows, chrome, wheels and lamps.
+// its windows, chrome, whitewall tyres and lamps.
 void DrawCar(ShadedPainter& painter, const HotSpot& region, bool day) {
   const Bounds b = BoundsOf(region);
   const Paint paint{ramp::kRed, 0.35, false};
@@ -140,6 +140,7 @@ void DrawCar(ShadedPainter& painter, const HotSpot& region, bool day) {
   for (const double x : {78.0, 228.0}) {
     painter.Ellipse(x, 480, 44, 38, shadow, Even(0.05));
     painter.Ellipse(x, 482, 36, 32, tyre, Vertical(0.45, 0.2, 450, 480));
+    painter.EllipseRing(x, 482, 27, 24, 7, Paint{ramp::kCream, 0.2, false}, Even(0.9));  // whitewall
     painter.Ellipse(x, 482, 17, 15, chrome, Rounded(0.95, x - 17, x + 17));
     painter.Ellipse(x, 482, 6, 5, shadow, Even(0.3));
   }
