@@ -32,7 +32,7 @@ TEST_F(GeneratedHangarImagesTest, EachPictureHasTheSizeItsScreenPlacesItAt) {
     const char* name;
     int32_t width, height;
   } const cases[] = {
-      {"dhangar.bmp", 985, 480},   {"nhangar.bmp", 985, 480},   {"hdaybutn.bmp", 438, 40},
+      {"dhangar.bmp", 984, 480},   {"nhangar.bmp", 984, 480},   {"hdaybutn.bmp", 438, 40},
       {"hnitbutn.bmp", 438, 40},   {"mssnlog.bmp", 640, 480},   {"msnlog_b.bmp", 24, 290},
       {"msnlog_s.bmp", 192, 16},   {"mssn_btn.bmp", 360, 40},   {"invntory.bmp", 640, 480},
       {"invnchk.bmp", 20, 14},
@@ -51,7 +51,7 @@ TEST_F(GeneratedHangarImagesTest, TheNightPanoramaDiffersAndTheTickIsKeyed) {
   CBackBuffer night(PathOf("nhangar.bmp").c_str());
   ASSERT_GT(day.Lock(), 0);
   ASSERT_GT(night.Lock(), 0);
-  EXPECT_NE(Pixels(day, 0, 0, 985, 480), Pixels(night, 0, 0, 985, 480));
+  EXPECT_NE(Pixels(day, 0, 0, 984, 480), Pixels(night, 0, 0, 984, 480));
   day.Unlock();
   night.Unlock();
   CBackBuffer tick(PathOf("invnchk.bmp").c_str());

@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint8_t kDayColour = 20;
 constexpr uint8_t kNightColour = 21;
-constexpr int32_t kPanoramaWidth = 985;
+constexpr int32_t kPanoramaWidth = 984;
 constexpr int32_t kLastOffset = kPanoramaWidth - 640;
 
 // The hangar over a 640 x 480 root, on the program's generated hot spots, with plain
@@ -104,7 +104,7 @@ TEST_F(HangarWindowTest, ThePointerAtAnEdgeScrollsEachFrameUntilTheEnd) {
       {8, {338, 338}},
       {632, {338, 338}},
       {7, {314, 290}},
-      {633, {345, 345}},
+      {633, {kLastOffset, kLastOffset}},
   };
   for (const Case& c : cases) {
     hangar->mScrollOffset = HangarWindow::kStartOffset;
@@ -131,7 +131,7 @@ TEST_F(HangarWindowTest, TheArrowKeysScrollByAStep) {
   EXPECT_EQ(hangar->mScrollOffset, 314);
   EXPECT_EQ(manager.OnKeyDown(VK_RIGHT, 0), 1);
   manager.OnKeyDown(VK_RIGHT, 0);
-  EXPECT_EQ(hangar->mScrollOffset, 345);
+  EXPECT_EQ(hangar->mScrollOffset, kLastOffset);
   EXPECT_EQ(hangar->OnKeyDown(VK_UP, 0), 0);
   hangar->Close();
 }

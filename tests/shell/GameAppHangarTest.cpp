@@ -32,8 +32,8 @@ protected:
     ClearMessageQueue();
     SetResourceFile(ToGamePath(HALVORINE_RESOURCES));
     gNightFlag = 0;
-    WritePlainBitmap("dhangar.bmp", 985, 480, 20);
-    WritePlainBitmap("nhangar.bmp", 985, 480, 21);
+    WritePlainBitmap("dhangar.bmp", 984, 480, 20);
+    WritePlainBitmap("nhangar.bmp", 984, 480, 21);
     WritePlainBitmap("mssnlog.bmp", 640, 480, 22);
     WritePlainBitmap("invntory.bmp", 640, 480, 23);
     StoreCommandLine("-w");

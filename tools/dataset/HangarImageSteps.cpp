@@ -1,6 +1,7 @@
 #include "dataset/HangarImageSteps.h"
 
 #include "dataset/ControlImageSteps.h"
+#include "dataset/HangarPanorama.h"
 #include "hotspots/HotSpotText.h"
 #include "imagefiles/HangarImages.h"
 #include "imagefiles/LogbookImages.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "imagefiles/ControlImages.h"
 
@@ -9,6 +10,8 @@
 class PixelCanvas {
 public:
   PixelCanvas(int32_t width, int32_t height, uint8_t background);
+  // Drawing over a picture already made.
+  explicit PixelCanvas(ControlImage image) : mImage(std::move(image)) {}
 
   void Set(int32_t x, int32_t y, uint8_t colour);
   // Left and top inside, right and bottom outside.
