@@ -71,7 +71,10 @@ constexpr Rect kValueLabelRect{512, 140, 590, 178}, kValueRect{518, 176, 592, 20
 constexpr Rect kUpgradesLabelRect{142, 442, 307, 458};
 constexpr Point kHeliButtons[3] = {{508, 206}, {508, 236}, {508, 266}};
 
-// The upgrades page.
+// The upgrades page. An item's heading sits at the bottom of its rectangle in small bold
+// letters, clear of the top line of the item's selection frame, which runs through the
+// rectangle's first six rows.
+constexpr int32_t kItemHeadingFontHeight = 10;
 constexpr Rect kItemHeadings[CatalogWindow::kEquipmentItems] = {
     {162, 98, 324, 114}, {162, 207, 324, 223}, {162, 310, 324, 326}, {438, 98, 586, 114}, {438, 207, 586, 223}};
 constexpr Rect kItemDescriptions[CatalogWindow::kEquipmentItems] = {
@@ -87,7 +90,6 @@ constexpr uint32_t kValueBoxFill = 21;
 // The bucket and the water cannon share their bit, so either lights both top frames.
 constexpr Rect kBucketFrame{61, 101, 320, 195}, kCannonFrame{329, 101, 590, 195};
 constexpr Rect kMegaphoneFrame{61, 207, 320, 301}, kTeargasFrame{61, 311, 320, 409}, kHarnessFrame{329, 207, 590, 301};
-constexpr int32_t kHighlightThickness = 3;
 constexpr int32_t kPulseColours[] = {79, 91, 144, 84, 159, 199};
 constexpr int32_t kLastPulsePhase = 5;
 
@@ -123,7 +125,8 @@ CatalogWindow::CatalogWindow(const Rect& rect, int32_t id, GraphicWindow* parent
     : GraphicWindow(rect, id, parent, notify, 1),
       mFundsText(std::to_string(GetMoney())),
       mValueText("0"),
-      mFont("Arial", 16, 0, 0, 1) {
+      mFont("Arial", 16, 0, 0, 1),
+      mHeadingFont("Arial", kItemHeadingFontHeight, 0, kFontBold, 1) {
   for (Decoration& stain : mStains) stain = RandomDecoration();
   for (Decoration& clip : mClips) clip = RandomDecoration();
   CreateImage(1);
@@ -201,6 +204,12 @@ void CatalogWindow::DrawText(const std::string& text, const Rect& rect) {
 
 void CatalogWindow::DrawLabel(uint32_t stringId, const Rect& rect) { DrawText(LocalizedString(stringId), rect); }
 
+void CatalogWindow::DrawItemHeading(const Rect& rect) {
+  if (!mpImage) return;
+  Rect area{rect.left, rect.bottom - kItemHeadingFontHeight, rect.right, rect.bottom};
+  mpImage->DrawBufferText(LocalizedString(kItemHeading).c_str(), -1, 0, &area, &mHeadingFont);
+}
+
 void CatalogWindow::DrawNumber(std::string& text, int32_t number, const Rect& rect) {
   text = std::to_string(number);
   DrawText(text, rect);
@@ -233,7 +242,7 @@ void CatalogWindow::ShowUpgradesPage(int32_t page) {
   mPage = page;
   ComposePicture(GetPageTabStrip(page), kTabStripPlace.x, kTabStripPlace.y, false);
   for (int32_t item = 0; item < kEquipmentItems; ++item) {
-    DrawLabel(kItemHeading, kItemHeadings[item]);
+    DrawItemHeading(kItemHeadings[item]);
     DrawLabel(kFirstItemDescription + static_cast<uint32_t>(item), kItemDescriptions[item]);
   }
   DrawLabel(kUpgradesFundsLabel, kUpgradesFundsLabelRect);
@@ -336,16 +345,17 @@ void CatalogWindow::DrawEquipmentHighlight() {
     const Rect onTarget{r.left + mAbsRect.left, r.top + mAbsRect.top, r.right + mAbsRect.left, r.bottom + mAbsRect.top};
     mpTarget->DrawPixelRect(onTarget, kHighlightThickness);
   };
-  switch (mEquipmentItem) {
+  for (const Rect& r : HighlightFrames(mEquipmentItem)) frame(r);
+}
+
+std::vector<Rect> CatalogWindow::HighlightFrames(int32_t item) {
+  switch (item) {
     case 0:
-    case 3:
-      frame(kBucketFrame);
-      frame(kCannonFrame);
-      break;
-    case 1: frame(kMegaphoneFrame); break;
-    case 2: frame(kTeargasFrame); break;
-    case 4: frame(kHarnessFrame); break;
-    default: break;
+    case 3: return {kBucketFrame, kCannonFrame};
+    case 1: return {kMegaphoneFrame};
+    case 2: return {kTeargasFrame};
+    case 4: return {kHarnessFrame};
+    default: return {};
   }
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Drovane/text/GdiFont.h"
 #include "Drovane/toolkit/GraphicWindow.h"
@@ -85,6 +86,11 @@ public:
   std::array<Decoration, kDecorations> mStains{};
   std::array<Decoration, kDecorations> mClips{};
 
+  // The frames drawn round the selected item (the bucket and the cannon share theirs),
+  // lines of kHighlightThickness running right of and below each edge.
+  static constexpr int32_t kHighlightThickness = 3;
+  static std::vector<platform::Rect> HighlightFrames(int32_t item);
+
   // The highlight pulse all catalogs share: its phase (0-5) moves one step a draw and
   // turns at both ends.
   static int32_t HighlightPhase();
@@ -95,6 +101,7 @@ private:
   void ComposePicture(const char* fileName, int32_t x, int32_t y, bool keyed);
   void DrawText(const std::string& text, const platform::Rect& rect);
   void DrawLabel(uint32_t stringId, const platform::Rect& rect);
+  void DrawItemHeading(const platform::Rect& rect);
   void DrawNumber(std::string& text, int32_t number, const platform::Rect& rect);
   void ShowHeliPage(int32_t page);
   void ShowUpgradesPage(int32_t page);
@@ -110,6 +117,7 @@ private:
   std::string mFundsText;
   std::string mValueText;
   GdiFont mFont;
+  GdiFont mHeadingFont;
   std::array<SoundPushButton*, 3> mButtons{};
   platform::Rect mValueRect{};
   // The two words the reports point at; receivers do not read them.

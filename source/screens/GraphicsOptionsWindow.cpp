@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kPicture = "render.bmp";
 constexpr const char* kFogThumb = "rendscrl.bmp";
+// The labels start 60 pixels right of the boxes' places: this picture draws each box in the
+// bottom right of its frame, just left of its label and level with it.
+constexpr const char* kCheckPicture = "rendchk.bmp";
 constexpr int32_t kFirstBoxId = 3, kGroupId = 6, kFirstRadioId = 7, kFogId = 10;
 constexpr int32_t kTicked = 2, kUnticked = 1;
 constexpr int32_t kMaxPolicy = 2, kMaxFog = 100;
@@ -81,7 +84,7 @@ int32_t GraphicsOptionsWindow::Initialize() {
   for (const Label& label : kLabels) AddLabel(label.rect, label.string, label.fontHeight, label.options);
   for (int32_t i = 0; i < 3; ++i) {
     mBoxes[i] = new SoundCheckBox({kBoxLeft, kBoxTops[i], kBoxLeft + 1, kBoxTops[i] + 1}, kFirstBoxId + i, this,
-                                  nullptr, this, 1);
+                                  kCheckPicture, this, 1);
     mBoxes[i]->Initialize();
   }
   mResolution = new RadioGroupWindow(kGroupId, this, this, 1);

@@ -17,7 +17,11 @@ struct IconPiece {
 // "main4.bmp", right of the items, and "main5.bmp", left of them; plain in the left
 // column of each picture, lit in the right.
 constexpr std::array<IconPiece, 5> kRightIcons = {
-    {{{334, 32}, 0, 56}, {{334, 88}, 56, 120}, {{334, 152}, 120, 184}, {{334, 216}, 184, 248}, {{334, 280}, 248, 312}}};
+    {{{MainMenuWindow::kIconColumnLeft, 32}, 0, 56},
+     {{MainMenuWindow::kIconColumnLeft, 88}, 56, 120},
+     {{MainMenuWindow::kIconColumnLeft, 152}, 120, 184},
+     {{MainMenuWindow::kIconColumnLeft, 216}, 184, 248},
+     {{MainMenuWindow::kIconColumnLeft, 280}, 248, 312}}};
 constexpr std::array<IconPiece, 5> kLeftIcons = {
     {{{33, 35}, 0, 65}, {{33, 100}, 65, 129}, {{33, 164}, 129, 192}, {{33, 227}, 192, 254}, {{33, 289}, 254, 297}}};
 constexpr int32_t kRightIconWidth = 60;

@@ -5,6 +5,9 @@
 // for the highlighted item, and two pictures of its own beside it on the parent.
 class MainMenuWindow : public MenuWindow {
 public:
+  // Where the column of icons right of the items starts, in the menu.
+  static constexpr int32_t kIconColumnLeft = 334;
+
   using MenuWindow::MenuWindow;
   // Closes the two pictures when they still live.
   ~MainMenuWindow() override;

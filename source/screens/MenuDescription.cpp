@@ -5,6 +5,9 @@
 namespace {
 
 constexpr int32_t kItemFontSize = 26;
+// The main menu's longest item, "Open Career Game", in letters a little narrower than the
+// font's own, ends well clear of the icon column.
+constexpr int32_t kMainItemFontWidth = 12;
 constexpr int32_t kTitleFontSize = 36;
 constexpr int32_t kUserGameMode = 1;
 
@@ -31,6 +34,7 @@ MenuDescription MainMenuDescription() {
   menu.firstChoice = 0;
   menu.itemLeft = 116;
   menu.itemTop = 42;
+  menu.itemFontWidth = kMainItemFontWidth;
   return menu;
 }
 

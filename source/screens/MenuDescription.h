@@ -21,6 +21,8 @@ struct MenuDescription {
   int32_t itemLeft = 0;
   int32_t itemTop = 0;
   int32_t itemFontSize = 0;
+  // The items' average letter width; 0 for the font's own.
+  int32_t itemFontWidth = 0;
   int32_t itemSpacing = 0;
   // -1 for none.
   int32_t titleString = -1;

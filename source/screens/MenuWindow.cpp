@@ -65,7 +65,7 @@ void MenuWindow::AddItems() {
   for (int32_t i = 0; i < d.itemCount; ++i) {
     const platform::Point at = GetItemPosition(i);
     auto* item = new TextWindow({at.x, at.y, Width(), Height()}, i, d.firstItemString + i, this, this, 0);
-    item->SetFontAttributes(d.itemFontSize, 0, 0);
+    item->SetFontAttributes(d.itemFontSize, d.itemFontWidth, 0);
     item->SetTextColor(i == mSelected ? &d.highlightColor : &d.normalColor);
     item->SizeToText();
     mItems.push_back(item);

@@ -34,8 +34,9 @@ void OkCancelDialog::Report(int32_t code) {
   if (mpNotify) mpNotify->DoCommand(this, mId, code, 0);
 }
 
-void OkCancelDialog::AddButton(int32_t left, int32_t top, int32_t id, uint32_t captionString) {
-  auto* button = new SoundPushButton({left, top, left + 1, top + 1}, id, this, kButtonPicture, this, 1);
+void OkCancelDialog::AddButton(int32_t left, int32_t top, int32_t id, uint32_t captionString, const char* picture) {
+  auto* button =
+      new SoundPushButton({left, top, left + 1, top + 1}, id, this, picture ? picture : kButtonPicture, this, 1);
   button->SetCaption(LocalizedString(captionString));
   button->SetCaptionColors(&ControlsTextColor, &ControlsHighlightColor);
   button->Initialize();

@@ -23,8 +23,9 @@ public:
   int32_t OnKeyDown(uint32_t key, uint32_t flags) override;
 
 protected:
-  // A sounding push button on "button.bmp" in the controls' caption colours.
-  void AddButton(int32_t left, int32_t top, int32_t id, uint32_t captionString);
+  // A sounding push button on its picture ("button.bmp" unless another is given) in the
+  // controls' caption colours.
+  void AddButton(int32_t left, int32_t top, int32_t id, uint32_t captionString, const char* picture = nullptr);
   // A label in its rectangle (centred unless the text options say otherwise), in the
   // option windows' gold.
   void AddLabel(const platform::Rect& rect, uint32_t textString, int32_t fontHeight, uint32_t textOptions = kTextCenter);

@@ -15,6 +15,9 @@ constexpr const char* kPicture = "sound.bmp";
 constexpr const char* kCheckPicture = "check.bmp";
 constexpr const char* kStationTrack = "radiotv.bmp";
 constexpr const char* kStationThumb = "station.bmp";
+// OK stands 28 pixels above Cancel: their buttons are lower than the other dialogs', so
+// that the two stand apart.
+constexpr const char* kButtonPicture = "sndbtn.bmp";
 constexpr int32_t kDjId = 3, kCommercialsId = 4;
 constexpr int32_t kEffectVolumeId = 6, kStationId = 10, kRadioVolumeId = 11;
 constexpr int32_t kLowestPosition = 320;
@@ -53,8 +56,8 @@ int32_t SoundOptionsWindow::Initialize() {
   mRadioVolume = AddSlider({350, 78, 382, 270}, kRadioVolumeId, 1, nullptr, nullptr, kLowestPosition,
                            kHighestPosition);
   mStation = AddSlider({393, 91, 439, 279}, kStationId, 1, kStationThumb, kStationTrack, 0, 2);
-  AddButton(334, 331, kOkId, 141);
-  AddButton(334, 359, kCancelId, 142);
+  AddButton(334, 331, kOkId, 141, kButtonPicture);
+  AddButton(334, 359, kCancelId, 142, kButtonPicture);
   BecomeModal();
   return 1;
 }

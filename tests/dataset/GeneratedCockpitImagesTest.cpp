@@ -2,17 +2,20 @@
 // and the places the panels paint into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "dataset/ColourKey.h"
+#include "imagefiles/PanelDrawing.h"
 #include "platform/Process.h"
 #include "screens/CompassLayout.h"
 #include "screens/DashboardLayout.h"
 #include "screens/EquipmentPanelLayout.h"
 #include "screens/MapPanelLayout.h"
+#include "support/TextContrast.h"
 
 namespace {
 
@@ -44,6 +47,49 @@ TEST_F(GeneratedCockpitImagesTest, EachPictureHasItsSize) {
     CBackBuffer image(Path(picture.name).c_str());
     EXPECT_EQ(image.mWidth, picture.width) << picture.name;
     EXPECT_EQ(image.mHeight, picture.height) << picture.name;
+  }
+}
+
+// The labels are letters five pixels high: every pixel of their ink stands out by 4.5 to 1
+// or more from each colour beside it.
+TEST_F(GeneratedCockpitImagesTest, EveryLabelReadsOnItsPanel) {
+  struct Labels {
+    const char* picture;
+    uint8_t ink;
+  };
+  const Labels labels[] = {{"dash6.bmp", panel_drawing::kLabel}, {"dash6.bmp", panel_drawing::kWarningLabel},
+                           {"dash4.bmp", panel_drawing::kLabel}, {"dash5.bmp", panel_drawing::kLabel},
+                           {"flap0.bmp", panel_drawing::kLabel}, {"flap1.bmp", panel_drawing::kLabel},
+                           {"flap2.bmp", panel_drawing::kLabel}, {"flap3.bmp", panel_drawing::kLabel}};
+  const GamePaletteColours& palette = GamePalette();
+  const auto luminance = [&](uint8_t index) {
+    const platform::Rgb& colour = palette[index];
+    return RelativeLuminance(colour.red, colour.green, colour.blue);
+  };
+  for (const Labels& label : labels) {
+    CBackBuffer image(Path(label.picture).c_str());
+    ASSERT_GT(image.Lock(), 0) << label.picture;
+    int32_t inked = 0;
+    double lowest = 21.0;
+    std::string where;
+    for (int32_t y = 0; y < image.mHeight; ++y) {
+      for (int32_t x = 0; x < image.mWidth; ++x) {
+        if (At(image, x, y) != label.ink) continue;
+        ++inked;
+        for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, image.mHeight - 1); ++ny) {
+          for (int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, image.mWidth - 1); ++nx) {
+            const uint8_t beside = At(image, nx, ny);
+            const double contrast = ContrastRatio(luminance(label.ink), luminance(beside));
+            if (beside == label.ink || contrast >= lowest) continue;
+            lowest = contrast;
+            where = std::to_string(x) + ", " + std::to_string(y) + " beside index " + std::to_string(beside);
+          }
+        }
+      }
+    }
+    image.Unlock();
+    EXPECT_GT(inked, 0) << label.picture << " has no label in ink " << int{label.ink};
+    EXPECT_GE(lowest, 4.5) << label.picture << ", ink " << int{label.ink} << " at " << where;
   }
 }
 

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, GeneratedControlImagesTest,
                          testing::Values(ControlImageCase{"button.bmp", 80, 28, 3},
                                          ControlImageCase{"chkupbtn.bmp", 80, 28, 3},
                                          ControlImageCase{"check.bmp", 20, 20, 4},
-                                         ControlImageCase{"radio.bmp", 20, 20, 4}),
+                                         ControlImageCase{"radio.bmp", 20, 20, 4},
+                                         ControlImageCase{"sndbtn.bmp", 80, 25, 3},
+                                         ControlImageCase{"rendchk.bmp", 59, 28, 4}),
                          [](const testing::TestParamInfo<ControlImageCase>& info) {
                            std::string name = info.param.name;
                            return name.substr(0, name.find('.'));

@@ -1,12 +1,14 @@
-// Checks that the generated sounds, voices and music all play at one loudness.
+// Checks that the generated sounds, voices and music play at their levels: the effects, the
+// intro and the menu at one, the radio under them and the spoken words over the radio.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "SpokenSource.h"
 #include "platform/Process.h"
 #include "platform/video/VideoDemuxer.h"
 #include "soundfiles/Loudness.h"
@@ -16,13 +18,47 @@ namespace {
 
 // Every level within 1.5 dB of the one set, so any two lie within 3 dB of each other.
 constexpr double kLevelToleranceDb = 1.5;
+// Words carry over the music the radio plays at the same moment by this much or more.
+constexpr double kWordsOverMusicDb = 6.0;
+// Samples above -40 dBFS are the sounding part of a file.
+constexpr double kVoicedFloor = 0.01;
 
-double DecibelsFromTheLevel(const Signal& signal) { return 20.0 * std::log10(SoundingRms(signal) / kSoundLevel); }
+double Decibels(double ratio) { return 20.0 * std::log10(ratio); }
 
-bool IsWave(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".wav";
+bool IsWave(const std::filesystem::path& path) { return Folded(path.extension().string()) == ".wav"; }
+
+bool IsRadioFile(const std::filesystem::path& path) {
+  return path.string().find("/sound/radio/") != std::string::npos;
+}
+
+bool IsRadioMusic(const std::filesystem::path& path) {
+  return IsRadioFile(path) && path.parent_path().filename() == "music";
+}
+
+// The names, folded, of the files spoken from data/sound/speech.txt.
+std::set<std::string> SpokenFileNames() {
+  std::set<std::string> names;
+  for (const SpokenLine& line : SpokenSourceLines()) names.insert(Folded(line.file));
+  return names;
+}
+
+Signal ReadWave(const std::filesystem::path& path) {
+  Signal signal;
+  std::string error;
+  EXPECT_TRUE(ReadMonoWave(path.string(), signal, error)) << error;
+  return signal;
+}
+
+// The RMS of the samples above -40 dBFS: a voice's voiced part, or a piece of music's.
+double VoicedRms(const Signal& signal) {
+  double sum = 0.0;
+  size_t count = 0;
+  for (double sample : signal.samples) {
+    if (std::fabs(sample) <= kVoicedFloor) continue;
+    sum += sample * sample;
+    ++count;
+  }
+  return count == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(count));
 }
 
 // The sound track of a clip as a signal.
@@ -42,25 +78,66 @@ Signal ClipTrack(const std::string& name) {
   return signal;
 }
 
-// The effects, the voices, the footsteps and the radio's music, jingles and announcements.
-TEST(GeneratedLoudnessTest, EverySoundFileIsAtTheLevel) {
-  size_t count = 0;
+std::vector<std::filesystem::path> SoundFiles() {
+  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(HALVORINE_DATA_SET "/sound")) {
-    if (!entry.is_regular_file() || !IsWave(entry.path())) continue;
-    ++count;
-    Signal signal;
-    std::string error;
-    ASSERT_TRUE(ReadMonoWave(entry.path().string(), signal, error)) << error;
-    EXPECT_LE(std::fabs(DecibelsFromTheLevel(signal)), kLevelToleranceDb) << entry.path().string();
-    EXPECT_LT(Peak(signal), 0.999) << entry.path().string() << " reaches full scale";
+    if (entry.is_regular_file() && IsWave(entry.path())) files.push_back(entry.path());
   }
-  EXPECT_GT(count, 122u) << "the effects and the radio's files";
+  return files;
+}
+
+// The effects at the sound level; the radio's music, jingles and talk at the radio's; the
+// spoken words at the voices'.
+TEST(GeneratedLoudnessTest, EverySoundFileIsAtTheLevelOfItsKind) {
+  const std::set<std::string> spoken = SpokenFileNames();
+  size_t voices = 0;
+  const std::vector<std::filesystem::path> files = SoundFiles();
+  for (const std::filesystem::path& path : files) {
+    const Signal signal = ReadWave(path);
+    double level = kSoundLevel;
+    if (IsRadioFile(path)) {
+      level = kRadioLevel;
+    } else if (spoken.count(Folded(path.filename().string())) != 0) {
+      level = kVoiceLevel;
+      ++voices;
+    }
+    EXPECT_LE(std::fabs(Decibels(SoundingRms(signal) / level)), kLevelToleranceDb) << path.string();
+    EXPECT_LT(Peak(signal), 0.999) << path.string() << " reaches full scale";
+  }
+  EXPECT_GT(files.size(), 122u) << "the effects and the radio's files";
+  EXPECT_EQ(voices, spoken.size()) << "every spoken file";
+}
+
+// Both at full volume, the voiced part of every spoken file stands 6 dB or more above each
+// piece of the radio's music.
+TEST(GeneratedLoudnessTest, SpokenWordsStandAboveTheRadiosMusic) {
+  const std::set<std::string> spoken = SpokenFileNames();
+  double loudestMusic = 0.0;
+  std::string loudestName;
+  size_t pieces = 0;
+  for (const std::filesystem::path& path : SoundFiles()) {
+    if (!IsRadioMusic(path)) continue;
+    ++pieces;
+    const double rms = VoicedRms(ReadWave(path));
+    if (rms <= loudestMusic) continue;
+    loudestMusic = rms;
+    loudestName = path.filename().string();
+  }
+  ASSERT_EQ(pieces, 6u) << "three pieces on each of the two stations";
+  size_t voices = 0;
+  for (const std::filesystem::path& path : SoundFiles()) {
+    if (IsRadioFile(path) || spoken.count(Folded(path.filename().string())) == 0) continue;
+    ++voices;
+    EXPECT_GE(Decibels(VoicedRms(ReadWave(path)) / loudestMusic), kWordsOverMusicDb)
+        << path.filename().string() << " against " << loudestName;
+  }
+  EXPECT_EQ(voices, spoken.size());
 }
 
 TEST(GeneratedLoudnessTest, TheIntroAndTheMenuSkyAreAtTheLevel) {
   for (const char* clip : {"intro.smk", "menusky.smk"}) {
     const Signal track = ClipTrack(clip);
-    EXPECT_LE(std::fabs(DecibelsFromTheLevel(track)), kLevelToleranceDb) << clip;
+    EXPECT_LE(std::fabs(Decibels(SoundingRms(track) / kSoundLevel)), kLevelToleranceDb) << clip;
     EXPECT_LT(Peak(track), 0.999) << clip << " reaches full scale";
   }
 }

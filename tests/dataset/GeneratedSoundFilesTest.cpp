@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "SpokenSource.h"
 #include "dataset/SoundFileSteps.h"
 #include "dataset/SoundRecipes.h"
+#include "game/heli/Megaphone.h"
 #include "platform/FileHandle.h"
 #include "platform/Process.h"
 #include "platform/WholeFile.h"
@@ -87,6 +89,25 @@ TEST(GeneratedSoundFilesTest, SpokenFilesAreTheirTextsSpoken) {
     ASSERT_TRUE(platform::ReadWholeFile(folder.Game(name), made));
     ASSERT_TRUE(platform::ReadWholeFile(platform::ToGamePath(kSoundFolder + "/" + name), kept));
     EXPECT_EQ(made, kept) << name;
+  }
+}
+
+// The megaphone's menu plays one file per item, and one file serves two of them: each
+// item's file says what the item asks for.
+TEST(GeneratedSoundFilesTest, TheMegaphoneSaysWhatItsMenuOffers) {
+  const std::vector<SpokenLine> lines = SpokenSourceLines();
+  const struct {
+    int32_t item;
+    const char* words;
+  } items[] = {{0, "pull over"}, {1, "clear the area"}, {2, "get to safety"}, {3, "fire"}};
+  for (const auto& item : items) {
+    const char* file = MegaphoneSoundFile(item.item);
+    ASSERT_NE(file, nullptr) << item.item;
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const SpokenLine& l) { return Folded(l.file) == Folded(file); });
+    ASSERT_NE(line, lines.end()) << file;
+    EXPECT_NE(Folded(line->text).find(item.words), std::string::npos)
+        << "item " << item.item << " plays " << file << ": \"" << line->text << "\"";
   }
 }
 

@@ -22,6 +22,7 @@ protected:
     WritePlainBitmap("render.bmp", 540, 390, 21);
     WritePlainBitmap("rendscrl.bmp", 10, 20, 30);
     WritePlainBitmap("sliderbh.bmp", 192, 32, 40);  // the fog slider's track sets its size
+    WriteNumberedStrip("rendchk.bmp", 6, 6, 4, 110);  // the three check boxes
     for (const char* name : {"skycool.bmp", "skygray.bmp"}) WritePlainBitmap(name, 400, 66, 90);
     for (const char* detail : {"hi", "lo"}) {
       for (const char* texture : {"tx", "no"}) {

@@ -33,6 +33,7 @@ protected:
     WritePlainBitmap("radiotv.bmp", 46, 188, 33);
     WritePlainBitmap("station.bmp", 46, 10, 102);
     WritePlainBitmap("slidertv.bmp", 20, 10, 40);  // the volume sliders' thumb
+    WriteNumberedStrip("sndbtn.bmp", 10, 8, 3, 100);  // OK and Cancel
     root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, &screen, nullptr, 1);
     manager.SetRootWindow(root.get());
     window = new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, root.get(), &owner, 1);

@@ -42,6 +42,8 @@ void AddControlImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back({"bmp/chkupbtn.bmp", "(drawn in code)", WriteCheckupButton});
   steps.push_back({"bmp/check.bmp", "(drawn in code)", WriteCheck});
   steps.push_back({"bmp/radio.bmp", "(drawn in code)", WriteRadio});
+  steps.push_back(DrawnImageStep("bmp/sndbtn.bmp", StackedButtonImage));
+  steps.push_back(DrawnImageStep("bmp/rendchk.bmp", CheckBoxBesideLabelImage));
 }
 
 DataSetStep DrawnImageStep(const std::string& file, std::function<ControlImage()> draw) {

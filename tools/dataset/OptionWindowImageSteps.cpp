@@ -7,6 +7,7 @@
 #include "dataset/ControlImageSteps.h"
 #include "dataset/GraphicsPreviewImages.h"
 #include "imagefiles/MessageBoxImages.h"
+#include "imagefiles/RadioSetPicture.h"
 #include "imagefiles/ScrollImages.h"
 
 namespace {
@@ -66,19 +67,20 @@ uint8_t& At(ControlImage& image, int32_t x, int32_t y) {
   return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
 }
 
-// The radio's speaker: a grille of bars, lighter than the well so that it shows as one,
-// left of the radio's controls.
-constexpr PixelRect kSpeaker{40, 60, 320, 230};
-constexpr int32_t kGrillePitch = 6;
-constexpr uint8_t kGrilleBar = kBlueRamp + 5;
+// The radio the dialog tunes, drawn left of its controls above the two switches.
+constexpr int32_t kRadioSetLeft = 40;
+constexpr int32_t kRadioSetTop = 60;
 
 ControlImage SoundOptionsImage() {
   ControlImage image = DrawBoxImage(kSoundWidth, kSoundHeight, kCorner, kBody,
-                                    {{kEffectWell, kWellFill}, {kRadioVolumeWell, kWellFill}, {kStationWell, kWellFill},
-                                     {kSpeaker, kWellFill}});
-  for (int32_t y = kSpeaker.top + kGrillePitch / 2; y < kSpeaker.bottom - 2; y += kGrillePitch)
-    for (int32_t row = y; row < y + 2; ++row)
-      for (int32_t x = kSpeaker.left + 8; x < kSpeaker.right - 8; ++x) At(image, x, row) = kGrilleBar;
+                                    {{kEffectWell, kWellFill}, {kRadioVolumeWell, kWellFill}, {kStationWell, kWellFill}});
+  const ControlImage radio = RadioSetPicture();
+  for (int32_t y = 0; y < radio.height; ++y) {
+    for (int32_t x = 0; x < radio.width; ++x) {
+      const uint8_t pixel = radio.pixels[static_cast<size_t>(y * radio.width + x)];
+      if (pixel != kControlTransparentIndex) At(image, kRadioSetLeft + x, kRadioSetTop + y) = pixel;
+    }
+  }
   return image;
 }
 

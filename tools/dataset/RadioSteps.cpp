@@ -85,7 +85,9 @@ bool ReadSource(const std::string& sourceFolder, const char* source, std::string
   return false;
 }
 
-bool SaveWave(const Signal& signal, const std::string& outputPath, std::string& error) {
+// Every file of the radio plays at the radio's level, under the game's sounds and voices.
+bool SaveWave(Signal signal, const std::string& outputPath, std::string& error) {
+  LevelTo(signal, kRadioLevel);
   WaveWriter writer(1, 16, kRate);
   writer.SetSamples16(ToPcm16(signal));
   if (writer.Save(platform::ToGamePath(outputPath))) return true;

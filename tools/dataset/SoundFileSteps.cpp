@@ -36,7 +36,8 @@ std::string Folded(std::string name) {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
 
-// Narrows speech to a dispatcher's radio, or to a megaphone's horn, driven into clipping.
+// Narrows speech to a dispatcher's radio, or to a megaphone's horn, driven into clipping,
+// and levels it to the voices' level.
 void Treat(Signal& speech, SpeechTreatment treatment) {
   if (treatment == SpeechTreatment::kRadio) {
     HighPass(speech, 300.0);
@@ -49,7 +50,7 @@ void Treat(Signal& speech, SpeechTreatment treatment) {
     for (double& sample : speech.samples) sample = std::clamp(sample * 2.5, -1.0, 1.0);
     BandPass(speech, 1500.0, 0.8);
   }
-  LevelTo(speech);
+  LevelTo(speech, kVoiceLevel);
 }
 
 bool SpeakFile(const std::string& file, const std::string& sourceFolder, Signal& signal, std::string& error) {

@@ -1,5 +1,6 @@
 #include "imagefiles/CompassImages.h"
 
+#include "imagefiles/PanelDrawing.h"
 #include "imagefiles/PixelCanvas.h"
 #include "screens/CompassLayout.h"
 
@@ -12,7 +13,7 @@ constexpr uint8_t kFaceLight = 56;
 constexpr uint8_t kFaceDark = 49;
 constexpr uint8_t kWell = 33;
 constexpr uint8_t kScale = 58;
-constexpr uint8_t kLabel = 58;
+constexpr uint8_t kLabel = panel_drawing::kLabel;
 constexpr uint8_t kNorth = 249;
 constexpr uint8_t kCardinal = 62;
 constexpr uint8_t kLubber = 79;

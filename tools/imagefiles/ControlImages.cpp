@@ -1,5 +1,7 @@
 #include "imagefiles/ControlImages.h"
 
+#include <cstddef>
+
 #include "imagefiles/ControlStrip.h"
 
 namespace {
@@ -11,12 +13,16 @@ constexpr StripColours kWell{kWhite, kWhite, kDarkGrey};
 constexpr StripColours kGreyedWell{kSilver, kWhite, kDarkGrey};
 
 // The push button: the darkest navy face, on which the dialogs' orange, gold and blue
-// captions read, grey when disabled. 28 pixels high, as the sound options stack their OK
-// and Cancel 28 pixels apart.
+// captions read, grey when disabled.
 constexpr StripColours kButtonFace{80, 84, kBlack};
 constexpr int32_t kButtonWidth = 80;
 constexpr int32_t kButtonHeight = 28;
+constexpr int32_t kStackedButtonHeight = 25;
 constexpr int32_t kMarkSide = 20;
+constexpr int32_t kMarkFrames = 4;
+// Where the box lies in the frame of the check box beside its label.
+constexpr int32_t kBesideLabelWidth = 59;
+constexpr int32_t kBesideLabelHeight = 28;
 
 ControlImage Strip(int32_t frameWidth, int32_t frameHeight, ControlShape shape, const std::vector<ControlFrame>& frames) {
   return {frameWidth * static_cast<int32_t>(frames.size()), frameHeight,
@@ -41,8 +47,32 @@ ControlImage CheckupButtonImage() {
   return Strip(kButtonWidth, kButtonHeight, ControlShape::kBox, {{kGreyedOut}, {up}, {pressed, true}});
 }
 
+ControlImage StackedButtonImage() {
+  return Strip(kButtonWidth, kStackedButtonHeight, ControlShape::kBox,
+               {{kGreyedOut}, {kButtonFace}, {kButtonFace, true}});
+}
+
 ControlImage CheckBoxImage() {
   return Strip(kMarkSide, kMarkSide, ControlShape::kBox, MarkedFrames(ControlMark::kCheck));
+}
+
+ControlImage CheckBoxBesideLabelImage() {
+  const ControlImage boxes = CheckBoxImage();
+  ControlImage image{kBesideLabelWidth * kMarkFrames, kBesideLabelHeight,
+                     std::vector<uint8_t>(static_cast<size_t>(kBesideLabelWidth * kMarkFrames * kBesideLabelHeight),
+                                          kControlTransparentIndex)};
+  const int32_t left = kBesideLabelWidth - kMarkSide;
+  const int32_t top = kBesideLabelHeight - kMarkSide;
+  for (int32_t frame = 0; frame < kMarkFrames; ++frame) {
+    for (int32_t y = 0; y < kMarkSide; ++y) {
+      for (int32_t x = 0; x < kMarkSide; ++x) {
+        const size_t from = static_cast<size_t>(y * boxes.width + frame * kMarkSide + x);
+        const size_t to = static_cast<size_t>((top + y) * image.width + frame * kBesideLabelWidth + left + x);
+        image.pixels[to] = boxes.pixels[from];
+      }
+    }
+  }
+  return image;
 }
 
 ControlImage RadioButtonImage() {

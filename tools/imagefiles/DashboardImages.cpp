@@ -4,6 +4,7 @@
 #include <string>
 
 #include "imagefiles/ControlStrip.h"
+#include "imagefiles/PanelDrawing.h"
 #include "imagefiles/PixelCanvas.h"
 #include "screens/DashboardLayout.h"
 
@@ -20,7 +21,7 @@ constexpr uint8_t kDialFace = 33;
 constexpr uint8_t kDialRim = 55;
 constexpr uint8_t kWell = 32;
 constexpr uint8_t kScale = 59;
-constexpr uint8_t kLabel = 58;
+constexpr uint8_t kLabel = panel_drawing::kLabel;
 constexpr uint8_t kWarning = 104;
 constexpr uint8_t kArrow = 60;
 constexpr uint8_t kLampOff = 130;
@@ -59,7 +60,7 @@ void FuelDial(PixelCanvas& canvas) {
     const bool major = percent % 50 == 0;
     Tick(canvas, fuel, percent, major ? 26 : 28, 31, percent <= 10 ? kWarning : kScale);
   }
-  canvas.SmallTextCentred(fuel.centreX - 11, fuel.centreY + 21, "E", kWarning);
+  canvas.SmallTextCentred(fuel.centreX - 11, fuel.centreY + 21, "E", panel_drawing::kWarningLabel);
   canvas.SmallTextCentred(fuel.centreX + 12, fuel.centreY + 21, "F", kLabel);
   canvas.SmallTextCentred(fuel.centreX, fuel.centreY - 14, "FUEL", kLabel);
 }

@@ -29,6 +29,12 @@ constexpr int32_t kStripWidth = 24;
 // The list's lines are 18 rows high and start 4 rows below the page's top.
 constexpr int32_t kRuleSpacing = 18;
 constexpr int32_t kFirstRule = 4 + kRuleSpacing - 1;
+// The rail under the three buttons (120 x 40 at x 80, 280 and 480 from y 380): 24 columns
+// beyond the outer buttons on each side, 6 rows above and 8 below them.
+constexpr int32_t kRailLeft = 56;
+constexpr int32_t kRailTop = 374;
+constexpr int32_t kRailRight = 624;
+constexpr int32_t kRailBottom = 428;
 
 // A frame `width` pixels thick inside the rectangle, light above and left.
 void Bevel(PixelCanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t light, uint8_t dark,
@@ -72,8 +78,8 @@ ControlImage MissionLogImage() {
   LargeTitle(canvas, kScreenWidth / 2, 26, "MISSION LOG", 6, kSand + 2);
   canvas.Fill(kPageLeft, kPageTop, kPageRight, kPageBottom, kCream + 14);
   canvas.SunkFrame(kPageLeft, kPageTop, kPageRight, kPageBottom, kSand + 3, kSand + 13);
-  canvas.Fill(56, 374, 584, 428, kSand + 5);
-  canvas.SunkFrame(56, 374, 584, 428, kSand + 3, kSand + 12);
+  canvas.Fill(kRailLeft, kRailTop, kRailRight, kRailBottom, kSand + 5);
+  canvas.SunkFrame(kRailLeft, kRailTop, kRailRight, kRailBottom, kSand + 3, kSand + 12);
   return canvas.Image();
 }
 

@@ -11,7 +11,10 @@ constexpr uint8_t kFace = 52;
 constexpr uint8_t kFaceLight = 56;
 constexpr uint8_t kFaceDark = 49;
 constexpr uint8_t kWell = 33;
-constexpr uint8_t kLabel = 58;
+// The labels' ink: on the face it stands out by 6 to 1, past the 4.5 to 1 small print needs.
+constexpr uint8_t kLabel = 62;
+// The ink of a warning mark (the fuel dial's E), a red light enough to read on a dial.
+constexpr uint8_t kWarningLabel = 109;
 constexpr uint8_t kGlyph = 62;
 constexpr uint8_t kGlyphLit = 79;
 

@@ -5,6 +5,12 @@
 // intro, the menu, the radio and the effects play alike and several at once leave the mixer
 // room: the RMS of the sounding part 20 dB below full scale.
 constexpr double kSoundLevel = 0.1;
+// Two kinds stand apart from that level. The radio (its music, its disc jockeys, jingles
+// and commercials) plays under the game, 6 dB lower; the game's spoken words (the
+// announcements, the megaphone, the people's voices) carry over it, 4 dB higher, so that
+// their voiced part stands some 8 dB above the music playing at the same moment.
+constexpr double kRadioLevel = 0.05;
+constexpr double kVoiceLevel = 0.16;
 // Peaks are rounded off softly above this part of full scale.
 constexpr double kSoundCeiling = 0.9;
 

@@ -71,14 +71,20 @@ void Tell(const Listeners& listeners, int32_t message, dyobj& sender) {
 
 }  // namespace
 
+const char* MegaphoneSoundFile(int32_t message) {
+  if (message < 0 || message >= static_cast<int32_t>(kSounds.size())) return nullptr;
+  return kSounds[static_cast<std::size_t>(message)];
+}
+
 void MegaphoneAnnounce(int32_t message) {
-  if (message < 0 || message >= static_cast<int32_t>(kSounds.size())) return;
+  const char* sound = MegaphoneSoundFile(message);
+  if (sound == nullptr) return;
   if (!HasEquipment(kEquipMegaphone) || gCurrentHeli == nullptr) return;
   HeliRec& heli = *gCurrentHeli;
   dyobj* body = HeliBody(heli);
   if (body == nullptr || !(heli.flags & kHeliPlayerControl)) return;
   HeliServices& services = GetHeliServices();
-  services.ReplaceSound(kMegaphoneSound, kSounds[static_cast<std::size_t>(message)]);
+  services.ReplaceSound(kMegaphoneSound, sound);
   services.PlaySound(kMegaphoneSound, body->position);
   Listeners listeners;
   GatherAround(heli.cellX, heli.cellY, listeners);

@@ -13,3 +13,6 @@ constexpr int32_t kMegaphoneReach = 2;  // cells around the helicopter's that he
 // area"; people take "Clear the area" as hitter type 2, the others as type 1. A message
 // outside 0..3 does nothing.
 void MegaphoneAnnounce(int32_t message);
+// The sound file an announcement plays ("mevac.wav" serves both "Pull over" and "Fire
+// alert"); null outside 0..3.
+const char* MegaphoneSoundFile(int32_t message);

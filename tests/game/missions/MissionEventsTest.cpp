@@ -66,17 +66,17 @@ TEST_F(MissionEventsTest, TheNoAwardFlagStillCounts) {
   EXPECT_TRUE(Logged().empty());
 }
 
-TEST_F(MissionEventsTest, NegativeAwardsLowerThePointsWithAnIncPointsLine) {
+TEST_F(MissionEventsTest, NegativeAwardsLowerThePointsWithALostPointsLine) {
   struct Case {
     uint32_t kind;
     int32_t points;
     const char* line;
   };
   const Case cases[] = {
-      {1, -20, "FIRE 2:  Flame add Inc Points!  -20 Points"},
-      {4, -100, "FIRE 2:  Building Destroyed Inc Points!  -100 Points"},
-      {7, -10, "FIRE 2:  Debris Created Inc Points!  -10 Points"},
-      {28, -10, "FIRE 2:  Car Burned Inc Points!  -10 Points"},
+      {1, -20, "FIRE 2:  Flame add Lost Points!  20 Points"},
+      {4, -100, "FIRE 2:  Building Destroyed Lost Points!  100 Points"},
+      {7, -10, "FIRE 2:  Debris Created Lost Points!  10 Points"},
+      {28, -10, "FIRE 2:  Car Burned Lost Points!  10 Points"},
   };
   int32_t total = 0;
   for (const Case& c : cases) {
@@ -178,6 +178,20 @@ TEST_F(MissionEventsTest, AnEndedMissionTakesNoEvents) {
 TEST_F(MissionEventsTest, AwardsBeyond32BitsAreHeld) {
   Report(39, MID_NOMISSION, 0x7FFFFFFF);
   EXPECT_EQ(Money(), 0x7FFFFFFF);
+}
+
+// A loss held at the lowest 32-bit number is still shown as a number of points lost.
+TEST_F(MissionEventsTest, AHeldLossIsShownAsPointsLost) {
+  Report(4, MID_NOMISSION, 0x7FFFFFFF);
+  EXPECT_EQ(Points(), INT32_MIN);
+  EXPECT_EQ(Logged().back().text, "NO MISSION:  Building Destroyed Lost Points!  2147483647 Points");
+}
+
+// A gain's amount taken back (a negative amount of a paying kind) is a loss as well.
+TEST_F(MissionEventsTest, AGainTakenBackIsLoggedAsPointsLost) {
+  Report(38, 8, -1);
+  EXPECT_EQ(Points(), -30);
+  EXPECT_EQ(Logged().back().text, "FIRE 2:  Speeder Caught Lost Points!  30 Points");
 }
 
 }  // namespace
