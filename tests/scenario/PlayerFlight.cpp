@@ -57,6 +57,7 @@ void PlayerFlight::TearDown() {
   SetWorldCity("");
   ResetGameState();
   ResetWorldRunningState();
+  gRadio.mEnabled = mRadioBefore;
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
@@ -70,6 +71,7 @@ void PlayerFlight::StartGame(uint32_t seed, bool radio) {
   ASSERT_EQ(app->Startup(), 0u);
   ASSERT_EQ(app->PrepareGame(), 0u);
   app->mModeStack = {kModeStartup};
+  mRadioBefore = gRadio.mEnabled;
   gRadio.mEnabled = radio ? 1 : 0;
   app->EnterMode(kModeMainMenu);
   // The main menu let go: a user game over the default city.

@@ -84,6 +84,7 @@ protected:
 private:
   uint32_t mStartMs = 0;
   uint32_t mStartStep = 0;
+  int32_t mRadioBefore = 1;
 };
 
 // Follows a heading across frames, adding each frame's turn the short way round, so that a
