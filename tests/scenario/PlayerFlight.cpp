@@ -5,7 +5,6 @@
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
-#include "Drovane/graphics/ScreenBuffer.h"
 #include "X/Objects/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
 #include "game/career/GameState.h"
@@ -17,6 +16,7 @@
 #include "screens/MenuWindow.h"
 #include "shell/WorldRunningState.h"
 #include "sound/Radio.h"
+#include "support/ScreenPixels.h"
 
 void PlayerFlightApp::DrawGameFrame() {
   if (drawing) OutsideTheWorld([this] { CGameApp::DrawGameFrame(); });
@@ -126,15 +126,7 @@ uint32_t PlayerFlight::WorldSteps() const { return gRadarPhaseCounter - mStartSt
 
 double PlayerFlight::Seconds() const { return (clock.systemMs - mStartMs) / 1000.0; }
 
-std::vector<uint8_t> PlayerFlight::Screen() const {
-  ScreenBuffer* screen = app->mpScreenBuffer;
-  std::vector<uint8_t> pixels;
-  if (screen->Lock() == 0) return pixels;
-  for (int32_t y = 0; y < screen->mHeight; ++y)
-    pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
-  screen->Unlock();
-  return pixels;
-}
+std::vector<uint8_t> PlayerFlight::Screen() const { return ScreenPixels(*app->mpScreenBuffer); }
 
 void HeadingTrack::Add(double degrees) {
   double step = std::remainder(degrees - mLast, 360.0);
