@@ -93,7 +93,7 @@ class HeadingTrack {
 public:
   explicit HeadingTrack(double degrees) : mLast(degrees) {}
   void Add(double degrees);
-  // Degrees turned since the start, left (the rotate-left command's way) positive.
+  // Degrees turned since the start, as the heading counts them (a left turn lowers it).
   double Turned() const { return mTurned; }
   // The widest spread of the headings met.
   double Spread() const { return mHighest - mLowest; }
