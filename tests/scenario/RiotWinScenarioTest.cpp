@@ -4,6 +4,7 @@
 
 #include "X/Objects/PeoplePool.h"
 #include "game/career/GameState.h"
+#include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/heli/HeliEquipment.h"
 #include "game/missions/MissionTypes.h"

@@ -79,6 +79,7 @@
 #include "imagefiles/GamePalette.h"
 #include "support/ImageCheck.h"
 #include "support/IsolatedFiles.h"
+#include "support/ScreenPixels.h"
 
 using namespace platform;
 
@@ -167,15 +168,7 @@ protected:
     screen->Unlock();
     return pixel;
   }
-  std::vector<uint8_t> Screen() {
-    ScreenBuffer* screen = app->mpScreenBuffer;
-    std::vector<uint8_t> pixels;
-    if (screen->Lock() == 0) return pixels;
-    for (int32_t y = 0; y < screen->mHeight; ++y)
-      pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
-    screen->Unlock();
-    return pixels;
-  }
+  std::vector<uint8_t> Screen() { return ScreenPixels(*app->mpScreenBuffer); }
   // Pauses the game in the cockpit camera and gives the frame it then draws. Paused, the
   // world stands still (its rotors, smoke and camera), and every eighth frame draws: only
   // what the test does next can change it. The dashboard reads its slowest instrument, the

@@ -27,6 +27,7 @@
 #include "shell/GameCommander.h"
 #include "shell/WorldRunningState.h"
 #include "support/IsolatedFiles.h"
+#include "support/ScreenPixels.h"
 
 // An application whose waits run the test's script, one step per wait (a file dialog's loop
 // waits once per pass); a file dialog left open with no step to run is cancelled, so a
@@ -111,15 +112,7 @@ protected:
     app->RunFrame();
   }
 
-  std::vector<uint8_t> Screen() const {
-    ScreenBuffer* screen = app->mpScreenBuffer;
-    std::vector<uint8_t> pixels;
-    if (screen->Lock() == 0) return pixels;
-    for (int32_t y = 0; y < screen->mHeight; ++y)
-      pixels.insert(pixels.end(), screen->mpBits + y * screen->mStride, screen->mpBits + y * screen->mStride + screen->mWidth);
-    screen->Unlock();
-    return pixels;
-  }
+  std::vector<uint8_t> Screen() const { return ScreenPixels(*app->mpScreenBuffer); }
 
   GraphicWindow* RootChild(int32_t id) const { return app->mpRootWindow ? app->mpRootWindow->FindChild(id) : nullptr; }
   MessageBoxWindow* Box(int32_t id) const { return dynamic_cast<MessageBoxWindow*>(RootChild(id)); }

@@ -1,0 +1,137 @@
+#include "scenario/PlayerFlight.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Drovane/app/ProgramEntry.h"
+#include "Drovane/base/GameRandom.h"
+#include "X/Objects/YAvatar.h"
+#include "X/Y/PeopleRandom.h"
+#include "game/career/GameState.h"
+#include "game/world/WorldCity.h"
+#include "game/world/WorldFrameTime.h"
+#include "game/world/WorldGlobals.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "screens/MenuWindow.h"
+#include "shell/WorldRunningState.h"
+#include "sound/Radio.h"
+#include "support/ScreenPixels.h"
+
+void PlayerFlightApp::DrawGameFrame() {
+  if (drawing) OutsideTheWorld([this] { CGameApp::DrawGameFrame(); });
+}
+
+void PlayerFlightApp::IdleUpdate(uint32_t elapsedMs) {
+  OutsideTheWorld([this, elapsedMs] { CGameApp::IdleUpdate(elapsedMs); });
+}
+
+void PlayerFlightApp::OutsideTheWorld(const std::function<void()>& pass) {
+  const uint32_t peopleSeed = RandomSeedValue();
+  outsideWorld = true;
+  pass();
+  outsideWorld = false;
+  if (RandomSeedValue() != peopleSeed) ++peopleDrawsOutside;
+}
+
+void PlayerFlight::SetUp() {
+  // No video driver at all: the game's headless windows keep their pictures as drawn.
+  setenv("SDL_VIDEODRIVER", "none", 1);
+  clock.systemMs = 1000;
+  platform::SetClockSource(&clock);
+  platform::ClearMessageQueue();
+  ResetWorldRunningState();
+  platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
+    boxes.push_back(text);
+    return int{platform::IDIGNORE};
+  });
+}
+
+void PlayerFlight::TearDown() {
+  if (app && app->mpMainWindow) app->FinishGame();
+  app.reset();
+  gpApplication = nullptr;
+  platform::SetMessageBoxHandler({});
+  platform::ClearMessageQueue();
+  platform::SetClockSource(nullptr);
+  SetWorldCity("");
+  ResetGameState();
+  ResetWorldRunningState();
+  gRadio.mEnabled = mRadioBefore;
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+void PlayerFlight::StartGame(uint32_t seed, bool radio) {
+  GameSeedRand(seed);
+  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+  StoreCommandLine("-w");
+  app = std::make_unique<PlayerFlightApp>();
+  app->mDesktopMode = {1024, 768, 8};
+  gpApplication = app.get();
+  ASSERT_EQ(app->Startup(), 0u);
+  ASSERT_EQ(app->PrepareGame(), 0u);
+  app->mModeStack = {kModeStartup};
+  mRadioBefore = gRadio.mEnabled;
+  gRadio.mEnabled = radio ? 1 : 0;
+  app->EnterMode(kModeMainMenu);
+  // The main menu let go: a user game over the default city.
+  app->DoMainMenuChoice(kMenuCancelled);
+  ASSERT_EQ(app->CurrentMode(), kModeFlight);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  mStartMs = clock.systemMs;
+  mStartStep = gRadarPhaseCounter;
+}
+
+void PlayerFlight::Board() {
+  const Vec3 pad = HeliBody(Heli())->position;
+  ASSERT_NE(TheAvatar(), nullptr);
+  TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
+  constexpr double kBoardingSeconds = 1.0;
+  for (double end = Seconds() + kBoardingSeconds; Seconds() < end && gCameraMode != kCameraChase;) Frame();
+  ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
+}
+
+void PlayerFlight::ClimbTo(Fixedpoint height) {
+  constexpr double kClimbSeconds = 30;
+  constexpr double kSettleSeconds = 20;
+  constexpr Fixedpoint kStill = kFixedOne / 8;
+  Hold(kFlightClimb);
+  const double end = Seconds() + kClimbSeconds;
+  while (Seconds() < end && HeliBody(Heli())->position.y - Heli().topHeight < height) Frame();
+  Release(kFlightClimb);
+  ASSERT_GE(HeliBody(Heli())->position.y - Heli().topHeight, height) << "climbed";
+  // The climb carries on a little as it slows.
+  const double settled = Seconds() + kSettleSeconds;
+  while (Seconds() < settled && Heli().verticalSpeed > kStill) Frame();
+}
+
+void PlayerFlight::Frame() {
+  clock.systemMs += frameMs;
+  clock.counter += uint64_t{frameMs} * clock.frequency / 1000;
+  app->RunFrame();
+}
+
+void PlayerFlight::FramesFor(double seconds) {
+  for (const double end = Seconds() + seconds; Seconds() < end;) Frame();
+}
+
+void PlayerFlight::Hold(int32_t command) { app->mCockpitScreen.mCommandMap.Hold(command); }
+void PlayerFlight::Release(int32_t command) { app->mCockpitScreen.mCommandMap.Release(command); }
+
+HeliRec& PlayerFlight::Heli() { return *gCurrentHeli; }
+
+double PlayerFlight::HeadingDegrees() { return Heli().headingAngle / 65536.0 / 10.0; }
+
+uint32_t PlayerFlight::WorldSteps() const { return gRadarPhaseCounter - mStartStep; }
+
+double PlayerFlight::Seconds() const { return (clock.systemMs - mStartMs) / 1000.0; }
+
+std::vector<uint8_t> PlayerFlight::Screen() const { return ScreenPixels(*app->mpScreenBuffer); }
+
+void HeadingTrack::Add(double degrees) {
+  double step = std::remainder(degrees - mLast, 360.0);
+  mLast = degrees;
+  mTurned += step;
+  mLowest = std::min(mLowest, mTurned);
+  mHighest = std::max(mHighest, mTurned);
+}
