@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -380,6 +381,9 @@ public:
   uint32_t mGameFrameCounter = 17;
   // Turns the flight frames' times into the world's fixed steps.
   WorldStepClock mWorldStepClock;
+  // The world's one-press commands run since the last world step: a key's auto-repeat, or
+  // presses quicker than the steps, act once a step.
+  std::bitset<CommandMap::kCommands> mWorldCommandsThisStep;
   // A loaded saved game whose log and world are read on the next entry into flight.
   SavedWorldPending mSavedWorld;
   // The joysticks are compared with the last run's once per run, at the first flight.
@@ -555,6 +559,9 @@ private:
   void AddScreenCommandRows();
   // The commands that act only in flight and while the game is not paused.
   static bool IsFlightOnlyCommand(int32_t command);
+  // The one-press commands that act on the world: leaving the helicopter, the dispatches and
+  // the megaphone.
+  static bool IsWorldOnePressCommand(int32_t command);
   // Command 1: the screen over the hangar back to the hangar, or the hangar back to flight.
   void LeaveScreen();
   // Command 42: the hangar, while the helicopter is landed or the player is on foot.

@@ -14,7 +14,17 @@ namespace {
 constexpr int32_t kFlightOnlyCommands[] = {3,  4,  5,  20, 21, 22, 23, 24, 25, 34, 35, 36,
                                            37, 42, 43, 44, 45, 46, 47, 53, 56, 58};
 
+// Leaving the helicopter, the dispatches 21-25 and the megaphone's announcements 34-37.
+constexpr int32_t kWorldOnePressCommands[] = {3, 21, 22, 23, 24, 25, 34, 35, 36, 37};
+
 }  // namespace
+
+bool CGameApp::IsWorldOnePressCommand(int32_t command) {
+  for (int32_t worldCommand : kWorldOnePressCommands) {
+    if (command == worldCommand) return true;
+  }
+  return false;
+}
 
 bool CGameApp::IsFlightOnlyCommand(int32_t command) {
   for (int32_t flightCommand : kFlightOnlyCommands) {
@@ -26,6 +36,10 @@ bool CGameApp::IsFlightOnlyCommand(int32_t command) {
 void CGameApp::ExecuteCommand(int32_t command) {
   ClearAppPendingCode();
   if (IsFlightOnlyCommand(command) && (!IsFlying() || mPauseCount > 0)) return;
+  if (IsWorldOnePressCommand(command)) {
+    if (mWorldCommandsThisStep.test(static_cast<size_t>(command))) return;
+    mWorldCommandsThisStep.set(static_cast<size_t>(command));
+  }
   mCommandTable.Execute(command);
 }
 

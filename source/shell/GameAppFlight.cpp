@@ -53,6 +53,7 @@ void CGameApp::EnterFlight() {
   mCockpitScreen.mPanelsShown = true;
   mCockpitScreen.mWalkedSincePanels = false;
   mWorldStepClock.Restart();
+  mWorldCommandsThisStep.reset();
   int32_t width = 0;
   int32_t height = 0;
   ScreenSize(width, height);
@@ -168,12 +169,14 @@ void CGameApp::RunGameFrame() {
 }
 
 // Every rule of the world sees the same step whatever the display's rate. A key pressed
-// and let go between two steps counts as held for the next one only.
+// and let go between two steps counts as held for the next one only, and a one-press
+// command given between two steps has acted once by the next.
 bool CGameApp::RunWorldSteps(int32_t steps) {
   for (int32_t step = 0; step < steps; ++step) {
     FrameStep = kWorldStep;
     WorldTick();
     mCockpitScreen.mCommandMap.ClearPressedSinceStep();
+    mWorldCommandsThisStep.reset();
     if (HasDataSetFault()) {
       StopAtDataSetFault();
       return false;

@@ -381,6 +381,30 @@ TEST_F(GameAppFlightTest, TheMapCheatShowsTheRadarMapOnFootOnly) {
   ClearCheatFlags();
 }
 
+// A key's auto-repeat, or taps quicker than the world's steps, give the world's one-press
+// commands once a step; the application's own commands answer every press.
+TEST_F(GameAppFlightTest, TheWorldsOnePressCommandsActOnceAStep) {
+  Prepare();
+  EnterFlight();
+  Frame();
+  int32_t announcements = 0;
+  int32_t screenshots = 0;
+  app->mCommandTable.SetRow(34, [&announcements] { ++announcements; });
+  app->mCommandTable.SetRow(kCommandScreenshot, [&screenshots] { ++screenshots; });
+  for (int32_t press = 0; press < 3; ++press) {
+    app->ExecuteCommand(34);
+    app->ExecuteCommand(kCommandScreenshot);
+  }
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(screenshots, 3);
+  Frame(kWorldStepMs / 2);
+  app->ExecuteCommand(34);
+  EXPECT_EQ(announcements, 1) << "no step has run since";
+  Frame(kWorldStepMs / 2);
+  app->ExecuteCommand(34);
+  EXPECT_EQ(announcements, 2);
+}
+
 // Whatever the frames' times, the world moves by whole steps of one length: a frame runs the
 // steps its time holds with what earlier frames left, at most half a second's.
 TEST_F(GameAppFlightTest, TheWorldRunsTheFixedStepsTheFramesTimesHold) {
