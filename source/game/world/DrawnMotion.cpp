@@ -1,8 +1,12 @@
 #include "game/world/DrawnMotion.h"
 
+#include <algorithm>
+
 #include "game/camera/DrawnCamera.h"
 #include "game/city/CellMap.h"
 #include "game/world/StepBlend.h"
+#include "game/world/ViewDepth.h"
+#include "game/world/ViewerCell.h"
 #include "pel3d/math/OrientationBlend.h"
 
 namespace {
@@ -19,12 +23,19 @@ struct DrawShare {
 };
 DrawShare gDrawShare;
 
-// Every object in a cell's dynamic list: every object a frame may draw. A record shared by a
-// building's cells is visited once per cell, which only repeats the same record.
+// Cells beyond the view grid's half side that are walked too: whatever moves into the view
+// in a step, and the grid itself moving with the viewer.
+constexpr int32_t kGridMargin = 2;
+
+// Every object in the dynamic lists of the cells around the viewer that the view grid can
+// show: every object a frame may draw. A record shared by a building's cells is visited once
+// per cell, which only repeats the same record.
 template <class Visit>
-void ForEachObjectInCells(Visit visit) {
-  for (auto& column : OMAP) {
-    for (cell_info* cell : column) {
+void ForEachObjectNearViewer(Visit visit) {
+  const int32_t reach = std::min(ViewRadius() / 2 + kGridMargin, kMapSize / 2 - 1);
+  for (int32_t dx = -reach; dx <= reach; ++dx) {
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+      const cell_info* cell = CellOfTile(ViewerCell.x + dx, ViewerCell.y + dy);
       if (cell == nullptr) continue;
       for (DrawObject* object = cell->firstObjects; object; object = object->nextFirst) visit(*object);
     }
@@ -49,7 +60,7 @@ void RecordStepStarts() {
     return;
   }
   const uint32_t step = gStepNumber;
-  ForEachObjectInCells([step](DrawObject& object) {
+  ForEachObjectNearViewer([step](DrawObject& object) {
     object.stepPlaces.step = step;
     object.stepPlaces.startPosition = object.position;
     object.stepPlaces.startOrientation = object.orientation;
@@ -59,7 +70,7 @@ void RecordStepStarts() {
 
 void RecordStepEnds() {
   const uint32_t step = gStepNumber;
-  ForEachObjectInCells([step](DrawObject& object) {
+  ForEachObjectNearViewer([step](DrawObject& object) {
     if (object.stepPlaces.step == step) object.stepPlaces.endPosition = object.position;
   });
   RecordCameraStepEnd();

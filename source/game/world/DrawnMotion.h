@@ -13,8 +13,8 @@ struct DrawObject;
 // step's move makes, a move between steps, a new or opened game) is drawn where it stands.
 // The world never reads the drawn places, so it runs the same whatever is drawn.
 
-// Before a world step: every object standing in a cell keeps where it stands, and the camera
-// its pose.
+// Before a world step: every object standing in a cell the view can reach keeps where it
+// stands, and the camera its pose.
 void RecordStepStarts();
 // After the step: where the step left them.
 void RecordStepEnds();
