@@ -44,7 +44,8 @@ private:
     const dyobj* heli = owned ? HeliBody(*owned) : nullptr;
     if (!avatar || !heli) return false;
     avatar->Appear({heli->position.x + kFixedOne, heli->position.y, heli->position.z}, 0);
-    Frame();
+    // The world steps every 80 ms: the boarding waits for the next step.
+    for (int i = 0; i < 3 && gCameraMode != kCameraChase; ++i) Frame();
     if (gCurrentHeli != owned || gCameraMode != kCameraChase) return false;
     CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
     commands.Hold(kIncreaseAltitude);

@@ -14,6 +14,7 @@
 #include "game/heli/CheatFlags.h"
 #include "game/radar/RadarMap.h"
 #include "game/world/DataSetFault.h"
+#include "game/world/DrawnMotion.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
@@ -54,6 +55,8 @@ void CGameApp::EnterFlight() {
   mCockpitScreen.mWalkedSincePanels = false;
   mWorldStepClock.Restart();
   mWorldCommandsThisStep.reset();
+  // A new game, or a saved one opened: the world is put in place, not moved there.
+  ForgetStepPlaces();
   int32_t width = 0;
   int32_t height = 0;
   ScreenSize(width, height);
@@ -174,7 +177,9 @@ void CGameApp::RunGameFrame() {
 bool CGameApp::RunWorldSteps(int32_t steps) {
   for (int32_t step = 0; step < steps; ++step) {
     FrameStep = kWorldStep;
+    RecordStepStarts();
     WorldTick();
+    RecordStepEnds();
     mCockpitScreen.mCommandMap.ClearPressedSinceStep();
     mWorldCommandsThisStep.reset();
     if (HasDataSetFault()) {
@@ -188,7 +193,11 @@ bool CGameApp::RunWorldSteps(int32_t steps) {
 void CGameApp::DrawGameFrame() {
   // Only the windows there (the panels, when shown) cover what a closed window left there.
   mCockpitScreen.FillAroundView(mpScreenBuffer, mpRootWindow);
-  DrawFlightView();
+  {
+    // The view shows what moves between the last two steps; the panels, the last step.
+    const BlendedDraw blended(mWorldStepClock.Blend());
+    DrawFlightView();
+  }
   DrawMapCheat();
   gMessageLines.DrawAndExpire(mpScreenBuffer);
 }

@@ -14,7 +14,7 @@
 #include "X/Objects/YAvatar.h"
 #include "X/Objects/YObject.h"
 #include "X/Y/XAssert.h"
-#include "game/camera/Camera.h"
+#include "game/camera/DrawnCamera.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/ScreenVertex.h"
 #include "pel3d/draw/DrawBlock.h"
@@ -88,8 +88,8 @@ void DrawPersonBody(YObject& person, const DrawBlock& block) {
   person.body->SetFace(kFaceTable[static_cast<std::size_t>(person.face)]);
   const bool full = gViewFrameBuffer.displayMode == kViewModeFullSize;
   const float scale = kFigureScale / static_cast<float>(depth) * (full ? 2.0f : 1.0f);
-  const float angle2 = Radians(CameraHeading()) + static_cast<float>(person.Attr(kAttrFacing)) * kPi / 4.0f;
-  const float angle1 = 2.0f * kPi - Radians(CameraPitch());
+  const float angle2 = Radians(DrawnCameraHeading()) + static_cast<float>(person.Attr(kAttrFacing)) * kPi / 4.0f;
+  const float angle1 = 2.0f * kPi - Radians(DrawnCameraPitch());
   DrawBody(person.body, angle1, angle2, person.animation, person.Attr(kAttrAnimFrame), at.x >> kScreenFraction,
            at.y >> kScreenFraction, scale, mask, person.Attr(kAttrColourShift));
   QueueLabel(person, at.x >> kScreenFraction, at.y >> kScreenFraction);

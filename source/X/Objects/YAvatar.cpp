@@ -18,6 +18,7 @@
 #include "game/heli/HeliFootprint.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/ParkedHelis.h"
+#include "game/world/DrawnMotion.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/Trigonometry.h"
@@ -98,6 +99,7 @@ void YAvatar::Appear(const Vec3& place, Fixedpoint heading) {
   if (linked) UnlinkPerson(*this);
   SetCellToLocation(*this, place, 255, 255);
   LinkPerson(*this);
+  MarkPlaced(object);
   if (Attr(kAttrSoundChannel) < 0) SetSoundChannel(*this, TakeOwnChannel());
   mMotion = AvatarMotion{};
   mMotion.heading = heading;

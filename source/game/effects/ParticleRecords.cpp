@@ -2,6 +2,7 @@
 
 #include "Drovane/base/Arena.h"
 #include "game/city/CellMap.h"
+#include "game/world/DrawnMotion.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/WorldResources.h"
 #include "pel3d/bodies/Body.h"
@@ -47,6 +48,7 @@ bool StartParticle(ParticleRecord& record, int32_t cellX, int32_t cellY, const V
   record.object->position = WrapPointToWorld(position);
   SetParticle(*record.object->body, particle);
   if (!LinkToCell(cell, *record.object)) return false;
+  MarkPlaced(*record.object);
   record.inUse = true;
   record.cellX = cellX & (kMapSize - 1);
   record.cellY = cellY & (kMapSize - 1);

@@ -9,6 +9,7 @@
 #include "game/effects/EffectPools.h"
 #include "game/effects/Effects.h"
 #include "game/effects/Puffs.h"
+#include "game/world/DrawnMotion.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/bodies/Lighting.h"
@@ -176,5 +177,6 @@ EffectRecord* StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3
   const int32_t puff = StartPuff(kind, record->level);
   if (puff != kNoPuff) AddPuff(record->cellX, record->cellY, Ahead(record->object->position, direction, kStartPuffAhead), puff);
   LinkEffect(*record);
+  MarkPlaced(*record->object);
   return record;
 }

@@ -11,6 +11,7 @@
 #include "game/traffic/RoadTiles.h"
 #include "game/traffic/SpiralSearch.h"
 #include "game/traffic/TrafficAssert.h"
+#include "game/world/DrawnMotion.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ bool Auto::PlaceOnRoad(GridLoc tile) {
   travelDirection = d;
   SetSegmentLength(LaneSegmentLength());
   LinkToCell(tile);
+  MarkPlaced(dyObj);
   SetPositionOnLane(0);
   ComputeTargetSpeed();
   return true;

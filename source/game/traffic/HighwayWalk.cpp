@@ -8,6 +8,7 @@
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/RoadTiles.h"
 #include "game/traffic/TrafficAssert.h"
+#include "game/world/DrawnMotion.h"
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/Wrap32.h"
 
@@ -67,6 +68,7 @@ bool Auto::PlaceOnHighway(GridLoc ramp) {
   waitTime = 0;
   highwayTile = ramp;
   LinkToCell(ramp);
+  MarkPlaced(dyObj);
   travelBit = static_cast<int32_t>(DirectionBit(d));
   static constexpr Fixedpoint kEdgeX[4] = {kEdgeSide, -kEdgeBack, -kEdgeSide, kEdgeBack};
   static constexpr Fixedpoint kEdgeZ[4] = {-kEdgeBack, -kEdgeSide, kEdgeBack, kEdgeSide};

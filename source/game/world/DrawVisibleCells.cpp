@@ -5,6 +5,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/SpareCellRecords.h"
 #include "game/city/TerrainMaps.h"
+#include "game/world/DrawnMotion.h"
 #include "game/world/ViewLists.h"
 #include "game/world/VisibleCells.h"
 #include "pel3d/bodies/BodyAccessors.h"
@@ -77,15 +78,16 @@ void FillLists(FrameCells& frame, const ResourceGroup* groundBitmaps) {
   }
 }
 
-// A moving thing across the world's edge from the camera is drawn where the camera sees it
-// there, as the spare records draw the cells across it.
+// A moving thing is drawn between its last two steps' places; across the world's edge from
+// the camera, where the camera sees it there, as the spare records draw the cells across it.
 void PlaceObject(DrawObject& object) {
   if (!object.body) return;
   const Vec3& camera = gView.cameraPosition;
+  Vec3 position;
   Placement placement;
-  placement.position = {wrap32::Add(camera.x, WrappedWay(camera.x, object.position.x)), object.position.y,
-                        wrap32::Add(camera.z, WrappedWay(camera.z, object.position.z))};
-  placement.orientation = object.orientation;
+  DrawnPlace(object, position, placement.orientation);
+  placement.position = {wrap32::Add(camera.x, WrappedWay(camera.x, position.x)), position.y,
+                        wrap32::Add(camera.z, WrappedWay(camera.z, position.z))};
   for (int row = 0; row < 3; ++row) placement.orientation[4 * row + 3] = 0;
   SetBodyMatrix(object.body, placement, kNoScale);
   SetBodyFlagMode(object.body, kBodySetOwnMatrix);

@@ -15,6 +15,15 @@ constexpr uint16_t kCellFar = 0x2;  // use the bodies' low-detail substitutes
 
 constexpr uint32_t kDrawObjectSkip = 0x2;  // honoured in the first dynamic list only
 
+// Where a dynamic object stood around the world's step numbered `step` (0: none): the frame
+// draw places it between its place at the step's start and where it stands now.
+struct StepPlaces {
+  uint32_t step = 0;
+  Vec3 startPosition;
+  Matrix startOrientation{};
+  Vec3 endPosition;  // where the step left it: moved since, it was put somewhere
+};
+
 // A dynamic object: listed in a cell's first list, its second list, or both.
 struct DrawObject {
   DrawObject* nextFirst = nullptr;
@@ -23,6 +32,7 @@ struct DrawObject {
   uint32_t flags = 0;
   Vec3 position;
   Matrix orientation{};
+  StepPlaces stepPlaces;
 };
 
 // An entry of a cell's list of static objects.

@@ -7,6 +7,7 @@
 #include "game/city/CellMap.h"
 #include "game/heli/HeliHeights.h"
 #include "game/traffic/offroad/Aircraft.h"
+#include "game/world/DrawnMotion.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/Matrix.h"
 #include "pel3d/math/VectorMath.h"
@@ -55,6 +56,7 @@ void Aircraft::PlaceOn(TileXY at) {
   tile = positionTile = at;
   cell_info* cell = CellOfTile(at.x, at.y);
   LinkToCell(cell, dyObj);
+  MarkPlaced(dyObj);
   const Vec3 centre = CellCentre(at.x, at.y);
   const Fixedpoint top = CellObjectsTopHeight(cell);
   dyObj.position = {centre.x, top < kLowestTop ? CellHeight(cell) + kAboveGround : top + kAboveTop, centre.z};

@@ -5,6 +5,7 @@
 #include "game/city/CityStart.h"
 #include "game/city/TerrainMaps.h"
 #include "game/traffic/offroad/Boat.h"
+#include "game/world/DrawnMotion.h"
 #include "pel3d/math/VectorMath.h"
 #include "pel3d/math/Wrap32.h"
 
@@ -106,6 +107,7 @@ void Boat::PlaceOn(TileXY at) {
   placed = 1;
   tile = positionTile = nextTile = at;
   LinkToCell(CellOfTile(at.x, at.y), dyObj);
+  MarkPlaced(dyObj);
   StartDirection();
   dyObj.position = TileCentre(at);
   dyObj.position.y = gCityArrays ? AltitudeHeight(TileAltitude(*gCityArrays, at.x, at.y)) * kFixedOne : 0;

@@ -5,6 +5,7 @@
 #include "game/traffic/TrafficAssert.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainRails.h"
+#include "game/world/DrawnMotion.h"
 #include "pel3d/math/VectorMath.h"
 
 namespace {
@@ -61,6 +62,7 @@ bool Train::PlaceByWalk(TileXY start, int32_t longestLeg) {
   SetEngineStart();
   AimAtNextTile();
   LayOutCars();
+  for (dyobj& car : cars) MarkPlaced(car);
   timer = 0;
   return true;
 }
