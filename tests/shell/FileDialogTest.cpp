@@ -360,7 +360,9 @@ TEST_F(FileDialogTest, BackspaceRedrawsWhatItErases) {
   Then([&] { TypeKeys("ab"); });
   Then([&] {
     typed = NameFieldPixels(*Dialog());
-    TypeKeys("cdWW");
+    TypeKeys("cdWW");  // drawn before the next step
+  });
+  Then([&] {
     for (int i = 0; i < 4; ++i) PressBackspace();
   });
   Then([&] {
