@@ -417,7 +417,8 @@ TEST_F(FileDialogTest, AQuitMessageCancelsAndIsPostedAgain) {
 }
 
 // A typed name goes into the save folder as a game and its city. The game's extension, typed exactly, is not doubled; any other extension (".HVU" too)
-// stays part of the name, before the game's own.
+// stays part of the name, before the game's own. A name typed beyond ASCII ("café") is
+// written in UTF-8.
 TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   auto city = std::make_unique<CityArrays>();
   MakeBlankCity(*city, "Town");
@@ -428,7 +429,8 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   const struct {
     const char* typed;
     const char* saved;
-  } cases[] = {{"", "town"}, {"town.hvu", "town"}, {"town.HVU", "town.HVU"}, {"town.txt", "town.txt"}};
+  } cases[] = {{"", "town"},           {"town.hvu", "town"},          {"town.HVU", "town.HVU"},
+               {"town.txt", "town.txt"}, {"caf\xE9", "caf\xC3\xA9"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ResetGameState();  // the dialog offers the city's name, not the last save's
