@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,14 +14,53 @@
 namespace platform {
 namespace {
 
-// Only what is safe between fork and exec runs in the child.
-pid_t StartChild(std::vector<char*>& arguments, int output) {
-  pid_t child = fork();
-  if (child != 0) return child;
-  setpgid(0, 0);
+// The signal the box's first process gets when the program that started it ends, however
+// it ends (a kill -9 included).
+constexpr int kParentDeathSignal = SIGHUP;
+
+// Ends every process of the box's group, the watcher with them.
+void EndBoxGroup(int) { kill(0, SIGKILL); }
+
+[[noreturn]] void RunBox(std::vector<char*>& arguments, int output) {
   dup2(output, STDOUT_FILENO);
   execv(arguments[0], arguments.data());
   _exit(127);
+}
+
+// The box's first process watches: it starts the box in its own group and waits for it,
+// and when the program that started it dies it ends the whole group, helpers the box
+// started included. It runs only what is safe after a fork: it never executes a program,
+// so it closes what it holds of the program's files first.
+[[noreturn]] void WatchBox(std::vector<char*>& arguments, int output, pid_t program) {
+  // The program's quit handlers are not the watcher's: a quit signal ends it.
+  signal(SIGINT, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
+  struct sigaction end {};
+  end.sa_handler = EndBoxGroup;
+  sigaction(kParentDeathSignal, &end, nullptr);
+  sigset_t deathSignal;
+  sigemptyset(&deathSignal);
+  sigaddset(&deathSignal, kParentDeathSignal);
+  sigprocmask(SIG_UNBLOCK, &deathSignal, nullptr);
+  // Asked for before the program is looked at, so a death between the two is still seen.
+  prctl(PR_SET_PDEATHSIG, kParentDeathSignal);
+  if (getppid() != program) EndBoxGroup(0);
+  const pid_t box = fork();
+  if (box == 0) RunBox(arguments, output);
+  close_range(0, ~0U, 0);
+  if (box < 0) _exit(127);
+  int status = 0;
+  while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
+pid_t StartChild(std::vector<char*>& arguments, int output) {
+  const pid_t program = getpid();
+  const pid_t child = fork();
+  if (child != 0) return child;
+  setpgid(0, 0);
+  WatchBox(arguments, output, program);
 }
 
 // Reads the answer until the child closes its output; false when a quit signal came first.

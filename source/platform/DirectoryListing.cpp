@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/FilePath.h"
+#include "platform/Process.h"
 
 namespace platform {
 namespace {
@@ -53,10 +54,12 @@ bool FindFiles(const std::string& gamePattern, std::vector<FoundFile>& found) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return false;
   while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
+    const std::string systemName = entry->d_name;
+    // The game reads names in its own characters.
+    const std::string name = ToGamePath(systemName);
     if (!MatchesWildcard(pattern, name)) continue;
     struct stat info;
-    std::string path = folder + (folder.back() == '/' ? "" : "/") + name;
+    std::string path = folder + (folder.back() == '/' ? "" : "/") + systemName;
     bool isFolder = stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     found.push_back({name, isFolder});
   }

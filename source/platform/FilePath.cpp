@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Process.h"
+#include "platform/Windows1252.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,27 @@ std::vector<std::string> SplitComponents(const std::string& path) {
   return components;
 }
 
+// A name of the game in the forms it may have on the disk: UTF-8, as names are written,
+// then its bytes as they are, as earlier builds wrote them (Windows-1252) and as a name the
+// game's characters cannot hold came in.
+std::vector<std::string> SystemForms(const std::string& gameName) {
+  std::string utf8 = Windows1252ToUtf8(gameName);
+  if (utf8 == gameName) return {utf8};
+  return {utf8, gameName};
+}
+
+// The folder's entry of one of the forms: exactly, else ignoring case; empty when none.
+std::string FindForm(const std::string& folder, const std::vector<std::string>& forms) {
+  for (const std::string& form : forms) {
+    if (NameExists(Join(folder, form))) return form;
+  }
+  for (const std::string& form : forms) {
+    std::string match = FindNameIgnoringCase(folder, form);
+    if (!match.empty()) return match;
+  }
+  return {};
+}
+
 }  // namespace
 
 char ToLowerAscii(char c) {
@@ -66,18 +88,20 @@ std::string ResolvePath(const std::string& gamePath) {
   std::string exact = ToSystemPath(gamePath);
   if (exact.empty() || NameExists(exact)) return exact;
 
-  std::string resolved = exact.front() == '/' ? "/" : "";
+  const std::string given = ShownPath(gamePath);
+  std::string resolved = given.front() == '/' ? "/" : "";
   bool matching = true;
-  for (const std::string& component : SplitComponents(exact)) {
-    std::string candidate = Join(resolved, component);
-    if (matching && component != "." && component != ".." && !NameExists(candidate)) {
-      std::string match = FindNameIgnoringCase(resolved, component);
-      if (match.empty())
+  for (const std::string& component : SplitComponents(given)) {
+    const std::vector<std::string> forms = SystemForms(component);
+    std::string chosen = forms.front();
+    if (matching && component != "." && component != "..") {
+      const std::string found = FindForm(resolved, forms);
+      if (found.empty())
         matching = false;
       else
-        candidate = Join(resolved, match);
+        chosen = found;
     }
-    resolved = candidate;
+    resolved = Join(resolved, chosen);
   }
   if (exact.back() == '/' && !resolved.empty() && resolved.back() != '/') resolved += '/';
   return resolved;

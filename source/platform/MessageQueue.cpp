@@ -39,6 +39,10 @@ void PostQuitMessage(int exitCode) {
   PostMessage(kNoWindow, WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
 }
 
+void PostMessagesAgain(const std::vector<Message>& messages) {
+  for (const Message& message : messages) PostMessage(message.window, message.message, message.wParam, message.lParam);
+}
+
 bool PeekMessage(Message& message) {
   TakeInExternalMessages();
   std::lock_guard lock(gQueueMutex);

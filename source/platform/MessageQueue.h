@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/RegisteredMessages.h"
 #include "platform/WindowMessages.h"
@@ -16,6 +17,9 @@ void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 void PostQuitMessage(int exitCode);
 // Takes the oldest message out of the queue; false when there is none. Never waits.
 bool PeekMessage(Message& message);
+// Posts the messages again in their order, behind whatever is queued: a loop of its own that
+// held them back (a close request, the quit message) hands them on.
+void PostMessagesAgain(const std::vector<Message>& messages);
 // Drops every queued message (tests start from an empty queue).
 void ClearMessageQueue();
 

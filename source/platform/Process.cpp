@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Windows1252.h"
+
 namespace platform {
 namespace {
 std::vector<std::string> gArguments;
@@ -33,12 +35,20 @@ std::string GetModuleFileName() {
 }
 
 std::string ToGamePath(const std::string& systemPath) {
-  std::string path = systemPath;
+  std::string path;
+  size_t badOffset = 0;
+  if (!Utf8ToWindows1252Exact(systemPath, path, badOffset)) path = systemPath;
   std::replace(path.begin(), path.end(), '/', '\\');
   return path;
 }
 
 std::string ToSystemPath(const std::string& gamePath) {
+  std::string path = Windows1252ToUtf8(gamePath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+std::string ShownPath(const std::string& gamePath) {
   std::string path = gamePath;
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;

@@ -48,11 +48,22 @@ constexpr size_t kLongestPath = 259;
 constexpr int32_t kNameFieldLength = 128;
 
 // The name field hands the keyboard back to the dialog, which gives it the keys it does
-// not keep for itself.
+// not keep for itself. It stands on the dialog's picture, whose pixels it puts back under
+// itself before it draws, so a letter erased leaves nothing behind.
 class FileNameField : public TextEntryField {
 public:
-  using TextEntryField::TextEntryField;
+  FileNameField(const Rect& rect, const std::string& name, GraphicWindow* dialog, CBackBuffer* dialogPicture)
+      : TextEntryField(rect, 0, name, dialog, nullptr, 1), mpDialogPicture(dialogPicture) {}
   int32_t OnMouseDown(int32_t, int32_t, int32_t) override { return 1; }
+  int32_t DrawContents() override {
+    if (mpDialogPicture && mpTarget) {
+      mpDialogPicture->Compose(mpTarget, mAbsRect.left, mAbsRect.top, mRect.left, mRect.top, mRect.right, mRect.bottom);
+    }
+    return TextEntryField::DrawContents();
+  }
+
+private:
+  CBackBuffer* mpDialogPicture;
 };
 
 bool MatchesAnyPattern(const std::string& patterns, const std::string& name) {
@@ -75,9 +86,6 @@ bool IsTopOfDrive(const std::string& folder) {
   return bare.empty() || bare.back() == ':';
 }
 
-// The player reads paths as the system writes them: "/home/pat/My Saved Cities/".
-std::string ShownPath(const std::string& gamePath) { return platform::ToSystemPath(gamePath); }
-
 bool IsAcceptableName(const std::string& name) {
   return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
 }
@@ -98,8 +106,11 @@ FileDialogWindow::FileDialogWindow(GraphicWindow* parent, Kind kind, const std::
   AppendBackslash(mFolder);
 }
 
+FileDialogWindow::~FileDialogWindow() = default;
+
 int32_t FileDialogWindow::Initialize() {
   GraphicWindow::Initialize();
+  LoadPicture();
   AddControls();
   Fill();
   if (mpParent) CenterInRect(*mpParent);
@@ -121,7 +132,7 @@ void FileDialogWindow::AddControls() {
   mpList->AddScrollBars(1, 0, nullptr);
   if (mKind == Kind::kOpen) HideNameWell();
   if (mKind == Kind::kSave) {
-    mpNameField = new FileNameField(kNameArea, 0, mInitialName, this, nullptr, 1);
+    mpNameField = new FileNameField(kNameArea, mInitialName, this, mpPicture.get());
     mpNameField->SetFontAttributes(kTextFontHeight, 0, 0);
     mpNameField->SetTextColor(&kTextColour);
     mpNameField->Initialize();
@@ -166,19 +177,24 @@ void FileDialogWindow::Fill() {
   mpList->SetTopLine(0);
   mpList->SetSelection(-1);
   RestoreFolderBackdrop();
-  mpFolderText->SetText(ShownPath(mFolder));
+  // The player reads paths as the system writes them: "/home/pat/My Saved Cities/".
+  mpFolderText->SetText(platform::ShownPath(mFolder));
   SetDirty(1, 1);
+}
+
+// The dialog's picture as its file holds it, which the lines drawn into it are erased with.
+void FileDialogWindow::LoadPicture() {
+  std::string path;
+  if (!gDataPaths.GetPathString(kDataBitmaps, 0, kDialogBitmap, path)) return;
+  mpPicture = std::make_unique<CBackBuffer>(path.c_str());
 }
 
 // The folder line is drawn into the dialog's picture: the picture's own pixels go back under
 // it before a new folder is written, or the two would print over each other.
 void FileDialogWindow::RestoreFolderBackdrop() {
-  if (!mpImage) return;
-  std::string path;
-  if (!gDataPaths.GetPathString(kDataBitmaps, 0, kDialogBitmap, path)) return;
-  CBackBuffer picture(path.c_str());
+  if (!mpImage || !mpPicture) return;
   const Rect& r = kFolderArea;
-  picture.Compose(mpImage, r.left, r.top, r.left, r.top, r.right, r.bottom);
+  mpPicture->Compose(mpImage, r.left, r.top, r.left, r.top, r.right, r.bottom);
 }
 
 // Opening takes no typed name: the picture's name well is painted over with the dialog's
@@ -218,18 +234,20 @@ int32_t FileDialogWindow::OnKeyDown(uint32_t key, uint32_t flags) {
     case platform::VK_PRIOR:
     case platform::VK_NEXT: mpList->OnKeyDown(key, flags); return 1;
     default:
-      // Backspace and the like edit the offered name rather than replace it.
-      mNameOffered = false;
+      // The keys that edit the name (Backspace, Delete) edit the offered one rather than
+      // replace it; a key that types comes back as its character, which decides.
+      if (key == platform::VK_BACK || key == platform::VK_DELETE) mNameOffered = false;
       if (mpNameField) mpNameField->OnKeyDown(key, flags);
       return 1;
   }
 }
 
 // The offered name (the city's, or a file's clicked in the list) stands as if selected: the
-// first character typed replaces it, as a player expects, instead of joining its end.
+// first character typed replaces it, as a player expects, instead of joining its end. A
+// control character (the Enter that opened the dialog, a Backspace's) types nothing.
 int32_t FileDialogWindow::OnChar(uint32_t character) {
-  if (!mpNameField) return 1;
-  if (mNameOffered && character >= ' ') ClearName();
+  if (!mpNameField || character < ' ') return 1;
+  if (mNameOffered) ClearName();
   mNameOffered = false;
   mpNameField->OnChar(character);
   return 1;

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "screens/FileFilter.h"
 
+class CBackBuffer;
 class FileDialogList;
 class PopupListWindow;
 class SoundPushButton;
@@ -38,6 +40,7 @@ public:
   // trailing backslash; the name fills the field when saving.
   FileDialogWindow(GraphicWindow* parent, Kind kind, const std::string& title, const std::string& filterList,
                    const std::string& folder, const std::string& name, FileDialogAnswer* answer);
+  ~FileDialogWindow() override;
 
   // Builds the controls and the list, centres the dialog in its parent and makes it modal
   // and the taker of keys. 1.
@@ -64,6 +67,7 @@ private:
   };
 
   void AddControls();
+  void LoadPicture();
   void RestoreFolderBackdrop();
   void HideNameWell();
   // A button's caption and its colours (black when none are given).
@@ -97,5 +101,7 @@ private:
   TextEntryField* mpNameField = nullptr;
   // The name field holds a name the dialog offered, not one the player began typing.
   bool mNameOffered = true;
+  // The dialog's picture as loaded, before any text was drawn into it.
+  std::unique_ptr<CBackBuffer> mpPicture;
   SoundPushButton* mpFilterButton = nullptr;
 };

@@ -181,6 +181,9 @@ public:
   // A message box in the current screen's look over the root window, answering the
   // application, counted open: the box, or null when there is no root window.
   virtual MessageBoxWindow* ShowMessageBox(int32_t windowId, const std::string& text, uint32_t buttons);
+  // The same box, answering the receiver and not counted: null without a root window.
+  MessageBoxWindow* OpenMessageBox(int32_t windowId, const std::string& text, uint32_t buttons,
+                                   CommandReceiver* answerTo);
   // The same with the string id's text in the current language.
   virtual MessageBoxWindow* ShowStringMessage(int32_t windowId, int32_t stringId, uint32_t buttons);
   // Box 2015, asking for the cheat phrase with OK and Cancel, always in the default look. 1,
@@ -294,8 +297,13 @@ public:
                                       const std::string& initialDirectory);
   // Asks for a name in the save dialog (the last folder saved into, else the save folder;
   // the city's name proposed) and saves there: the saved game with the game's extension and
-  // its city as ".mv2" beside it. The save's result, or 9 when cancelled.
+  // its city as ".mv2" beside it. A city file there that is not one of the game's saves is
+  // replaced only when the player says Yes to AskToReplaceCity. The save's result, or 9
+  // when cancelled or refused.
   virtual int32_t ChooseSaveFileName();
+  // Asks in a Yes/No box, in its own loop, whether the city file may be replaced; Escape, a
+  // close request and the quit message answer No. True for Yes.
+  virtual bool AskToReplaceCity(const std::string& cityPath);
   // Starts the game a classified file holds: a city (probed again) a user game on it, a
   // saved game loaded. 0, or the file error (0x80000000 for another kind).
   virtual uint32_t OpenGameFileByKind(const std::string& path, int32_t kind);
@@ -478,6 +486,9 @@ private:
   // The saved game to be opened, or the world's own start; false (box 2009) when the
   // saved game is damaged.
   bool LoadFlightWorld();
+  // The city could not be read and the default city stands in: the game goes on as a new
+  // game over the default city, and the refused file is left alone.
+  void AdoptDefaultCity();
   void ShowFirstEntryNotices();
   // The city entered, or left, in the event log.
   void LogCityEntry();

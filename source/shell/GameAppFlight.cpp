@@ -11,6 +11,8 @@
 #include "game/career/PlayTimer.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
+#include "game/career/GameState.h"
+#include "game/world/WorldCity.h"
 #include "game/heli/CheatFlags.h"
 #include "game/radar/RadarMap.h"
 #include "game/world/DataSetFault.h"
@@ -65,7 +67,9 @@ void CGameApp::EnterFlight() {
   mCockpitScreen.Create();
   if (mCockpitScreen.LoadPalette()) mCockpitScreen.ApplyPalette(mpScreenBuffer);
   const bool buildsWorld = WorldReady == 0;
-  if (!StartFlightWorld() || !LoadFlightWorld()) return;
+  if (!StartFlightWorld()) return;
+  if (gCityFellBack) AdoptDefaultCity();
+  if (!LoadFlightWorld()) return;
   LogCityEntry();
   ShowFirstEntryNotices();
   if (buildsWorld) ApplyCommandLineCheat();
@@ -121,6 +125,17 @@ void CGameApp::ReportDataSetFaultAndLeave() {
 void CGameApp::StopAtDataSetFault() {
   ++mPauseCount;
   ReportDataSetFaultAndLeave();
+}
+
+// The refused file is no longer the game's city, so no save names it, replaces it or removes
+// it as the old city of a pair; a saved world made for it is not laid over the default city.
+void CGameApp::AdoptDefaultCity() {
+  DebugPrintf("The game goes on over the default city; \"%s\" is left as it is.\n", GetCityPath().c_str());
+  mSavedWorld.Clear();
+  SetCityPath(DefaultCityPath());
+  SetWorldCity(GetCityPath());
+  SetSavedGamePath("");
+  SetGameFinished(0);
 }
 
 // A saved world that turns out damaged stops the entry as a failed world start does: the

@@ -6,10 +6,13 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/career/GameState.h"
 #include "game/city/CityFile.h"
+#include "game/world/WorldStage.h"
 #include "platform/DirectoryListing.h"
 #include "screens/FileDialogRun.h"
 #include "screens/FileFilter.h"
 #include "screens/MessageBoxButtons.h"
+#include "screens/MessageBoxWindow.h"
+#include "screens/ModalRun.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
 #include "shell/MessageBoxIds.h"
@@ -25,6 +28,7 @@ constexpr int32_t kSaveCareerTitle = 47;
 constexpr int32_t kUserFilter = 43;
 constexpr int32_t kCareerFilter = 45;
 constexpr char kFilterSeparator = '?';
+constexpr uint32_t kReplaceCityQuestion = 51;
 
 // The title and the filter list of the string ids; false when either text is missing.
 bool LoadDialogTexts(int32_t titleId, int32_t filterId, std::string& title, std::string& filter) {
@@ -34,6 +38,16 @@ bool LoadDialogTexts(int32_t titleId, int32_t filterId, std::string& title, std:
   if (loaded) MakeFileFilter(filter, kFilterSeparator);
   return loaded;
 }
+
+// Takes the answer of a box that answers it.
+class BoxAnswer : public CommandReceiver {
+public:
+  int32_t DoCommand(GraphicWindow*, int32_t, int32_t code, intptr_t) override {
+    button = static_cast<uint32_t>(code);
+    return 1;
+  }
+  uint32_t button = 0;
+};
 
 // The folder of the last save when it still holds something.
 std::string LastSaveFolder() {
@@ -94,9 +108,30 @@ int32_t CGameApp::ChooseSaveFileName() {
   if (chosen != 0) return kFileErrorCancelled;
   const std::string extension = career ? ".hvc" : ".hvu";
   const std::string base = ChosenBase(path, extension);
-  const int32_t result = SaveGameFile(base + extension, base + ".mv2");
+  const std::string savePath = base + extension;
+  const std::string cityPath = base + ".mv2";
+  const std::string atRisk = CityFileAtRisk(savePath, cityPath);
+  if (!atRisk.empty() && !AskToReplaceCity(atRisk)) return kFileErrorCancelled;
+  const int32_t result = SaveGameFile(savePath, cityPath, atRisk);
   if (result == kFileErrorNone) StoreFolderPreference(kLastSaveFolderPrefsId, path);
   return result;
+}
+
+bool CGameApp::AskToReplaceCity(const std::string& cityPath) {
+  std::string name;
+  GetFileNamePart(cityPath, name);
+  std::string text = LocalizedString(kReplaceCityQuestion);
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, name);
+  // The flight view comes back where the save dialog was, not to leave its frame around the box.
+  if (CurrentMode() == kModeFlight && mCockpitScreen.mFlightState == kFlightRunning && WorldReady) DrawGameFrame();
+  BoxAnswer answer;
+  ModalRun run;
+  run.open = [&](GraphicWindow&) { return OpenMessageBox(kReplaceCityBox, text, kBoxYes | kBoxNo, &answer); };
+  run.answered = [&] { return answer.button != 0; };
+  run.closeUnanswered = [](GraphicWindow& box) { box.Close(); };
+  RunModal(*this, run);
+  return answer.button == kBoxYes;
 }
 
 uint32_t CGameApp::OpenGameFileByKind(const std::string& path, int32_t kind) {

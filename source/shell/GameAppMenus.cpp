@@ -2,10 +2,10 @@
 // main menu and of the game-settings menu.
 #include <string>
 
-#include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "game/career/GameState.h"
+#include "game/city/CityStart.h"
 #include "game/world/WorldCity.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kUserGameCity = "pengland.mv2";
 enum MainMenuChoice : int32_t {
   kMainMenuNewCareer = 0,
   kMainMenuOpenCareer = 1,
@@ -66,14 +65,11 @@ void CGameApp::CloseRootWindow(int32_t windowId) {
 
 int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
   switch (choice) {
-    case kMenuCancelled: {
-      std::string path;
-      gDataPaths.GetPathString(kDataCities, 0, kUserGameCity, path);
-      SetCityPath(path);
+    case kMenuCancelled:
+      SetCityPath(DefaultCityPath());
       StartUserGame();
       FlyFromMainMenu();
       return 1;
-    }
     case kMainMenuNewCareer:
       mMainMenuScreen.Destroy();
       mCareerScreen.mNewCareer = 1;

@@ -28,12 +28,18 @@ void OpenBox(MessageBoxWindow& box, const MessageBoxLook& look, const GraphicWin
 }  // namespace
 
 MessageBoxWindow* CGameApp::ShowMessageBox(int32_t windowId, const std::string& text, uint32_t buttons) {
+  MessageBoxWindow* box = OpenMessageBox(windowId, text, buttons, this);
+  if (box) ++mOpenBoxCount;
+  return box;
+}
+
+MessageBoxWindow* CGameApp::OpenMessageBox(int32_t windowId, const std::string& text, uint32_t buttons,
+                                           CommandReceiver* answerTo) {
   if (!mpRootWindow) return nullptr;
   const MessageBoxLook& look = MessageBoxLookFor(CurrentMode(), mpHangarDayFlag);
-  auto* box = new MessageBoxWindow({0, 0, 0, 0}, buttons, text, windowId, mpRootWindow, this, kAddToParent,
+  auto* box = new MessageBoxWindow({0, 0, 0, 0}, buttons, text, windowId, mpRootWindow, answerTo, kAddToParent,
                                    kCloseOnAnswer, look.boxBitmap, look.buttonBitmap, look.stripBitmap);
   OpenBox(*box, look, *mpRootWindow);
-  ++mOpenBoxCount;
   return box;
 }
 

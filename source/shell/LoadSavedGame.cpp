@@ -143,8 +143,12 @@ int32_t LoadSavedGame(const std::string& path, SavedWorldPending& pending) {
   }
   GameStateSnapshot before = TakeGameStateSnapshot();
   Apply(contents, path);
-  const uint32_t sumNow = FileByteSum(contents.cityPath.c_str());
-  if (contents.citySum == 0 || contents.citySum != sumNow) {
+  if (contents.citySum == 0) {
+    DebugPrintf("The saved game \"%s\" has no city checksum: the game starts without its world.\n", path.c_str());
+    file->Close();
+    return kFileErrorNone;
+  }
+  if (contents.citySum != FileByteSum(contents.cityPath.c_str())) {
     DebugPrintf("The city beside \"%s\" changed since the save: the game starts without its world.\n", path.c_str());
     file->Close();
     return kFileErrorNone;

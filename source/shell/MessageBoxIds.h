@@ -12,4 +12,5 @@ enum MessageBoxId : int32_t {
   kQuitPromptBox = 2014,          // quit?
   kCheatBox = 2015,               // the cheat phrase
   kClosingNoticeBox = 2016,       // a last notice, after which the game quits
+  kReplaceCityBox = 2017,         // a save would replace a city file that is not the game's: replace it?
 };

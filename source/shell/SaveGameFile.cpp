@@ -80,13 +80,37 @@ bool InPair(const std::string& path, const std::string& cityPath) {
   return platform::EqualIgnoringCase(path, cityPath) || platform::EqualIgnoringCase(path, PartnerCityPath(cityPath));
 }
 
-// A city file of that name may be replaced only when it is the game's own: the current
-// city, the one the replaced saved game names, or that one's partner left over by a save
-// that stopped before it could remove it.
-bool MayReplaceCity(const std::string& target, const std::string& cityPath, const std::string& previous) {
-  if (!platform::NameExists(target)) return true;
-  if (platform::EqualIgnoringCase(target, GetCityPath())) return true;
-  return !previous.empty() && InPair(previous, cityPath);
+// Where a save puts its city: "previous" is the city the saved game being replaced names,
+// "target" the name of the pair that one does not use.
+struct CityPlan {
+  std::string previous;
+  std::string target;
+  // The replaced save's city is of the same pair: the game's own, which the save replaces.
+  bool ownPair = false;
+};
+
+CityPlan PlanCity(const std::string& savePath, const std::string& cityPath) {
+  CityPlan plan;
+  plan.previous = CityNamedBySavedGame(savePath);
+  plan.target = platform::EqualIgnoringCase(plan.previous, cityPath) ? PartnerCityPath(cityPath) : cityPath;
+  plan.ownPair = !plan.previous.empty() && InPair(plan.previous, cityPath);
+  return plan;
+}
+
+// The city the player opened: the current city of a game that has no saved game of its
+// own (a new game's city, which may be the player's own file or the data set's).
+bool IsOpenedCity(const std::string& path) {
+  return GetSavedGamePath().empty() && platform::EqualIgnoringCase(path, GetCityPath());
+}
+
+// Files the game has no right to replace or remove without asking: the city the player
+// opened and every city file the game could not read.
+bool IsPlayersCity(const std::string& path) { return IsOpenedCity(path) || IsRefusedCity(path); }
+
+std::string AtRisk(const CityPlan& plan) {
+  if (!platform::NameExists(plan.target)) return {};
+  if (!plan.ownPair || IsPlayersCity(plan.target)) return plan.target;
+  return {};
 }
 
 bool Fits(const std::string& path) { return !path.empty() && path.size() < kGamePathSize; }
@@ -101,6 +125,14 @@ bool PutInPlace(RecordFile& file, const std::string& cityTemporary, const std::s
   if (file.Close()) return true;
   if (!targetExisted) platform::RemoveFile(target);
   return false;
+}
+
+// The city of the replaced save goes with it, unless the player opened it or the game could
+// not read it: those stay where they are.
+void RemoveReplacedCity(const CityPlan& plan) {
+  if (!plan.ownPair || IsPlayersCity(plan.previous)) return;
+  if (!platform::RemoveFile(plan.previous))
+    DebugPrintf("The city \"%s\" of the replaced save could not be removed.\n", plan.previous.c_str());
 }
 
 }  // namespace
@@ -123,32 +155,35 @@ std::string CityNamedBySavedGame(const std::string& savePath) {
   return folder + name;
 }
 
-int32_t SaveGameFile(const std::string& savePath, const std::string& cityPath) {
+std::string CityFileAtRisk(const std::string& savePath, const std::string& cityPath) {
+  return AtRisk(PlanCity(savePath, cityPath));
+}
+
+int32_t SaveGameFile(const std::string& savePath, const std::string& cityPath, const std::string& agreedReplacement) {
   const std::string partner = PartnerCityPath(cityPath);
   if (!gCityArrays || !Fits(savePath) || !Fits(partner)) {
     DebugPrintf("The game cannot be saved to \"%s\": no city, or a path that does not fit.\n", savePath.c_str());
     return kFileErrorWrite;
   }
-  const std::string previous = CityNamedBySavedGame(savePath);
-  const std::string target = platform::EqualIgnoringCase(previous, cityPath) ? partner : cityPath;
-  if (!MayReplaceCity(target, cityPath, previous)) {
-    DebugPrintf("Saving would replace the city \"%s\", which is not this game's.\n", target.c_str());
+  const CityPlan plan = PlanCity(savePath, cityPath);
+  const std::string atRisk = AtRisk(plan);
+  if (!atRisk.empty() && !platform::EqualIgnoringCase(atRisk, agreedReplacement)) {
+    DebugPrintf("Saving would replace the city \"%s\", which is not this game's.\n", atRisk.c_str());
     return kFileErrorWrite;
   }
-  const std::string cityTemporary = platform::TemporarySibling(target);
+  const std::string cityTemporary = platform::TemporarySibling(plan.target);
   RecordFile file;
   file.SetName(savePath.c_str());
-  if (!WriteSavedGame(file, target, cityTemporary) || !WorldReadsBack(file) ||
-      !PutInPlace(file, cityTemporary, target)) {
+  if (!WriteSavedGame(file, plan.target, cityTemporary) || !WorldReadsBack(file) ||
+      !PutInPlace(file, cityTemporary, plan.target)) {
     file.Abandon();
     platform::RemoveFile(cityTemporary);
     DebugPrintf("The game could not be saved to \"%s\".\n", savePath.c_str());
     return kFileErrorWrite;
   }
-  if (!previous.empty() && InPair(previous, cityPath) && !platform::RemoveFile(previous))
-    DebugPrintf("The city \"%s\" of the replaced save could not be removed.\n", previous.c_str());
+  RemoveReplacedCity(plan);
   SetGameFinished(1);
   SetSavedGamePath(savePath);
-  SetCityPath(target);
+  SetCityPath(plan.target);
   return kFileErrorNone;
 }

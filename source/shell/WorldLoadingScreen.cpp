@@ -45,15 +45,6 @@ void HandleMessages(std::vector<platform::Message>& held) {
   }
 }
 
-void PostAgain(const std::vector<platform::Message>& held) {
-  for (const platform::Message& message : held) {
-    if (message.message == platform::WM_QUIT) {
-      platform::PostQuitMessage(static_cast<int>(message.wParam));
-    } else {
-      platform::PostMessage(message.window, message.message, message.wParam, message.lParam);
-    }
-  }
-}
 
 void Present(const WorldLoadingRun& run, LoadingScreen& picture, bool ended) {
   if (!run.screen) return;
@@ -86,7 +77,7 @@ int32_t RunLoadingScreen(const WorldLoadingRun& run) {
   loader.join();
   HandleMessages(held);
   Present(run, picture, true);
-  PostAgain(held);
+  platform::PostMessagesAgain(held);
   if (TweakReloadPending()) TweakLiveReload();
   return result;
 }

@@ -12,6 +12,7 @@
 #include "Drovane/DisplayFixture.h"
 #include "imagefiles/BmpWriter.h"
 #include "platform/FileHandle.h"
+#include "platform/Process.h"
 #include "platform/WholeFile.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
@@ -118,7 +119,7 @@ TEST_F(BitmapFileTest, ABadFileGivesABufferWithoutSurfaceAndNamesTheField) {
     EXPECT_EQ(buffer.GetSurface(), nullptr) << c.field;
     EXPECT_EQ(buffer.GetWidth(), 0) << c.field;
     ASSERT_FALSE(gpDebugConsole->Log().empty());
-    EXPECT_EQ(gpDebugConsole->Log().back(), "Bad bitmap file " + path + ": " + c.field + ".");
+    EXPECT_EQ(gpDebugConsole->Log().back(), "Bad bitmap file " + platform::ShownPath(path) + ": " + c.field + ".");
     uint32_t entries[256];
     EXPECT_EQ(LoadBitmapPalette(path.c_str(), entries), 0x80000000u) << c.field;
   }

@@ -194,4 +194,17 @@ TEST(DebugLog, LinesFromOtherThreadsWaitForTheConsoleThread) {
   DestroyDebugConsole();
 }
 
+// The game keeps paths with backslashes; the log shows them as the system writes them,
+// from whichever thread the line came.
+TEST(DebugLog, PathsAreLoggedWithSlashes) {
+  CreateDebugConsole();
+  std::thread worker([] { DebugPrintf("Tuning read from %s.\n", "tweak\\pel3d.twk"); });
+  worker.join();
+  DebugPrintf("The saved game \"%s\" could not be read.\n", "\\home\\pat\\My Saved Cities\\a.hvu");
+  ASSERT_EQ(gpDebugConsole->Log().size(), 2u);
+  EXPECT_EQ(gpDebugConsole->Log().front(), "Tuning read from tweak/pel3d.twk.\n");
+  EXPECT_EQ(gpDebugConsole->Log().back(), "The saved game \"/home/pat/My Saved Cities/a.hvu\" could not be read.\n");
+  DestroyDebugConsole();
+}
+
 }  // namespace

@@ -45,6 +45,18 @@ TEST(DirectoryListingTest, ListsMatchesInByteOrderWithTheirKind) {
   EXPECT_FALSE(found[2].isFolder);
 }
 
+// Names come in the game's characters, whether written in UTF-8 or the old way.
+TEST(DirectoryListingTest, NamesComeInTheGamesCharacters) {
+  TempFolder folder;
+  folder.Write("saves/Caf\xC3\xA9.hvu", "");
+  folder.Write("saves/Old\xE9.hvu", "");
+  std::vector<platform::FoundFile> found;
+  ASSERT_TRUE(platform::FindFiles(folder.Game("saves\\*.hvu"), found));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "Caf\xE9.hvu");
+  EXPECT_EQ(found[1].name, "Old\xE9.hvu");
+}
+
 TEST(DirectoryListingTest, NothingFoundInAMissingFolderOrWithoutAPattern) {
   TempFolder folder;
   std::vector<platform::FoundFile> found;

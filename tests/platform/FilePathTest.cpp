@@ -6,12 +6,16 @@
 #include "platform/FileHandle.h"
 #include "platform/WholeFile.h"
 #include "platform/FilePath.h"
+#include "platform/Process.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class FilePathTest : public testing::Test {
 protected:
+  static bool Save(const std::string& gamePath, const std::string& bytes) {
+    return platform::SaveWholeFile(gamePath, bytes.data(), bytes.size());
+  }
   TempFolder folder;
 };
 
@@ -134,6 +138,43 @@ TEST_F(FilePathTest, MakeFoldersCreatesEveryMissingFolder) {
   EXPECT_TRUE(platform::MakeFolders(folder.Game("My Saved Cities\\Old\\")));
   EXPECT_TRUE(folder.Exists("My Saved Cities/Old"));
   EXPECT_TRUE(platform::MakeFolders(folder.Game("my saved cities")));
+}
+
+// Names are written in UTF-8, the game's characters (Windows-1252) turned into the system's;
+// a name written the old way, the game's bytes as they were, still opens, and a folder whose
+// name the game's characters cannot hold is found again by its bytes.
+TEST_F(FilePathTest, NamesAreWrittenInUtf8AndTheOldOnesStillOpen) {
+  const std::string cafe = "Caf\xE9";  // "Café" in the game's characters
+  ASSERT_TRUE(Save(folder.Game(cafe + ".hvu"), "new"));
+  EXPECT_TRUE(std::filesystem::exists(folder.System("Caf\xC3\xA9.hvu"))) << "written as UTF-8";
+  EXPECT_FALSE(std::filesystem::exists(folder.System(cafe + ".hvu")));
+  std::string read;
+  EXPECT_TRUE(platform::ReadWholeFile(folder.Game(cafe + ".hvu"), read));
+  EXPECT_EQ(read, "new");
+
+  folder.Write("old/" + cafe + ".hvu", "old");  // the old way: the byte 0xE9 itself
+  EXPECT_EQ(platform::ResolvePath(folder.Game("old\\" + cafe + ".hvu")), folder.System("old/" + cafe + ".hvu"));
+  EXPECT_EQ(platform::ResolvePath(folder.Game("OLD\\CAF\xE9.HVU")), folder.System("old/" + cafe + ".hvu"));
+  EXPECT_TRUE(platform::ReadWholeFile(folder.Game("old\\" + cafe + ".hvu"), read));
+  EXPECT_EQ(read, "old");
+
+  const std::string house = "\xD0\x94\xD0\xBE\xD0\xBC";  // "Дом", no name in the game's characters
+  folder.Write(house + "/city.mv2", "city");
+  const std::string gameFolder = folder.Game(house);
+  EXPECT_NE(gameFolder.find(house), std::string::npos) << "its bytes are kept";
+  EXPECT_TRUE(platform::ReadWholeFile(gameFolder + "\\city.mv2", read));
+  EXPECT_EQ(read, "city");
+  EXPECT_TRUE(Save(gameFolder + "\\" + cafe + ".mv2", "saved"));
+  EXPECT_TRUE(std::filesystem::exists(folder.System(house + "/Caf\xC3\xA9.mv2")));
+}
+
+// The game reads paths in its characters with backslashes; the system's are UTF-8 with
+// slashes; the player reads the game's characters with slashes.
+TEST(PathFormsTest, EachFormHasItsCharactersAndSeparators) {
+  EXPECT_EQ(platform::ToGamePath("/home/Jos\xC3\xA9/saves/a.hvu"), "\\home\\Jos\xE9\\saves\\a.hvu");
+  EXPECT_EQ(platform::ToSystemPath("\\home\\Jos\xE9\\a.hvu"), "/home/Jos\xC3\xA9/a.hvu");
+  EXPECT_EQ(platform::ShownPath("\\home\\Jos\xE9\\a.hvu"), "/home/Jos\xE9/a.hvu");
+  EXPECT_EQ(platform::ToGamePath("/tmp/\xFF/a"), "\\tmp\\\xFF\\a") << "bytes that are no UTF-8 stay";
 }
 
 }  // namespace

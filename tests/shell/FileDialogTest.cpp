@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -112,6 +113,29 @@ protected:
   void Type(const std::string& text) {
     for (char c : text) Post(WM_CHAR, static_cast<uint8_t>(c));
   }
+  // Keys as the system sends them: each key goes down, then its character comes (letters,
+  // digits and "_" with Shift held; a character of no key comes alone).
+  void TypeKeys(const std::string& text) {
+    for (char c : text) {
+      const auto character = static_cast<uint8_t>(c);
+      if (c == '_') {
+        Post(WM_KEYDOWN, VK_SHIFT);
+        Post(WM_KEYDOWN, VK_OEM_MINUS);
+      } else if (std::isalnum(character) && character < 0x80) {
+        Post(WM_KEYDOWN, static_cast<uint32_t>(std::toupper(character)));
+      }
+      Post(WM_CHAR, character);
+    }
+  }
+  // Backspace and Enter send their control characters after the key.
+  void PressBackspace() {
+    Post(WM_KEYDOWN, VK_BACK);
+    Post(WM_CHAR, '\b');
+  }
+  void PressEnter() {
+    Post(WM_KEYDOWN, VK_RETURN);
+    Post(WM_CHAR, '\r');
+  }
   // A click in a window, at a point of its own.
   void Click(GraphicWindow& window, int32_t x, int32_t y) {
     window.GetRootWindow(&x, &y);
@@ -219,6 +243,17 @@ std::set<uint8_t> NameWellColours(FileDialogWindow& dialog) {
   return colours;
 }
 
+// The name field's pixels, (20, 272)-(310, 296) in the picture.
+std::vector<uint8_t> NameFieldPixels(FileDialogWindow& dialog) {
+  std::vector<uint8_t> pixels;
+  CBackBuffer& image = *dialog.mpImage;
+  if (image.Lock() == 0) return pixels;
+  for (int32_t y = 272; y < 296; ++y)
+    pixels.insert(pixels.end(), image.mpBits + y * image.mStride + 20, image.mpBits + y * image.mStride + 310);
+  image.Unlock();
+  return pixels;
+}
+
 std::string FolderText(FileDialogWindow& dialog) {
   for (GraphicWindow* window : dialog.mChildren) {
     auto* text = dynamic_cast<TextWindow*>(window);
@@ -272,34 +307,73 @@ TEST_F(FileDialogTest, SavingATypedNameWithEnterAnswersItInTheFolder) {
   EXPECT_EQ(path, Folder("town"));
 }
 
-// The offered name goes as the first character is typed; once typing began, Backspace
-// edits what was typed; a file's name clicked in the list is offered the same way.
+// The offered name goes as the first character is typed, with the keys coming as the system
+// sends them and whatever opened the dialog (the Enter that chose the menu's item leaves its
+// character behind; a click leaves nothing); once typing began, Backspace edits what was
+// typed; a file's name clicked in the list is offered the same way.
 TEST_F(FileDialogTest, TypingReplacesTheOfferedNameAndThenEditsIt) {
-  Then([&] {
-    Type("my_c");
-    Key(VK_BACK);
-    Type("city");
-    Key(VK_RETURN);
-  });
-  std::string path = Folder("home");
-  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), 0u);
-  EXPECT_EQ(path, Folder("my_city"));
-  Then([&] {
-    Key(VK_BACK);  // "home" loses its last letter and is typed on
-    Type("s");
-    Key(VK_RETURN);
-  });
-  path = Folder("home");
-  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), 0u);
-  EXPECT_EQ(path, Folder("homs"));
+  struct Case {
+    const char* what;
+    std::function<void()> keys;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"opened with Enter", [&] {
+         Post(WM_CHAR, '\r');
+         TypeKeys("my_c");
+         PressBackspace();
+         TypeKeys("city");
+         PressEnter();
+       }, "my_city"},
+      {"opened with a click", [&] {
+         TypeKeys("zz");
+         PressEnter();
+       }, "zz"},
+      {"Backspace first", [&] {
+         PressBackspace();  // "home" loses its last letter and is typed on
+         TypeKeys("s");
+         PressEnter();
+       }, "homs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Then(c.keys);
+    std::string path = Folder("home");
+    EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), 0u);
+    EXPECT_EQ(path, Folder(c.saved));
+    ClearMessageQueue();
+  }
   Then([&] {
     ActOnLine(2);  // a file's second click offers its name
-    Type("b");
-    Key(VK_RETURN);
+    TypeKeys("b");
+    PressEnter();
   });
-  path.clear();
+  std::string path;
   EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
   EXPECT_EQ(path, Folder("b"));
+}
+
+// Backspace puts the dialog's own pixels back where the letters it erased were: the field
+// then shows what a field that never held them shows.
+TEST_F(FileDialogTest, BackspaceRedrawsWhatItErases) {
+  std::vector<uint8_t> typed, erased;
+  Then([&] { TypeKeys("ab"); });
+  Then([&] {
+    typed = NameFieldPixels(*Dialog());
+    TypeKeys("cdWW");  // drawn before the next step
+  });
+  Then([&] {
+    for (int i = 0; i < 4; ++i) PressBackspace();
+  });
+  Then([&] {
+    erased = NameFieldPixels(*Dialog());
+    Key(VK_ESCAPE);
+  });
+  std::string path = Folder("home");
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, {}), kFileDialogCancelled);
+  EXPECT_FALSE(app->ranOut);
+  ASSERT_FALSE(typed.empty());
+  EXPECT_TRUE(erased == typed) << "the erased letters still show";
 }
 
 TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
@@ -343,7 +417,8 @@ TEST_F(FileDialogTest, AQuitMessageCancelsAndIsPostedAgain) {
 }
 
 // A typed name goes into the save folder as a game and its city. The game's extension, typed exactly, is not doubled; any other extension (".HVU" too)
-// stays part of the name, before the game's own.
+// stays part of the name, before the game's own. A name typed beyond ASCII ("café") is
+// written in UTF-8.
 TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   auto city = std::make_unique<CityArrays>();
   MakeBlankCity(*city, "Town");
@@ -354,7 +429,8 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   const struct {
     const char* typed;
     const char* saved;
-  } cases[] = {{"", "town"}, {"town.hvu", "town"}, {"town.HVU", "town.HVU"}, {"town.txt", "town.txt"}};
+  } cases[] = {{"", "town"},           {"town.hvu", "town"},          {"town.HVU", "town.HVU"},
+               {"town.txt", "town.txt"}, {"caf\xE9", "caf\xC3\xA9"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ResetGameState();  // the dialog offers the city's name, not the last save's

@@ -567,14 +567,14 @@ TEST_F(LiveTuningTest, ReloadDuringAWorldLoadRunsOnTheFirstFrameAfter) {
   app->RunFrame();
   EXPECT_EQ(speed, 0x28000);
   EXPECT_EQ(gpDebugConsole->Log().back(),
-            "Tuning read from " + files.folder.Game("data\\tweak\\pel3d.twk") + ": 1 sections.\n");
+            "Tuning read from " + files.folder.System("data/tweak/pel3d.twk") + ": 1 sections.\n");
   speed = 0;
   app->RunFrame();  // read once only
   EXPECT_EQ(speed, 0);
   std::filesystem::remove(files.folder.System("data/tweak/PEL3D.TWK"));
   TweakLiveReload();
   EXPECT_EQ(gpDebugConsole->Log().back(),
-            "No tuning file " + files.folder.Game("data\\tweak\\pel3d.twk") + ": nothing was read.\n");
+            "No tuning file " + files.folder.System("data/tweak/pel3d.twk") + ": nothing was read.\n");
 }
 
 }  // namespace

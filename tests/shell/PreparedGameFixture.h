@@ -25,13 +25,14 @@
 #include "screens/MessageBoxWindow.h"
 #include "shell/GameApp.h"
 #include "shell/GameCommander.h"
+#include "shell/MessageBoxIds.h"
 #include "shell/WorldRunningState.h"
 #include "support/IsolatedFiles.h"
 #include "support/ScreenPixels.h"
 
 // An application whose waits run the test's script, one step per wait (a file dialog's loop
-// waits once per pass); a file dialog left open with no step to run is cancelled, so a
-// wrong turn fails instead of hanging.
+// waits once per pass); a file dialog or a question asked in its own loop left open with no
+// step to run is cancelled, so a wrong turn fails instead of hanging.
 class ScriptedGameApp : public CGameApp {
 public:
   void Wait(uint32_t) override {
@@ -42,7 +43,7 @@ public:
       step();
       return;
     }
-    if (OpenDialog()) {
+    if (OpenDialog() || (mpRootWindow && mpRootWindow->FindChild(kReplaceCityBox))) {
       ranOut = true;
       platform::PostMessage(mpMainWindow->mWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -111,6 +112,20 @@ protected:
       }
     }
     ASSERT_TRUE(out.Close());
+  }
+  // What the debug console took in while the action ran.
+  static std::string LoggedBy(const std::function<void()>& action) {
+    const bool hadConsole = gpDebugConsole != nullptr;
+    CreateDebugConsole();
+    const std::string marker = "-- logged from here --\n";
+    DebugPrintf("%s", marker.c_str());
+    action();
+    const std::deque<std::string>& log = gpDebugConsole->Log();
+    auto from = std::find(log.rbegin(), log.rend(), marker);
+    std::string text;
+    for (auto line = from.base(); line != log.end(); ++line) text += *line;
+    if (!hadConsole) DestroyDebugConsole();
+    return text;
   }
   std::string ChunkData(const std::string& relative, uint32_t tag) {
     RecordFile in(folder.Game(relative).c_str());
@@ -325,6 +340,8 @@ TEST_F(SavedGameTest, ASaveStoppedAtAnyStepLeavesAWholePair) {
   }
 }
 
+// Without the city's sum, or with a city changed since, the game starts on the city without
+// the saved world, and the log says which of the two it was.
 TEST_F(SavedGameTest, TheCitysSumDecidesWhetherTheWorldIsRead) {
   StartUser();
   const std::string path = Save();
@@ -332,8 +349,11 @@ TEST_F(SavedGameTest, TheCitysSumDecidesWhetherTheWorldIsRead) {
     const char* name;
     bool dropSum;
     bool changeCity;
+    const char* logged;
+    const char* notLogged;
   };
-  for (const Case& c : {Case{"no sum", true, false}, Case{"changed city", false, true}}) {
+  for (const Case& c : {Case{"no sum", true, false, "has no city checksum", "changed since the save"},
+                        Case{"changed city", false, true, "changed since the save", "has no city checksum"}}) {
     SCOPED_TRACE(c.name);
     if (c.dropSum) RewriteChunk("home.hvu", kCitySumTag, nullptr);
     if (c.changeCity) {
@@ -343,9 +363,12 @@ TEST_F(SavedGameTest, TheCitysSumDecidesWhetherTheWorldIsRead) {
     }
     ResetGameState();
     SavedWorldPending pending;
-    EXPECT_EQ(LoadSavedGame(path, pending), 0);
+    const std::string log = LoggedBy([&] { EXPECT_EQ(LoadSavedGame(path, pending), 0); });
     EXPECT_FALSE(pending.IsPending());
     EXPECT_EQ(GetGameMode(), kGameModeUser);
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_NE(log.find("starts without its world"), std::string::npos) << log;
+    EXPECT_EQ(log.find(c.notLogged), std::string::npos) << log;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,9 +27,11 @@ public:
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // "relative" may use either separator.
+  // "relative" may use either separator; its bytes are taken as they are.
   std::string System(const std::string& relative = "") const {
-    return mPath + "/" + platform::ToSystemPath(relative);
+    std::string path = mPath + "/" + relative;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
   }
   std::string Game(const std::string& relative = "") const {
     return platform::ToGamePath(System(relative));

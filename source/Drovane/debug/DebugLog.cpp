@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Drovane/debug/DebugConsole.h"
+#include "platform/Process.h"
 #include "platform/UserSignal.h"
 
 namespace {
@@ -29,17 +30,19 @@ void DebugPrintf(const char* format, ...) {
   va_start(arguments, format);
   std::vsnprintf(buffer, sizeof buffer, format, arguments);
   va_end(arguments);
+  // The game keeps its paths with backslashes; the log shows them as the system writes them.
+  const std::string line = platform::ShownPath(buffer);
 
   std::lock_guard lock(gConsoleMutex);
   if (!gpDebugConsole) return;
   if (!gpDebugConsole->IsOwnerThread()) {
-    gPendingLines.emplace_back(buffer);
+    gPendingLines.push_back(line);
     // The console keeps only its last lines; so does the queue while nobody takes them.
     if (gPendingLines.size() > DebugConsole::kMaxLines) gPendingLines.pop_front();
     return;
   }
   TakePendingLines();
-  gpDebugConsole->AddLine(buffer);
+  gpDebugConsole->AddLine(line);
 }
 
 void PollDebugConsole() {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "Drovane/files/RecordFile.h"
+#include "platform/Process.h"
 #include "platform/ProgramResources.h"
 
 namespace {
@@ -30,7 +31,7 @@ void LoadResources() {
   gLoaded = true;
   std::string path = gResourcePath.empty() ? platform::ProgramResourceFilePath() : gResourcePath;
   std::string error;
-  if (!ReadResourceFile(path, gResources, error)) std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+  if (!ReadResourceFile(path, gResources, error)) std::fprintf(stderr, "%s: %s\n", platform::ShownPath(path).c_str(), error.c_str());
 }
 
 }  // namespace

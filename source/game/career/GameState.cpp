@@ -174,6 +174,7 @@ void StartCareer(int32_t n) {
   gCareer.nextChoices = {0, 1, 2};
   gCareer.current = n;
   gCareer.finished = 0;
+  gSavedGamePath.clear();
   gCareer.record = StartingRecord(kAllEquipment, kCareerStartingTeargas);
   gGameMode = kGameModeCareer;
   TheEventLog().Clear();
@@ -186,6 +187,7 @@ void StartUserGame() {
   gUserGame.city = CareerCityAt(0).city;
   ApplyUserCityPreferences();
   gUserGame.finished = 0;
+  gSavedGamePath.clear();
   gUserGame.record = StartingRecord(0, 0);
   gGameMode = kGameModeUser;
   TheEventLog().Clear();

@@ -65,7 +65,8 @@ const std::array<int32_t, 3>& CareerNextChoices();
 
 // No game: empty paths and records, the career at its first city, mode 0.
 void ResetGameState();
-// The two starts empty the event log.
+// The two starts empty the event log and forget the saved game: a new game's first save
+// asks for a name.
 // A career from row n (0 to 30; another row starts at 0) with the career's starting record.
 void StartCareer(int32_t n);
 // A user game on the city path set beforehand, tuned by the player's preferences record.

@@ -1,6 +1,8 @@
 #include "game/city/CityStart.h"
 
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "Drovane/base/Arena.h"
 #include "Drovane/files/DataPaths.h"
@@ -12,6 +14,7 @@
 #include "game/city/CitySites.h"
 #include "game/city/TerrainMaps.h"
 #include "game/world/WorldGlobals.h"
+#include "platform/FilePath.h"
 
 CityArrays* gCityArrays = nullptr;
 bool gCityFellBack = false;
@@ -19,16 +22,41 @@ bool gCityFellBack = false;
 namespace {
 
 constexpr uint32_t kCityArenaFirstBlock = 65536;
-constexpr const char* kFallbackCity = "pengland.mv2";
+
+// The cities refused since the program started: the loading thread adds to them, saves on
+// the main thread ask.
+struct RefusedCities {
+  std::mutex lock;
+  std::vector<std::string> paths;
+};
+
+RefusedCities& Refused() {
+  static RefusedCities refused;
+  return refused;
+}
+
+bool Holds(const std::vector<std::string>& paths, const std::string& path) {
+  for (const std::string& known : paths) {
+    if (platform::EqualIgnoringCase(known, path)) return true;
+  }
+  return false;
+}
+
+void RememberRefusedCity(const std::string& path) {
+  RefusedCities& refused = Refused();
+  std::lock_guard<std::mutex> hold(refused.lock);
+  if (!Holds(refused.paths, path)) refused.paths.push_back(path);
+}
 
 bool ReadCity(const std::string& path, CityArrays& city) {
   std::string reason;
   if (CityFileRead(path, city, &reason)) return true;
   DebugPrintf("CityStart: cannot read %s: %s\n", path.c_str(), reason.c_str());
+  RememberRefusedCity(path);
   MakeBlankCity(city, "");
   gCityFellBack = true;
-  std::string fallback;
-  if (!gDataPaths.GetPathString(kDataCities, 0, kFallbackCity, fallback)) return false;
+  const std::string fallback = DefaultCityPath();
+  if (fallback.empty()) return false;
   if (CityFileRead(fallback, city, &reason)) return true;
   DebugPrintf("CityStart: cannot read %s: %s\n", fallback.c_str(), reason.c_str());
   return false;
@@ -43,6 +71,18 @@ void ForgetCity() {
 }
 
 }  // namespace
+
+std::string DefaultCityPath() {
+  std::string path;
+  if (!gDataPaths.GetPathString(kDataCities, 0, "pengland.mv2", path)) return {};
+  return path;
+}
+
+bool IsRefusedCity(const std::string& path) {
+  RefusedCities& refused = Refused();
+  std::lock_guard<std::mutex> hold(refused.lock);
+  return Holds(refused.paths, path);
+}
 
 bool CityStart(const std::string& path) {
   ForgetCity();

@@ -9,6 +9,14 @@ extern CityArrays* gCityArrays;
 // entry reads it to tell the player.
 extern bool gCityFellBack;
 
+// The data set's default city, "pengland.mv2" of the cities folder; empty when its path does
+// not fit.
+std::string DefaultCityPath();
+
+// Whether CityStart could not read the file at that path (compared ignoring case) since the
+// program started.
+bool IsRefusedCity(const std::string& path);
+
 // Starts a city: a new CityArena (the previous one destroyed), the city arrays read from the
 // file at the path (the game's form), then the cell map, the terrain and the sites built in
 // the arena. A city that cannot be read is replaced by "pengland.mv2" of the cities folder,

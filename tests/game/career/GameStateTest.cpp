@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,16 @@ TEST_F(GameStateTest, TheFinishedFlagBelongsToTheGameBeingPlayed) {
   EXPECT_EQ(IsGameFinished(), 1);
   ResetGameState();
   EXPECT_EQ(IsGameFinished(), 0);
+}
+
+// A new game is not the saved game played before it: its first save asks for a name, and
+// the old save's name is not offered for it.
+TEST_F(GameStateTest, ANewGameForgetsTheSavedGame) {
+  for (const auto& start : {std::function<void()>([] { StartUserGame(); }), std::function<void()>([] { StartCareer(2); })}) {
+    SetSavedGamePath("\\saves\\old.hvu");
+    start();
+    EXPECT_EQ(GetSavedGamePath(), "");
+  }
 }
 
 TEST_F(GameStateTest, MoneyAndPointsStopAtTheEndsOfTheirRange) {
