@@ -34,7 +34,7 @@ MessageBoxWindow* CGameApp::ShowMessageBox(int32_t windowId, const std::string& 
                                    kCloseOnAnswer, look.boxBitmap, look.buttonBitmap, look.stripBitmap);
   OpenBox(*box, look, *mpRootWindow);
   ++mOpenBoxCount;
-  return box;
+  return AskInSystemBoxUnlessDrawn(box, text, buttons);
 }
 
 MessageBoxWindow* CGameApp::ShowStringMessage(int32_t windowId, int32_t stringId, uint32_t buttons) {
