@@ -49,15 +49,15 @@ TEST_F(DataSetFaultTest, NamesAFileByItsPlaceInItsDataRoot) {
 // The first failure of each file is told once, oldest first, whatever the form of its path;
 // the world's start keeps its own fault apart.
 TEST_F(DataSetFaultTest, EachDamagedFileIsToldOnceInTheOrderMet) {
-  ReportDamagedDataFile(files.folder.Game("b\\bmp\\mmenu.bmp"), "its width is wrong");
-  ReportDamagedDataFile(files.folder.System("b/bmp/mmenu.bmp"), "its height is wrong");
+  ReportDamagedDataFile(files.folder.Game("b\\bmp\\main2.bmp"), "its width is wrong");
+  ReportDamagedDataFile(files.folder.System("b/bmp/main2.bmp"), "its height is wrong");
   ReportDamagedDataFile(files.folder.Game("b\\sound\\click.wav"), "it is not a WAVE file");
   EXPECT_FALSE(HasDataSetFault());
   EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            "The data file \"bmp/mmenu.bmp\" is damaged: its width is wrong",
+                            "The data file \"bmp/main2.bmp\" is damaged: its width is wrong",
                             "The data file \"sound/click.wav\" is damaged: it is not a WAVE file",
                         }));
-  ReportDamagedDataFile(files.folder.Game("b\\bmp\\mmenu.bmp"), "its width is wrong");
+  ReportDamagedDataFile(files.folder.Game("b\\bmp\\main2.bmp"), "its width is wrong");
   EXPECT_TRUE(Messages().empty());
   ReportDataSetFault(files.folder.Game("b\\cities\\pengland.mv2"), "MISC: format 291, not 290");
   EXPECT_EQ(DataSetFaultText(), "The data file \"cities/pengland.mv2\" is damaged: MISC: format 291, not 290");

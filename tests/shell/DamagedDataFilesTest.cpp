@@ -225,6 +225,7 @@ TEST_P(DamagedDataFileTest, IsNamedOnceAndTheGameGoesOn) {
   EXPECT_NE(app->CurrentMode(), kModeQuit);
   EXPECT_EQ(ChildProcesses(), 0);
   RecordProperty("seen", messages.empty() ? "nothing" : messages.front());
+  RecordProperty("box", !gameMessages.empty() ? "game" : !systemMessages.empty() ? "system" : "none");
   RecordProperty("reached", std::to_string(app->CurrentMode()));
 }
 
