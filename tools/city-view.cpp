@@ -22,7 +22,7 @@
 #include "game/world/WorldCity.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldTick.h"

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/debug/DebugLog.h"
 #include "game/P3WorldLoading.h"
 #include "platform/FileHandle.h"
@@ -106,10 +107,19 @@ void StoreValue(const TweakSection& section, int32_t i, const std::string& text,
   std::memcpy(variable.pointer, bytes, size);
 }
 
-void ReadSectionFrom(const platform::ProfileFile& file, const std::string& sectionName, int32_t index) {
+// A tuning file that is there but lacks a section the game tunes, or a value of one, is
+// named as damaged; the game goes on with what it read.
+void ReportDamagedTuning(const std::string& fileName, const std::string& what) {
+  const std::string path = TuningPath(fileName.c_str());
+  if (platform::RegularFileExists(path)) ReportDamagedDataFile(path, what);
+}
+
+void ReadSectionFrom(const platform::ProfileFile& file, const std::string& fileName, const std::string& sectionName,
+                     int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(gSections.size())) return;
   int32_t count = file.GetInt(sectionName, "NumCtrl", kTweakNoSection);
   if (count == kTweakNoSection) {
+    ReportDamagedTuning(fileName, "it lacks the section \"" + sectionName + "\"");
     RecordError(index);
     return;
   }
@@ -119,6 +129,8 @@ void ReadSectionFrom(const platform::ProfileFile& file, const std::string& secti
     std::string prefix = "Ctrl" + std::to_string(i);
     std::string text = file.GetString(sectionName, prefix + "_Value", kNoSectionText, kMaxValueText);
     std::string type = file.GetString(sectionName, prefix + "_DataType", kCorruptedText, kMaxTypeText);
+    if (text == kNoSectionText || type == kCorruptedText)
+      ReportDamagedTuning(fileName, "the section \"" + sectionName + "\" lacks " + prefix + "'s value or type");
     StoreValue(section, i, text, type);
   }
 }
@@ -178,13 +190,13 @@ size_t TweakReadAllSections(const char* fileName) {
     }
     const std::string& source = redirect != kNoRedirect ? redirect : given;
     if (!files.count(source)) files.emplace(source, LoadTuningFile(source.c_str()));
-    ReadSectionFrom(files[source], name, static_cast<int32_t>(index));
+    ReadSectionFrom(files[source], source, name, static_cast<int32_t>(index));
   }
   return held;
 }
 
 void TweakReadSection(const char* fileName, const char* sectionName, int32_t index) {
-  ReadSectionFrom(LoadTuningFile(fileName), sectionName ? sectionName : "", index);
+  ReadSectionFrom(LoadTuningFile(fileName), fileName ? fileName : "", sectionName ? sectionName : "", index);
 }
 
 int32_t TweakReadFile(const char* fileName, bool singleSection) {

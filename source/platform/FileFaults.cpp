@@ -10,7 +10,18 @@ FileFaultHook& Hook() {
   return hook;
 }
 
+FileReadWatcher& Watcher() {
+  static FileReadWatcher watcher;
+  return watcher;
+}
+
 }  // namespace
+
+void SetFileReadWatcher(FileReadWatcher watcher) { Watcher() = std::move(watcher); }
+
+void TellFileRead(const std::string& path) {
+  if (Watcher()) Watcher()(path);
+}
 
 void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 

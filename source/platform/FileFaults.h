@@ -17,4 +17,10 @@ void SetFileFaultHook(FileFaultHook hook);
 // Whether the hook fails the operation.
 bool FileOperationFails(FileOperation operation, const std::string& path);
 
+// A seam for tests of what the game reads: the watcher hears of every file opened for
+// reading, by the path on the disk it was found at, from whichever thread opened it.
+using FileReadWatcher = std::function<void(const std::string& path)>;
+void SetFileReadWatcher(FileReadWatcher watcher);
+void TellFileRead(const std::string& path);
+
 }  // namespace platform

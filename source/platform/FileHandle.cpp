@@ -67,6 +67,7 @@ int OpenFile(const std::string& gamePath, uint32_t flags, int permission) {
   if (handle < 0 && errno == ENOENT && (flags & kFileCreate) && CreateUserDataFolderFor(path))
     handle = open(path.c_str(), SystemFlags(flags), mode);
   if (handle < 0) return Fail(errno == EISDIR ? "is a folder" : std::strerror(errno));
+  if (!writing) TellFileRead(path);
   return KeepRegularFile(handle);
 }
 

@@ -38,3 +38,15 @@ int32_t ButtonCaptionId(uint32_t button) {
     default: return 0;
   }
 }
+
+const char* BuiltInButtonCaption(uint32_t button) {
+  switch (button) {
+    case kBoxOk: return "OK";
+    case kBoxCancel: return "Cancel";
+    case kBoxYes: return "Yes";
+    case kBoxNo: return "No";
+    case kBoxRetry: return "Retry";
+    case kBoxAbort: return "Abort";
+    default: return "";
+  }
+}

@@ -20,3 +20,6 @@ std::vector<uint32_t> ShownButtons(uint32_t buttons);
 uint32_t EscapeAnswer(uint32_t buttons);
 // The string id of a button's caption; 0 for a bit that is no button.
 int32_t ButtonCaptionId(uint32_t button);
+// The caption a button shows when the string table lacks its text: the box that names a
+// damaged string table still reads OK.
+const char* BuiltInButtonCaption(uint32_t button);

@@ -29,6 +29,13 @@ constexpr int32_t kTextFontHeight = 18;
 
 const char* BoxBitmapOrDefault(const char* name) { return name && *name ? name : kDefaultBoxBitmap; }
 
+std::string ButtonCaption(uint32_t button) {
+  std::string caption;
+  const uint32_t id = GetLanguageStringId(static_cast<uint32_t>(ButtonCaptionId(button)), 0);
+  if (LoadLanguageString(caption, id) > 0) return caption;
+  return BuiltInButtonCaption(button);
+}
+
 }  // namespace
 
 MessageBoxWindow::MessageBoxWindow(const Rect& position, uint32_t buttons, int32_t textStringId, int32_t id,
@@ -69,7 +76,7 @@ void MessageBoxWindow::AddButtons() {
     const int32_t left = shown.size() == 1 ? kLoneButtonLeft : kButtonLefts[i];
     auto* button = new SoundPushButton({left, kButtonTop, left + 1, kButtonTop + 1}, static_cast<int32_t>(shown[i]),
                                        this, mButtonBitmap.c_str(), this, 1);
-    button->SetCaption(LocalizedString(static_cast<uint32_t>(ButtonCaptionId(shown[i]))));
+    button->SetCaption(ButtonCaption(shown[i]));
     button->SetCaptionColors(&mButtonCaptionColor, &mButtonPressedCaptionColor);
     button->Initialize();
   }

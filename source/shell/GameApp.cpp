@@ -369,6 +369,7 @@ uint32_t CGameApp::RunFrame() {
   if (mActive) {
     IdleUpdate(elapsed);
     RunMode();
+    ShowDamagedDataFileMessages();
     if (mRedraw && mpMainWindow) mpMainWindow->Redraw();
   }
   if (gLockCount != 0) DebugPrintf("Surface lock count: %ld", static_cast<long>(gLockCount));

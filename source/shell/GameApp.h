@@ -377,6 +377,12 @@ public:
   int32_t mQuitPromptOpen = 0;
   int32_t mQuitConfirmed = 0;
   int32_t mLeaveCity = 0;
+  // Game boxes asked through the system's box, and their answers, for the next frame.
+  struct SystemBoxAnswer {
+    int32_t windowId;
+    uint32_t code;
+  };
+  std::vector<SystemBoxAnswer> mSystemBoxAnswers;
   // Menus open over flight; the game is paused while it is above 0.
   int32_t mPauseCount = 0;
   // The keyboard listing raised the pause count when it opened.
@@ -479,6 +485,13 @@ private:
   // failed to start, box 2011, or box 2009 naming a damaged data file) when it could not be.
   bool StartFlightWorld();
   void ReportDataSetFaultAndLeave();
+  // A box whose own pictures could not be read (they are the damaged files) is closed, and
+  // the system's box asks instead; its answer comes as the game box's at the next frame.
+  // Null then.
+  MessageBoxWindow* AskInSystemBoxUnlessDrawn(MessageBoxWindow* box, const std::string& text, uint32_t buttons);
+  // The system boxes' answers, and the damaged data files the game went on without, named
+  // one message at a time once there are windows to show it in.
+  void ShowDamagedDataFileMessages();
   // A damaged file met while the world ran: the world stops, and the flight ends as above.
   void StopAtDataSetFault();
   // The world's fixed steps of one frame; false when one of them met a damaged data file.

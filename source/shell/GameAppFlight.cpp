@@ -15,7 +15,7 @@
 #include "game/world/WorldCity.h"
 #include "game/heli/CheatFlags.h"
 #include "game/radar/RadarMap.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/DrawnMotion.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldFrameTime.h"
@@ -117,7 +117,8 @@ void CGameApp::ReportDataSetFaultAndLeave() {
   mSavedWorld.Clear();
   const std::string text = DataSetFaultText();
   mLeaveCity = 1;
-  if (!ShowMessageBox(kFileErrorBox, text, kBoxOk)) platform::TerminateAbnormally(text.c_str());
+  if (!mpRootWindow) platform::TerminateAbnormally(text.c_str());
+  ShowMessageBox(kFileErrorBox, text, kBoxOk);
 }
 
 // A file of the data set that the world read as it ran (a behaviour tree) turned out damaged:

@@ -29,8 +29,9 @@ void OpenBox(MessageBoxWindow& box, const MessageBoxLook& look, const GraphicWin
 
 MessageBoxWindow* CGameApp::ShowMessageBox(int32_t windowId, const std::string& text, uint32_t buttons) {
   MessageBoxWindow* box = OpenMessageBox(windowId, text, buttons, this);
-  if (box) ++mOpenBoxCount;
-  return box;
+  if (!box) return nullptr;
+  ++mOpenBoxCount;
+  return AskInSystemBoxUnlessDrawn(box, text, buttons);
 }
 
 MessageBoxWindow* CGameApp::OpenMessageBox(int32_t windowId, const std::string& text, uint32_t buttons,

@@ -1,6 +1,6 @@
 // The quit and save questions, the notice and error boxes, and what follows their answers.
 #include "game/career/GameState.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldShutdown.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"

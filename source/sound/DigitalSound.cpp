@@ -40,6 +40,7 @@ DigitalSound::DigitalSound(const std::string& fileName, int32_t loadMode) : mLoa
   mFileName = fileName;
   if (loadMode == kLoadStreamed) mStreaming = 1;
   if (loadMode == kLoadStreamedIfLarge) mStreaming = ShouldStream();
+  CheckFile();
 }
 
 DigitalSound::DigitalSound(int32_t resourceId) { mResourceId = resourceId; }
@@ -64,6 +65,19 @@ void DigitalSound::SetFile(const std::string& name, int32_t loadMode) {
   mReloadPending = 1;
   if (loadMode == kLoadStreamed) mStreaming = 1;
   if (loadMode == kLoadStreamedIfLarge) mStreaming = ShouldStream();
+  CheckFile();
+}
+
+// The file's chunks are walked when the sound is made, so that a damaged file is named at
+// once rather than at its first play, which may come late or never.
+void DigitalSound::CheckFile() {
+  WaveFileHandle file;
+  WaveFormat format;
+  platform::RiffChunk riffChunk;
+  platform::RiffChunk dataChunk;
+  uint32_t result = OpenWaveFile(mFileName, file, format, riffChunk);
+  if (result == kWaveOk) result = SeekWaveData(*file, dataChunk, riffChunk);
+  ReportWaveFault(mFileName, result);
 }
 
 int DigitalSound::ShouldStream() {
@@ -86,9 +100,9 @@ int DigitalSound::LoadFromFile() {
   std::lock_guard lock(platform::SoundLock());
   WaveFileHandle file;
   platform::RiffChunk riffChunk;
-  if (OpenWaveFile(mFileName, file, mFormat, riffChunk) != kWaveOk) return 0;
+  if (ReportWaveFault(mFileName, OpenWaveFile(mFileName, file, mFormat, riffChunk)) != kWaveOk) return 0;
   platform::RiffChunk dataChunk;
-  if (SeekWaveData(*file, dataChunk, riffChunk) != kWaveOk) return 0;
+  if (ReportWaveFault(mFileName, SeekWaveData(*file, dataChunk, riffChunk)) != kWaveOk) return 0;
   mDataSize = dataChunk.size;
   if (!CreateSoundBuffer(nullptr)) return 0;
   if (ReadIntoBuffer(file, dataChunk)) return 1;
@@ -112,7 +126,7 @@ int DigitalSound::ReadIntoBuffer(WaveFileHandle& file, platform::RiffChunk& data
   uint32_t readResult = ReadWaveData(*file, bytes1, static_cast<uint8_t*>(part1), dataChunk, read);
   CloseWaveFile(file);
   if (readResult == kWaveOk && read < bytes1) readResult = kWaveTruncated;
-  if (readResult != kWaveOk) {
+  if (ReportWaveFault(mFileName, readResult) != kWaveOk) {
     buffer.Unlock(part1, 0, part2, 0);
     ReportDirectSoundError(readResult, "Error in DitigalSound::LoadFromFile() after ReadWaveData()");
     return 0;

@@ -53,6 +53,7 @@ public:
   int LoadFromResource() { return 0; }
   int LoadFromFile();
   void Unload();
+  void CheckFile();
   int ShouldStream();
   int IsPlaying(platform::SoundBuffer** playing);
   int GetPan(int32_t& pan);

@@ -38,8 +38,10 @@ int DigitalSound::InitializeStreamBuffer(int stopIfPlaying) {
   if (mpStream->mTimerRunning) StopStream();
   StreamState& stream = *mpStream;
   stream.Reset();
-  if (OpenWaveFile(mFileName, stream.mhWaveFile, mFormat, stream.mRiffChunk) != kWaveOk) return 0;
+  if (ReportWaveFault(mFileName, OpenWaveFile(mFileName, stream.mhWaveFile, mFormat, stream.mRiffChunk)) != kWaveOk)
+    return 0;
   if (mFormat.formatTag != platform::kWaveFormatPcm || mFormat.blockAlign == 0) {
+    ReportWaveFault(mFileName, kWaveBadFormat);
     CloseWaveFile(stream.mhWaveFile);
     return 0;
   }
@@ -66,8 +68,10 @@ int DigitalSound::PlayStream() {
   std::lock_guard lock(platform::SoundLock());
   if (!InitializeStreamBuffer(mPlayMode == kPlayModeRestart)) return 0;
   StreamState& stream = *mpStream;
-  if (OpenWaveFile(mFileName, stream.mhWaveFile, mFormat, stream.mRiffChunk) != kWaveOk) return 0;
-  if (SeekWaveData(*stream.mhWaveFile, stream.mDataChunk, stream.mRiffChunk) != kWaveOk || !PrimeStream()) {
+  if (ReportWaveFault(mFileName, OpenWaveFile(mFileName, stream.mhWaveFile, mFormat, stream.mRiffChunk)) != kWaveOk)
+    return 0;
+  if (ReportWaveFault(mFileName, SeekWaveData(*stream.mhWaveFile, stream.mDataChunk, stream.mRiffChunk)) != kWaveOk ||
+      !PrimeStream()) {
     CloseWaveFile(stream.mhWaveFile);
     return 0;
   }
@@ -136,12 +140,14 @@ int DigitalSound::FillFromFile(uint8_t* region, uint32_t size, uint32_t& dataByt
   bool rewound = false;
   for (;;) {
     uint32_t got = 0;
-    if (ReadWaveData(*stream.mhWaveFile, size - dataBytes, region + dataBytes, stream.mDataChunk, got) != kWaveOk)
+    if (ReportWaveFault(mFileName, ReadWaveData(*stream.mhWaveFile, size - dataBytes, region + dataBytes,
+                                                stream.mDataChunk, got)) != kWaveOk)
       return 0;
     dataBytes += got;
     if (dataBytes == size) return 1;
     if (!mLooping || (got == 0 && rewound)) break;
-    if (SeekWaveData(*stream.mhWaveFile, stream.mDataChunk, stream.mRiffChunk) != kWaveOk) return 0;
+    if (ReportWaveFault(mFileName, SeekWaveData(*stream.mhWaveFile, stream.mDataChunk, stream.mRiffChunk)) != kWaveOk)
+      return 0;
     rewound = true;
   }
   stream.mEndReached = 1;

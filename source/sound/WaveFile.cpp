@@ -1,5 +1,6 @@
 #include "sound/WaveFile.h"
 
+#include "Drovane/files/DataSetFault.h"
 #include "platform/ByteOrder.h"
 
 using platform::RiffChunk;
@@ -92,6 +93,18 @@ uint32_t ReadWaveData(RiffFile& file, uint32_t count, uint8_t* destination, Riff
   dataChunk.size -= wanted;
   bytesRead = wanted;
   return kWaveOk;
+}
+
+uint32_t ReportWaveFault(const std::string& fileName, uint32_t result) {
+  switch (result) {
+    case kWaveOk:
+    case kWaveCannotOpen: break;
+    case kWaveNotWave: ReportDamagedDataFile(fileName, "it is not a WAVE file"); break;
+    case kWaveBadFormat: ReportDamagedDataFile(fileName, "its format chunk is wrong"); break;
+    case kWaveTruncated: ReportDamagedDataFile(fileName, "its samples are cut short"); break;
+    default: ReportDamagedDataFile(fileName, "its chunks run past its end"); break;
+  }
+  return result;
 }
 
 uint32_t CloseWaveFile(WaveFileHandle& file) {

@@ -36,5 +36,8 @@ uint32_t SeekWaveData(platform::RiffFile& file, platform::RiffChunk& dataChunk, 
 // the data has ended.
 uint32_t ReadWaveData(platform::RiffFile& file, uint32_t count, uint8_t* destination,
                       platform::RiffChunk& dataChunk, uint32_t& bytesRead);
+// Names the file as a damaged data file when the result tells of its bytes (a failure other
+// than a file that does not open), and passes the result on.
+uint32_t ReportWaveFault(const std::string& fileName, uint32_t result);
 // Closes the file when it is open.
 uint32_t CloseWaveFile(WaveFileHandle& file);

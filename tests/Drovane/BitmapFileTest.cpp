@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Drovane/files/DataSetFault.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "Drovane/graphics/BitmapFileReader.h"
 #include "Drovane/debug/DebugConsole.h"
 #include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/DisplayFixture.h"
 #include "imagefiles/BmpWriter.h"
 #include "platform/FileHandle.h"
@@ -115,14 +118,21 @@ TEST_F(BitmapFileTest, ABadFileGivesABufferWithoutSurfaceAndNamesTheField) {
     Bytes bytes = good;
     c.spoil(bytes);
     const std::string path = Save(bytes);
+    ForgetDamagedDataFiles();
     CBackBuffer buffer(path.c_str());
     EXPECT_EQ(buffer.GetSurface(), nullptr) << c.field;
     EXPECT_EQ(buffer.GetWidth(), 0) << c.field;
+    const std::string message = "The data file \"" + DataFileName(path) + "\" is damaged: its " + c.field + " is wrong";
     ASSERT_FALSE(gpDebugConsole->Log().empty());
-    EXPECT_EQ(gpDebugConsole->Log().back(), "Bad bitmap file " + platform::ShownPath(path) + ": " + c.field + ".");
+    EXPECT_EQ(gpDebugConsole->Log().back(), message + "\n");
+    std::string text;
+    EXPECT_TRUE(TakeDamagedDataFileMessage(text));
+    EXPECT_EQ(text, message);
     uint32_t entries[256];
     EXPECT_EQ(LoadBitmapPalette(path.c_str(), entries), 0x80000000u) << c.field;
+    EXPECT_FALSE(TakeDamagedDataFileMessage(text)) << "named once";
   }
+  ForgetDamagedDataFiles();
 }
 
 TEST_F(BitmapFileTest, AMissingFileGivesAnEmptyBufferWithoutAMessage) {

@@ -36,7 +36,7 @@ TEST_F(LanguagesTest, MissingTextsFallBackMarked) {
   EXPECT_EQ(LoadLanguageString(text, GetLanguageStringId(3, 1)), 30);
   EXPECT_EQ(text, "Are you sure you want to quit?");
   EXPECT_EQ(LoadLanguageString(text, 2999), 0);
-  EXPECT_EQ(text, "(!)");
+  EXPECT_EQ(text, "#999(!)");
   EXPECT_EQ(LocalizedString(2, 12), "english(!)");
 }
 

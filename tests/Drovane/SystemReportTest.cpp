@@ -95,7 +95,7 @@ TEST(SystemReportTest, WithoutAStringTableTheFormatsAreEnglish) {
   FakeProcessor processor;
   processor.hasCpuid = false;
   EXPECT_EQ(BuildSystemReport(VersionInfo(nullptr), k32MB, ""),
-            "(!)\nWindows NT, version 4.0\n32MB Memory\n(!), 0 Mhz.");
+            "#4(!)\nWindows NT, version 4.0\n32MB Memory\n#370(!), 0 Mhz.");
 }
 
 }  // namespace

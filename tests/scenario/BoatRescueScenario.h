@@ -14,7 +14,7 @@
 #include "game/heli/HeliEquipment.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "scenario/MissionPlays.h"
 
 namespace harness_rescue_scenario {

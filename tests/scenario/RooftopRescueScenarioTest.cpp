@@ -15,7 +15,7 @@
 #include "game/heli/HeliTweaks.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "scenario/ScenarioGame.h"
 
 namespace rooftop_rescue_scenario {

@@ -18,7 +18,7 @@
 #include "game/heli/ParkedHelis.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/Missions.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/MessageBox.h"

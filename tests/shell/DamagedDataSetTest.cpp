@@ -85,7 +85,7 @@ TEST_P(DamagedDataSetTest, TheStartEndsWithOneMessageNamingTheFileAndTheMenuCome
   FlyFromTheMenu(damage);
   EXPECT_EQ(systemBoxes, 0);
   ASSERT_EQ(Boxes(), std::vector<int32_t>{kFileErrorBox});
-  const std::string name = fs::path(damage.file).filename().string();
+  const std::string name = damage.file;
   const std::string text = Box(kFileErrorBox)->mText;
   if (std::string(damage.how) == "missing") {
     EXPECT_EQ(text, "The data file \"" + name + "\" is missing or cannot be read.");
@@ -108,7 +108,7 @@ TEST_F(DamagedTreeTest, AFaultAsTheWorldRunsEndsTheFlightWithOneMessageNamingThe
   for (int frame = 0; frame < 600 && Boxes().empty(); ++frame) Frame();
   ASSERT_EQ(Boxes(), std::vector<int32_t>{kFileErrorBox});
   const std::string text = Box(kFileErrorBox)->mText;
-  EXPECT_EQ(text.rfind("The data file \"People.df\" is damaged: tree ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("The data file \"X/People.df\" is damaged: tree ", 0), 0u) << text;
   EXPECT_NE(text.find("a parameter scope the people never use (error 8)"), std::string::npos) << text;
   const uint32_t steps = gDrawFrameCounter;
   for (int frame = 0; frame < 5; ++frame) Frame();
@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDataSetTest,
                          testing::Values(Damage{"geo/PEL3D1.ZEF", "cut short"},
                                          Damage{"X/PrivAnim.df", "map past the end"},
                                          Damage{"X/People.df", "map past the end"},
+                                         Damage{"cities/pengland.mv2", "cut short"},
                                          Damage{"geo/PEL3D2.ZEF", "missing"}, Damage{"X/PrivAnim.df", "missing"},
                                          Damage{"X/People.df", "missing"}));
 

@@ -182,7 +182,7 @@ TEST_F(LanguageStartupTest, WithoutATableTextsAreMarked) {
   files.folder.Write("data/strings.tbl", "");
   ASSERT_EQ(app->Startup(), 0u);
   EXPECT_TRUE(Logged("could not be read"));
-  EXPECT_EQ(LocalizedString(3), "(!)");
+  EXPECT_EQ(LocalizedString(3), "#3(!)");
 }
 
 struct DisplayCase {

@@ -17,8 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/damaged-copy.sh"
 MakeDamagedCopy "$dataSet" "$file" "$damage" "$work/data" || exit 2
-name=$(basename "$file")
-message="The data file \"$work/data/$file\" is damaged: "
+name=$file
+message="The data file \"$file\" is damaged: "
 mkfifo "$work/console"
 
 # A sanitized program checks that its runtime comes first among the loaded libraries.

@@ -26,7 +26,7 @@ done
 env HALVORINE_DATA="$copy" HALVORINE_WRITE="$work/written" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   "${args[@]}" >"$work/stdout" 2>"$work/stderr" </dev/null
 status=$?
-name=$(basename "$file")
+name=$file
 cat "$work/stderr"
 if [[ $status -ne 3 ]]; then
   echo "FAIL: exit status $status, not 3"

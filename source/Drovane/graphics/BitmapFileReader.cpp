@@ -2,6 +2,7 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
+#include "Drovane/files/DataSetFault.h"
 #include "platform/ByteOrder.h"
 #include "platform/FileHandle.h"
 #include "platform/WholeFile.h"
@@ -56,7 +57,7 @@ bool ReadBitmapFile(const char* fileName, std::string& bytes, BitmapLayout& layo
   if (!fileName || !platform::ReadWholeFile(fileName, bytes, kMaxBitmapFileSize)) return false;
   std::string badField;
   if (ReadBitmapLayout(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), layout, badField)) return true;
-  DebugPrintf("Bad bitmap file %s: %s.", fileName, badField.c_str());
+  ReportDamagedDataFile(fileName, "its " + badField + " is wrong");
   return false;
 }
 

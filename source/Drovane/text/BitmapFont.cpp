@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/files/PathHelpers.h"
+#include "platform/FileHandle.h"
 
 using platform::Rect;
 
@@ -75,7 +77,25 @@ CBackBuffer* BitmapFont::ReadDescription() {
   for (const Rect& cell : mCellRects) mAdvanceWidths.push_back(static_cast<uint8_t>(std::max(cell.Width(), 0)));
   CreateGlyphBuffer();
   ComputeInkBounds();
+  CheckDescription();
   return mpGlyphBuffer.get();
+}
+
+// A description that is there but gives no characters, or characters outside its picture,
+// is named as damaged; the text is then drawn with what is left.
+void BitmapFont::CheckDescription() const {
+  if (!platform::RegularFileExists(mDescriptionFileName)) return;
+  if (mCellRects.empty() || mImageFileName.empty()) {
+    ReportDamagedDataFile(mDescriptionFileName, "it describes no characters");
+    return;
+  }
+  if (!mpGlyphBuffer || mpGlyphBuffer->mWidth <= 0 || mpGlyphBuffer->mHeight <= 0) return;
+  for (size_t i = 0; i < mCellRects.size(); ++i) {
+    if (CellInside(mCellRects[i], mpGlyphBuffer->mWidth, mpGlyphBuffer->mHeight)) continue;
+    ReportDamagedDataFile(mDescriptionFileName, "character " + std::to_string(mStartCharacter + int64_t(i)) +
+                                                    " lies outside its picture");
+    return;
+  }
 }
 
 void BitmapFont::ComputeInkBounds() {

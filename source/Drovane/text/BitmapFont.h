@@ -37,6 +37,7 @@ public:
   // The box of each glyph's pixels that differ from the background, relative to its cell;
   // 0, 0, 0, 0 for a cell with none, or one that is inverted or leaves the picture.
   virtual void ComputeInkBounds();
+  void CheckDescription() const;
 
   // The advance widths of the run's characters up to a NUL.
   int32_t MeasureRun(const char* text, int32_t length) const;

@@ -11,7 +11,12 @@ uint32_t GetLanguageStringId(uint32_t baseId, int32_t language) {
 
 int32_t LoadLanguageString(std::string& text, uint32_t id) {
   if (gStringTable.Find(id, text) && !text.empty()) return static_cast<int32_t>(text.size());
-  if (!gStringTable.Find(id % 1000, text)) text.clear();
+  if (!gStringTable.Find(id % 1000, text)) {
+    // Without either text the string's id stands in, so that the player can name what is
+    // missing.
+    text = "#" + std::to_string(id % 1000) + "(!)";
+    return 0;
+  }
   int32_t length = static_cast<int32_t>(text.size());
   text += "(!)";
   return length;

@@ -5,6 +5,7 @@
 
 #include "Drovane/files/BinaryFile.h"
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
 #include "platform/FileHandle.h"
@@ -48,15 +49,17 @@ bool StringTable::Find(uint32_t id, std::string& text) const {
 bool StringTable::Load(const std::string& path) {
   Clear();
   RecordFile file(path.c_str());
-  if (!file.OpenForRead()) return false;
+  if (!file.OpenForRead()) {
+    if (file.Exists()) ReportDamagedDataFile(path, "its header is not a record file's");
+    return false;
+  }
   if (file.GetCreator() != kCreator || file.GetFileType() != kFileType) {
-    DebugPrintf("\"%s\" is not a string table.\n", path.c_str());
+    ReportDamagedDataFile(path, "it is not a string table");
     return false;
   }
   for (bool more = file.GetChunkLength() != 0; more; more = file.NextChunk())
     Add(file.GetChunkTag(), ReadChunkText(file));
-  if (file.HasError())
-    DebugPrintf("The string table \"%s\" is damaged; %zu strings read.\n", path.c_str(), Count());
+  if (file.HasError()) ReportDamagedDataFile(path, "a chunk runs past its end; " + std::to_string(Count()) + " strings read");
   return true;
 }
 

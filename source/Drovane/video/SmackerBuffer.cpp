@@ -54,7 +54,7 @@ int32_t SmackerBuffer::CreateSurface() {
 
 int32_t SmackerBuffer::Open(const char* fileName, uint32_t openFlags, int32_t) {
   if (fileName) mFileName = fileName;
-  mpSmack = VideoFile::Open(mFileName, openFlags);
+  OpenVideoFile(openFlags);
   if (!mpSmack) return 0;
   mWidth = mpSmack->Width();
   mHeight = mpSmack->Height();

@@ -2,6 +2,8 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/app/WinWindow.h"
+#include "Drovane/files/DataSetFault.h"
+#include "platform/FileHandle.h"
 #include "platform/video/VideoDrawBuffer.h"
 #include "platform/video/VideoFile.h"
 #include "platform/Window.h"
@@ -33,7 +35,7 @@ void SmackerPlayer::Clear(int32_t) {}
 
 int32_t SmackerPlayer::Open(const char* fileName, uint32_t openFlags, int32_t) {
   if (fileName) mFileName = fileName;
-  mpSmack = VideoFile::Open(mFileName, openFlags);
+  OpenVideoFile(openFlags);
   CreateSurface();
   return 1;
 }
@@ -82,7 +84,13 @@ int32_t SmackerPlayer::FinishOrMoveOn() {
   return 0;
 }
 
+void SmackerPlayer::OpenVideoFile(uint32_t openFlags) {
+  mpSmack = VideoFile::Open(mFileName, openFlags);
+  if (!mpSmack && RegularFileExists(mFileName)) ReportDamagedDataFile(mFileName, "it is not a video the game can play");
+}
+
 int32_t SmackerPlayer::FailDecode() {
+  ReportDamagedDataFile(mFileName, "frame " + std::to_string(mpSmack->CurrentFrame() + 1) + " cannot be decoded");
   mState = kFinished;
   mpSmack->SetSoundOn(false);
   return 1;

@@ -76,8 +76,11 @@ protected:
   // At the last frame of a video that does not loop: finished, its sound stopped. Else the
   // video moves to its next frame. Returns the step's answer, 1 or 0.
   int32_t FinishOrMoveOn();
-  // The state a failed decode leaves: finished, showing what it showed last.
+  // The state a failed decode leaves: finished, showing what it showed last; the file is
+  // named as damaged.
   int32_t FailDecode();
+  // Opens mFileName; a file that is there but does not open as a video is named as damaged.
+  void OpenVideoFile(uint32_t openFlags);
 
 private:
   // The step of a finished player: the background, the whole buffer again.

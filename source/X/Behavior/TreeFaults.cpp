@@ -1,7 +1,7 @@
 #include "X/Behavior/TreeFaults.h"
 
 #include "X/Behavior/TreeSim.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 
 namespace {
 

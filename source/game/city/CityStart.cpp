@@ -7,6 +7,7 @@
 #include "Drovane/base/Arena.h"
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/city/BuildOMAP.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
@@ -14,6 +15,7 @@
 #include "game/city/CitySites.h"
 #include "game/city/TerrainMaps.h"
 #include "game/world/WorldGlobals.h"
+#include "platform/FileHandle.h"
 #include "platform/FilePath.h"
 
 CityArrays* gCityArrays = nullptr;
@@ -59,6 +61,9 @@ bool ReadCity(const std::string& path, CityArrays& city) {
   if (fallback.empty()) return false;
   if (CityFileRead(fallback, city, &reason)) return true;
   DebugPrintf("CityStart: cannot read %s: %s\n", fallback.c_str(), reason.c_str());
+  // The default city is the data set's own: a damaged one is named as any damaged file of
+  // the data set is. (Without one at all, the city cannot start: box 2011.)
+  if (platform::RegularFileExists(fallback)) ReportDataSetFault(fallback, reason);
   return false;
 }
 

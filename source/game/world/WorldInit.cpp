@@ -17,7 +17,7 @@
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/traffic/ServiceVehicles.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/DyobjArena.h"
 #include "game/world/WorldShutdown.h"
 #include "game/effects/EffectChunks.h"

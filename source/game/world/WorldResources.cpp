@@ -7,7 +7,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/traffic/VehicleBodies.h"
 #include "game/world/NightTextures.h"
 #include "pel3d/bodies/BodyAccessors.h"

@@ -13,7 +13,7 @@
 #include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/Matrix.h"
 

@@ -7,7 +7,7 @@
 #include "X/Objects/PersonRecord.h"
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "platform/MessageBox.h"
 
 // A started small city with helicopters standing by, for the people's moves and the player

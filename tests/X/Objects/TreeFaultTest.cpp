@@ -9,7 +9,7 @@
 #include "X/Objects/PeopleWorld.h"
 #include "X/Objects/YObject.h"
 #include "X/Y/PeopleRandom.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "peoplefiles/PeopleFileWriter.h"
 #include "peoplefiles/TreeCompiler.h"
 
@@ -125,7 +125,9 @@ TEST_F(TreeFaultTest, ATreeThatBreaksARuleAsItRunsIsTheFilesFault) {
   }
   bad.Close();
   ASSERT_TRUE(HasDataSetFault());
-  EXPECT_EQ(DataSetFaultText(), "The data file \"Bad.df\" is damaged: tree 600, node 0: a parameter scope the people never use (error 8)");
+  // Outside the data set's folders the file is named by its whole path.
+  EXPECT_EQ(DataSetFaultText(), "The data file \"" + folder.System("Bad.df") +
+                                    "\" is damaged: tree 600, node 0: a parameter scope the people never use (error 8)");
   // No figures are loaded here, so the person's body and animation are asserted missing;
   // nothing else is.
   for (const std::string& message : xasserts)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DataSetWorld.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldStage.h"
 #include "objectsets/ObjectSets.h"
@@ -49,7 +49,7 @@ TEST_F(DataSetBodyFault, AVehicleSetWithoutABodyTheTrafficNeedsStopsTheStart) {
     std::erase_if(bodies, [&](const BodyDescription& body) { return body.id == leftOut; });
     std::string error;
     ASSERT_TRUE(WriteObjectSet(set.string(), "PEL3D2", bodies, false, error)) << error;
-    ExpectStopWith(std::string("The data file \"PEL3D2.ZEF\" is damaged: ") + reason);
+    ExpectStopWith(std::string("The data file \"geo/PEL3D2.ZEF\" is damaged: ") + reason);
   }
 }
 

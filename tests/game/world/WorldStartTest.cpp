@@ -30,7 +30,7 @@
 #include "game/effects/ParticleRecords.h"
 #include "game/effects/Puffs.h"
 #include "game/world/ViewGrid.h"
-#include "game/world/DataSetFault.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldInit.h"
 #include "game/world/WorldLighting.h"
 #include "game/world/WorldResources.h"
@@ -145,7 +145,7 @@ TEST_F(WorldStart, AMissingEngineFileStopsTheStartNamingIt) {
     EXPECT_EQ(WorldInit(), 0);
     EXPECT_EQ(WorldReady.load(), 0);
     EXPECT_EQ(DataSetFaultText(),
-              "The data file \"" + fs::path(file).filename().string() + "\" is missing or cannot be read.");
+              "The data file \"" + std::string(file) + "\" is missing or cannot be read.");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
   }
 }
