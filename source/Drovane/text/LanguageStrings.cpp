@@ -14,7 +14,9 @@ int32_t LoadLanguageString(std::string& text, uint32_t id) {
   if (!gStringTable.Find(id % 1000, text)) {
     // Without either text the string's id stands in, so that the player can name what is
     // missing.
-    text = "#" + std::to_string(id % 1000) + "(!)";
+    text = "#";
+    text += std::to_string(id % 1000);
+    text += "(!)";
     return 0;
   }
   int32_t length = static_cast<int32_t>(text.size());
