@@ -1,5 +1,7 @@
 #include "Drovane/text/LanguageStrings.h"
 
+#include <cstdio>
+
 #include "Drovane/text/Languages.h"
 #include "Drovane/text/StringTable.h"
 
@@ -14,9 +16,9 @@ int32_t LoadLanguageString(std::string& text, uint32_t id) {
   if (!gStringTable.Find(id % 1000, text)) {
     // Without either text the string's id stands in, so that the player can name what is
     // missing.
-    text = "#";
-    text += std::to_string(id % 1000);
-    text += "(!)";
+    char standIn[24];
+    std::snprintf(standIn, sizeof standIn, "#%u(!)", static_cast<unsigned>(id % 1000));
+    text = standIn;
     return 0;
   }
   int32_t length = static_cast<int32_t>(text.size());
