@@ -205,7 +205,9 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   ASSERT_NE(TheAvatar(), nullptr);
   const Vec3 pad = HeliBody(heli)->position;
   TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
-  Step();
+  // Within reach of the door the player climbs in at the people's next tick.
+  constexpr double kClimbingIn = 0.5;
+  Until([] { return gCameraMode == kCameraChase; }, kClimbingIn);
   ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
   ASSERT_EQ(gCurrentHeli, &heli);
 }
