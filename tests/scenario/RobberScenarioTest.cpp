@@ -117,6 +117,7 @@ protected:
                     at.z + static_cast<Fixedpoint>(WrappedWay(last.z, at.z) * lead), 8 * kFixedOne);
       }
       last = at;
+      KeepChaseHeight();
       const bool near = Apart(HeliPosition(), at) < kNear;
       if (near && !sent) Press(kCmdDispatchPolice), sent = true;
       if (near && PoliceFrom(at) < kNear && car->state < CriminalAuto::kDriverOut) Press(kCmdCallPullOver);
@@ -124,6 +125,15 @@ protected:
     }
     ReleaseAll();
     ASSERT_EQ(GetMission(id), nullptr) << "the driver was arrested";
+  }
+  // The collective that keeps the chase's height over the roofs below.
+  void KeepChaseHeight() {
+    constexpr Fixedpoint kSlack = 4 * kFixedOne;
+    const Fixedpoint above = HeliPosition().y - Heli().topHeight;
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    if (above < kChaseHeight - kSlack) Hold(kCmdClimb);
+    if (above > kChaseHeight + kSlack) Hold(kCmdDescend);
   }
   void ExpectArrested(int32_t id, const Crime& crime) {
     ExpectWon(id);
