@@ -43,7 +43,7 @@ protected:
     people = MissionCount(*GetMission(id), kStranded);
     ASSERT_GT(people, 0);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
-    Frames(4);
+    PlayFor(0.4);
     DeclineCheckup();
   }
   // The mission's people still riding the vehicle, and one of them.
@@ -72,7 +72,7 @@ protected:
     const double distance = std::hypot(tx, tz);
     const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
     const double error = std::atan2(hx * tz - hz * tx, hx * tx + hz * tz);  // > 0: the point lies left
-    const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / (kFrameMs / 1000.0);
+    const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / kStepSeconds;
     for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
     if (distance > kStopSpeed && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
     const double along = Units(velocity.x) * hx + Units(velocity.z) * hz;
@@ -83,12 +83,12 @@ protected:
       Hold(kCmdForward);
     }
   }
-  // One frame of the hands that keep the harness's end at the point as it moves: the
+  // One step of the hands that keep the harness's end at the point as it moves: the
   // collective in short touches, judged a second ahead by the climb rate.
   void HoldHarnessAt(const Vec3& at, const Vec3& velocity) {
     ChaseStep(at, velocity);
     HoldHarnessHeight(at.y);
-    Frame();
+    Step();
   }
   // The collective that keeps the harness's end at the height.
   void HoldHarnessHeight(Fixedpoint y) {
@@ -102,11 +102,11 @@ protected:
     }
   }
   // Over one of the stranded with the harness lowered, its end held where that one stands.
-  // Until the test holds, at most `frames`; whether it came to hold.
-  bool HangHarnessOverThem(const std::function<bool()>& test, int32_t frames) {
+  // Until the test holds, at most `seconds`; whether it came to hold.
+  bool HangHarnessOverThem(const std::function<bool()>& test, double seconds) {
     Hold(kCmdLowerWinch);
     bool held = false;
-    for (int32_t i = 0; i < frames && !(held = test()); ++i) {
+    for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !(held = test());) {
       const YObject* stranded = nullptr;
       if (OnBoard(&stranded) == 0) break;
       HoldHarnessAt(stranded->object.position, VehicleVelocity());
@@ -116,13 +116,13 @@ protected:
   }
   // The lowered harness brought to the stranded until one of them takes hold of it.
   virtual void BringTheHarnessToThem() {
-    ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 900)) << HeliSummary();
+    ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 90)) << HeliSummary();
   }
   virtual void FlyOverThem() {
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_NE(Vehicle(), nullptr);
     const Vec3 at = Vehicle()->position;
-    ASSERT_TRUE(FlyTo(at.x, at.z, 24 * kFixedOne, 1500)) << HeliSummary();
+    ASSERT_TRUE(FlyTo(at.x, at.z, 24 * kFixedOne, 150)) << HeliSummary();
   }
   // With the cabin full the player lands on the nearest street and the rescued get off.
   virtual void SetDownTheRescued() {
@@ -131,7 +131,7 @@ protected:
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
   }
   // Each of the stranded takes hold of the lowered harness and climbs aboard as it is
   // raised; with the cabin full the rescued are set down first. Then the mission ends with
@@ -147,10 +147,10 @@ protected:
       const int32_t aboard = Heli().cabin.Count();
       ASSERT_NO_FATAL_FAILURE(BringTheHarnessToThem());
       Hold(kCmdRaiseWinch);
-      ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 100)) << "climbed aboard";
+      ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 10)) << "climbed aboard";
       Release(kCmdRaiseWinch);
     }
-    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50));
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5));
     ExpectWon(id);
     EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
     EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));

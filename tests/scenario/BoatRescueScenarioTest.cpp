@@ -27,7 +27,7 @@ TEST_F(BoatRescueScenario, TheBoatersAreLiftedAboardOneByOneAndTheRescueIsWon) {
 // ends with the bonus its losses give.
 TEST_F(BoatRescueScenario, TheBoatSinksWithItsPeopleWhenNobodyComes) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kBoatRescue));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, Units(kSinkSeconds) * 10 + 50)) << "the boat sank";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, Units(kSinkSeconds) + 5)) << "the boat sank";
   EXPECT_EQ(RescueBoat().placed, 0);
   ExpectAllLost();
 }
@@ -36,7 +36,7 @@ TEST_F(BoatRescueScenario, TheBoatSinksWithItsPeopleWhenNobodyComes) {
 // the boat never sinks on people who are not there.
 TEST_F(BoatRescueScenario, AGameSavedDuringTheRescueOpensWithItCanceledAndPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kBoatRescue));
-  Frames(100);
+  PlayFor(10);
   ExpectCanceledAfterReopen(id, kBoatRescue, "boat");
 }
 

@@ -29,7 +29,7 @@ protected:
     }
     return nullptr;
   }
-  // The keys of one frame's creeping over the last few units to the point at the height: the
+  // The keys of one step's creeping over the last few units to the point at the height: the
   // pilot's approach stops short of a point that close, so this one moves at a walking pace.
   void Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height) {
     constexpr double kAimRadians = 0.15;
@@ -39,7 +39,7 @@ protected:
     const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
-    const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) * 1000.0 / kFrameMs;
+    const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) / kStepSeconds;
     const double above = Units(at.y - Heli().topHeight);
     for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdClimb, kCmdDescend})
       Release(command);
@@ -54,8 +54,9 @@ protected:
   // enough that the bucket swings clear of the roof.
   void DropOnCar(int32_t missionId) {
     constexpr Fixedpoint kOver = 6 * kFixedOne;
-    constexpr int32_t kLimit = 900;
-    for (int32_t i = 0; i < kLimit && Heli().water > 0 && BurningCarOf(missionId) != nullptr; ++i) {
+    constexpr double kLimitSeconds = 90;
+    for (const int64_t end = Deadline(kLimitSeconds);
+         StepsPlayed() < end && Heli().water > 0 && BurningCarOf(missionId) != nullptr;) {
       const Vec3 car = BurningCarOf(missionId)->dyObj.position;
       const Vec3 at = HeliPosition();
       Creep(car.x, car.z, kOverTheCar);
@@ -65,7 +66,7 @@ protected:
       } else {
         Release(kCmdReleaseBucket);
       }
-      Frame();
+      Step();
     }
     ReleaseAll();
   }
@@ -108,7 +109,7 @@ TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
   ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
   ExpectWon(id);
   EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
   EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
@@ -122,7 +123,7 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
   const int32_t id = StartWithABurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 1300)) << "the car burned out";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 130)) << "the car burned out";
   EXPECT_EQ(BurningCarOf(id), nullptr);
   const MissionRec& last = *LastSeen(id);
   EXPECT_EQ(MissionCount(last, kCarBurned), 1);
@@ -141,7 +142,7 @@ TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWo
   int32_t waterX = 0, waterY = 0;
   const int32_t id = StartWithABurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
-  Frames(100);
+  PlayFor(10);
   ASSERT_NE(BurningCarOf(id), nullptr);
   const Vec3 before = BurningCarOf(id)->dyObj.position;
   const Fixedpoint timeLeft = BurningCarOf(id)->incidentTimer;
@@ -151,7 +152,7 @@ TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWo
   EXPECT_EQ(BurningCarOf(id)->dyObj.position, before);
   EXPECT_EQ(BurningCarOf(id)->incidentTimer, timeLeft);
   ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 50)) << "the car is out";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
   ExpectWon(id);
   EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
 }

@@ -23,10 +23,10 @@ constexpr int32_t kGraduationPoints = 1000;
 // The main menu's first entry, "New Career Game".
 constexpr int32_t kNewCareerGame = 0;
 constexpr int32_t kCommandLeaveHeli = 3;
-// The career timer looks at the points every 64th frame; the walk to the ceremony lasts ten
-// seconds after the player steps out.
+// The career timer looks at the points every 64th display frame; the walk to the ceremony
+// lasts ten seconds after the player steps out.
 constexpr int32_t kTimerPeriodFrames = 64;
-constexpr int32_t kCeremonyFrames = 100 + 2 * kTimerPeriodFrames;
+constexpr double kWalkToTheCeremony = 10;
 constexpr int32_t kMostMissions = 30;
 // A transport of three, the most the Trainer seats, pays 35 points each.
 constexpr int32_t kMostTransportBonus = 3 * 35;
@@ -44,6 +44,7 @@ struct CareerStanding {
 class CareerScenario : public MissionPlays {
 protected:
   void PressKey(uint32_t key) { app->OnKeyDown(key, 0); }
+  static double TimerPeriodSeconds() { return kTimerPeriodFrames * DisplayFrameMs() / 1000.0; }
 
   // The main menu's "New Career Game": the selection offers cities 0, 1 and 2 with city 0
   // chosen, and Enter takes it.
@@ -63,17 +64,17 @@ protected:
     PressKey(platform::VK_RETURN);
     if (app->CurrentMode() == kModeCareer) {
       ASSERT_NE(app->mCareerVideoPlaying, 0) << "the chosen city's clip plays";
-      Frames(3);
+      PlayFor(0.3);
       PressKey(platform::VK_ESCAPE);
     }
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
   }
 
-  // A transport started beside where the helicopter stands, its passengers picked up and
-  // landed at their destination. (A fire put out pays money, and points only for what it
-  // costs: the career climbs by the people it carries.)
+  // A transport started beside the start site, where the city's streets are open, its
+  // passengers picked up and landed at their destination. (A fire put out pays money, and
+  // points only for what it costs: the career climbs by the people it carries.)
   void WinATransport() {
-    const int32_t id = StartMissionNear(kMissionTransport, Heli().cellX + 2, Heli().cellY + 2);
+    const int32_t id = StartMissionNear(kMissionTransport, gCitySites.start.x + 2, gCitySites.start.y + 2);
     ASSERT_GE(id, 0);
     ASSERT_NO_FATAL_FAILURE(PickUpPassengers(id));
     ASSERT_NO_FATAL_FAILURE(DeliverPassengers(id));
@@ -89,10 +90,10 @@ protected:
     if (Heli().fuel >= HeliVodFuel(Heli()) / 2) return;
     ASSERT_EQ(Heli().state, kHeliLanded);
     Press(kCommandLeaveHeli);
-    ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 20)) << "the player stepped out";
+    ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
         << "the player boarded again";
-    ASSERT_TRUE(Until([&] { return app->mpCheckupWindow != nullptr; }, 20)) << "the check-up is offered";
+    ASSERT_TRUE(Until([&] { return app->mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
     const Fixedpoint before = Heli().fuel;
     app->CloseCheckupWindow(app->mpCheckupWindow, kAccept);
     ASSERT_GT(Heli().fuel, before);
@@ -118,7 +119,7 @@ protected:
 
   // Within the timer's next look, the notice: its two lines are the last ones shown.
   void ExpectGraduationNotice() {
-    ASSERT_TRUE(Until([] { return GetCareerTimerState() == kCareerTimerRunning; }, kTimerPeriodFrames + 1));
+    ASSERT_TRUE(Until([] { return GetCareerTimerState() == kCareerTimerRunning; }, TimerPeriodSeconds() + kStepSeconds));
     const int32_t used = gMessageLines.Used();
     ASSERT_GE(used, 2);
     EXPECT_EQ(gMessageLines.Line(used - 2), "Congratulations! You have graduated.");
@@ -131,8 +132,8 @@ protected:
   void GoToTheCeremony() {
     ASSERT_EQ(Heli().state, kHeliLanded);
     Press(kCommandLeaveHeli);
-    ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 20)) << "the player stepped out";
-    ASSERT_TRUE(Until([&] { return app->CurrentMode() == kModeCareer; }, kCeremonyFrames))
+    ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
+    ASSERT_TRUE(Until([&] { return app->CurrentMode() == kModeCareer; }, kWalkToTheCeremony + 2 * TimerPeriodSeconds()))
         << "the ceremony took the player to the career selection";
     EXPECT_EQ(GetCareerTimerState(), kCareerTimerNewCity);
   }
@@ -160,7 +161,7 @@ protected:
     EXPECT_EQ(PointsNow(), 0);
     ASSERT_NE(gCurrentHeli, nullptr);
     // The new city's points are far from the mark: no notice comes.
-    Frames(2 * kTimerPeriodFrames);
+    PlayFor(2 * TimerPeriodSeconds());
     EXPECT_EQ(GetCareerTimerState(), kCareerTimerNewCity);
   }
 

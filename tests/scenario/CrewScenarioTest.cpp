@@ -13,10 +13,9 @@
 // seconds once the paramedic is back aboard.
 namespace crew_scenario_test {
 
-constexpr int32_t kFramesPerSecond = 1000 / 100;
-constexpr int32_t kLongestDrive = 400 * kFramesPerSecond;
-constexpr int32_t kLongestStop = 240 * kFramesPerSecond;
-constexpr int32_t kFewSeconds = 3 * kFramesPerSecond;
+constexpr double kLongestDrive = 400;  // seconds
+constexpr double kLongestStop = 240;
+constexpr double kFewSeconds = 3;
 constexpr int32_t kJobs = 5;
 
 class CrewScenario : public ScenarioGame {
@@ -47,7 +46,7 @@ TEST_F(CrewScenario, AnAmbulanceWaitsForItsParamedicFiveJobsInARow) {
     ASSERT_TRUE(ambulance->IsPlaced()) << "it left without its paramedic";
     EXPECT_EQ(ambulance->pendingValue, 1) << "the paramedic did not make it back";
     EXPECT_TRUE(Until([&] { return !ambulance->IsPlaced(); }, kFewSeconds)) << "it stood on with its paramedic aboard";
-    Frames(kFramesPerSecond);
+    PlayFor(1);
   }
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }

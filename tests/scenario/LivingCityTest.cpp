@@ -25,8 +25,7 @@
 namespace living_city_test {
 
 constexpr int32_t kCentre = 64;
-constexpr int32_t kFramesPerSecond = 10;  // the harness steps 100 ms frames
-constexpr int32_t kRunFrames = 10 * 60 * kFramesPerSecond;
+constexpr double kRunSeconds = 10 * 60;
 constexpr Fixedpoint kLongestStandstill = 60 * kFixedOne;
 // The generated road tiles' asphalt reaches this far each side of the centre line (the data
 // set's ground tiles draw it 13 texels of 2.0 wide); beyond it lie the kerb and the pavement.
@@ -46,23 +45,23 @@ constexpr MissionStart kMissions[] = {
     {kMissionTrafficJam, 3, 2},   {kMissionFire, -4, 3},   {kMissionRobber, 2, -5},
     {kMissionBurningCar | kMissionDebris, -3, -3}, {kMissionMedevac, 5, 4}, {kMissionRiot, -6, 1},
 };
-constexpr int32_t kFirstMissionFrame = 30 * kFramesPerSecond;
-constexpr int32_t kMissionEvery = 90 * kFramesPerSecond;
+constexpr double kFirstMissionSecond = 30;
+constexpr double kMissionEvery = 90;
 
 // A dispatch every half minute for the first six, to a random tile near the middle: a fire
 // truck, an ambulance and a police car by turns, each sent to its scene.
 constexpr int32_t kDispatchKinds[] = {1, 2, 4};
-constexpr int32_t kFirstDispatchFrame = 15 * kFramesPerSecond;
-constexpr int32_t kDispatchEvery = 30 * kFramesPerSecond;
-constexpr int32_t kLastDispatchFrame = 6 * 60 * kFramesPerSecond;
+constexpr double kFirstDispatchSecond = 15;
+constexpr double kDispatchEvery = 30;
+constexpr double kLastDispatchSecond = 6 * 60;
 constexpr int32_t kDispatchReach = 12;
 
 // One dispatch followed to its scene.
 struct Dispatch {
   int32_t slot = -1;
   GridLoc scene{};
-  int32_t sentFrame = 0;
-  int32_t arrivedFrame = -1;
+  double sentSecond = 0;
+  double arrivedSecond = -1;
   GridLoc last{};  // its tile while it was on its way
   bool ended = false;
 };
@@ -134,24 +133,28 @@ protected:
       const auto& [state, icon] = before[static_cast<size_t>(slot - kFirstServiceSlot)];
       if (!vehicle || vehicle->speedState != kStateToScene) continue;
       if (state == kStateToScene && icon.x == vehicle->iconTile.x && icon.y == vehicle->iconTile.y) continue;
-      dispatches.push_back({slot, vehicle->iconTile, frame, -1, vehicle->CellTile(), false});
+      dispatches.push_back({slot, vehicle->iconTile, second, -1, vehicle->CellTile(), false});
       return;
     }
     ADD_FAILURE() << "no vehicle of kind " << kind << " went to " << x << "," << y;
   }
 
   // A dispatched vehicle has arrived when it ends its way to the scene standing on it (a
-  // fire truck that finds no fire there goes straight home).
+  // fire truck that finds no fire there goes straight home). A long display frame may hold
+  // its last step onto the scene and its end: it stands on the scene when seen next.
   void FollowDispatches() {
     for (Dispatch& dispatch : dispatches) {
-      if (dispatch.arrivedFrame >= 0 || dispatch.ended) continue;
+      if (dispatch.arrivedSecond >= 0 || dispatch.ended) continue;
       const EmergencyVehicle& vehicle = *ServiceVehicle(dispatch.slot);
       if (vehicle.speedState == kStateToScene && vehicle.IsPlaced()) {
         dispatch.last = vehicle.CellTile();
         continue;
       }
       dispatch.ended = true;
-      if (dispatch.last.x == dispatch.scene.x && dispatch.last.y == dispatch.scene.y) dispatch.arrivedFrame = frame;
+      const GridLoc now = vehicle.CellTile();
+      const bool onScene = (dispatch.last.x == dispatch.scene.x && dispatch.last.y == dispatch.scene.y) ||
+                           (vehicle.IsPlaced() && now.x == dispatch.scene.x && now.y == dispatch.scene.y);
+      if (onScene) dispatch.arrivedSecond = second;
     }
   }
 
@@ -162,7 +165,7 @@ protected:
       const int32_t state = vehicle ? vehicle->speedState : 0;
       int32_t& before = states[static_cast<size_t>(slot - kFirstServiceSlot)];
       if (before == kStateAtScene && state != kStateAtScene && CrewOut(slot) > 0) {
-        crewFaults.push_back("slot " + std::to_string(slot) + " left its scene at " + std::to_string(frame / kFramesPerSecond) +
+        crewFaults.push_back("slot " + std::to_string(slot) + " left its scene at " + std::to_string(static_cast<int32_t>(second)) +
                              " s with " + std::to_string(CrewOut(slot)) + " of its crew out");
       }
       before = state;
@@ -173,12 +176,13 @@ protected:
     for (const Auto* car : gAutoTable) {
       if (!car || !car->IsPlaced()) continue;
       const std::string fault = RoadFault(*car);
-      if (!fault.empty() && roadFaults.size() < 20) roadFaults.push_back(std::to_string(frame / kFramesPerSecond) + " s: " + fault);
+      if (!fault.empty() && roadFaults.size() < 20) roadFaults.push_back(std::to_string(static_cast<int32_t>(second)) + " s: " + fault);
     }
   }
 
   std::minstd_rand tiles{74};
-  int32_t frame = 0;
+  // Game time since the watch began.
+  double second = 0;
   std::vector<Dispatch> dispatches;
   std::array<int32_t, kLastServiceSlot - kFirstServiceSlot + 1> states{};
   std::vector<std::string> crewFaults;
@@ -197,25 +201,31 @@ TEST_F(LivingCity, TenMinutesOfPenglandKeepEveryCarOnTheMoveAndEveryCrewAboard) 
   ASSERT_NE(TheAvatar(), nullptr);
   TheAvatar()->AppearAtCell(kCentre, kCentre, 0, 0, 0);
   StandstillWatch watch;
-  for (frame = 0; frame < kRunFrames; ++frame) {
-    if (frame >= kFirstMissionFrame && (frame - kFirstMissionFrame) % kMissionEvery == 0 &&
-        (frame - kFirstMissionFrame) / kMissionEvery < static_cast<int32_t>(std::size(kMissions))) {
-      const MissionStart& start = kMissions[(frame - kFirstMissionFrame) / kMissionEvery];
+  size_t missionsDue = 0;
+  double nextDispatch = kFirstDispatchSecond, nextRoadCheck = 0;
+  const int64_t begin = StepsPlayed();
+  for (const int64_t end = Deadline(kRunSeconds); StepsPlayed() < end;) {
+    second = static_cast<double>(StepsPlayed() - begin) * kStepSeconds;
+    if (missionsDue < std::size(kMissions) && second >= kFirstMissionSecond + kMissionEvery * missionsDue) {
+      const MissionStart& start = kMissions[missionsDue++];
       missionsStarted += StartMissionNear(start.type, kCentre + start.dx, kCentre + start.dy) >= 0;
     }
-    if (frame >= kFirstDispatchFrame && frame <= kLastDispatchFrame && (frame - kFirstDispatchFrame) % kDispatchEvery == 0) {
+    if (second >= nextDispatch && nextDispatch <= kLastDispatchSecond) {
       DispatchNext();
+      nextDispatch += kDispatchEvery;
     }
-    Frame();
-    watch.Observe(kFixedOne / kFramesPerSecond);
+    watch.Observe(Step() * kWorldStep);
     FollowDispatches();
     WatchCrews();
-    if (frame % kFramesPerSecond == 0) CheckRoads();
+    if (second >= nextRoadCheck) {
+      CheckRoads();
+      nextRoadCheck += 1;
+    }
   }
   EXPECT_EQ(missionsStarted, static_cast<int32_t>(std::size(kMissions)));
   for (const auto& standstill : watch.LongerThan(kLongestStandstill)) ADD_FAILURE() << StandstillWatch::Describe(standstill);
   for (const Dispatch& dispatch : dispatches) {
-    EXPECT_GE(dispatch.arrivedFrame, 0) << "slot " << dispatch.slot << " sent at " << dispatch.sentFrame / kFramesPerSecond
+    EXPECT_GE(dispatch.arrivedSecond, 0) << "slot " << dispatch.slot << " sent at " << static_cast<int32_t>(dispatch.sentSecond)
                                         << " s to " << int{dispatch.scene.x} << "," << int{dispatch.scene.y}
                                         << (dispatch.ended ? " left its way at " : " is still on its way at ")
                                         << int{dispatch.last.x} << "," << int{dispatch.last.y};

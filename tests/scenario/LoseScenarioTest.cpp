@@ -15,8 +15,8 @@ namespace lose_scenario {
 
 // A building burns three minutes a floor at the default difficulty, and the flames may
 // spread; a transport is called off after ten minutes.
-constexpr int32_t kBurnDownFrames = 12000;
-constexpr int32_t kTransportLimitFrames = 6000 + 100;
+constexpr double kBurnDownSeconds = 1200;
+constexpr double kTransportLimitSeconds = 600 + 10;
 constexpr uint32_t kTransported = 17;
 
 class LoseScenario : public MissionPlays {
@@ -31,7 +31,7 @@ TEST_F(LoseScenario, AFireLeftAloneBurnsTheBuildingDownAndCostsPoints) {
   const int32_t id = StartMissionNear(kMissionFire, gCitySites.start.x + 3, gCitySites.start.y + 3);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  ASSERT_TRUE(Until([&] { return Over(id); }, kBurnDownFrames)) << "the fire burned out";
+  ASSERT_TRUE(Until([&] { return Over(id); }, kBurnDownSeconds)) << "the fire burned out";
   EXPECT_FALSE(FireBurnsForMission(id));
   const MissionRec& last = *LastSeen(id);
   EXPECT_GE(MissionCount(last, kEventBuildingDestroyed), 1);
@@ -59,9 +59,9 @@ TEST_F(LoseScenario, PassengersNotDeliveredInTimeEndTheTransportCanceled) {
   ASSERT_NO_FATAL_FAILURE(PickUpATransport(id));
   const std::string name = GetMission(id)->name;
   const int32_t picked = MissionCount(*GetMission(id), kPickedUp);
-  ASSERT_TRUE(Until([&] { return Over(id); }, kTransportLimitFrames)) << "the transport was called off";
+  ASSERT_TRUE(Until([&] { return Over(id); }, kTransportLimitSeconds)) << "the transport was called off";
   const MissionRec& last = *LastSeen(id);
-  // Its record as the frame before the end left it.
+  // Its record as the end left it.
   EXPECT_GE(last.elapsed, 599 * kFixedOne);
   EXPECT_EQ(MissionCount(last, kTransported), 0);
   const MissionLedgerLines ledger = Ledger(name);

@@ -48,7 +48,7 @@ protected:
   // and back carrying it until it is put aboard.
   void CarryOneAboard(int32_t missionId) {
     Press(kCmdLeaveHeli);
-    Frames(3);
+    PlayFor(0.3);
     ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
     const std::vector<YObject*> waiting = Waiting(missionId);
     ASSERT_FALSE(waiting.empty());
@@ -71,17 +71,17 @@ protected:
   }
   // Down onto the roof over the middle of the tile as a careful pilot sets down: the descent
   // slows with the height left, slow enough at the end for a touchdown.
-  bool SetDownOnRoof(int32_t tileX, int32_t tileY, int32_t limit = 900) {
+  bool SetDownOnRoof(int32_t tileX, int32_t tileY, double seconds = 90) {
     constexpr double kSlowest = 3.0;  // units a second
     constexpr double kSlowingPerUnitLeft = 0.5;
     bool landed = false;
-    for (int32_t i = 0; i < limit && !landed; ++i) {
+    for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
       const double left = Units(HeliPosition().y - Heli().topHeight);
       const double wanted = std::max(kSlowest, left * kSlowingPerUnitLeft);
       SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
       Release(kCmdDescend);
       if (-Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
-      Frame();
+      Step();
       landed = Heli().state == kHeliLanded;
     }
     ReleaseAll();
@@ -108,7 +108,7 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
     DeclineCheckup();
     ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
     // The player walks on into the cockpit, where the check-up is offered.
-    Frames(8);
+    PlayFor(0.8);
   }
   EXPECT_EQ(heli.cabin.Count(), people);
   ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
@@ -120,9 +120,9 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
   int32_t hospitalX = 0, hospitalY = 0;
   ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
   ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-  ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 3000)) << HeliSummary();
+  ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
   ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 600)) << "they got off";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 60)) << "they got off";
   ExpectWon(id);
   EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
   EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
@@ -135,12 +135,12 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
 TEST_F(MedevacScenario, AGameSavedWithTheHurtWaitingOpensWithTheMedevacCanceled) {
   ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
   ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
-  Frames(20);
+  PlayFor(2);
   ASSERT_NE(GetMission(id), nullptr) << "the medevac still runs";
   SaveAndReopen("medevac");
   EXPECT_EQ(GetMission(id), nullptr);
   EXPECT_TRUE(Logged(name + ":  Canceled."));
-  Frames(300);
+  PlayFor(30);
   EXPECT_EQ(FindMissionOfType(kMissionMedevac), -1);
   EXPECT_EQ(Heli().cabin.Count(), 0) << "nobody of the saved game rides unseen";
 }

@@ -47,7 +47,7 @@ void MissionPlays::PickUpATransport(int32_t& missionId) {
 
 void MissionPlays::LowerBucket() {
   Hold(kCmdLowerBucket);
-  Frames(20);
+  PlayFor(2);
   Release(kCmdLowerBucket);
   ASSERT_EQ(Heli().bucketStowed, 0);
 }
@@ -62,25 +62,27 @@ void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
   const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
   // Down towards the water, slower as the bucket nears it, and held still while the bucket
   // under the surface fills: a full bucket's weight would sink the helicopter onto the water.
-  constexpr double kSinkPerUnitLeft = 0.15;  // units a frame, for each unit the bucket hangs above the water
-  constexpr double kSlowestSink = 0.4;
+  constexpr double kSinkPerUnitLeft = 1.5;  // units a second, for each unit the bucket hangs above the water
+  constexpr double kSlowestSink = 4.0;
   constexpr double kLowest = 10.0;  // units over the water the helicopter itself keeps
   double lastY = Units(HeliPosition().y);
   int32_t before = Heli().water;
   const auto filled = [&] {
-    const double y = Units(HeliPosition().y), sink = lastY - y;
+    const double y = Units(HeliPosition().y), sink = (lastY - y) / LastStepSeconds();
     const double bucketAbove = Units(Heli().heightAboveGround) - gHeliRope.ropeLength;
     const bool filling = Heli().water > before;
     lastY = y, before = Heli().water;
     double wanted = std::max(bucketAbove * kSinkPerUnitLeft, kSlowestSink);
     if (filling || Units(Heli().heightAboveGround) < kLowest) wanted = 0;
+    // Held over the water on the way down: a drift there carries it into the houses.
+    SteerToward(TileCentreX(waterX), TileCentreZ(waterY), 8 * kFixedOne);
     Release(kCmdClimb);
     Release(kCmdDescend);
     if (sink < wanted) Hold(kCmdDescend);
     if (sink > wanted) Hold(kCmdClimb);
     return Heli().water >= load;
   };
-  ASSERT_TRUE(Until(filled, 900)) << "the bucket filled, water " << Heli().water << ", " << HeliSummary();
+  ASSERT_TRUE(Until(filled, 90)) << "the bucket filled, water " << Heli().water << ", " << HeliSummary();
   Release(kCmdDescend);
   Release(kCmdClimb);
 }
@@ -88,9 +90,9 @@ void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
 bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height) {
   constexpr Fixedpoint kSlack = 2 * kFixedOne;
   constexpr double kAimRadians = 0.08;
-  constexpr int32_t kLimit = 400;
+  constexpr double kLimitSeconds = 40;
   bool there = false;
-  for (int32_t i = 0; i < kLimit && !there; ++i) {
+  for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !there;) {
     const Vec3 at = HeliPosition();
     const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
@@ -102,7 +104,7 @@ bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedp
     if (above < aim - kSlack) Hold(kCmdClimb);
     if (above > aim + kSlack) Hold(kCmdDescend);
     there = std::abs(error) <= kAimRadians && std::abs(above - aim) <= kSlack;
-    if (!there) Frame();
+    if (!there) Step();
   }
   ReleaseAll();
   return there;
@@ -121,9 +123,10 @@ bool MissionPlays::NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& fla
 void MissionPlays::DropOnFlames(int32_t missionId) {
   constexpr Fixedpoint kOver = 10 * kFixedOne;
   constexpr Fixedpoint kSlack = 10 * kFixedOne;
-  constexpr int32_t kLimit = 1200;
+  constexpr double kLimitSeconds = 120;
   Vec3 flame;
-  for (int32_t i = 0; i < kLimit && Heli().water > 0 && NearestFlameOf(missionId, HeliPosition(), flame); ++i) {
+  for (const int64_t end = Deadline(kLimitSeconds);
+       StepsPlayed() < end && Heli().water > 0 && NearestFlameOf(missionId, HeliPosition(), flame);) {
     const Vec3 at = HeliPosition();
     const Fixedpoint dx = WrappedWay(at.x, flame.x), dz = WrappedWay(at.z, flame.z);
     // Held high over the flames against the updraft's throw; too low, up first before on.
@@ -142,7 +145,7 @@ void MissionPlays::DropOnFlames(int32_t missionId) {
     } else {
       Release(kCmdReleaseBucket);
     }
-    Frame();
+    Step();
   }
   ReleaseAll();
 }
@@ -157,7 +160,7 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
       ASSERT_TRUE(TurnAtHeight(flame.x, flame.z, std::max(kFireCruise, overTheFlames))) << "faced the flames, " << HeliSummary();
     }
     ASSERT_NO_FATAL_FAILURE(DropOnFlames(missionId));
-    Frames(30);
+    PlayFor(3);
     if (GetMission(missionId) != nullptr) {
       ASSERT_TRUE(TurnAtHeight(TileCentreX(waterX), TileCentreZ(waterY), std::nullopt)) << "faced the water";
     }
@@ -166,16 +169,17 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
 }
 
 bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
-  constexpr double kSinkPerUnitLeft = 0.06;  // units a frame, for each unit above the top
-  constexpr double kSlowestSink = 0.4;
-  constexpr int32_t kLimit = 1500;
+  constexpr double kSinkPerUnitLeft = 0.6;  // units a second, for each unit above the top
+  constexpr double kSlowestSink = 4.0;
+  constexpr double kLimitSeconds = 150;
   const Fixedpoint x = TileCentreX(tileX), z = TileCentreZ(tileY);
   const int32_t whole = Heli().hitPoints;
   double lastY = Units(HeliPosition().y);
-  for (int32_t i = 0; i < kLimit && Heli().state != kHeliLanded && Heli().hitPoints >= whole && RoomBelow(); ++i) {
+  for (const int64_t end = Deadline(kLimitSeconds);
+       StepsPlayed() < end && Heli().state != kHeliLanded && Heli().hitPoints >= whole && RoomBelow();) {
     SteerToward(x, z, 2 * kFixedOne);
     const double y = Units(HeliPosition().y);
-    const double sink = lastY - y;
+    const double sink = (lastY - y) / LastStepSeconds();
     lastY = y;
     const double wanted = std::max((y - Units(Heli().topHeight)) * kSinkPerUnitLeft, kSlowestSink);
     if (sink < wanted) {
@@ -183,9 +187,13 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
     } else {
       Release(kCmdDescend);
     }
-    Frame();
+    Step();
   }
   ReleaseAll();
+  // The touchdown's bump reads as a knock one step before the helicopter stands.
+  constexpr double kSettling = 1;
+  const bool touchedDown = Heli().heightAboveGround < kFixedOne && Heli().state < kHeliCrashing;
+  if (touchedDown) Until([&] { return Heli().state == kHeliLanded; }, kSettling);
   return Heli().state == kHeliLanded;
 }
 
@@ -209,9 +217,9 @@ Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t t
 
 bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
   constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne;
-  constexpr int32_t kLimit = 3000;
+  constexpr double kLimitSeconds = 300;
   const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
-  return FlyToHeight(std::max(lowest, over), kLimit) && FlyToTile(tileX, tileY, near, kLimit);
+  return FlyToHeight(std::max(lowest, over), kLimitSeconds) && FlyToTile(tileX, tileY, near, kLimitSeconds);
 }
 
 bool MissionPlays::RoomBelow() {
@@ -229,11 +237,11 @@ std::vector<std::pair<int32_t, int32_t>> MissionPlays::StepsAroundNearestFirst(i
   return around;
 }
 
-bool MissionPlays::LandNear(int32_t tileX, int32_t tileY) {
+bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid) {
   constexpr int32_t kReach = 3;
   for (const auto& [dx, dy] : StepsAroundNearestFirst(kReach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
-    if (!StreetOrOpenTile(x, y)) continue;
+    if (!StreetOrOpenTile(x, y) || avoid.count({x, y}) != 0) continue;
     if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;
     if (RoomBelow() && LandGently(x, y)) return true;
     if (Heli().state >= kHeliCrashing) return false;
@@ -254,23 +262,29 @@ bool MissionPlays::WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& 
 }
 
 // The people walk to the helicopter once it stands near them; where they stop coming (a
-// block of houses between), the pilot takes off and sets down beside one still waiting.
+// block of houses between), the pilot takes off and sets down beside one still waiting,
+// somewhere other than where they would not come.
 void MissionPlays::PickUpPassengers(int32_t missionId) {
-  constexpr int32_t kLandings = 4;
-  constexpr int32_t kLookFrames = 150;
+  constexpr int32_t kLandings = 8;
+  constexpr double kLookSeconds = 15;
   constexpr int32_t kLooks = 8;
   const int32_t people = MissionCount(*GetMission(missionId), mission_plays::kPlaced);
   ASSERT_GT(people, 0);
   auto boarded = [&] { return GetMission(missionId) ? MissionCount(*GetMission(missionId), kPickedUp) : people; };
   int32_t x = 0, y = 0;
+  std::set<Tile> nobodyCame;
   for (int32_t landing = 0; landing < kLandings && boarded() < people && WaitingPassenger(missionId, x, y); ++landing) {
     ASSERT_TRUE(FlyHighTo(x, y, 24 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(LandNear(x, y)) << HeliSummary();
+    ASSERT_TRUE(LandNear(x, y, nobodyCame)) << HeliSummary();
+    const Tile landed{Heli().cellX, Heli().cellY};
     for (int32_t look = 0; look < kLooks && boarded() < people; ++look) {
       const int32_t before = boarded(), fromX = x, fromY = y;
-      Until([&] { return boarded() >= people; }, kLookFrames);
+      Until([&] { return boarded() >= people; }, kLookSeconds);
       const bool coming = WaitingPassenger(missionId, x, y) && (x != fromX || y != fromY);
-      if (boarded() == before && !coming) break;
+      if (boarded() == before && !coming) {
+        nobodyCame.insert(landed);
+        break;
+      }
     }
   }
   ASSERT_EQ(boarded(), people) << "they boarded, " << HeliSummary();
@@ -282,5 +296,5 @@ void MissionPlays::DeliverPassengers(int32_t missionId) {
   const int32_t destX = mission->destX, destY = mission->destY;
   ASSERT_TRUE(FlyHighTo(destX, destY, 24 * kFixedOne)) << HeliSummary();
   ASSERT_TRUE(LandNear(destX, destY)) << HeliSummary();
-  ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 600)) << "they got off";
+  ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 60)) << "they got off";
 }

@@ -3,6 +3,7 @@
 // of them: to its win, to its loss, over a saved game or on the way up a career.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,11 @@ protected:
   // The steps from a tile to those around it, out to `reach` tiles along each axis, nearest
   // first: the tile itself, then those beside it before those on its corners.
   static std::vector<std::pair<int32_t, int32_t>> StepsAroundNearestFirst(int32_t reach);
-  // Down on the nearest tile around the given one that has room to land, as a pilot looks
-  // for a place where people on foot reach the helicopter; whether it stands landed.
-  bool LandNear(int32_t tileX, int32_t tileY);
+  // Down on the nearest tile around the given one that has room to land, other than those
+  // to avoid, as a pilot looks for a place where people on foot reach the helicopter;
+  // whether it stands landed.
+  using Tile = std::pair<int32_t, int32_t>;
+  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {});
 
   // The tile of one of the mission's people not yet aboard; false when none waits.
   static bool WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY);

@@ -10,7 +10,7 @@
 namespace passers_by_scenario {
 
 constexpr double kNear = 4 * 64.0;  // four cells
-constexpr int32_t kMinute = 600;  // frames
+constexpr double kMinute = 60;  // seconds
 
 class PassersByScenario : public ScenarioGame {
 protected:
@@ -32,10 +32,10 @@ TEST_F(PassersByScenario, ThreeComeNearThePlayerOnFootWithinAMinute) {
   StartUserGame();
   ASSERT_NE(TheAvatar(), nullptr);
   std::set<int32_t> seen;
-  for (int32_t frame = 0; frame < kMinute; ++frame) {
+  for (const int64_t end = Deadline(kMinute); StepsPlayed() < end;) {
     const std::set<int32_t> near = PassersByNear();
     seen.insert(near.begin(), near.end());
-    Frame();
+    Step();
   }
   EXPECT_GE(seen.size(), 3u);
 }

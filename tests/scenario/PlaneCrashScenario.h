@@ -47,20 +47,20 @@ protected:
     name = GetMission(id)->name;
     EXPECT_EQ(GetMission(id)->state, kMissionDelayed);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
-    Frames(4);
+    PlayFor(0.4);
     DeclineCheckup();
     ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 3000)) << HeliSummary();
+    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 300)) << HeliSummary();
     if (saveAs != nullptr) {
       ASSERT_EQ(GetMission(id)->state, kMissionDelayed) << "saved while it waits";
       SaveAndReopen(saveAs);
       ASSERT_NE(GetMission(id), nullptr) << "a waiting crash has no people to lose";
     }
     const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
-    for (int32_t i = 0; i < kCrashWait && !came(); ++i) {
+    for (const int64_t end = Deadline(kCrashWait); StepsPlayed() < end && !came();) {
       const dyobj* vehicle = shown ? shown() : nullptr;
       if (vehicle != nullptr) SteerToward(vehicle->position.x, vehicle->position.z, 8 * kFixedOne);
-      Frame();
+      Step();
     }
     ReleaseAll();
     ASSERT_TRUE(came()) << "the crash came";
@@ -84,12 +84,12 @@ protected:
       // Over the tallest roofs on the way: towers stand between some wrecks and the hospital.
       ASSERT_TRUE(FlyHighTo(CellXOfPoint(hospital.x), CellYOfPoint(hospital.z), 16 * kFixedOne, 120 * kFixedOne))
           << HeliSummary();
-      ASSERT_TRUE(FlyTo(hospital.x, hospital.z, 16 * kFixedOne, 3000)) << HeliSummary();
-      ASSERT_TRUE(FlyToHeight(120 * kFixedOne, 3000)) << HeliSummary();
+      ASSERT_TRUE(FlyTo(hospital.x, hospital.z, 16 * kFixedOne, 300)) << HeliSummary();
+      ASSERT_TRUE(FlyToHeight(120 * kFixedOne, 300)) << HeliSummary();
       ASSERT_TRUE(SetDownOnRoof(hospital)) << HeliSummary();
-      ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off at the hospital";
+      ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off at the hospital";
     }
-    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100));
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
     ExpectWon(id);
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
@@ -142,14 +142,20 @@ protected:
     while (heli.cabin.FreeSeats() > 0 && !Waiting().empty()) {
       DeclineCheckup();
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
-      Frames(3);
+      PlayFor(0.3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
       // Along the streets to one from which the way to the nearest is level and straight,
       // then to them: walking into any of them picks that one up.
       YObject* nearest = NearestWaiting(TheAvatar()->object.position);
       Vec3 street;
       ASSERT_TRUE(StreetInSightOf(nearest->object.position, heliAt(), street)) << "a street by them";
-      const auto onStreet = [&] { return Near(TheAvatar()->object.position, street, kStreetReach); };
+      // Near its middle, or anywhere on its tile from where the way to them is level (a car
+      // may stand on the middle).
+      const auto onStreet = [&] {
+        const Vec3 at = TheAvatar()->object.position;
+        const bool onItsTile = CellXOfPoint(at.x) == CellXOfPoint(street.x) && CellYOfPoint(at.z) == CellYOfPoint(street.z);
+        return Near(at, street, kStreetReach) || (onItsTile && LevelWay(at, nearest->object.position));
+      };
       // Walked into the helicopter by mistake, the player sits in it under the check-up.
       const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
       ASSERT_TRUE(WalkUntil([&] { return street; }, [&] { return onStreet() || Toted() != nullptr || boarded(); }, false));
@@ -160,32 +166,35 @@ protected:
       YObject& hurt = *Toted();
       ASSERT_TRUE(WalkStraight([&] { return street; }, onStreet)) << "back on the street";
       ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
-      Frames(8);
+      PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
       ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
     }
-    Frames(4);
+    PlayFor(0.4);
     DeclineCheckup();
   }
-  // Straight toward the point the aim gives each frame until the test holds; whether it did.
+  // Straight toward the point the aim gives each step until the test holds; whether it did.
   // Run into something (the wreck's debris), the person turns a quarter and steps aside
-  // before going on.
-  bool WalkStraight(const std::function<Vec3()>& aim, const std::function<bool()>& test, int32_t limit = 600) {
-    constexpr int32_t kDetourFrames = 12;
+  // before going on: 0.6 s turning, as long walking.
+  bool WalkStraight(const std::function<Vec3()>& aim, const std::function<bool()>& test, double seconds = 60) {
+    constexpr double kTurnSeconds = 0.6;
+    constexpr double kDetourSeconds = 1.2;
     bool held = false;
-    int32_t detour = 0;
-    for (int32_t i = 0; i < limit && !(held = test()); ++i) {
-      if (detour == 0 && TheAvatar()->LastMoveResult() == kMoveMetObject) detour = kDetourFrames;
-      if (detour > 0) {
-        --detour;
+    int64_t turnEnd = 0, detourEnd = 0;
+    for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !(held = test());) {
+      const bool detour = StepsPlayed() < detourEnd;
+      if (!detour && TheAvatar()->LastMoveResult() == kMoveMetObject) {
+        turnEnd = Deadline(kTurnSeconds), detourEnd = Deadline(kDetourSeconds);
+      }
+      if (StepsPlayed() < detourEnd) {
         ReleaseAll();
-        Hold(detour > kDetourFrames / 2 ? kCmdRotateRight : kCmdForward);
+        Hold(StepsPlayed() < turnEnd ? kCmdRotateRight : kCmdForward);
       } else {
         const Vec3 point = aim();
         StepToward(point.x, point.z, kFixedOne / 2);
       }
-      Frame();
+      Step();
     }
     ReleaseAll();
     return held || test();
@@ -212,10 +221,10 @@ protected:
     }
     return true;
   }
-  // The middle of the nearest street tile from which the way to the person is level and
-  // straight: parks and plazas have raised parts a person on foot cannot climb, and the
-  // walk along the streets would cut across them. Not where the helicopter or a car
-  // stands, which the player walks round.
+  // The middle of the nearest tile of street or open ground from which the way to the
+  // person is level and straight: parks and plazas have raised parts a person on foot
+  // cannot climb, and the walk along the streets would cut across them. Not where the
+  // helicopter or a car stands, which the player walks round.
   static bool StreetInSightOf(const Vec3& person, const Vec3& heli, Vec3& street) {
     constexpr Fixedpoint kHeliReach = 40 * kFixedOne;
     constexpr double kCarReach = 24.0;
@@ -225,7 +234,7 @@ protected:
     for (int32_t i = x - kLook; i <= x + kLook; ++i)
       for (int32_t j = y - kLook; j <= y + kLook; ++j) {
         if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
-        if (TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
+        if (!StreetOrOpenTile(i, j)) continue;
         const Vec3 middle{TileCentreX(i), person.y, TileCentreZ(j)};
         const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
         if (d >= best || Near(middle, heli, kHeliReach) || NearestCar(middle, kCarReach) != nullptr ||
@@ -250,20 +259,20 @@ protected:
   }
   // Over the roof the descent is held below the touchdown's limit: the collective pressed
   // only while the helicopter sinks slower than that.
-  bool SetDownOnRoof(const Vec3& roof, int32_t limit = 900) {
+  bool SetDownOnRoof(const Vec3& roof, double seconds = 90) {
     constexpr Fixedpoint kSink = 3 * kFixedOne;
     bool landed = false;
-    for (int32_t i = 0; i < limit && !landed; ++i) {
+    for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
       SteerToward(roof.x, roof.z, 2 * kFixedOne);
       Release(kCmdDescend);
       if (Heli().verticalSpeed > -kSink) Hold(kCmdDescend);
-      Frame();
+      Step();
       landed = Heli().state == kHeliLanded;
     }
     ReleaseAll();
     return landed;
   }
-  static constexpr int32_t kCrashWait = 3000;
+  static constexpr double kCrashWait = 300;  // seconds
   static constexpr Fixedpoint kStreetReach = 6 * kFixedOne;
   int32_t id = -1;
   std::string name;

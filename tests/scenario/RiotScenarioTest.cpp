@@ -17,12 +17,12 @@ TEST_F(RiotScenario, AGameSavedWhileARiotRunsOpensWithTheRiotCanceledAndPlaysOn)
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
   EXPECT_EQ(name, "RIOT 1");
-  Frames(300);
+  PlayFor(30);
   ASSERT_NE(GetMission(id), nullptr) << "the riot still runs";
   SaveAndReopen("riot");
   EXPECT_EQ(GetMission(id), nullptr);
   EXPECT_TRUE(Logged(name + ":  Canceled."));
-  Frames(300);
+  PlayFor(30);
   EXPECT_EQ(FindMissionOfType(kMissionRiot), -1);
 }
 

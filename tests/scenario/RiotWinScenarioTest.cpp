@@ -33,7 +33,7 @@ protected:
     middle = {static_cast<Fixedpoint>(x / count), static_cast<Fixedpoint>(y / count), static_cast<Fixedpoint>(z / count)};
     return true;
   }
-  // The keys of one frame's keeping a grenade's range off the point and facing it; whether
+  // The keys of one step's keeping a grenade's range off the point and facing it; whether
   // the helicopter is there and faces it.
   bool HoldOffFacing(const Vec3& point) {
     constexpr double kRangeSlack = 30.0;
@@ -51,15 +51,15 @@ protected:
     return std::abs(away - range) < kRangeSlack && facing < kAimRadians;
   }
   // How far ahead a grenade launched level at 100 a second comes down from the height, as
-  // the pilot judges it: it slows by a hundredth and falls 40 a second faster each frame.
+  // the pilot judges it: it slows by a hundredth each world step and falls 40 a second
+  // faster each second.
   static double GrenadeRange(double height) {
     double speed = 100.0, down = 0.0, ahead = 0.0, fall = 0.0;
-    const double seconds = kFrameMs / 1000.0;
     while (down < height) {
       speed *= 0.99;
-      fall += 40.0 * seconds;
-      ahead += speed * seconds;
-      down += fall * seconds;
+      fall += 40.0 * kStepSeconds;
+      ahead += speed * kStepSeconds;
+      down += fall * kStepSeconds;
     }
     return ahead;
   }
@@ -77,20 +77,28 @@ TEST_F(RiotWinScenario, TearGasBreaksUpTheRiot) {
   ASSERT_GE(id, 0);
   BoardAt(gCitySites.start.x, gCitySites.start.y);
   ASSERT_TRUE(FlyToHeight(80 * kFixedOne));
+  // A grenade a second, each a touch of the key for one step.
+  constexpr double kBetweenShots = 1;
+  constexpr double kLimitSeconds = 300;
   Vec3 middle;
   bool warned = false;
-  for (int32_t i = 0; i < 3000 && GetMission(id) != nullptr && RiotMiddle(id, middle); ++i) {
+  int64_t nextShot = 0;
+  for (const int64_t end = Deadline(kLimitSeconds);
+       StepsPlayed() < end && GetMission(id) != nullptr && RiotMiddle(id, middle);) {
     const bool there = HoldOffFacing(middle);
     if (there && !warned) {
       Press(kCmdClearTheArea);
       warned = true;
     }
     Release(kCmdTeargas);
-    if (there && i % 10 == 0) Hold(kCmdTeargas);
-    Frame();
+    if (there && StepsPlayed() >= nextShot) {
+      Hold(kCmdTeargas);
+      nextShot = Deadline(kBetweenShots);
+    }
+    Step();
   }
   ReleaseAll();
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100)) << "the riot is over";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10)) << "the riot is over";
   EXPECT_TRUE(warned);
   ExpectWon(id);
   const MissionRec& last = *LastSeen(id);

@@ -67,6 +67,23 @@ protected:
     }
     return false;
   }
+  // Aboard the Trainer at the start, away from the getaway cars on the road, farther than
+  // the player sees.
+  void FlyAwayFromTheGetawayCars() {
+    constexpr int32_t kAway = 40;  // tiles along each axis
+    constexpr int32_t kEdge = 4;
+    int32_t dx = 0, dy = 0;
+    for (const Auto* vehicle : gKindTables[kKindCriminalCar]) {
+      if (vehicle == nullptr || !vehicle->IsPlaced()) continue;
+      dx += gCitySites.start.x - vehicle->CellTile().x;
+      dy += gCitySites.start.y - vehicle->CellTile().y;
+    }
+    const int32_t x = std::clamp(gCitySites.start.x + (dx < 0 ? -kAway : kAway), kEdge, kCityTiles - kEdge);
+    const int32_t y = std::clamp(gCitySites.start.y + (dy < 0 ? -kAway : kAway), kEdge, kCityTiles - kEdge);
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_TRUE(FlyToHeight(kCruise));
+    ASSERT_TRUE(FlyToTile(x, y, 24 * kFixedOne)) << HeliSummary();
+  }
   int32_t StartCrime(uint32_t type) {
     const int32_t id = StartMissionNear(type, gCitySites.start.x + 3, gCitySites.start.y + 3);
     if (id >= 0) {
@@ -79,14 +96,14 @@ protected:
   // and calls it to pull over while the police car is close behind it.
   void ChaseUntilArrest(int32_t id) {
     constexpr double kNear = 100.0;
-    constexpr int32_t kLead = 20;  // frames ahead
-    constexpr int32_t kLimit = 3000;
+    constexpr double kLeadSeconds = 2;
+    constexpr double kLimitSeconds = 300;
     constexpr Fixedpoint kHangBack = 40 * kFixedOne;
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_TRUE(FlyToHeight(kChaseHeight));
     bool sent = false;
     Vec3 last = GetawayCarOf(id)->dyObj.position;
-    for (int32_t i = 0; i < kLimit && GetMission(id) != nullptr; ++i) {
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
       const CriminalAuto* car = GetawayCarOf(id);
       ASSERT_NE(car, nullptr) << "the getaway car left the road before the arrest";
       const Vec3 at = car->dyObj.position;
@@ -94,16 +111,29 @@ protected:
         // Stopped: the player hangs back beside it and watches the officers at work.
         SteerToward(at.x + kHangBack, at.z + kHangBack, 8 * kFixedOne);
       } else {
-        SteerToward(at.x + WrappedWay(last.x, at.x) * kLead, at.z + WrappedWay(last.z, at.z) * kLead, 8 * kFixedOne);
+        // The car's way over the last step, carried on for the lead.
+        const double lead = kLeadSeconds / LastStepSeconds();
+        SteerToward(at.x + static_cast<Fixedpoint>(WrappedWay(last.x, at.x) * lead),
+                    at.z + static_cast<Fixedpoint>(WrappedWay(last.z, at.z) * lead), 8 * kFixedOne);
       }
       last = at;
+      KeepChaseHeight();
       const bool near = Apart(HeliPosition(), at) < kNear;
       if (near && !sent) Press(kCmdDispatchPolice), sent = true;
       if (near && PoliceFrom(at) < kNear && car->state < CriminalAuto::kDriverOut) Press(kCmdCallPullOver);
-      Frame();
+      Step();
     }
     ReleaseAll();
     ASSERT_EQ(GetMission(id), nullptr) << "the driver was arrested";
+  }
+  // The collective that keeps the chase's height over the roofs below.
+  void KeepChaseHeight() {
+    constexpr Fixedpoint kSlack = 4 * kFixedOne;
+    const Fixedpoint above = HeliPosition().y - Heli().topHeight;
+    Release(kCmdClimb);
+    Release(kCmdDescend);
+    if (above < kChaseHeight - kSlack) Hold(kCmdClimb);
+    if (above > kChaseHeight + kSlack) Hold(kCmdDescend);
   }
   void ExpectArrested(int32_t id, const Crime& crime) {
     ExpectWon(id);
@@ -117,6 +147,7 @@ protected:
   }
 
   static constexpr Fixedpoint kChaseHeight = 60 * kFixedOne;
+  static constexpr Fixedpoint kCruise = 200 * kFixedOne;
 };
 
 class CrimeKindScenario : public CrimeScenario, public testing::WithParamInterface<Crime> {};
@@ -137,7 +168,7 @@ TEST_P(CrimeKindScenario, AGameSavedWhileTheGetawayCarDrivesOpensWithTheChaseSti
   Equip(kEquipmentMegaphone);
   const int32_t id = StartCrime(GetParam().type);
   ASSERT_GE(id, 0);
-  Frames(100);
+  PlayFor(10);
   ASSERT_NE(GetawayCarOf(id), nullptr);
   const Vec3 before = GetawayCarOf(id)->dyObj.position;
   SaveAndReopen("crime");
@@ -156,14 +187,16 @@ TEST_F(CrimeScenario, ARobberNobodyChasesGetsAwayAndTheMissionIsCanceled) {
   const int32_t id = StartCrime(kMissionRobber);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 6100)) << "the mission ran out of time";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 610)) << "the mission ran out of time";
   EXPECT_TRUE(Ledger(name).canceled);
   EXPECT_FALSE(Ledger(name).ended);
   EXPECT_EQ(MoneyNow(), startMoney);
   EXPECT_EQ(PointsNow(), startPoints);
-  // Done with the city, it leaves the road once the player no longer sees it.
-  ASSERT_TRUE(Until([&] { return GetawayCarOf(id) == nullptr; }, 10)) << "the car drops the mission";
-  EXPECT_TRUE(Until([&] { return !AnyGetawayCarOnTheRoad(); }, 3000)) << "the car leaves the road";
+  // Done with the city, it stands where it was and leaves the road once the player no
+  // longer sees it: the player flies off the other way.
+  ASSERT_TRUE(Until([&] { return GetawayCarOf(id) == nullptr; }, 1)) << "the car drops the mission";
+  ASSERT_NO_FATAL_FAILURE(FlyAwayFromTheGetawayCars());
+  EXPECT_TRUE(Until([&] { return !AnyGetawayCarOnTheRoad(); }, 300)) << "the car leaves the road";
 }
 
 INSTANTIATE_TEST_SUITE_P(Crimes, CrimeKindScenario, testing::ValuesIn(kCrimes),

@@ -28,7 +28,7 @@ constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
 
 class RooftopRescueScenario : public ScenarioGame {
 protected:
-  // The keys of one frame's hanging over the roof's middle, clear of the flames on its
+  // The keys of one step's hanging over the roof's middle, clear of the flames on its
   // walls, with the harness's end where the people stand: they come to it across the roof.
   // The climb or descent slows as the height comes near, as a pilot's would.
   void HangHarnessOverTheRoof(const Vec3& roofMiddle) {
@@ -82,7 +82,7 @@ protected:
           HangHarnessOverTheRoof(middle);
           return false;
         },
-        600);
+        60);
   }
   // With the cabin full the player lands on the nearest street, where the rescued get off,
   // and comes back over the roof.
@@ -92,7 +92,7 @@ protected:
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
     ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
     ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
   }
@@ -106,7 +106,7 @@ protected:
   // helicopter keeps hanging over the roof, clear of the flames.
   bool Winch(int32_t command, const Vec3& roof) {
     Hold(command);
-    Frame();
+    Step();
     Release(command);
     return Until(
         [&] {
@@ -114,7 +114,7 @@ protected:
           HangHarnessOverTheRoof(roof);
           return false;
         },
-        400);
+        40);
   }
 };
 
@@ -147,9 +147,9 @@ TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
     ASSERT_EQ(heli.harnessLowered, 1);
     ASSERT_TRUE(UntilSomeoneTakesHold(roof)) << "someone took hold; " << HeliSummary();
     ASSERT_TRUE(Winch(kCmdRaiseWinch, roof));
-    ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 100)) << "aboard";
+    ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 10)) << "aboard";
   }
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 100));
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
   ExpectWon(id);
   EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
   EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
@@ -163,12 +163,12 @@ TEST_F(RooftopRescueScenario, AGameSavedWhileTheRoofBurnsOpensWithTheRescueCance
   const int32_t id = StartMissionNear(kRooftopRescue, gCitySites.start.x + 3, gCitySites.start.y + 3);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  Frames(300);
+  PlayFor(30);
   ASSERT_NE(GetMission(id), nullptr) << "the rescue still runs";
   SaveAndReopen("rooftop");
   EXPECT_EQ(GetMission(id), nullptr);
   EXPECT_TRUE(Logged(name + ":  Canceled."));
-  Frames(300);
+  PlayFor(30);
   EXPECT_EQ(FindMissionOfType(kRooftopRescue), -1);
   EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }

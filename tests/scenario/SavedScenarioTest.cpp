@@ -57,7 +57,7 @@ std::vector<FlameState> Flames() {
 
 // The fire half fought (one bucket dropped), the game saved and opened: every flame burns on
 // where it burned, as strong and with as long to burn, the mission's clock and counts go on
-// from where they stood, and the next frames burn on.
+// from where they stood, and the next steps burn on.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
   int32_t id = -1, waterX = 0, waterY = 0;
   ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
@@ -69,7 +69,7 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
   EXPECT_EQ(GetMission(id)->elapsed, before.elapsed);
   EXPECT_EQ(MissionCount(*GetMission(id), kEventFlameDouse), MissionCount(before, kEventFlameDouse));
   EXPECT_EQ(Heli().bucketStowed, 0);
-  Frame();
+  Step();
   ASSERT_FALSE(Flames().empty());
   EXPECT_LT(Flames().front().burnTimer, flames.front().burnTimer) << "the flames burn on";
   EXPECT_GT(GetMission(id)->elapsed, before.elapsed);
@@ -109,7 +109,7 @@ TEST_F(SavedScenario, ATransportSavedWithItsPassengersAboardOpensCanceled) {
   // Flown on and set down again, with the record as the log left it.
   ASSERT_TRUE(FlyToHeight(kTransportCruise));
   ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
-  Frames(100);
+  PlayFor(10);
   EXPECT_EQ(FindMissionOfType(kMissionTransport), -1);
   ExpectPaidAsLogged();
 }

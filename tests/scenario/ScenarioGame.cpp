@@ -1,5 +1,7 @@
 #include "scenario/ScenarioGame.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "game/missions/Missions.h"
 #include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldCity.h"
+#include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -59,7 +62,24 @@ double WatchSpeed() {
   return speed;
 }
 
+uint32_t DisplayFrameMs() {
+  static const uint32_t ms = [] {
+    constexpr uint32_t kSixtyHertz = 16;
+    // A longer frame than the world's most steps a frame would lose game time.
+    constexpr unsigned long kLongest = kMostStepsPerFrame * kWorldStepMs;
+    const char* text = std::getenv("HALVORINE_FRAME_MS");
+    if (text == nullptr || *text == '\0') return kSixtyHertz;
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(text, &end, 10);
+    const bool whole = end != text && *end == '\0' && std::isdigit(static_cast<unsigned char>(*text));
+    return whole && number >= 1 && number <= kLongest ? static_cast<uint32_t>(number) : 0u;
+  }();
+  return ms;
+}
+
 void ScenarioGame::SetUp() {
+  ASSERT_NE(DisplayFrameMs(), 0u) << "HALVORINE_FRAME_MS holds a display frame time in whole milliseconds, from 1 to "
+                                  << kMostStepsPerFrame * kWorldStepMs;
   // No video driver at all: the game's windows are its headless ones, which keep their
   // pictures without turning each into a texture, most of a frame's time under SDL's own
   // dummy driver. Set before the first window of the program, as video is tried once.
@@ -83,8 +103,8 @@ void ScenarioGame::SetUp() {
 void ScenarioGame::TearDown() {
   ReleaseAll();
   // Watched, the outcome stays on the screen a while before the window closes.
-  constexpr int32_t kWatchedLingerMs = 6000;
-  if (WatchSpeed() > 0 && app && app->mpMainWindow) Frames(static_cast<int32_t>(kWatchedLingerMs * WatchSpeed() / kFrameMs));
+  constexpr double kWatchedLingerSeconds = 6;
+  if (WatchSpeed() > 0 && app && app->mpMainWindow) PlayFor(kWatchedLingerSeconds * WatchSpeed());
   if (app && app->mpMainWindow) app->FinishGame();
   app.reset();
   gpApplication = nullptr;
@@ -104,52 +124,70 @@ void ScenarioGame::StartUserGame() {
   ASSERT_NO_FATAL_FAILURE(TakeOffFromTheStart());
 }
 
-void ScenarioGame::Frame() {
+int32_t ScenarioGame::Step() {
+  ApplyHands();
+  const uint32_t before = gDrawFrameCounter;
+  uint32_t spentMs = 0;
+  do {
+    DisplayFrame();
+    spentMs += DisplayFrameMs();
+  } while (gDrawFrameCounter == before && spentMs < kWorldStepMs);
+  mLastSteps = std::max(static_cast<int32_t>(gDrawFrameCounter - before), 1);
+  mStepsPlayed += mLastSteps;
+  return mLastSteps;
+}
+
+void ScenarioGame::DisplayFrame() {
   MissionCountdown() = kHeldBackCountdown;
-  clock.systemMs += kFrameMs;
-  clock.counter += uint64_t{kFrameMs} * clock.frequency / 1000;
+  const uint32_t ms = DisplayFrameMs();
+  clock.systemMs += ms;
+  clock.counter += uint64_t{ms} * clock.frequency / 1000;
   app->RunFrame();
   KeepMissionRecords();
   if (WatchSpeed() > 0) KeepToTheWatchedPace();
 }
 
 void ScenarioGame::KeepToTheWatchedPace() {
-  const auto frame = std::chrono::duration<double, std::milli>(kFrameMs / WatchSpeed());
+  const auto frame = std::chrono::duration<double, std::milli>(DisplayFrameMs() / WatchSpeed());
   nextWatchedFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
   std::this_thread::sleep_until(nextWatchedFrame);
 }
 
-void ScenarioGame::Frames(int32_t count) {
-  for (int32_t i = 0; i < count; ++i) Frame();
+int64_t ScenarioGame::StepsIn(double seconds) {
+  // A hair under a whole step is that step: 0.4 s is 5 steps, not 6.
+  constexpr double kRounding = 1e-9;
+  return static_cast<int64_t>(std::ceil(seconds / kStepSeconds - kRounding));
 }
 
-bool ScenarioGame::Until(const std::function<bool()>& test, int32_t limit) {
-  for (int32_t i = 0; i < limit; ++i) {
+void ScenarioGame::PlayFor(double seconds) {
+  for (const int64_t end = Deadline(seconds); mStepsPlayed < end;) Step();
+}
+
+bool ScenarioGame::Until(const std::function<bool()>& test, double seconds) {
+  for (const int64_t end = Deadline(seconds); mStepsPlayed < end; Step()) {
     if (test()) return true;
-    Frame();
   }
   return test();
 }
 
-void ScenarioGame::HoldOnly(int32_t command, bool on) {
+void ScenarioGame::Hold(int32_t command) { mHands.set(static_cast<size_t>(command)); }
+void ScenarioGame::Release(int32_t command) { mHands.reset(static_cast<size_t>(command)); }
+void ScenarioGame::ReleaseAll() { mHands.reset(); }
+
+// The pilot decides its hands once a step: a key it chose and then let go again while
+// deciding was never pressed.
+void ScenarioGame::ApplyHands() {
   CommandMap& map = app->mCockpitScreen.mCommandMap;
-  if (on) {
-    map.Hold(command);
-  } else {
-    map.Release(command);
+  for (int32_t command = kCmdTeargas; command < kHandCommands; ++command) {
+    const bool held = (map.GetState(command) & CommandMap::kHeldBit) != 0;
+    const bool wanted = mHands.test(static_cast<size_t>(command));
+    if (wanted && !held) map.Hold(command);
+    if (!wanted && held) map.Release(command);
   }
 }
 
-void ScenarioGame::Hold(int32_t command) { HoldOnly(command, true); }
-void ScenarioGame::Release(int32_t command) { HoldOnly(command, false); }
-
-void ScenarioGame::ReleaseAll() {
-  if (!app) return;
-  for (int32_t command = kCmdTeargas; command <= kCmdDispatchPolice; ++command) Release(command);
-}
-
 // A command may report to a mission at once (a car freed by the megaphone) and the mission
-// end in the next frame: its record is kept with what the command gave it.
+// end in the next step: its record is kept with what the command gave it.
 void ScenarioGame::Press(int32_t command) {
   app->ExecuteCommand(command);
   KeepMissionRecords();
@@ -167,7 +205,9 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   ASSERT_NE(TheAvatar(), nullptr);
   const Vec3 pad = HeliBody(heli)->position;
   TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
-  Frame();
+  // Within reach of the door the player climbs in at the people's next tick.
+  constexpr double kClimbingIn = 0.5;
+  Until([] { return gCameraMode == kCameraChase; }, kClimbingIn);
   ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
   ASSERT_EQ(gCurrentHeli, &heli);
 }
@@ -186,10 +226,10 @@ void ScenarioGame::Equip(uint32_t equipment) {
 HeliRec& ScenarioGame::Heli() { return *gCurrentHeli; }
 Vec3 ScenarioGame::HeliPosition() { return HeliBody(Heli())->position; }
 
-bool ScenarioGame::FlyToHeight(Fixedpoint height, int32_t limit) {
+bool ScenarioGame::FlyToHeight(Fixedpoint height, double seconds) {
   constexpr Fixedpoint kSlack = 2 * kFixedOne;
   bool reached = false;
-  for (int32_t i = 0; i < limit && !reached; ++i) {
+  for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !reached;) {
     const Fixedpoint above = HeliPosition().y - Heli().topHeight;
     Release(kCmdClimb);
     Release(kCmdDescend);
@@ -200,7 +240,7 @@ bool ScenarioGame::FlyToHeight(Fixedpoint height, int32_t limit) {
     } else {
       reached = true;
     }
-    Frame();
+    Step();
   }
   Release(kCmdClimb);
   Release(kCmdDescend);
@@ -209,6 +249,7 @@ bool ScenarioGame::FlyToHeight(Fixedpoint height, int32_t limit) {
 
 // A pilot's hands: turn until the point lies ahead, then forward at a speed that falls
 // with the distance left, the backward key braking whenever it flies faster than that.
+// Short of the point it never stands still: hanging there facing it, it touches forward.
 bool ScenarioGame::SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   constexpr double kAheadRadians = 0.35;
   constexpr double kAimRadians = 0.08;
@@ -221,46 +262,47 @@ bool ScenarioGame::SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   const double distance = std::hypot(dx, dz);
   const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
   const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
-  const double seconds = kFrameMs / 1000.0;
-  const double groundSpeed = std::hypot(Units(heli.stepX), Units(heli.stepZ)) / seconds;
-  const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / seconds;
+  const double groundSpeed = std::hypot(Units(heli.stepX), Units(heli.stepZ)) / kStepSeconds;
+  const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / kStepSeconds;
   for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
   if (distance < Units(near) && groundSpeed < kStopSpeed) return true;
   if (distance > Units(near) / 2 && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
   const double wanted = std::abs(error) < kAheadRadians ? distance * kSpeedPerUnitLeft : 0.0;
+  const bool standingShort = distance >= Units(near) && groundSpeed < kStopSpeed && std::abs(error) < kAimRadians;
   if (ahead > wanted + kSpeedSlack) {
     Hold(kCmdBackward);
-  } else if (ahead < wanted - kSpeedSlack) {
+  } else if (ahead < wanted - kSpeedSlack || standingShort) {
     Hold(kCmdForward);
   }
   return false;
 }
 
-bool ScenarioGame::FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near, int32_t limit) {
+bool ScenarioGame::FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near, double seconds) {
   bool arrived = false;
-  for (int32_t i = 0; i < limit && !arrived; ++i) {
+  for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !arrived;) {
     arrived = SteerToward(x, z, near);
-    if (!arrived) Frame();
+    if (!arrived) Step();
   }
   ReleaseAll();
   return arrived;
 }
 
-bool ScenarioGame::LandOnTile(int32_t tileX, int32_t tileY, int32_t limit) {
-  // The last stretch is flown with the hands off the stick and the descent in short
-  // touches, slow enough for a touchdown on a roof.
+bool ScenarioGame::LandOnTile(int32_t tileX, int32_t tileY, double seconds) {
+  // The last stretch is flown with the hands off the stick and the descent in touches of
+  // one step in three, slow enough for a touchdown on a roof.
   constexpr Fixedpoint kLastStretch = 14 * kFixedOne;
+  constexpr int64_t kTouchEvery = 3;
   bool landed = false;
-  for (int32_t i = 0; i < limit && !landed; ++i) {
+  for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
     const bool last = HeliPosition().y - Heli().topHeight < kLastStretch;
     if (last) {
       ReleaseAll();
-      if (i % 3 == 0) Hold(kCmdDescend);
+      if (StepsPlayed() % kTouchEvery == 0) Hold(kCmdDescend);
     } else {
       SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
       Hold(kCmdDescend);
     }
-    Frame();
+    Step();
     landed = Heli().state == kHeliLanded;
   }
   ReleaseAll();
@@ -275,8 +317,8 @@ std::string ScenarioGame::HeliSummary() {
   return text;
 }
 
-bool ScenarioGame::FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near, int32_t limit) {
-  return FlyTo(TileCentreX(tileX), TileCentreZ(tileY), near, limit);
+bool ScenarioGame::FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near, double seconds) {
+  return FlyTo(TileCentreX(tileX), TileCentreZ(tileY), near, seconds);
 }
 
 int32_t ScenarioGame::StartMissionNear(uint32_t typeBits, int32_t tileX, int32_t tileY) {
@@ -323,20 +365,24 @@ MissionLedgerLines ScenarioGame::Ledger(const std::string& name) const {
   return ledger;
 }
 
+// A freed slot keeps the record its mission ended with until another mission takes it.
 void ScenarioGame::KeepMissionRecords() {
-  for (const MissionRec& mission : GetMissionTable().slots) {
-    if (!mission.InUse()) continue;
+  const auto& slots = GetMissionTable().slots;
+  for (int32_t slot = 0; slot < kMissionSlots; ++slot) {
+    const MissionRec& mission = slots[slot];
     bool kept = false;
-    for (MissionRec& seen : mSeen) {
-      if (seen.id == mission.id) seen = mission, kept = true;
+    for (SeenMission& seen : mSeen) {
+      if (seen.record.id != mission.id) continue;
+      if (mission.InUse() || seen.slot == slot) seen = {slot, mission};
+      kept = true;
     }
-    if (!kept) mSeen.push_back(mission);
+    if (!kept && mission.InUse()) mSeen.push_back({slot, mission});
   }
 }
 
 const MissionRec* ScenarioGame::LastSeen(int32_t missionId) const {
-  for (const MissionRec& seen : mSeen) {
-    if (seen.id == missionId) return &seen;
+  for (const SeenMission& seen : mSeen) {
+    if (seen.record.id == missionId) return &seen.record;
   }
   return nullptr;
 }
@@ -399,7 +445,7 @@ void ScenarioGame::TakeOffFromTheStart() {
   ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
   ASSERT_NE(gCurrentHeli, nullptr);
   MissionCountdown() = kHeldBackCountdown;
-  Frame();
+  Step();
   startMoney = MoneyNow();
   startPoints = PointsNow();
   startLogEntries = TheEventLog().Entries().size();
@@ -424,14 +470,14 @@ void ScenarioGame::OpenSavedGame(const std::string& game) {
 }
 
 void ScenarioGame::ExpectCanceledAfterReopen(int32_t missionId, uint32_t typeBits, const std::string& file) {
-  constexpr int32_t kPlayOn = 300;
+  constexpr double kPlayOn = 30;
   const MissionRec* mission = GetMission(missionId);
   ASSERT_NE(mission, nullptr) << "the mission still runs";
   const std::string name = mission->name;
   SaveAndReopen(file);
   EXPECT_EQ(GetMission(missionId), nullptr);
   EXPECT_TRUE(Logged(name + ":  Canceled."));
-  Frames(kPlayOn);
+  PlayFor(kPlayOn);
   EXPECT_EQ(FindMissionOfType(typeBits), -1);
   EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }

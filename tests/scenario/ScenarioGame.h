@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "game/heli/HeliRec.h"
 #include "game/missions/MissionTable.h"
+#include "game/world/WorldStepClock.h"
 #include "pel3d/math/Vec3.h"
 #include "platform/Clock.h"
 #include "shell/GameApp.h"
@@ -29,6 +31,13 @@ inline constexpr uint32_t kPickedUp = 19;
 // fast as the machine goes. Watched, a scenario draws in the game's window and keeps to
 // the pace, so that the play tool can look at its win.
 double WatchSpeed();
+
+// The display's frame time in milliseconds, from HALVORINE_FRAME_MS (16 by default, a
+// 60 Hz screen); 0 when the variable holds anything but a whole number from 1 to 1000.
+uint32_t DisplayFrameMs();
+
+// A world step's length in seconds: what a helicopter's step (stepX, stepZ) takes.
+inline constexpr double kStepSeconds = kWorldStepMs / 1000.0;
 
 // The game as the player runs it, with nothing drawn unless watched: the 3D view is the only
 // part of the flight frame it leaves out.
@@ -73,13 +82,14 @@ struct MissionLedgerLines {
   int32_t bonusMoney = 0;
 };
 
-// The whole game headless over the generated data set, in a user game over Pengland,
-// stepped at a fixed frame time and played through the player's commands. The city's own
-// mission rolls are held back, so that the mission a scenario starts is the only one.
+// The whole game headless over the generated data set, in a user game over Pengland, run
+// through the game's own frame loop at the display's frame time and played through the
+// player's commands. The pilot looks once a world step, as a player sees each new state of
+// the world, and its waits and limits are seconds of game time: a scenario plays the same
+// game at every display rate. The city's own mission rolls are held back, so that the
+// mission a scenario starts is the only one.
 class ScenarioGame : public testing::Test {
 protected:
-  static constexpr uint32_t kFrameMs = 100;
-
   void SetUp() override;
   void TearDown() override;
 
@@ -89,12 +99,23 @@ protected:
   void OpenMainMenu();
   // Checks that flight runs on the chosen city and starts the scenario's accounts there.
   void TakeOffFromTheStart();
-  // One game frame of kFrameMs.
-  void Frame();
-  void Frames(int32_t count);
-  // Frames until the test holds, at most `limit`; whether it came to hold.
-  bool Until(const std::function<bool()>& test, int32_t limit);
+  // The keys the pilot holds go down, and display frames run until the world has taken a
+  // step (two, when a long display frame holds them), or for a step's time while the world
+  // stands (paused, a screen shown); the world steps it took, at least 1.
+  int32_t Step();
+  // The game time the last Step took, in seconds.
+  double LastStepSeconds() const { return mLastSteps * kStepSeconds; }
+  // World steps played since the game started, counted as Step gives them.
+  int64_t StepsPlayed() const { return mStepsPlayed; }
+  // The count of world steps `seconds` from now: a pilot's wait or limit ends there.
+  int64_t Deadline(double seconds) const { return mStepsPlayed + StepsIn(seconds); }
+  static int64_t StepsIn(double seconds);
+  // Steps for the seconds of game time.
+  void PlayFor(double seconds);
+  // Steps until the test holds, for at most `seconds`; whether it came to hold.
+  bool Until(const std::function<bool()>& test, double seconds);
 
+  // The pilot's hands: what is held when the next Step begins is held through its steps.
   void Hold(int32_t command);
   void Release(int32_t command);
   void ReleaseAll();
@@ -120,27 +141,27 @@ protected:
   HeliRec& Heli();
   Vec3 HeliPosition();
   // Climbs or descends until the height above ground or roofs is near the aim.
-  bool FlyToHeight(Fixedpoint height, int32_t limit = 400);
-  // Holds the keys of one frame's flying toward the point; true (nothing held) when the
+  bool FlyToHeight(Fixedpoint height, double seconds = 40);
+  // Holds the keys of one step's flying toward the point; true (nothing held) when the
   // helicopter hangs within `near` units of it.
   bool SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);
   // Turns toward the point and flies there at the height it holds; whether it came within
   // `near` units and slowed down there.
-  bool FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
-  bool FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near = 8 * kFixedOne, int32_t limit = 1500);
+  bool FlyTo(Fixedpoint x, Fixedpoint z, Fixedpoint near = 8 * kFixedOne, double seconds = 150);
+  bool FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near = 8 * kFixedOne, double seconds = 150);
   // Where the helicopter is and how it stands, for a failure's message.
   std::string HeliSummary();
 
-  // On foot: holds the keys of one frame's walking toward the point; true when it is
+  // On foot: holds the keys of one step's walking toward the point; true when it is
   // within `near` units.
   bool StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);
-  // Walks the streets toward the point the aim gives each frame until the test holds;
+  // Walks the streets toward the point the aim gives each step until the test holds;
   // whether it held. Unless the walk is into the helicopter, it goes round it.
   bool WalkUntil(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli,
-                 int32_t limit = 900);
+                 double seconds = 90);
 
   // Descends over the middle of the tile until the helicopter stands landed there.
-  bool LandOnTile(int32_t tileX, int32_t tileY, int32_t limit = 900);
+  bool LandOnTile(int32_t tileX, int32_t tileY, double seconds = 90);
 
   // Starts the mission kind at the first tile, nearest the given one outward, that its own
   // start accepts; its id or -1.
@@ -152,7 +173,8 @@ protected:
   bool Logged(const std::string& line) const;
   // The log's lines of the named mission.
   MissionLedgerLines Ledger(const std::string& name) const;
-  // The mission's last record while it ran (kept every frame), for the bonus check.
+  // The mission's record as it ended, or its last while it runs: kept after every display
+  // frame, and from its freed slot once it ended (a long frame may hold its last two steps).
   const MissionRec* LastSeen(int32_t missionId) const;
   // The mission ended with its bonus as its counters give it, and the record's money and
   // points moved by exactly what the log paid since the start.
@@ -173,7 +195,7 @@ protected:
   std::optional<ScopedEnvironment> dataSet;
   platform::ManualClock clock;
   std::unique_ptr<ScenarioApp> app;
-  // Watched, when the next frame is due in real time.
+  // Watched, when the next display frame is due in real time.
   std::chrono::steady_clock::time_point nextWatchedFrame;
   std::vector<std::string> boxes;
   int32_t startMoney = 0;
@@ -181,11 +203,22 @@ protected:
   size_t startLogEntries = 0;
 
 private:
+  // One display frame: the manual clock on by the frame time and the game's frame run.
+  void DisplayFrame();
+  // The keys the pilot holds now go down on the command map, and those let go come up.
+  void ApplyHands();
   void KeepMissionRecords();
-  // Watched, waits until the frame is due in real time.
+  // Watched, waits until the display frame is due in real time.
   void KeepToTheWatchedPace();
-  void HoldOnly(int32_t command, bool on);
-  std::vector<MissionRec> mSeen;
+  static constexpr int32_t kHandCommands = kCmdDispatchPolice + 1;
+  std::bitset<kHandCommands> mHands;
+  int64_t mStepsPlayed = 0;
+  int32_t mLastSteps = 0;
+  struct SeenMission {
+    int32_t slot;
+    MissionRec record;
+  };
+  std::vector<SeenMission> mSeen;
 };
 
 // A tile of the city that the streets or open ground cover: where people walk, and where a

@@ -65,8 +65,10 @@ Vec3 AwayFrom(const Vec3& from, const Vec3& what, double distance) {
 // The point to aim at from `at` on the way to `point` so as to pass the body at the
 // clearance: beside it while it stands in the way, else the point itself. With `before`,
 // the aim lies that far short of the body's middle along the way, so that a person close
-// by steps aside first instead of walking into its corner.
-Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double clearance, double before = 0.0) {
+// by steps aside first instead of walking into its corner. It passes on the side away from
+// the body, or on the other side when `otherSide`.
+Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double clearance, double before,
+                 bool otherSide) {
   const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
   const double hx = Units(WrappedWay(at.x, body.position.x)), hz = Units(WrappedWay(at.z, body.position.z));
   const double length = std::hypot(tx, tz);
@@ -85,7 +87,7 @@ Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double cl
   // Pass on the other hand, a little wider than the clearance: at the aim point the body is
   // out of the way, and the walk goes on to the point.
   constexpr double kWider = 2.0;
-  const double side = across > 0 ? -(clearance + kWider) : clearance + kWider;
+  const double side = (across > 0) != otherSide ? -(clearance + kWider) : clearance + kWider;
   const double px = hx + side * tz / length - before * tx / length;
   const double pz = hz - side * tx / length - before * tz / length;
   return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
@@ -165,9 +167,13 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
 // the test holds. Blocked (a car, a corner), the person turns a quarter and walks a few
 // steps before going on, as a player walks round what is in the way.
 bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli,
-                             int32_t limit) {
-  constexpr int32_t kStuckFrames = 10;
-  constexpr int32_t kDetourFrames = 12;
+                             double seconds) {
+  // Stuck a second, the detour turns for 0.6 s and walks for as long; stuck again where it
+  // went, the next turns the other way, and each turns for longer, up to a half turn.
+  constexpr double kStuckSeconds = 1.0;
+  constexpr double kTurnSeconds = 0.6;
+  constexpr double kWalkSeconds = 0.6;
+  constexpr int32_t kLongestTurns = 4;
   constexpr Fixedpoint kMoved = kFixedOne;
   constexpr Fixedpoint kWaypointReach = 10 * kFixedOne;
   // A car's square seen from a corner, and a person's breadth besides.
@@ -179,20 +185,29 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
   std::vector<Tile> route = StreetRoute(TileOf(TheAvatar()->object.position), TileOf(aim()));
   size_t next = 1;
   Vec3 last = TheAvatar()->object.position;
-  int32_t still = 0, detour = 0;
+  int64_t stuckAt = Deadline(kStuckSeconds), detourEnd = 0, turnEnd = 0;
+  int32_t detours = 0;
+  // Stuck on the way past a body (a rise beside it), the next pass goes round its other side.
+  bool otherSide = false;
   bool held = false;
-  for (int32_t i = 0; i < limit && !(held = test()); ++i) {
+  for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !(held = test());) {
     const Vec3 at = TheAvatar()->object.position;
     const bool moved = std::abs(WrappedWay(last.x, at.x)) > kMoved || std::abs(WrappedWay(last.z, at.z)) > kMoved;
     // Turning on the spot is not being stuck.
     const bool walked = app->GetCommandState(kCmdForward) != 0;
-    if (moved || !walked) last = at, still = 0;
-    if (!moved && walked && ++still > kStuckFrames) detour = kDetourFrames, still = 0, aside.clear();
-    if (detour > 0) {
-      --detour;
+    if (moved || !walked) last = at, stuckAt = Deadline(kStuckSeconds);
+    if (moved && StepsPlayed() >= detourEnd + StepsIn(kStuckSeconds)) detours = 0;
+    if (!moved && walked && StepsPlayed() > stuckAt) {
+      const double turn = kTurnSeconds * std::min(++detours, kLongestTurns);
+      turnEnd = Deadline(turn), detourEnd = Deadline(turn + kWalkSeconds), stuckAt = Deadline(kStuckSeconds);
+      if (!aside.empty()) otherSide = !otherSide;
+      aside.clear();
+    }
+    if (StepsPlayed() < detourEnd) {
       ReleaseAll();
-      Hold(detour > kDetourFrames / 2 ? kCmdRotateRight : kCmdForward);
-      Frame();
+      const int32_t turn = detours % 2 == 1 ? kCmdRotateRight : kCmdRotateLeft;
+      Hold(StepsPlayed() < turnEnd ? turn : kCmdForward);
+      Step();
       continue;
     }
     Vec3 point = aim();
@@ -203,14 +218,14 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     }
     // A car in the way, or the helicopter on a walk elsewhere, is passed by two fixed points
     // beside it, short of it and past it, walked one after the other: aims taken afresh each
-    // frame would swing to and fro.
+    // step would swing to and fro.
     const auto passBy = [&](const dyobj& body, double clearance) {
-      const Vec3 shortOf = PastTheBody(at, point, body, clearance, clearance);
+      const Vec3 shortOf = PastTheBody(at, point, body, clearance, clearance, otherSide);
       if (SamePlace(at, body.position, clearance)) {
         // Up against it: first a step back from it.
         aside = {AwayFrom(at, body.position, clearance + 2 * kAsideReach)};
       } else if (!SamePlace(shortOf, point)) {
-        aside = {shortOf, PastTheBody(at, point, body, clearance, -clearance)};
+        aside = {shortOf, PastTheBody(at, point, body, clearance, -clearance, otherSide)};
       }
     };
     const dyobj* heliBody = intoHeli ? nullptr : HeliBody(Heli());
@@ -220,7 +235,7 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     if (!aside.empty() && SamePlace(at, aside.front(), kAsideReach)) aside.erase(aside.begin());
     if (!aside.empty()) point = aside.front();
     StepToward(point.x, point.z, kFixedOne / 2);
-    Frame();
+    Step();
   }
   ReleaseAll();
   return held || test();

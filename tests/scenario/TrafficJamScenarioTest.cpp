@@ -34,18 +34,22 @@ protected:
     ASSERT_TRUE(FlyToHeight(kOverTheJam));
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 900)) << "the jam formed";
+    ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 90)) << "the jam formed";
   }
   // Over the end of the jam the player calls for the area to be cleared, again and again as
   // new cars join it, until it is gone.
   void ClearTheJam(int32_t id) {
-    constexpr int32_t kCallEvery = 10;  // frames
-    constexpr int32_t kLimit = 900;
-    for (int32_t i = 0; i < kLimit && GetMission(id) != nullptr; ++i) {
+    constexpr double kCallEvery = 1;  // seconds
+    constexpr double kLimitSeconds = 90;
+    int64_t nextCall = 0;
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
       const MissionRec& mission = *GetMission(id);
       SteerToward(TileCentreX(mission.placeX), TileCentreZ(mission.placeY), 16 * kFixedOne);
-      if (i % kCallEvery == 0) Press(kCmdCallClearTheArea);
-      Frame();
+      if (StepsPlayed() >= nextCall) {
+        Press(kCmdCallClearTheArea);
+        nextCall = Deadline(kCallEvery);
+      }
+      Step();
     }
     ReleaseAll();
     ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
@@ -80,7 +84,7 @@ TEST_F(TrafficJamScenario, AJamLeftAloneIsCanceledAndItsCarsDriveOn) {
   const int32_t id = StartJam();
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 3600)) << "the jam ran out of time";
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 360)) << "the jam ran out of time";
   EXPECT_TRUE(Ledger(name).canceled);
   EXPECT_FALSE(Ledger(name).ended);
   EXPECT_EQ(JammedCarsOf(id), 0) << "its cars are freed";
@@ -95,7 +99,7 @@ TEST_F(TrafficJamScenario, AGameSavedWhileTheJamStandsOpensWithTheJamAndIsWon) {
   Equip(kEquipmentMegaphone);
   const int32_t id = StartJam();
   ASSERT_GE(id, 0);
-  ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 900)) << "the jam formed";
+  ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 90)) << "the jam formed";
   const int32_t jammed = JammedCarsOf(id);
   SaveAndReopen("traffic-jam");
   ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";

@@ -13,7 +13,7 @@
 namespace train_rescue_scenario {
 
 constexpr Fixedpoint kRescueSeconds = 300 * kFixedOne;
-constexpr int32_t kCrashFrames = 30;  // the stranded train's break-up
+constexpr double kCrashSeconds = 3;  // the stranded train's break-up
 constexpr uint32_t kTrainRescue = kMissionTrainCrash | kMissionRescue;
 
 // People stranded on the train's engine wait for the harness while the train runs on. It
@@ -22,7 +22,6 @@ constexpr uint32_t kTrainRescue = kMissionTrainCrash | kMissionRescue;
 class TrainRescueScenario : public harness_rescue_scenario::HarnessRescueScenario {
 protected:
   static constexpr int32_t kRailsAhead = 40;
-  static constexpr double kSeconds = kFrameMs / 1000.0;  // a frame's time
   static constexpr Fixedpoint kOverTheRoofs = 25 * kFixedOne;
 
   const Train& TheTrain() const { return *gTrainTable[0]; }
@@ -37,7 +36,7 @@ protected:
   void FlyOverThem() override { ASSERT_TRUE(FlyToHeight(60 * kFixedOne)); }
 
   // Tries until one of the stranded takes hold of the harness, while the rescue's time lasts
-  // (a try between stretches of the train's way takes a few frames).
+  // (a try between stretches of the train's way takes a few steps).
   void BringTheHarnessToThem() override {
     constexpr int32_t kTries = 5000;
     bool held = false;
@@ -75,14 +74,16 @@ protected:
   // Over the straight piece the harness hangs at the rider's height until the train comes:
   // it stops for the harness, or one riding on its roof takes hold as it runs under.
   bool WaitForTheTrainAt(TileXY spot, Fixedpoint riding) {
-    constexpr int32_t kWaitFrames = 600, kStoppedShort = 20;
+    constexpr double kWaitSeconds = 60, kStoppedShort = 2;
     constexpr double kNear = 64.0;
     const Vec3 over{TileCentreX(spot.x), 0, TileCentreZ(spot.y)};
-    int32_t stopped = 0;
-    for (int32_t i = 0; i < kWaitFrames && Heli().harnessOccupied == 0; ++i) {
-      stopped = TheTrain().speed == 0 ? stopped + 1 : 0;
-      if (stopped > 0 && HarnessAtTheNose()) break;
-      if (stopped > kStoppedShort) return ComeToTheStoppedTrain(riding);
+    int64_t stoppedShort = INT64_MAX;  // while the train runs
+    for (const int64_t end = Deadline(kWaitSeconds); StepsPlayed() < end && Heli().harnessOccupied == 0;) {
+      const bool stopped = TheTrain().speed == 0;
+      if (!stopped) stoppedShort = INT64_MAX;
+      if (stopped && stoppedShort == INT64_MAX) stoppedShort = Deadline(kStoppedShort);
+      if (stopped && HarnessAtTheNose()) break;
+      if (StepsPlayed() > stoppedShort) return ComeToTheStoppedTrain(riding);
       if (!StillAhead(spot) && UnitsToEngine(over) > kNear) return false;
       const Vec3 at = InTheRidersWay(spot, riding);
       HangHarnessStillAt({at.x, Heli().groundHeight + riding, at.z});
@@ -102,13 +103,13 @@ protected:
   // Over the roofs to the stopped train's nose and the harness eased there; false when the
   // train runs on first.
   bool ComeToTheStoppedTrain(Fixedpoint riding) {
-    constexpr int32_t kLimit = 600;
+    constexpr double kLimitSeconds = 60;
     constexpr double kLastStretch = 48.0;
-    for (int32_t i = 0; i < kLimit && TheTrain().speed == 0; ++i) {
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && TheTrain().speed == 0;) {
       const Vec3 nose = AtTheNose(riding), me = HeliPosition();
       if (std::hypot(Units(WrappedWay(me.x, nose.x)), Units(WrappedWay(me.z, nose.z))) < kLastStretch) return EaseToTheNose(riding);
       OverTheRoofsToward(nose.x, nose.z);
-      Frame();
+      Step();
     }
     return false;
   }
@@ -116,14 +117,16 @@ protected:
   // it. Swung just out of the train's way, it runs up to the harness and stops again: the
   // harness is held where it was until then.
   bool EaseToTheNose(Fixedpoint riding) {
-    constexpr int32_t kEaseFrames = 300, kRunningOn = 8;
+    constexpr double kEaseSeconds = 30, kRunningOn = 0.8;
     Vec3 target = AtTheNose(riding);
-    int32_t running = 0;
-    for (int32_t i = 0; i < kEaseFrames && Heli().harnessOccupied == 0; ++i) {
+    int64_t runningOn = INT64_MAX;  // while the train stands
+    for (const int64_t end = Deadline(kEaseSeconds); StepsPlayed() < end && Heli().harnessOccupied == 0;) {
       if (TheTrain().speed == 0) {
         target = AtTheNose(riding);
-        running = 0;
-      } else if (++running > kRunningOn) {
+        runningOn = INT64_MAX;
+      } else if (runningOn == INT64_MAX) {
+        runningOn = Deadline(kRunningOn);
+      } else if (StepsPlayed() > runningOn) {
         return false;
       }
       HangHarnessStillAt(target);
@@ -133,13 +136,13 @@ protected:
   // Over the roofs toward the spot, down to the harness's height on the last stretch; false
   // as soon as the train's way shows it gets there first.
   bool FlyToHangOver(TileXY spot) {
-    constexpr int32_t kLimit = 1500;
+    constexpr double kLimitSeconds = 150;
     const Fixedpoint x = TileCentreX(spot.x), z = TileCentreZ(spot.y);
-    for (int32_t i = 0; i < kLimit; ++i) {
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end;) {
       if (!StillAhead(spot) || TrainSecondsTo(spot) < SecondsToHangOver(spot)) return false;
       if (CloseOver(spot)) return true;
       OverTheRoofsToward(x, z);
-      Frame();
+      Step();
     }
     return false;
   }
@@ -271,7 +274,7 @@ protected:
     return std::hypot(Units(WrappedWay(at.x, engine.x)), Units(WrappedWay(at.z, engine.z)));
   }
 
-  // One frame of the hands that hang the harness's end still at a point close by: never
+  // One step of the hands that hang the harness's end still at a point close by: never
   // down onto a roof, for a tower may stand beside the rails, and over the roofs to a point
   // farther off.
   void HangHarnessStillAt(const Vec3& at) {
@@ -281,7 +284,7 @@ protected:
     if (std::hypot(Units(WrappedWay(me.x, at.x)), Units(WrappedWay(me.z, at.z))) > kLowWithin) {
       // Too far to be flown to low between the houses: over the roofs first.
       OverTheRoofsToward(at.x, at.z);
-      Frame();
+      Step();
       return;
     }
     StillOver(at);
@@ -293,7 +296,7 @@ protected:
       Release(kCmdClimb);
       if (HeliPosition().y < heli.topHeight + kClearOfTheRoof) Hold(kCmdClimb);
     }
-    Frame();
+    Step();
   }
   // The keys that bring the helicopter still over a point close by: forward and back, and
   // the sideways slide, each at a speed that falls with the way left; the heading kept, for
@@ -304,7 +307,7 @@ protected:
     const Vec3 me = HeliPosition();
     const double dx = Units(WrappedWay(me.x, at.x)), dz = Units(WrappedWay(me.z, at.z));
     const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
-    const double vx = Units(heli.stepX) / kSeconds, vz = Units(heli.stepZ) / kSeconds;
+    const double vx = Units(heli.stepX) / kStepSeconds, vz = Units(heli.stepZ) / kStepSeconds;
     const auto press = [&](double going, double left, int32_t more, int32_t less) {
       const double wanted = std::clamp(left * kSpeedPerUnitLeft, -kFastest, kFastest);
       Release(more);
@@ -319,7 +322,7 @@ protected:
     press(vx * hz - vz * hx, dx * hz - dz * hx, kCmdSlideRight, kCmdSlideLeft);
   }
 
-  // One frame of the hands that fly toward a point: turned to face it (the Trainer flies on
+  // One step of the hands that fly toward a point: turned to face it (the Trainer flies on
   // only once it faces the point, as it turns too slowly to fly round a curve), forward at
   // a speed it can still brake from before the point, and any drift across the way slid
   // off, for the Trainer keeps it until it is.
@@ -332,7 +335,7 @@ protected:
     const double dx = Units(WrappedWay(me.x, x)), dz = Units(WrappedWay(me.z, z));
     const double distance = std::hypot(dx, dz);
     const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
-    const double vx = Units(heli.stepX) / kSeconds, vz = Units(heli.stepZ) / kSeconds;
+    const double vx = Units(heli.stepX) / kStepSeconds, vz = Units(heli.stepZ) / kStepSeconds;
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
     for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdSlideLeft, kCmdSlideRight})
       Release(command);
@@ -347,7 +350,7 @@ protected:
     if (sideways < wantedAcross - kSlideSlack) Hold(kCmdSlideRight);
     if (sideways > wantedAcross + kSlideSlack) Hold(kCmdSlideLeft);
   }
-  // One frame of the flight toward the point low over the roofs: up before what stands in
+  // One step of the flight toward the point low over the roofs: up before what stands in
   // the tiles it reaches while a climb over a tower lasts, braking while too low for it,
   // and down again beyond it.
   void OverTheRoofsToward(Fixedpoint x, Fixedpoint z) {
@@ -364,7 +367,7 @@ protected:
     Release(kCmdClimb);
     Release(kCmdDescend);
     if (y < wanted) {
-      const double ahead = (Units(heli.stepX) * Units(heli.heading.x) + Units(heli.stepZ) * Units(heli.heading.z)) / kSeconds;
+      const double ahead = (Units(heli.stepX) * Units(heli.heading.x) + Units(heli.stepZ) * Units(heli.heading.z)) / kStepSeconds;
       Hold(kCmdClimb);
       Release(kCmdForward);
       Release(kCmdBackward);
@@ -373,13 +376,13 @@ protected:
       Hold(kCmdDescend);
     }
   }
-  // A few frames on toward the tile over the roofs: where the train comes while no stretch
+  // Half a second on toward the tile over the roofs: where the train comes while no stretch
   // of its way can be reached before it.
   void KeepStationToward(TileXY tile) {
-    constexpr int32_t kFrames = 5;
-    for (int32_t i = 0; i < kFrames; ++i) {
+    constexpr double kSeconds = 0.5;
+    for (const int64_t end = Deadline(kSeconds); StepsPlayed() < end;) {
       OverTheRoofsToward(TileCentreX(tile.x), TileCentreZ(tile.y));
-      Frame();
+      Step();
     }
   }
   // The rescued get off on the nearest open ground or street round the train with room to
@@ -387,7 +390,7 @@ protected:
   void SetDownTheRescued() override {
     ReleaseAll();
     ASSERT_TRUE(LandRoundTheTrain()) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 300)) << "they got off";
+    ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
   }
   bool LandRoundTheTrain() {
     constexpr int32_t kReach = 5;
@@ -397,27 +400,20 @@ protected:
       if (!StreetOrOpenTile(x, y)) continue;
       if (!CruiseHighTo(x, y)) return false;
       if (RoomBelow() && LandGently(x, y)) return true;
-      // The touchdown's bump reads as a knock one frame before the helicopter stands.
-      if (Heli().heightAboveGround < kFixedOne && Heli().state < kHeliCrashing && StandsWithHandsOff()) return true;
       if (Heli().state >= kHeliCrashing) return false;
     }
     return false;
-  }
-  bool StandsWithHandsOff() {
-    constexpr int32_t kSettling = 10;
-    ReleaseAll();
-    return Until([&] { return Heli().state == kHeliLanded; }, kSettling);
   }
   // Up over everything on the way, then over to the tile's middle until it hangs still there:
   // the last stretch without turning.
   bool CruiseHighTo(int32_t tileX, int32_t tileY) {
     constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne, kLowest = 100 * kFixedOne;
     constexpr double kNear = 8.0, kStill = 3.0, kLastStretch = 150.0;
-    constexpr int32_t kLimit = 1500;
+    constexpr double kLimitSeconds = 150;
     const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
     if (!FlyToHeight(std::max(kLowest, over))) return false;
     const Fixedpoint x = TileCentreX(tileX), z = TileCentreZ(tileY);
-    for (int32_t i = 0; i < kLimit; ++i) {
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end;) {
       const Vec3 me = HeliPosition();
       const double left = std::hypot(Units(WrappedWay(me.x, x)), Units(WrappedWay(me.z, z)));
       if (left < kNear && Units(Heli().speed) < kStill) break;
@@ -426,7 +422,7 @@ protected:
       } else {
         StillOver({x, 0, z});
       }
-      Frame();
+      Step();
     }
     ReleaseAll();
     const Vec3 me = HeliPosition();
@@ -447,7 +443,7 @@ TEST_F(TrainRescueScenario, TheStrandedAreLiftedOffTheRunningTrainAndTheRescueIs
 // the mission ends with the bonus its losses give.
 TEST_F(TrainRescueScenario, TheTrainBreaksUpWithItsStrandedWhenNobodyComes) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, Units(kRescueSeconds) * 10 + kCrashFrames + 20))
+  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, Units(kRescueSeconds) + kCrashSeconds + 2))
       << "the train broke up";
   EXPECT_EQ(TheTrain().placed, 0);
   ExpectAllLost();
@@ -457,7 +453,7 @@ TEST_F(TrainRescueScenario, TheTrainBreaksUpWithItsStrandedWhenNobodyComes) {
 // train never breaks up over people who are not there.
 TEST_F(TrainRescueScenario, AGameSavedDuringTheRescueOpensWithItCanceledAndPlaysOn) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
-  Frames(100);
+  PlayFor(10);
   ExpectCanceledAfterReopen(id, kTrainRescue, "train-rescue");
 }
 
