@@ -158,8 +158,8 @@ public:
   // game frame; then the statistics overlay and the palette view when they are on.
   virtual uint32_t RunMode();
   // One flight frame: the world's fixed steps that the frame's time holds (unless paused),
-  // the career timer or the panel check every fourth frame, and the 3D view drawn (while
-  // paused, every eighth frame only).
+  // each followed by the career timer or the panel check every fourth step, and the 3D view
+  // drawn (while paused, every eighth frame only).
   virtual void RunGameFrame();
   // The game frame's pictures: the 3D view, the map cheat and the message lines. A game
   // played without a screen to look at (the scenario tests) leaves them out.
@@ -391,8 +391,10 @@ public:
   bool mSoundOptionsPaused = false;
   bool mGraphicsOptionsPaused = false;
   bool mControlsDialogPaused = false;
-  // Game frames; the first is frame 18, so the fourth-frame checks start at once.
+  // Game frames (a paused game draws every eighth), and world steps; the first step is step
+  // 18, so the fourth-step checks start at once.
   uint32_t mGameFrameCounter = 17;
+  uint32_t mWorldStepCounter = 17;
   // Turns the flight frames' times into the world's fixed steps.
   WorldStepClock mWorldStepClock;
   // The world's one-press commands run since the last world step: a key's auto-repeat, or
@@ -496,6 +498,7 @@ private:
   void StopAtDataSetFault();
   // The world's fixed steps of one frame; false when one of them met a damaged data file.
   bool RunWorldSteps(int32_t steps);
+  bool RunStepChecks();
   // The saved game to be opened, or the world's own start; false (box 2009) when the
   // saved game is damaged.
   bool LoadFlightWorld();

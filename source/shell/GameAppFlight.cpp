@@ -177,11 +177,6 @@ void CGameApp::RunGameFrame() {
   } else {
     mCockpitScreen.mCommandMap.PollJoysticks(gJoystickManager);
     if (!RunWorldSteps(mWorldStepClock.StepsDue(platform::GetSystemTimeMs()))) return;
-    if ((frame & 63) == 63) {
-      if (RunCareerTimer()) return;
-    } else if ((frame & 3) == 3) {
-      RunPanelCheck();
-    }
   }
   if (!paused || (frame & 7) == 7) DrawGameFrame();
   if (paused) Wait(kPausedWaitMs);
@@ -202,7 +197,20 @@ bool CGameApp::RunWorldSteps(int32_t steps) {
       StopAtDataSetFault();
       return false;
     }
+    if (!RunStepChecks()) return false;
+    // The check-up opened by the panel check pauses the world.
+    if (mPauseCount > 0) break;
   }
+  return true;
+}
+
+// The career timer every 64th world step, the panel check every 4th other one: counted in
+// steps, so that the check-up comes, and the world pauses for it, at the same moment of
+// play on any display. False when the career timer ended the city.
+bool CGameApp::RunStepChecks() {
+  const uint32_t step = ++mWorldStepCounter;
+  if ((step & 63) == 63) return !RunCareerTimer();
+  if ((step & 3) == 3) RunPanelCheck();
   return true;
 }
 

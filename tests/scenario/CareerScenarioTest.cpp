@@ -23,9 +23,9 @@ constexpr int32_t kGraduationPoints = 1000;
 // The main menu's first entry, "New Career Game".
 constexpr int32_t kNewCareerGame = 0;
 constexpr int32_t kCommandLeaveHeli = 3;
-// The career timer looks at the points every 64th display frame; the walk to the ceremony
+// The career timer looks at the points every 64th world step; the walk to the ceremony
 // lasts ten seconds after the player steps out.
-constexpr int32_t kTimerPeriodFrames = 64;
+constexpr int32_t kTimerPeriodSteps = 64;
 constexpr double kWalkToTheCeremony = 10;
 constexpr int32_t kMostMissions = 30;
 // A transport of three, the most the Trainer seats, pays 35 points each.
@@ -44,7 +44,7 @@ struct CareerStanding {
 class CareerScenario : public MissionPlays {
 protected:
   void PressKey(uint32_t key) { app->OnKeyDown(key, 0); }
-  static double TimerPeriodSeconds() { return kTimerPeriodFrames * DisplayFrameMs() / 1000.0; }
+  static double TimerPeriodSeconds() { return kTimerPeriodSteps * kStepSeconds; }
 
   // The main menu's "New Career Game": the selection offers cities 0, 1 and 2 with city 0
   // chosen, and Enter takes it.

@@ -34,9 +34,10 @@ protected:
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
     ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
   }
-  // Runs game frames up to and including the next 64th one.
+  // Runs one world step, the 64th, at the clock's time: a first frame runs one step.
   void FramesToTheTimer() {
-    app->mGameFrameCounter = 62;
+    app->mWorldStepCounter = 62;
+    app->mWorldStepClock.Restart();
     Frame(0);
   }
   bool CityPathEndsWith(const std::string& name) const {
