@@ -61,10 +61,12 @@ protected:
   // clip when one plays.
   void ChooseTheSelectedCity() {
     ASSERT_EQ(app->CurrentMode(), kModeCareer);
+    ASSERT_NO_FATAL_FAILURE(TakeAMoment());
     PressKey(platform::VK_RETURN);
     if (app->CurrentMode() == kModeCareer) {
       ASSERT_NE(app->mCareerVideoPlaying, 0) << "the chosen city's clip plays";
       PlayFor(0.3);
+      ASSERT_NO_FATAL_FAILURE(TakeAMoment());
       PressKey(platform::VK_ESCAPE);
     }
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
@@ -92,7 +94,7 @@ protected:
     Press(kCommandLeaveHeli);
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
-        << "the player boarded again";
+        << "the player boarded again, " << HeliSummary() << ", the player at " << OnFootSummary();
     ASSERT_TRUE(Until([&] { return app->mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
     const Fixedpoint before = Heli().fuel;
     app->CloseCheckupWindow(app->mpCheckupWindow, kAccept);

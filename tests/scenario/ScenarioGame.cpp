@@ -88,7 +88,7 @@ void ScenarioGame::SetUp() {
   // Every scenario plays from the random state a new game's process starts with, whatever
   // ran before it.
   GameSeedRand(1);
-  clock.systemMs = 1000;
+  clock.systemMs = kStartClockMs;
   platform::SetClockSource(&clock);
   platform::ClearMessageQueue();
   ResetWorldRunningState();
@@ -129,26 +129,46 @@ int32_t ScenarioGame::Step() {
   const uint32_t before = gDrawFrameCounter;
   uint32_t spentMs = 0;
   do {
-    DisplayFrame();
-    spentMs += DisplayFrameMs();
+    // While the world stands the last frame is cut short: a step's time is the same at every
+    // display rate, and so is the clock when a world starts.
+    const bool standing = app->CurrentMode() != kModeFlight || app->mPauseCount > 0;
+    const uint32_t ms = standing ? std::min(DisplayFrameMs(), kWorldStepMs - spentMs) : DisplayFrameMs();
+    DisplayFrame(ms);
+    spentMs += ms;
   } while (gDrawFrameCounter == before && spentMs < kWorldStepMs);
   mLastSteps = std::max(static_cast<int32_t>(gDrawFrameCounter - before), 1);
   mStepsPlayed += mLastSteps;
   return mLastSteps;
 }
 
-void ScenarioGame::DisplayFrame() {
+// The people's random numbers are seeded from the clock as their world starts, and a flight
+// leaves the clock a part of a display frame past its last step: before a choice that starts
+// a world, the player waits for the next whole second after the steps played so far, which
+// is the same moment at every display rate.
+void ScenarioGame::TakeAMoment() {
+  constexpr uint32_t kSecondMs = 1000;
+  // Beyond what the display frames past the steps played can add.
+  constexpr uint64_t kSlackMs = 2 * kSecondMs;
+  const uint64_t played = mLastMoment.clockMs + static_cast<uint64_t>(mStepsPlayed - mLastMoment.steps) * kWorldStepMs;
+  const uint64_t moment = ((played + kSlackMs) / kSecondMs + 1) * kSecondMs;
+  ASSERT_LT(clock.systemMs, moment) << "the display frames ran ahead of the steps played";
+  const uint64_t waited = moment - clock.systemMs;
+  clock.systemMs = static_cast<uint32_t>(moment);
+  clock.counter += waited * clock.frequency / 1000;
+  mLastMoment = {moment, mStepsPlayed};
+}
+
+void ScenarioGame::DisplayFrame(uint32_t ms) {
   MissionCountdown() = kHeldBackCountdown;
-  const uint32_t ms = DisplayFrameMs();
   clock.systemMs += ms;
   clock.counter += uint64_t{ms} * clock.frequency / 1000;
   app->RunFrame();
   KeepMissionRecords();
-  if (WatchSpeed() > 0) KeepToTheWatchedPace();
+  if (WatchSpeed() > 0) KeepToTheWatchedPace(ms);
 }
 
-void ScenarioGame::KeepToTheWatchedPace() {
-  const auto frame = std::chrono::duration<double, std::milli>(DisplayFrameMs() / WatchSpeed());
+void ScenarioGame::KeepToTheWatchedPace(uint32_t ms) {
+  const auto frame = std::chrono::duration<double, std::milli>(ms / WatchSpeed());
   nextWatchedFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
   std::this_thread::sleep_until(nextWatchedFrame);
 }
@@ -465,6 +485,7 @@ void ScenarioGame::OpenSavedGame(const std::string& game) {
   ASSERT_EQ(app->OpenGameFileByKind(game, kind), 0u);
   // As the main menu's open flies on: over the city the saved game names.
   SetWorldCity(GetCityPath());
+  ASSERT_NO_FATAL_FAILURE(TakeAMoment());
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
   ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
 }

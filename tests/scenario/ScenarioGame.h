@@ -110,6 +110,9 @@ protected:
   // The count of world steps `seconds` from now: a pilot's wait or limit ends there.
   int64_t Deadline(double seconds) const { return mStepsPlayed + StepsIn(seconds); }
   static int64_t StepsIn(double seconds);
+  // The player waits a moment before a choice that starts a world (a city, a saved game):
+  // the world starts at the same moment of the clock at every display rate.
+  void TakeAMoment();
   // Steps for the seconds of game time.
   void PlayFor(double seconds);
   // Steps until the test holds, for at most `seconds`; whether it came to hold.
@@ -151,6 +154,8 @@ protected:
   bool FlyToTile(int32_t tileX, int32_t tileY, Fixedpoint near = 8 * kFixedOne, double seconds = 150);
   // Where the helicopter is and how it stands, for a failure's message.
   std::string HeliSummary();
+  // Where the player on foot is, and how far from the helicopter, for a failure's message.
+  std::string OnFootSummary();
 
   // On foot: holds the keys of one step's walking toward the point; true when it is
   // within `near` units.
@@ -191,6 +196,8 @@ protected:
   // with none of its type and no damaged data file.
   void ExpectCanceledAfterReopen(int32_t missionId, uint32_t typeBits, const std::string& file);
 
+  // The clock when the game starts.
+  static constexpr uint32_t kStartClockMs = 1000;
   IsolatedFiles files;
   std::optional<ScopedEnvironment> dataSet;
   platform::ManualClock clock;
@@ -203,17 +210,23 @@ protected:
   size_t startLogEntries = 0;
 
 private:
-  // One display frame: the manual clock on by the frame time and the game's frame run.
-  void DisplayFrame();
+  // One display frame: the manual clock on by the frame's time and the game's frame run.
+  void DisplayFrame(uint32_t ms);
   // The keys the pilot holds now go down on the command map, and those let go come up.
   void ApplyHands();
   void KeepMissionRecords();
   // Watched, waits until the display frame is due in real time.
-  void KeepToTheWatchedPace();
+  void KeepToTheWatchedPace(uint32_t ms);
   static constexpr int32_t kHandCommands = kCmdDispatchPolice + 1;
   std::bitset<kHandCommands> mHands;
   int64_t mStepsPlayed = 0;
   int32_t mLastSteps = 0;
+  // The clock as the last moment taken left it, and the steps played then.
+  struct Moment {
+    uint64_t clockMs = kStartClockMs;
+    int64_t steps = 0;
+  };
+  Moment mLastMoment;
   struct SeenMission {
     int32_t slot;
     MissionRec record;
@@ -236,3 +249,6 @@ bool StreetRoundTile(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY);
 // when none is. Cars stand in the street (a jam, an ambulance waiting for its crew) and a
 // person on foot cannot walk through them.
 const dyobj* NearestCar(const Vec3& at, double look);
+// The nearest person walking on their own within `look` units of the point, other than the
+// player; null when none is.
+const dyobj* NearestPersonOnFoot(const Vec3& at, double look);

@@ -1,11 +1,13 @@
 // The player on foot: walking the streets and open ground to a person or the helicopter.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "X/Objects/PeoplePool.h"
 #include "X/Objects/TileClasses.h"
 #include "X/Objects/YAvatar.h"
 #include "game/city/CellMap.h"
@@ -117,6 +119,19 @@ const dyobj* NearestCar(const Vec3& at, double look) {
   return nearest;
 }
 
+const dyobj* NearestPersonOnFoot(const Vec3& at, double look) {
+  const dyobj* nearest = nullptr;
+  double best = look;
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person == nullptr || !person->IsAwake() || person->master != nullptr) continue;
+    const Vec3& place = person->object.position;
+    const double d = std::hypot(Units(WrappedWay(at.x, place.x)), Units(WrappedWay(at.z, place.z)));
+    if (d > 0.0 && d < best) best = d, nearest = &person->object;
+  }
+  return nearest;
+}
+
 bool StreetOrOpenTile(int32_t tileX, int32_t tileY) {
   if (tileX < 0 || tileX >= kCityTiles || tileY < 0 || tileY >= kCityTiles) return false;
   const int32_t tileClass = TileClassOfObject(tileObjID(tileX, tileY));
@@ -145,6 +160,16 @@ bool StreetRoundTile(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY) {
         return true;
       }
   return false;
+}
+
+std::string ScenarioGame::OnFootSummary() {
+  const Vec3 at = TheAvatar()->object.position;
+  const Vec3 heli = HeliPosition();
+  char text[160];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f) in cell (%d, %d), %.1f units from the helicopter", Units(at.x),
+                Units(at.y), Units(at.z), CellXOfPoint(at.x), CellYOfPoint(at.z),
+                std::hypot(Units(WrappedWay(at.x, heli.x)), Units(WrappedWay(at.z, heli.z))));
+  return text;
 }
 
 bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
@@ -181,6 +206,8 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
   constexpr double kCarMargin = 4.0;
   constexpr double kCarLook = 30.0;
   constexpr double kAsideReach = 3.0;
+  constexpr double kPersonLook = 12.0;
+  constexpr double kPersonClearance = 5.0;
   std::vector<Vec3> aside;
   std::vector<Tile> route = StreetRoute(TileOf(TheAvatar()->object.position), TileOf(aim()));
   size_t next = 1;
@@ -232,6 +259,10 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     if (aside.empty() && heliBody != nullptr) passBy(*heliBody, HeliClearance(*heliBody));
     const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
     if (car != nullptr) passBy(*car, kCarCorner * Units(car->radius) + kCarMargin);
+    // Walking into someone picks them up, or stops against them when they cannot be carried:
+    // anyone but the one the walk is for is passed by.
+    const dyobj* person = aside.empty() ? NearestPersonOnFoot(at, kPersonLook) : nullptr;
+    if (person != nullptr && !SamePlace(person->position, aim(), kPersonClearance)) passBy(*person, kPersonClearance);
     if (!aside.empty() && SamePlace(at, aside.front(), kAsideReach)) aside.erase(aside.begin());
     if (!aside.empty()) point = aside.front();
     StepToward(point.x, point.z, kFixedOne / 2);
