@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
 #include "X/Objects/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
+#include "scenario/ProgramStart.h"
 #include "game/career/GameState.h"
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
@@ -48,29 +50,15 @@ void PlayerFlight::SetUp() {
 }
 
 void PlayerFlight::TearDown() {
-  if (app && app->mpMainWindow) app->FinishGame();
-  app.reset();
-  gpApplication = nullptr;
-  platform::SetMessageBoxHandler({});
-  platform::ClearMessageQueue();
-  platform::SetClockSource(nullptr);
-  SetWorldCity("");
-  ResetGameState();
-  ResetWorldRunningState();
+  StopProgram(std::move(app));
   gRadio.mEnabled = mRadioBefore;
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 void PlayerFlight::StartGame(uint32_t seed, bool radio) {
   GameSeedRand(seed);
-  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-  StoreCommandLine("-w");
   app = std::make_unique<PlayerFlightApp>();
-  app->mDesktopMode = {1024, 768, 8};
-  gpApplication = app.get();
-  ASSERT_EQ(app->Startup(), 0u);
-  ASSERT_EQ(app->PrepareGame(), 0u);
-  app->mModeStack = {kModeStartup};
+  ASSERT_NO_FATAL_FAILURE(StartProgram(*app, dataSet));
   mRadioBefore = gRadio.mEnabled;
   gRadio.mEnabled = radio ? 1 : 0;
   app->EnterMode(kModeMainMenu);

@@ -1,5 +1,7 @@
 #include "scenario/ScenarioGame.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -32,6 +34,7 @@
 #include "shell/GameFileKind.h"
 #include "shell/SaveGameFile.h"
 #include "shell/WorldRunningState.h"
+#include "scenario/ProgramStart.h"
 #include "sound/Radio.h"
 
 namespace {
@@ -105,16 +108,8 @@ void ScenarioGame::TearDown() {
   // Watched, the outcome stays on the screen a while before the window closes.
   constexpr double kWatchedLingerSeconds = 6;
   if (WatchSpeed() > 0 && app && app->mpMainWindow) PlayFor(kWatchedLingerSeconds * WatchSpeed());
-  if (app && app->mpMainWindow) app->FinishGame();
-  app.reset();
-  gpApplication = nullptr;
-  platform::SetMessageBoxHandler({});
+  StopProgram(std::move(app));
   SetWorldAssertRecorder({});
-  platform::ClearMessageQueue();
-  platform::SetClockSource(nullptr);
-  SetWorldCity("");
-  ResetGameState();
-  ResetWorldRunningState();
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
@@ -444,14 +439,8 @@ int32_t ScenarioGame::PointsNow() const { return GetPoints(); }
 
 // The game started as the player starts it, up to its main menu.
 void ScenarioGame::OpenMainMenu() {
-  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-  StoreCommandLine("-w");
   app = std::make_unique<ScenarioApp>();
-  app->mDesktopMode = {1024, 768, 8};
-  gpApplication = app.get();
-  ASSERT_EQ(app->Startup(), 0u);
-  ASSERT_EQ(app->PrepareGame(), 0u);
-  app->mModeStack = {kModeStartup};
+  ASSERT_NO_FATAL_FAILURE(StartProgram(*app, dataSet));
   // The radio draws its items from the game's random numbers as its sounds end, in the
   // mixer's own time; with it off, a scenario plays the same way every time.
   gRadio.mEnabled = 0;

@@ -1,0 +1,35 @@
+#include "scenario/ProgramStart.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "Drovane/app/ProgramEntry.h"
+#include "game/career/GameState.h"
+#include "game/world/WorldCity.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "shell/WorldRunningState.h"
+
+void StartProgram(CGameApp& app, std::optional<ScopedEnvironment>& dataSet) {
+  dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+  StoreCommandLine("-w");
+  app.mDesktopMode = {1024, 768, 8};
+  gpApplication = &app;
+  ASSERT_EQ(app.Startup(), 0u);
+  ASSERT_EQ(app.PrepareGame(), 0u);
+  app.mModeStack = {kModeStartup};
+}
+
+void StopProgram(std::unique_ptr<CGameApp> app) {
+  if (app && app->mpMainWindow) app->FinishGame();
+  app.reset();
+  gpApplication = nullptr;
+  platform::SetMessageBoxHandler({});
+  platform::ClearMessageQueue();
+  platform::SetClockSource(nullptr);
+  SetWorldCity("");
+  ResetGameState();
+  ResetWorldRunningState();
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "shell/GameApp.h"
+#include "support/IsolatedFiles.h"
+
+// The program started as a player starts it, windowed over the generated data set, up to the
+// moment its first mode is entered; the caller chooses the radio and enters the main menu.
+void StartProgram(CGameApp& app, std::optional<ScopedEnvironment>& dataSet);
+
+// The game finished as the program ends, and every global a game leaves behind (the clock,
+// the message boxes, the city, the game state) put back for the next test.
+void StopProgram(std::unique_ptr<CGameApp> app);
