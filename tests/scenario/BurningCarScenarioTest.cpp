@@ -29,9 +29,10 @@ protected:
     }
     return nullptr;
   }
-  // The keys of one step's creeping over the last few units to the point at the height: the
-  // pilot's approach stops short of a point that close, so this one moves at a walking pace.
-  void Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height) {
+  // The keys of one look's creeping over the last few units to the point, on the way down to
+  // the height or hanging there: the pilot's approach stops short of a point that close, so
+  // this one moves at a walking pace. Whether it hangs at the height.
+  bool Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height, double& lastY) {
     constexpr double kAimRadians = 0.15;
     constexpr double kCreepSpeed = 1.5;  // units a second
     constexpr double kNear = 1.0;
@@ -40,28 +41,28 @@ protected:
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
     const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) / kStepSeconds;
-    const double above = Units(at.y - Heli().topHeight);
-    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdClimb, kCmdDescend})
-      Release(command);
-    if (above < Units(height) - 2) Hold(kCmdClimb);
-    if (above > Units(height) + 2) Hold(kCmdDescend);
+    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
     const bool far = std::hypot(dx, dz) > kNear;
     if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
     if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCmdForward);
     if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCmdBackward);
+    return KeysForHeight(height, lastY);
   }
-  // Over the car the bucket is emptied onto it while the helicopter hangs above it, high
-  // enough that the bucket swings clear of the roof.
+  // Down over the car to the height where the bucket swings clear of the roof, creeping to
+  // stay over it (the brake that ended the flight there may still carry it on), and the
+  // bucket emptied onto the car once the helicopter hangs above it there.
   void DropOnCar(int32_t missionId) {
     constexpr Fixedpoint kOver = 6 * kFixedOne;
     constexpr double kLimitSeconds = 90;
+    double lastY = Units(HeliPosition().y);
+    bool down = false;
     for (const int64_t end = Deadline(kLimitSeconds);
          StepsPlayed() < end && Heli().water > 0 && BurningCarOf(missionId) != nullptr;) {
       const Vec3 car = BurningCarOf(missionId)->dyObj.position;
       const Vec3 at = HeliPosition();
-      Creep(car.x, car.z, kOverTheCar);
+      down = Creep(car.x, car.z, kOverTheCar, lastY) || down;
       const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
-      if (over) {
+      if (over && down) {
         Hold(kCmdReleaseBucket);
       } else {
         Release(kCmdReleaseBucket);
@@ -94,7 +95,6 @@ protected:
     ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
     const Vec3 car = BurningCarOf(id)->dyObj.position;
     ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(FlyToHeight(kOverTheCar));
     DropOnCar(id);
   }
 

@@ -57,8 +57,38 @@ void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
   ASSERT_TRUE(FlyToHeight(kFireCruise));
 }
 
+bool MissionPlays::FlyHighOverWater(int32_t waterX, int32_t waterY) {
+  constexpr Fixedpoint kNear = 16 * kFixedOne;
+  constexpr double kLimitSeconds = 300;
+  if (!FlyToHeight(HighOverTheWay(waterX, waterY, kFireCruise), kLimitSeconds)) return false;
+  const Fixedpoint x = TileCentreX(waterX), z = TileCentreZ(waterY);
+  bool arrived = false;
+  for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !arrived;) {
+    arrived = SteerToward(x, z, kNear);
+    if (arrived) continue;
+    MindTheNose(x, z);
+    Step();
+  }
+  ReleaseAll();
+  return arrived;
+}
+
+void MissionPlays::MindTheNose(Fixedpoint x, Fixedpoint z) {
+  constexpr double kSpeedPerPitch = 1.22;  // units a second the speed settles at, for each unit of pitch
+  constexpr double kSpeedPerUnitLeft = 0.4;  // units a second, for each unit of the way left
+  const Vec3 at = HeliPosition();
+  const double left = std::hypot(Units(WrappedWay(at.x, x)), Units(WrappedWay(at.z, z)));
+  const double coming = kSpeedPerPitch * Units(Heli().forwardRate);
+  if (coming > left * kSpeedPerUnitLeft) {
+    Release(kCmdForward);
+    Hold(kCmdBackward);
+  } else if (coming < 0) {
+    Release(kCmdBackward);
+  }
+}
+
 void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
-  ASSERT_TRUE(FlyHighTo(waterX, waterY, 16 * kFixedOne, kFireCruise)) << "reached the water, " << HeliSummary();
+  ASSERT_TRUE(FlyHighOverWater(waterX, waterY)) << "reached the water, " << HeliSummary();
   const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
   // Down towards the water, slower as the bucket nears it, and held still while the bucket
   // under the surface fills: a full bucket's weight would sink the helicopter onto the water.
@@ -87,23 +117,38 @@ void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
   Release(kCmdClimb);
 }
 
+bool MissionPlays::KeysForHeight(Fixedpoint height, double& lastY) {
+  constexpr double kRatePerUnitLeft = 1.0;  // units a second, for each unit from the height
+  constexpr double kRateSlack = 1.5;  // about what a key changes the rate in one world step
+  constexpr double kSlack = 2.0;
+  constexpr double kStill = 2.0;  // units a second
+  const double y = Units(HeliPosition().y);
+  const double rate = (y - lastY) / std::max(LastStepSeconds(), kStepSeconds);
+  lastY = y;
+  const double left = Units(height) - (y - Units(Heli().topHeight));
+  const double wanted = left * kRatePerUnitLeft;
+  Release(kCmdClimb);
+  Release(kCmdDescend);
+  if (rate < wanted - kRateSlack) Hold(kCmdClimb);
+  if (rate > wanted + kRateSlack) Hold(kCmdDescend);
+  return std::abs(left) <= kSlack && std::abs(rate) <= kStill;
+}
+
 bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height) {
-  constexpr Fixedpoint kSlack = 2 * kFixedOne;
   constexpr double kAimRadians = 0.08;
   constexpr double kLimitSeconds = 40;
+  const Fixedpoint aim = height.value_or(HeliPosition().y - Heli().topHeight);
+  double lastY = Units(HeliPosition().y);
   bool there = false;
   for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !there;) {
     const Vec3 at = HeliPosition();
     const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
-    const Fixedpoint above = at.y - Heli().topHeight;
-    const Fixedpoint aim = height.value_or(above);
     ReleaseAll();
     if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
-    if (above < aim - kSlack) Hold(kCmdClimb);
-    if (above > aim + kSlack) Hold(kCmdDescend);
-    there = std::abs(error) <= kAimRadians && std::abs(above - aim) <= kSlack;
+    const bool hanging = KeysForHeight(aim, lastY);
+    there = std::abs(error) <= kAimRadians && hanging;
     if (!there) Step();
   }
   ReleaseAll();
@@ -215,11 +260,15 @@ Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t t
   return highest == INT32_MIN ? 0 : highest * kFixedOne;
 }
 
-bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
+Fixedpoint MissionPlays::HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint lowest) {
   constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne;
+  return std::max(lowest, TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight);
+}
+
+bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
   constexpr double kLimitSeconds = 300;
-  const Fixedpoint over = TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight;
-  return FlyToHeight(std::max(lowest, over), kLimitSeconds) && FlyToTile(tileX, tileY, near, kLimitSeconds);
+  return FlyToHeight(HighOverTheWay(tileX, tileY, lowest), kLimitSeconds) &&
+         FlyToTile(tileX, tileY, near, kLimitSeconds);
 }
 
 bool MissionPlays::RoomBelow() {

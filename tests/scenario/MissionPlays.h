@@ -29,8 +29,22 @@ protected:
   // Over the water with the bucket below its surface until it is half full (a full one
   // leaves the Trainer too little lift to climb away), then up again.
   void FillBucket(int32_t waterX, int32_t waterY);
+  // Up above everything on the way, then over the water as FlyToTile does, minding the nose
+  // (MindTheNose): a fast way in swings past the water and back at long looks; whether it
+  // arrived.
+  bool FlyHighOverWater(int32_t waterX, int32_t waterY);
+  // After SteerToward's keys toward the point: the nose's pitch shows the speed the helicopter
+  // is gathering toward, well before it flies it. While that is more than the way left
+  // allows, the brake stays on; once the nose is up, it comes off, so the helicopter slows to
+  // the point instead of braking on into a flight backward.
+  void MindTheNose(Fixedpoint x, Fixedpoint z);
   // FillBucket, left hanging low over the water.
   void FillBucketAtWater(int32_t waterX, int32_t waterY);
+  // One look's climb or descent key toward the height over the roofs: the helicopter rises
+  // or sinks at a rate that falls with the height left, so that it comes to hang at the
+  // height instead of coasting past it between two looks. `lastY` holds the height the last
+  // look saw; whether it hangs at the height now.
+  bool KeysForHeight(Fixedpoint height, double& lastY);
   // Up or down to the height over the roofs while turning on the spot to face the point: the
   // Trainer turns slowly, so a pilot turns for the next leg while the height comes about.
   // Without a height, the height it has is kept.
@@ -54,6 +68,9 @@ protected:
   // Up above everything on the way, and never lower than `lowest` over the ground, then over
   // to the tile as FlyToTile does; whether it arrived.
   bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest = kTransportCruise);
+  // The height over the roofs under the helicopter that FlyHighTo climbs to first: clear of
+  // everything on the way to the tile, and never lower than `lowest`.
+  Fixedpoint HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint lowest);
   // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
   // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
   bool RoomBelow();
