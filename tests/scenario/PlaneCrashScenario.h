@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,17 +95,16 @@ protected:
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
   }
-  // Sets down on the street tile nearest the wreck, far enough from it that the helicopter
-  // stands clear of the hurt: the player walks round a parked helicopter, never close by it.
+  // Sets down on the nearest street or open ground with room to land, a tile or more from
+  // the wreck's own, so that the helicopter stands clear of the hurt: the player walks round
+  // a parked helicopter, never close by it. Roofs beside a narrow street, a bridge or a car
+  // under the rotor are seen from above and passed over.
   void LandByTheWreck() {
-    constexpr int32_t kPadGap = 2;
     ASSERT_NE(GetMission(id), nullptr) << "the crash still runs";
     const MissionRec& mission = *GetMission(id);
-    int32_t padX = -1, padY = -1;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
-    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
+    std::set<Tile> byTheWreck;
+    for (const auto& [dx, dy] : StepsAroundNearestFirst(1)) byTheWreck.insert({mission.placeX + dx, mission.placeY + dy});
+    ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, byTheWreck)) << HeliSummary();
   }
   // The mission's hurt still lying in the street.
   std::vector<YObject*> Waiting() const {
