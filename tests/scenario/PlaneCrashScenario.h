@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -110,10 +109,18 @@ protected:
     ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, ByTheWreck())) << HeliSummary();
   }
   // As by the wreck, near one of the waiting, the nearest the helicopter first, on a tile
-  // from whose middle the way to them is level and straight: raised ground, a wall or the
-  // rails part the hurt from many a place to land. Not on their own tile, where they lie
-  // under the rotor, nor on those to avoid.
+  // from whose middle the way to them is level and straight: raised ground, a wall, the
+  // wreck's parts or the rails part the hurt from many a place to land. Not on their own
+  // tile, where they lie under the rotor, nor on those to avoid; beside the wreck only when
+  // nowhere else will do.
   void LandByTheHurt(const std::set<Tile>& avoided) {
+    const MissionRec& mission = *GetMission(id);
+    if (LandByOneOfThem(avoided, ByTheWreck())) return;
+    ASSERT_LT(Heli().state, kHeliCrashing) << HeliSummary();
+    ASSERT_TRUE(LandByOneOfThem(avoided, {{mission.placeX, mission.placeY}})) << "no place to land by any of the hurt; "
+                                                                             << HeliSummary();
+  }
+  bool LandByOneOfThem(const std::set<Tile>& avoided, const std::set<Tile>& byTheWreck) {
     constexpr int32_t kLandingReach = 3;  // as far as the landing looks round the tile
     std::vector<YObject*> waiting = Waiting();
     const Vec3 from = HeliPosition();
@@ -123,16 +130,16 @@ protected:
     for (const YObject* person : waiting) {
       const Vec3 at = person->object.position;
       const int32_t x = CellXOfPoint(at.x), y = CellYOfPoint(at.z);
-      std::set<Tile> avoid = ByTheWreck();
+      std::set<Tile> avoid = byTheWreck;
       avoid.insert(avoided.begin(), avoided.end());
       avoid.insert({x, y});
       for (const auto& [dx, dy] : StepsAroundNearestFirst(kLandingReach)) {
         if (!LevelWay({TileCentreX(x + dx), at.y, TileCentreZ(y + dy)}, at)) avoid.insert({x + dx, y + dy});
       }
-      if (LandNear(x, y, avoid)) return;
-      ASSERT_LT(Heli().state, kHeliCrashing) << HeliSummary();
+      if (LandNear(x, y, avoid)) return true;
+      if (Heli().state >= kHeliCrashing) return false;
     }
-    FAIL() << "no place to land by any of the hurt; " << HeliSummary();
+    return false;
   }
   static int64_t SquaredWay(const Vec3& a, const Vec3& b) {
     const int64_t dx = WrappedWay(a.x, b.x) >> 8, dz = WrappedWay(a.z, b.z) >> 8;
@@ -179,12 +186,12 @@ protected:
   // than a walk round it keeps.
   Vec3 OnTheWayTo(const Vec3& person) {
     constexpr double kMargin = 8.0;
-    const double kClearOfTheHeli = Units(HeliBody(Heli())->radius) + Units(YAvatar::kBoardingReach) + kMargin;
+    const double clearOfTheHeli = Units(HeliBody(Heli())->radius) + Units(YAvatar::kBoardingReach) + kMargin;
     const Vec3 heli = HeliPosition();
     const double dx = Units(WrappedWay(heli.x, person.x)), dz = Units(WrappedWay(heli.z, person.z));
     const double length = std::max(std::hypot(dx, dz), 1.0);
-    return {heli.x + static_cast<Fixedpoint>(dx / length * kClearOfTheHeli * kUnit), person.y,
-            heli.z + static_cast<Fixedpoint>(dz / length * kClearOfTheHeli * kUnit)};
+    return {heli.x + static_cast<Fixedpoint>(dx / length * clearOfTheHeli * kUnit), person.y,
+            heli.z + static_cast<Fixedpoint>(dz / length * clearOfTheHeli * kUnit)};
   }
   static bool Close(const Vec3& a, const Vec3& b) {
     constexpr double kReach = 4.0;
@@ -245,14 +252,16 @@ protected:
     ReleaseAll();
     return held || test();
   }
-  // Whether the ground along the straight way between the points stays about level with
-  // the first's, a person's breadth to either side.
+  // Whether the ground along the straight way from the point to a person stays about level
+  // with the point's, a person's breadth to either side, as far as the walker reaches them:
+  // one lying against a wall is picked up from beside it.
   static bool LevelWay(const Vec3& from, const Vec3& to) {
     constexpr int64_t kSlack = 2 * kFixedOne;
     constexpr int32_t kHalfWidth = 2;
+    constexpr double kReach = 4.0;
     const Fixedpoint level = P3PersonGroundHeight(from.x, from.z);
     const double length = std::hypot(Units(WrappedWay(from.x, to.x)), Units(WrappedWay(from.z, to.z)));
-    for (double along = 0; along <= length; along += 1.0) {
+    for (double along = 0; along <= length - kReach; along += 1.0) {
       const double t = length > 0 ? along / length : 0;
       const Fixedpoint x = from.x + static_cast<Fixedpoint>(WrappedWay(from.x, to.x) * t);
       const Fixedpoint z = from.z + static_cast<Fixedpoint>(WrappedWay(from.z, to.z) * t);
