@@ -5,8 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,21 +66,25 @@ protected:
     ASSERT_TRUE(came()) << "the crash came";
     ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
   }
-  // Lands by the wreck, carries the hurt aboard as the seats allow and sets down on the
-  // nearest hospital's roof, until every one is delivered; then the mission ends with its bonus.
+  // Lands by the hurt, carries aboard those in reach as the seats allow, and lands again by
+  // the others while seats are free; with the cabin full, or nobody left, it sets down on the
+  // nearest hospital's roof. A landing from where the player cannot get round the helicopter
+  // is not tried again. Until every one is delivered; then the mission ends with its bonus.
   void FlyTheHurtToTheHospital() {
     const MissionRec& mission = *GetMission(id);
     const int32_t people = MissionPeople(mission);
     ASSERT_GT(people, 0);
     Vec3 hospital;
     ASSERT_TRUE(NearestHospitalRoof(CellCentre(mission.placeX, mission.placeY), hospital));
-    for (int32_t run = 0; run < people && !Waiting().empty(); ++run) {
-      SCOPED_TRACE(testing::Message() << "run " << run);
-      if (run > 0) {
-        ASSERT_TRUE(FlyHighTo(mission.placeX, mission.placeY, 16 * kFixedOne, 120 * kFixedOne)) << HeliSummary();
-      }
-      ASSERT_NO_FATAL_FAILURE(LandByTheWreck());
+    const int32_t landings = 3 * people;
+    std::set<Tile> hemmedIn;
+    for (int32_t landing = 0; landing < landings && !Waiting().empty(); ++landing) {
+      SCOPED_TRACE(testing::Message() << "landing " << landing);
+      const size_t waiting = Waiting().size();
+      ASSERT_NO_FATAL_FAILURE(LandByTheHurt(hemmedIn));
       ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
+      if (Waiting().size() == waiting) hemmedIn.insert({Heli().cellX, Heli().cellY});
+      if (Heli().cabin.FreeSeats() > 0 && !Waiting().empty()) continue;
       // Over the tallest roofs on the way: towers stand between some wrecks and the hospital.
       ASSERT_TRUE(FlyHighTo(CellXOfPoint(hospital.x), CellYOfPoint(hospital.z), 16 * kFixedOne, 120 * kFixedOne))
           << HeliSummary();
@@ -89,22 +93,64 @@ protected:
       ASSERT_TRUE(SetDownOnRoof(hospital)) << HeliSummary();
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off at the hospital";
     }
+    ASSERT_TRUE(Waiting().empty()) << "all carried aboard";
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
     ExpectWon(id);
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
   }
-  // Sets down on the street tile nearest the wreck, far enough from it that the helicopter
-  // stands clear of the hurt: the player walks round a parked helicopter, never close by it.
+  // Sets down on the nearest street or open ground with room to land, seen from above (a
+  // bridge, roofs beside a narrow street or a car under the rotor are passed over), a tile or
+  // more from the wreck's own, so that the helicopter stands clear of the hurt: the player
+  // walks round a parked helicopter, never close by it.
   void LandByTheWreck() {
-    constexpr int32_t kPadGap = 2;
     ASSERT_NE(GetMission(id), nullptr) << "the crash still runs";
     const MissionRec& mission = *GetMission(id);
-    int32_t padX = -1, padY = -1;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, mission.placeX, mission.placeY, kPadGap, padX, padY));
-    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(padX, padY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(LandOnTile(padX, padY)) << HeliSummary();
+    ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, ByTheWreck())) << HeliSummary();
+  }
+  // As by the wreck, near one of the waiting, the nearest the helicopter first, on a tile
+  // from whose middle the way to them is level and straight: raised ground, a wall, the
+  // wreck's parts or the rails part the hurt from many a place to land. Not on their own
+  // tile, where they lie under the rotor, nor on those to avoid; beside the wreck only when
+  // nowhere else will do.
+  void LandByTheHurt(const std::set<Tile>& avoided) {
+    const MissionRec& mission = *GetMission(id);
+    if (LandByOneOfThem(avoided, ByTheWreck())) return;
+    ASSERT_LT(Heli().state, kHeliCrashing) << HeliSummary();
+    ASSERT_TRUE(LandByOneOfThem(avoided, {{mission.placeX, mission.placeY}})) << "no place to land by any of the hurt; "
+                                                                             << HeliSummary();
+  }
+  bool LandByOneOfThem(const std::set<Tile>& avoided, const std::set<Tile>& byTheWreck) {
+    constexpr int32_t kLandingReach = 3;  // as far as the landing looks round the tile
+    std::vector<YObject*> waiting = Waiting();
+    const Vec3 from = HeliPosition();
+    std::sort(waiting.begin(), waiting.end(), [&](const YObject* a, const YObject* b) {
+      return SquaredWay(from, a->object.position) < SquaredWay(from, b->object.position);
+    });
+    for (const YObject* person : waiting) {
+      const Vec3 at = person->object.position;
+      const int32_t x = CellXOfPoint(at.x), y = CellYOfPoint(at.z);
+      std::set<Tile> avoid = byTheWreck;
+      avoid.insert(avoided.begin(), avoided.end());
+      avoid.insert({x, y});
+      for (const auto& [dx, dy] : StepsAroundNearestFirst(kLandingReach)) {
+        if (!LevelWay({TileCentreX(x + dx), at.y, TileCentreZ(y + dy)}, at)) avoid.insert({x + dx, y + dy});
+      }
+      if (LandNear(x, y, avoid)) return true;
+      if (Heli().state >= kHeliCrashing) return false;
+    }
+    return false;
+  }
+  static int64_t SquaredWay(const Vec3& a, const Vec3& b) {
+    const int64_t dx = WrappedWay(a.x, b.x) >> 8, dz = WrappedWay(a.z, b.z) >> 8;
+    return dx * dx + dz * dz;
+  }
+  // The wreck's tile and those beside it.
+  std::set<Tile> ByTheWreck() const {
+    const MissionRec& mission = *GetMission(id);
+    std::set<Tile> tiles;
+    for (const auto& [dx, dy] : StepsAroundNearestFirst(1)) tiles.insert({mission.placeX + dx, mission.placeY + dy});
+    return tiles;
   }
   // The mission's hurt still lying in the street.
   std::vector<YObject*> Waiting() const {
@@ -115,17 +161,6 @@ protected:
     }
     return people;
   }
-  // The waiting one nearest the point, or null.
-  YObject* NearestWaiting(const Vec3& point) const {
-    YObject* best = nullptr;
-    int64_t bestDistance = INT64_MAX;
-    for (YObject* person : Waiting()) {
-      const int64_t dx = WrappedWay(point.x, person->object.position.x) >> 8;
-      const int64_t dz = WrappedWay(point.z, person->object.position.z) >> 8;
-      if (dx * dx + dz * dz < bestDistance) bestDistance = dx * dx + dz * dz, best = person;
-    }
-    return best;
-  }
   // The mission's hurt one the player carries, or null.
   YObject* Toted() const {
     for (int32_t person = 0; person < kPoolSize; ++person) {
@@ -134,42 +169,60 @@ protected:
     }
     return nullptr;
   }
+  // The waiting one nearest the helicopter to whom the way from it is level and straight,
+  // or null.
+  YObject* InReachOnFoot() const {
+    const Vec3 heli = HeliBody(*gCurrentHeli)->position;
+    YObject* nearest = nullptr;
+    for (YObject* person : Waiting()) {
+      const Vec3& at = person->object.position;
+      if (!LevelWay(heli, at)) continue;
+      if (nearest == nullptr || SquaredWay(heli, at) < SquaredWay(heli, nearest->object.position)) nearest = person;
+    }
+    return nearest;
+  }
+  // The point on the straight way from the helicopter to the person where the way clears
+  // the helicopter, whose body boards one who walks within reach of it, by a few steps more
+  // than a walk round it keeps.
+  Vec3 OnTheWayTo(const Vec3& person) {
+    constexpr double kMargin = 8.0;
+    const double clearOfTheHeli = Units(HeliBody(Heli())->radius) + Units(YAvatar::kBoardingReach) + kMargin;
+    const Vec3 heli = HeliPosition();
+    const double dx = Units(WrappedWay(heli.x, person.x)), dz = Units(WrappedWay(heli.z, person.z));
+    const double length = std::max(std::hypot(dx, dz), 1.0);
+    return {heli.x + static_cast<Fixedpoint>(dx / length * clearOfTheHeli * kUnit), person.y,
+            heli.z + static_cast<Fixedpoint>(dz / length * clearOfTheHeli * kUnit)};
+  }
+  static bool Close(const Vec3& a, const Vec3& b) {
+    constexpr double kReach = 4.0;
+    return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z))) < kReach;
+  }
   // Landed near them, the player steps out and carries one after another into the
-  // helicopter while it has a free seat, then boards.
+  // helicopter, there round it and straight back, while it has a free seat, then boards.
+  // Walking into any of them picks that one up. Hemmed in by the helicopter (in a street
+  // too narrow to walk round it), the player boards again.
   void CarryTheHurtAboard() {
     HeliRec& heli = Heli();
     const auto heliAt = [&] { return HeliBody(heli)->position; };
-    while (heli.cabin.FreeSeats() > 0 && !Waiting().empty()) {
+    for (YObject* nearest = nullptr; heli.cabin.FreeSeats() > 0 && (nearest = InReachOnFoot()) != nullptr;) {
       DeclineCheckup();
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
       PlayFor(0.3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
-      // Along the streets to one from which the way to the nearest is level and straight,
-      // then to them: walking into any of them picks that one up.
-      YObject* nearest = NearestWaiting(TheAvatar()->object.position);
-      Vec3 street;
-      ASSERT_TRUE(StreetInSightOf(nearest->object.position, heliAt(), street)) << "a street by them";
-      // Near its middle, or anywhere on its tile from where the way to them is level (a car
-      // may stand on the middle).
-      const auto onStreet = [&] {
-        const Vec3 at = TheAvatar()->object.position;
-        const bool onItsTile = CellXOfPoint(at.x) == CellXOfPoint(street.x) && CellYOfPoint(at.z) == CellYOfPoint(street.z);
-        return Near(at, street, kStreetReach) || (onItsTile && LevelWay(at, nearest->object.position));
-      };
-      // Walked into the helicopter by mistake, the player sits in it under the check-up.
+      // Round the helicopter, whose door may face away from them, to the way to them, then
+      // along it.
+      const Vec3 clear = OnTheWayTo(nearest->object.position);
       const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
-      ASSERT_TRUE(WalkUntil([&] { return street; }, [&] { return onStreet() || Toted() != nullptr || boarded(); }, false));
-      ASSERT_FALSE(boarded()) << "boarded on the way to the street by them";
-      ASSERT_TRUE(onStreet() || Toted() != nullptr) << "on the street by them";
+      const auto atClear = [&] { return Toted() != nullptr || boarded() || Close(TheAvatar()->object.position, clear); };
+      if (!WalkUntil([&] { return clear; }, atClear, false) || boarded()) break;
       ASSERT_TRUE(WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; }))
           << "picked up";
       YObject& hurt = *Toted();
-      ASSERT_TRUE(WalkStraight([&] { return street; }, onStreet)) << "back on the street";
       ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
-      ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
+      ASSERT_TRUE(WalkStraight(heliAt, [] { return gCameraMode != CMODE_PERSON; })) << "boarded";
     }
     PlayFor(0.4);
     DeclineCheckup();
@@ -199,17 +252,16 @@ protected:
     ReleaseAll();
     return held || test();
   }
-  static bool Near(const Vec3& a, const Vec3& b, Fixedpoint reach) {
-    return std::abs(WrappedWay(a.x, b.x)) < reach && std::abs(WrappedWay(a.z, b.z)) < reach;
-  }
-  // Whether the ground along the straight way between the points stays about level with
-  // the first's, a person's breadth to either side.
+  // Whether the ground along the straight way from the point to a person stays about level
+  // with the point's, a person's breadth to either side, as far as the walker reaches them:
+  // one lying against a wall is picked up from beside it.
   static bool LevelWay(const Vec3& from, const Vec3& to) {
     constexpr int64_t kSlack = 2 * kFixedOne;
     constexpr int32_t kHalfWidth = 2;
+    constexpr double kReach = 4.0;
     const Fixedpoint level = P3PersonGroundHeight(from.x, from.z);
     const double length = std::hypot(Units(WrappedWay(from.x, to.x)), Units(WrappedWay(from.z, to.z)));
-    for (double along = 0; along <= length; along += 1.0) {
+    for (double along = 0; along <= length - kReach; along += 1.0) {
       const double t = length > 0 ? along / length : 0;
       const Fixedpoint x = from.x + static_cast<Fixedpoint>(WrappedWay(from.x, to.x) * t);
       const Fixedpoint z = from.z + static_cast<Fixedpoint>(WrappedWay(from.z, to.z) * t);
@@ -220,29 +272,6 @@ protected:
         }
     }
     return true;
-  }
-  // The middle of the nearest tile of street or open ground from which the way to the
-  // person is level and straight: parks and plazas have raised parts a person on foot
-  // cannot climb, and the walk along the streets would cut across them. Not where the
-  // helicopter or a car stands, which the player walks round.
-  static bool StreetInSightOf(const Vec3& person, const Vec3& heli, Vec3& street) {
-    constexpr Fixedpoint kHeliReach = 40 * kFixedOne;
-    constexpr double kCarReach = 24.0;
-    constexpr int32_t kLook = 3;
-    const int32_t x = CellXOfPoint(person.x), y = CellYOfPoint(person.z);
-    int64_t best = INT64_MAX;
-    for (int32_t i = x - kLook; i <= x + kLook; ++i)
-      for (int32_t j = y - kLook; j <= y + kLook; ++j) {
-        if (i < 0 || j < 0 || i >= kCityTiles || j >= kCityTiles) continue;
-        if (!StreetOrOpenTile(i, j)) continue;
-        const Vec3 middle{TileCentreX(i), person.y, TileCentreZ(j)};
-        const int64_t d = int64_t{i - x} * (i - x) + int64_t{j - y} * (j - y);
-        if (d >= best || Near(middle, heli, kHeliReach) || NearestCar(middle, kCarReach) != nullptr ||
-            !LevelWay(middle, person))
-          continue;
-        best = d, street = middle;
-      }
-    return best != INT64_MAX;
   }
   // The middle of the roof of the hospital nearest the point.
   static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {
@@ -273,7 +302,6 @@ protected:
     return landed;
   }
   static constexpr double kCrashWait = 300;  // seconds
-  static constexpr Fixedpoint kStreetReach = 6 * kFixedOne;
   int32_t id = -1;
   std::string name;
 };

@@ -18,14 +18,10 @@ protected:
 };
 
 // The airliner comes down on a street where the player sees it; its hurt lie by the wreck.
-// The player lands on the nearest other street tile, carries them aboard as many as the
-// cabin seats, flies them to the hospital and sets down on its roof, where they get off,
+// The player lands near them where the way to them is level, carries them aboard as many as
+// the cabin seats, flies them to the hospital and sets down on its roof, where they get off,
 // until all are delivered and the mission ends with its bonus.
-// Off until its pilot copes with any crash site: where the airliner comes down changes with
-// every step of play before it, and at the world's fixed step it falls where the walk to the
-// hurt and back to the helicopter fails (no level street by them, or the walk ends in the
-// helicopter).
-TEST_F(PlaneCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
+TEST_F(PlaneCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
   ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
   FlyTheHurtToTheHospital();
 }

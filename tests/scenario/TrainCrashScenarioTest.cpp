@@ -23,11 +23,10 @@ protected:
   static constexpr int32_t kWatchY = 40;
 };
 
-// The hurt lie on the street across the level crossing from where the helicopter sets down,
-// and towers stand between the rails and the hospital.
-// Off until its pilot copes with the crash site the world's fixed step gives: the walk back
-// to the helicopter with the second of the hurt does not reach it.
-TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
+// The hurt lie scattered about the rails, some hemmed in by raised ground that leaves one
+// place to land from which they are reached, and towers stand between the rails and the
+// hospital.
+TEST_F(TrainCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
   ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
   FlyTheHurtToTheHospital();
 }

@@ -94,11 +94,16 @@ protected:
     const uint32_t piece = RailTileId(tile);
     return piece == 44 || piece == 45;
   }
-  // Whether the helicopter is on the last stretch to the tile's middle.
+  // Whether the helicopter is on the last stretch to the tile's middle, and slow enough to
+  // stop there: its speed follows the stick with a lag, and one that comes in fast (a pilot
+  // who looks less often brakes later) runs on far past the tile.
   bool CloseOver(TileXY tile) {
     constexpr Fixedpoint kLastStretch = 48 * kFixedOne;
+    constexpr double kStoppable = 36.0;  // units a second over the ground
     const Vec3 me = HeliPosition();
-    return std::abs(WrappedWay(me.x, TileCentreX(tile.x))) < kLastStretch && std::abs(WrappedWay(me.z, TileCentreZ(tile.y))) < kLastStretch;
+    const double groundSpeed = std::hypot(Units(Heli().stepX), Units(Heli().stepZ)) / kStepSeconds;
+    return std::abs(WrappedWay(me.x, TileCentreX(tile.x))) < kLastStretch &&
+           std::abs(WrappedWay(me.z, TileCentreZ(tile.y))) < kLastStretch && groundSpeed < kStoppable;
   }
   // Over the roofs to the stopped train's nose and the harness eased there; false when the
   // train runs on first.
