@@ -26,6 +26,7 @@
 #include "game/world/WorldGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/Window.h"
 #include "screens/MenuWindow.h"
 #include "screens/CheckupWindow.h"
 #include "shell/FileErrors.h"
@@ -162,9 +163,23 @@ void ScenarioGame::DisplayFrame(uint32_t ms) {
   MissionCountdown() = kHeldBackCountdown;
   clock.systemMs += ms;
   clock.counter += uint64_t{ms} * clock.frequency / 1000;
+  DispatchWindowMessages();
   app->RunFrame();
   KeepMissionRecords();
   if (WatchSpeed() > 0) KeepToTheWatchedPace(ms);
+}
+
+// As the game's message loop does before each frame: the window tells the game it lost or
+// got the focus (a game without it stands), was uncovered or resized. The player's own keys
+// and clicks in a watched window are dropped, for the pilot alone plays, and so are a close
+// request and the quit message: a scenario ends when it is played out.
+void ScenarioGame::DispatchWindowMessages() {
+  platform::Message message;
+  while (platform::PeekMessage(message)) {
+    const uint32_t kind = message.message;
+    if (platform::IsInputMessage(kind) || kind == platform::WM_CLOSE || kind == platform::WM_QUIT) continue;
+    platform::DispatchMessage(message);
+  }
 }
 
 void ScenarioGame::KeepToTheWatchedPace(uint32_t ms) {

@@ -212,6 +212,8 @@ protected:
 private:
   // One display frame: the manual clock on by the frame's time and the game's frame run.
   void DisplayFrame(uint32_t ms);
+  // The window's messages that arrived since the last frame reach the game.
+  void DispatchWindowMessages();
   // The keys the pilot holds now go down on the command map, and those let go come up.
   void ApplyHands();
   void KeepMissionRecords();
