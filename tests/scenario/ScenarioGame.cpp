@@ -160,10 +160,11 @@ void ScenarioGame::TakeAMoment() {
 }
 
 void ScenarioGame::DisplayFrame(uint32_t ms) {
+  DispatchWindowMessages();
+  if (WatchSpeed() > 0) WaitForTheActiveWindow();
   MissionCountdown() = kHeldBackCountdown;
   clock.systemMs += ms;
   clock.counter += uint64_t{ms} * clock.frequency / 1000;
-  DispatchWindowMessages();
   app->RunFrame();
   KeepMissionRecords();
   if (WatchSpeed() > 0) KeepToTheWatchedPace(ms);
@@ -180,6 +181,18 @@ void ScenarioGame::DispatchWindowMessages() {
     if (platform::IsInputMessage(kind) || kind == platform::WM_CLOSE || kind == platform::WM_QUIT) continue;
     platform::DispatchMessage(message);
   }
+}
+
+// The game stands while its window is not the active one; the scenario waits with it, its
+// clock stopped, until the window has the focus again, and plays on from there at its pace.
+void ScenarioGame::WaitForTheActiveWindow() {
+  constexpr auto kLookAgain = std::chrono::milliseconds(20);
+  if (app->mActive) return;
+  while (!app->mActive) {
+    std::this_thread::sleep_for(kLookAgain);
+    DispatchWindowMessages();
+  }
+  nextWatchedFrame = std::chrono::steady_clock::now();
 }
 
 void ScenarioGame::KeepToTheWatchedPace(uint32_t ms) {

@@ -217,6 +217,8 @@ private:
   // The keys the pilot holds now go down on the command map, and those let go come up.
   void ApplyHands();
   void KeepMissionRecords();
+  // Watched, waits while the game's window is not the active one.
+  void WaitForTheActiveWindow();
   // Watched, waits until the display frame is due in real time.
   void KeepToTheWatchedPace(uint32_t ms);
   static constexpr int32_t kHandCommands = kCmdDispatchPolice + 1;
