@@ -48,6 +48,20 @@ enum WindowMessage : uint32_t {
   WM_PALETTECHANGED = 0x0311,
 };
 
+// Whether the message is the player's input: a key, a character or anything of the mouse.
+constexpr bool IsInputMessage(uint32_t message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+      return true;
+  }
+  constexpr uint32_t kLastMouseMessage = 0x020E;
+  return message >= WM_MOUSEMOVE && message <= kLastMouseMessage;
+}
+
 // Registered window messages take ids from this range.
 constexpr uint32_t kFirstRegisteredMessage = 0xC000;
 constexpr uint32_t kLastRegisteredMessage = 0xFFFF;

@@ -20,23 +20,11 @@ namespace {
 
 constexpr auto kPictureInterval = std::chrono::milliseconds(30);
 
-bool IsInput(uint32_t message) {
-  switch (message) {
-    case platform::WM_KEYDOWN:
-    case platform::WM_KEYUP:
-    case platform::WM_SYSKEYDOWN:
-    case platform::WM_SYSKEYUP:
-    case platform::WM_CHAR:
-      return true;
-  }
-  return message >= platform::WM_MOUSEMOVE && message <= 0x020E;  // every mouse message
-}
-
 // Handles what the queue holds: input dropped, the close request and the quit message held.
 void HandleMessages(std::vector<platform::Message>& held) {
   platform::Message message;
   while (platform::PeekMessage(message)) {
-    if (IsInput(message.message)) continue;
+    if (platform::IsInputMessage(message.message)) continue;
     if (message.message == platform::WM_QUIT || message.message == platform::WM_CLOSE) {
       held.push_back(message);
       continue;

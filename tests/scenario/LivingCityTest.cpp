@@ -17,6 +17,7 @@
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/EmergencyVehicle.h"
 #include "game/traffic/P3Road.h"
+#include "game/traffic/RoadDirections.h"
 #include "game/traffic/ServiceVehicles.h"
 #include "pel3d/bodies/Body.h"
 #include "scenario/LivingCityWatch.h"
@@ -63,11 +64,21 @@ struct Dispatch {
   double sentSecond = 0;
   double arrivedSecond = -1;
   GridLoc last{};  // its tile while it was on its way
+  GridLoc next{};  // the tile it was about to drive into then
   bool ended = false;
 };
 
 EmergencyVehicle* ServiceVehicle(int32_t slot) {
   return dynamic_cast<EmergencyVehicle*>(gAutoTable[static_cast<size_t>(slot)]);
+}
+
+bool SameTile(GridLoc a, GridLoc b) { return a.x == b.x && a.y == b.y; }
+
+// The tile the auto drives into when it leaves its own, along the way out it has chosen.
+GridLoc NextTile(const Auto& car) {
+  const GridLoc at = car.CellTile();
+  const int heading = car.goal.heading & 3;
+  return {static_cast<uint8_t>(at.x + kTileStepX[heading]), static_cast<uint8_t>(at.y + kTileStepY[heading])};
 }
 
 // The crew members of the vehicle in the slot who are out in the city.
@@ -133,27 +144,29 @@ protected:
       const auto& [state, icon] = before[static_cast<size_t>(slot - kFirstServiceSlot)];
       if (!vehicle || vehicle->speedState != kStateToScene) continue;
       if (state == kStateToScene && icon.x == vehicle->iconTile.x && icon.y == vehicle->iconTile.y) continue;
-      dispatches.push_back({slot, vehicle->iconTile, second, -1, vehicle->CellTile(), false});
+      dispatches.push_back({slot, vehicle->iconTile, second, -1, vehicle->CellTile(), NextTile(*vehicle), false});
       return;
     }
     ADD_FAILURE() << "no vehicle of kind " << kind << " went to " << x << "," << y;
   }
 
   // A dispatched vehicle has arrived when it ends its way to the scene standing on it (a
-  // fire truck that finds no fire there goes straight home). A long display frame may hold
-  // its last step onto the scene and its end: it stands on the scene when seen next.
+  // fire truck that finds no fire there goes straight home, off the road). A long display
+  // frame may hold its step onto the scene and its end there: it stands on the scene when
+  // seen next, or, gone home, the tile it was about to enter when last seen was the scene.
   void FollowDispatches() {
     for (Dispatch& dispatch : dispatches) {
       if (dispatch.arrivedSecond >= 0 || dispatch.ended) continue;
       const EmergencyVehicle& vehicle = *ServiceVehicle(dispatch.slot);
       if (vehicle.speedState == kStateToScene && vehicle.IsPlaced()) {
         dispatch.last = vehicle.CellTile();
+        dispatch.next = NextTile(vehicle);
         continue;
       }
       dispatch.ended = true;
-      const GridLoc now = vehicle.CellTile();
-      const bool onScene = (dispatch.last.x == dispatch.scene.x && dispatch.last.y == dispatch.scene.y) ||
-                           (vehicle.IsPlaced() && now.x == dispatch.scene.x && now.y == dispatch.scene.y);
+      const bool onScene = SameTile(dispatch.last, dispatch.scene) ||
+                           (LastStepSeconds() > kStepSeconds && SameTile(dispatch.next, dispatch.scene)) ||
+                           (vehicle.IsPlaced() && SameTile(vehicle.CellTile(), dispatch.scene));
       if (onScene) dispatch.arrivedSecond = second;
     }
   }

@@ -28,6 +28,7 @@
 #include "game/world/WorldGlobals.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "platform/Window.h"
 #include "screens/MenuWindow.h"
 #include "screens/CheckupWindow.h"
 #include "shell/FileErrors.h"
@@ -154,12 +155,39 @@ void ScenarioGame::TakeAMoment() {
 }
 
 void ScenarioGame::DisplayFrame(uint32_t ms) {
+  DispatchWindowMessages();
+  if (WatchSpeed() > 0) WaitForTheActiveWindow();
   MissionCountdown() = kHeldBackCountdown;
   clock.systemMs += ms;
   clock.counter += uint64_t{ms} * clock.frequency / 1000;
   app->RunFrame();
   KeepMissionRecords();
   if (WatchSpeed() > 0) KeepToTheWatchedPace(ms);
+}
+
+// As the game's message loop does before each frame: the window tells the game it lost or
+// got the focus (a game without it stands), was uncovered or resized. The player's own keys
+// and clicks in a watched window are dropped, for the pilot alone plays, and so are a close
+// request and the quit message: a scenario ends when it is played out.
+void ScenarioGame::DispatchWindowMessages() {
+  platform::Message message;
+  while (platform::PeekMessage(message)) {
+    const uint32_t kind = message.message;
+    if (platform::IsInputMessage(kind) || kind == platform::WM_CLOSE || kind == platform::WM_QUIT) continue;
+    platform::DispatchMessage(message);
+  }
+}
+
+// The game stands while its window is not the active one; the scenario waits with it, its
+// clock stopped, until the window has the focus again, and plays on from there at its pace.
+void ScenarioGame::WaitForTheActiveWindow() {
+  constexpr auto kLookAgain = std::chrono::milliseconds(20);
+  if (app->mActive) return;
+  while (!app->mActive) {
+    std::this_thread::sleep_for(kLookAgain);
+    DispatchWindowMessages();
+  }
+  nextWatchedFrame = std::chrono::steady_clock::now();
 }
 
 void ScenarioGame::KeepToTheWatchedPace(uint32_t ms) {

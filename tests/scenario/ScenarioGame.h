@@ -212,9 +212,13 @@ protected:
 private:
   // One display frame: the manual clock on by the frame's time and the game's frame run.
   void DisplayFrame(uint32_t ms);
+  // The window's messages that arrived since the last frame reach the game.
+  void DispatchWindowMessages();
   // The keys the pilot holds now go down on the command map, and those let go come up.
   void ApplyHands();
   void KeepMissionRecords();
+  // Watched, waits while the game's window is not the active one.
+  void WaitForTheActiveWindow();
   // Watched, waits until the display frame is due in real time.
   void KeepToTheWatchedPace(uint32_t ms);
   static constexpr int32_t kHandCommands = kCmdDispatchPolice + 1;
