@@ -107,7 +107,7 @@ void ScenarioGame::SetUp() {
 void ScenarioGame::TearDown() {
   ReleaseAll();
   // Watched, the outcome stays on the screen a while before the window closes.
-  constexpr double kWatchedLingerSeconds = 6;
+  constexpr double kWatchedLingerSeconds = 15;
   if (WatchSpeed() > 0 && app && app->mpMainWindow) PlayFor(kWatchedLingerSeconds * WatchSpeed());
   StopProgram(std::move(app));
   SetWorldAssertRecorder({});
@@ -183,6 +183,7 @@ void ScenarioGame::DispatchWindowMessages() {
 void ScenarioGame::WaitForTheActiveWindow() {
   constexpr auto kLookAgain = std::chrono::milliseconds(20);
   if (app->mActive) return;
+  std::fprintf(stderr, "The game's window is not the active one: the scenario waits until it is (click it).\n");
   while (!app->mActive) {
     std::this_thread::sleep_for(kLookAgain);
     DispatchWindowMessages();
