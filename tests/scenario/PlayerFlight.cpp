@@ -13,10 +13,7 @@
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageQueue.h"
 #include "screens/MenuWindow.h"
-#include "shell/WorldRunningState.h"
 #include "sound/Radio.h"
 #include "support/ScreenPixels.h"
 
@@ -39,14 +36,8 @@ void PlayerFlightApp::OutsideTheWorld(const std::function<void()>& pass) {
 void PlayerFlight::SetUp() {
   // No video driver at all: the game's headless windows keep their pictures as drawn.
   setenv("SDL_VIDEODRIVER", "none", 1);
-  clock.systemMs = 1000;
-  platform::SetClockSource(&clock);
-  platform::ClearMessageQueue();
-  ResetWorldRunningState();
-  platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
-    boxes.push_back(text);
-    return int{platform::IDIGNORE};
-  });
+  constexpr uint32_t kStartClockMs = 1000;
+  PrepareProgram(clock, kStartClockMs, boxes);
 }
 
 void PlayerFlight::TearDown() {

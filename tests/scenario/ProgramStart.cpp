@@ -12,6 +12,17 @@
 #include "platform/MessageQueue.h"
 #include "shell/WorldRunningState.h"
 
+void PrepareProgram(platform::ManualClock& clock, uint32_t startMs, std::vector<std::string>& boxes) {
+  clock.systemMs = startMs;
+  platform::SetClockSource(&clock);
+  platform::ClearMessageQueue();
+  ResetWorldRunningState();
+  platform::SetMessageBoxHandler([&boxes](const std::string& text, const std::string&, uint32_t) {
+    boxes.push_back(text);
+    return int{platform::IDIGNORE};
+  });
+}
+
 void StartProgram(CGameApp& app, std::optional<ScopedEnvironment>& dataSet) {
   dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
   StoreCommandLine("-w");

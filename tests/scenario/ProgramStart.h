@@ -1,9 +1,17 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/Clock.h"
 #include "shell/GameApp.h"
 #include "support/IsolatedFiles.h"
+
+// Before the program starts: the test's clock stands at `startMs` and drives the game, no
+// message is left queued, and a message box the game shows is kept in `boxes` (a fault the
+// test reports) and answered as the headless game answers it.
+void PrepareProgram(platform::ManualClock& clock, uint32_t startMs, std::vector<std::string>& boxes);
 
 // The program started as a player starts it, windowed over the generated data set, up to the
 // moment its first mode is entered; the caller chooses the radio and enters the main menu.

@@ -26,7 +26,6 @@
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "screens/MenuWindow.h"
@@ -34,7 +33,6 @@
 #include "shell/FileErrors.h"
 #include "shell/GameFileKind.h"
 #include "shell/SaveGameFile.h"
-#include "shell/WorldRunningState.h"
 #include "scenario/ProgramStart.h"
 #include "sound/Radio.h"
 
@@ -92,15 +90,7 @@ void ScenarioGame::SetUp() {
   // Every scenario plays from the random state a new game's process starts with, whatever
   // ran before it.
   GameSeedRand(1);
-  clock.systemMs = kStartClockMs;
-  platform::SetClockSource(&clock);
-  platform::ClearMessageQueue();
-  ResetWorldRunningState();
-  // A box in play is a fault the scenario reports; it is answered as the headless game does.
-  platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
-    boxes.push_back(text);
-    return int{platform::IDIGNORE};
-  });
+  PrepareProgram(clock, kStartClockMs, boxes);
   SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
 }
 
