@@ -36,7 +36,7 @@ protected:
   // fitted with the winch and harness.
   void StartRescue(uint32_t typeBits) {
     StartUserGame();
-    Equip(kEquipmentHarness);
+    BuyInTheCatalog(kEquipmentHarness);
     id = StartMissionNear(typeBits, gCitySites.start.x, gCitySites.start.y);
     ASSERT_GE(id, 0);
     name = GetMission(id)->name;

@@ -19,8 +19,10 @@ protected:
 // Over the boat the player lowers the harness to its deck; a boater takes hold of it and
 // climbs aboard as it is raised, one after another until all are rescued.
 TEST_F(BoatRescueScenario, TheBoatersAreLiftedAboardOneByOneAndTheRescueIsWon) {
-  ASSERT_NO_FATAL_FAILURE(StartRescue(kBoatRescue));
-  LiftEveryoneAboard();
+  WinsOverChance([&] {
+    ASSERT_NO_FATAL_FAILURE(StartRescue(kBoatRescue));
+    LiftEveryoneAboard();
+  });
 }
 
 // Nobody comes: the boat sinks when its time is up, its people are lost, and the mission

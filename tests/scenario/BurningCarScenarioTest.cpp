@@ -76,7 +76,7 @@ protected:
   int32_t StartWithABurningCar(int32_t& waterX, int32_t& waterY) {
     StartUserGame();
     if (HasFatalFailure()) return -1;
-    Equip(kEquipmentBucket);
+    BuyInTheCatalog(kEquipmentBucket);
     const int32_t id = StartMissionNear(kBurningCar, gCitySites.start.x, gCitySites.start.y);
     if (id < 0) return id;
     const MissionRec& mission = *GetMission(id);
@@ -104,16 +104,18 @@ protected:
 // A car burns in the street: the player fills the bucket at the nearest water, hangs over
 // the car and drops the water on it; the car is out and the mission is won.
 TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
-  int32_t waterX = 0, waterY = 0;
-  const int32_t id = StartWithABurningCar(waterX, waterY);
-  ASSERT_GE(id, 0);
-  const std::string name = GetMission(id)->name;
-  ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
-  ExpectWon(id);
-  EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
-  EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
-  EXPECT_TRUE(Logged(name + ":  Car Doused Inc Money!  30 Dollars"));
+  WinsOverChance([&] {
+    int32_t waterX = 0, waterY = 0;
+    const int32_t id = StartWithABurningCar(waterX, waterY);
+    ASSERT_GE(id, 0);
+    const std::string name = GetMission(id)->name;
+    ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
+    EXPECT_TRUE(Logged(name + ":  Car Doused Inc Money!  30 Dollars"));
+  });
 }
 
 // Nobody puts the car out: 120 s after it caught fire it explodes and leaves the road, and the
@@ -139,22 +141,24 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
 // Saved while the car burns and opened again: the car burns on where it stood, with the time
 // it had left, and the player puts it out for the win.
 TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWon) {
-  int32_t waterX = 0, waterY = 0;
-  const int32_t id = StartWithABurningCar(waterX, waterY);
-  ASSERT_GE(id, 0);
-  PlayFor(10);
-  ASSERT_NE(BurningCarOf(id), nullptr);
-  const Vec3 before = BurningCarOf(id)->dyObj.position;
-  const Fixedpoint timeLeft = BurningCarOf(id)->incidentTimer;
-  SaveAndReopen("burning-car");
-  ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
-  ASSERT_NE(BurningCarOf(id), nullptr) << "the car burns on";
-  EXPECT_EQ(BurningCarOf(id)->dyObj.position, before);
-  EXPECT_EQ(BurningCarOf(id)->incidentTimer, timeLeft);
-  ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
-  ExpectWon(id);
-  EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+  WinsOverChance([&] {
+    int32_t waterX = 0, waterY = 0;
+    const int32_t id = StartWithABurningCar(waterX, waterY);
+    ASSERT_GE(id, 0);
+    PlayFor(10);
+    ASSERT_NE(BurningCarOf(id), nullptr);
+    const Vec3 before = BurningCarOf(id)->dyObj.position;
+    const Fixedpoint timeLeft = BurningCarOf(id)->incidentTimer;
+    SaveAndReopen("burning-car");
+    ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
+    ASSERT_NE(BurningCarOf(id), nullptr) << "the car burns on";
+    EXPECT_EQ(BurningCarOf(id)->dyObj.position, before);
+    EXPECT_EQ(BurningCarOf(id)->incidentTimer, timeLeft);
+    ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+  });
 }
 
 }  // namespace burning_car_scenario

@@ -179,21 +179,23 @@ protected:
 // graduates, and goes on to the next city; the game saved before the last transport opens,
 // plays on to the mark and graduates too.
 TEST_F(CareerScenario, MissionsWonToTheMarkGraduateToTheNextCityAndSoDoesTheGameSavedJustBefore) {
-  ASSERT_NO_FATAL_FAILURE(StartNewCareer());
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  const std::string beforeGraduation = WinUntilGraduationMark();
-  ASSERT_FALSE(beforeGraduation.empty());
-  {
-    SCOPED_TRACE("played through");
+  WinsOverChance([&] {
+    ASSERT_NO_FATAL_FAILURE(StartNewCareer());
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    const std::string beforeGraduation = WinUntilGraduationMark();
+    ASSERT_FALSE(beforeGraduation.empty());
+    {
+      SCOPED_TRACE("played through");
+      ASSERT_NO_FATAL_FAILURE(GraduateAndMoveOn());
+    }
+    SCOPED_TRACE("opened from the game saved before the last transport");
+    ASSERT_NO_FATAL_FAILURE(OpenSavedGame(beforeGraduation));
+    ASSERT_EQ(GetGameMode(), kGameModeCareer);
+    ASSERT_EQ(CurrentCareerCity(), 0);
+    ASSERT_LT(PointsNow(), kGraduationPoints);
+    ASSERT_FALSE(WinUntilGraduationMark().empty());
     ASSERT_NO_FATAL_FAILURE(GraduateAndMoveOn());
-  }
-  SCOPED_TRACE("opened from the game saved before the last transport");
-  ASSERT_NO_FATAL_FAILURE(OpenSavedGame(beforeGraduation));
-  ASSERT_EQ(GetGameMode(), kGameModeCareer);
-  ASSERT_EQ(CurrentCareerCity(), 0);
-  ASSERT_LT(PointsNow(), kGraduationPoints);
-  ASSERT_FALSE(WinUntilGraduationMark().empty());
-  ASSERT_NO_FATAL_FAILURE(GraduateAndMoveOn());
+  });
 }
 
 }  // namespace career_scenario

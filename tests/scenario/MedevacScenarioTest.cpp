@@ -96,37 +96,39 @@ protected:
 // into the helicopter, stepping out again after each, boards, flies them to the hospital
 // and sets down on its roof, where they get off; the mission ends with its bonus.
 TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
-  ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
-  const int32_t people = MissionCount(*GetMission(id), kPlaced);
-  ASSERT_GT(people, 0);
-  ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
-  HeliRec& heli = Heli();
-  const auto heliAt = [&] { return HeliBody(heli)->position; };
-  for (int32_t carried = 0; carried < people; ++carried) {
-    SCOPED_TRACE(testing::Message() << "person " << carried);
-    // Out of the helicopter (the one put aboard last leaves the player in it).
+  WinsOverChance([&] {
+    ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
+    const int32_t people = MissionCount(*GetMission(id), kPlaced);
+    ASSERT_GT(people, 0);
+    ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
+    HeliRec& heli = Heli();
+    const auto heliAt = [&] { return HeliBody(heli)->position; };
+    for (int32_t carried = 0; carried < people; ++carried) {
+      SCOPED_TRACE(testing::Message() << "person " << carried);
+      // Out of the helicopter (the one put aboard last leaves the player in it).
+      DeclineCheckup();
+      ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
+      // The player walks on into the cockpit, where the check-up is offered.
+      PlayFor(0.8);
+    }
+    EXPECT_EQ(heli.cabin.Count(), people);
+    ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
     DeclineCheckup();
-    ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
-    // The player walks on into the cockpit, where the check-up is offered.
-    PlayFor(0.8);
-  }
-  EXPECT_EQ(heli.cabin.Count(), people);
-  ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
-  DeclineCheckup();
-  EXPECT_EQ(MissionCount(*GetMission(id), kPickedUp), people);
-  EXPECT_TRUE(Logged(name + ":  Person Pickup Inc Money!  10 Dollars"));
-  EXPECT_EQ(MoneyNow() - startMoney, 10 * people);
-  // Up and over to the hospital, and down on its roof: the hurt get off there.
-  int32_t hospitalX = 0, hospitalY = 0;
-  ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
-  ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-  ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
-  ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 60)) << "they got off";
-  ExpectWon(id);
-  EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
-  EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
-  EXPECT_EQ(heli.cabin.Count(), 0);
+    EXPECT_EQ(MissionCount(*GetMission(id), kPickedUp), people);
+    EXPECT_TRUE(Logged(name + ":  Person Pickup Inc Money!  10 Dollars"));
+    EXPECT_EQ(MoneyNow() - startMoney, 10 * people);
+    // Up and over to the hospital, and down on its roof: the hurt get off there.
+    int32_t hospitalX = 0, hospitalY = 0;
+    ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
+    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
+    ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 60)) << "they got off";
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
+    EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
+    EXPECT_EQ(heli.cabin.Count(), 0);
+  });
 }
 
 // Save Game As while the hurt wait, one of them already aboard: the saved game holds none of

@@ -28,7 +28,7 @@ constexpr int32_t kBucketRuns = 30;
 
 void MissionPlays::FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY) {
   ASSERT_NO_FATAL_FAILURE(StartUserGame());
-  Equip(kEquipmentBucket);
+  BuyInTheCatalog(kEquipmentBucket);
   ASSERT_TRUE(NearestWater(gCitySites.start.x, gCitySites.start.y, waterX, waterY));
   missionId = StartMissionNear(kMissionFire, waterX, waterY);
   ASSERT_GE(missionId, 0);

@@ -69,42 +69,43 @@ protected:
 // grenade's range off the crowd facing it, calls "clear the area" and fires tear gas into it
 // until every rioter (passers-by who joined too) has given up; the riot ends with its bonus.
 TEST_F(RiotWinScenario, TearGasBreaksUpTheRiot) {
-  StartUserGame();
-  Equip(kEquipmentTeargas | kEquipmentMegaphone);
-  constexpr int32_t kRounds = 200;
-  SetTeargas(kRounds);
-  const int32_t id = StartMissionNear(kMissionRiot, gCitySites.start.x + 4, gCitySites.start.y + 4);
-  ASSERT_GE(id, 0);
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  ASSERT_TRUE(FlyToHeight(80 * kFixedOne));
-  // A grenade a second, each a touch of the key for one step.
-  constexpr double kBetweenShots = 1;
-  constexpr double kLimitSeconds = 300;
-  Vec3 middle;
-  bool warned = false;
-  int64_t nextShot = 0;
-  for (const int64_t end = Deadline(kLimitSeconds);
-       StepsPlayed() < end && GetMission(id) != nullptr && RiotMiddle(id, middle);) {
-    const bool there = HoldOffFacing(middle);
-    if (there && !warned) {
-      Press(kCmdClearTheArea);
-      warned = true;
+  WinsOverChance([&] {
+    StartUserGame();
+    BuyInTheCatalog(kEquipmentTeargas | kEquipmentMegaphone);
+    const int32_t rounds = GetTeargas();
+    const int32_t id = StartMissionNear(kMissionRiot, gCitySites.start.x + 4, gCitySites.start.y + 4);
+    ASSERT_GE(id, 0);
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(80 * kFixedOne));
+    // A grenade a second, each a touch of the key for one step.
+    constexpr double kBetweenShots = 1;
+    constexpr double kLimitSeconds = 300;
+    Vec3 middle;
+    bool warned = false;
+    int64_t nextShot = 0;
+    for (const int64_t end = Deadline(kLimitSeconds);
+         StepsPlayed() < end && GetMission(id) != nullptr && RiotMiddle(id, middle);) {
+      const bool there = HoldOffFacing(middle);
+      if (there && !warned) {
+        Press(kCmdClearTheArea);
+        warned = true;
+      }
+      Release(kCmdTeargas);
+      if (there && StepsPlayed() >= nextShot) {
+        Hold(kCmdTeargas);
+        nextShot = Deadline(kBetweenShots);
+      }
+      Step();
     }
-    Release(kCmdTeargas);
-    if (there && StepsPlayed() >= nextShot) {
-      Hold(kCmdTeargas);
-      nextShot = Deadline(kBetweenShots);
-    }
-    Step();
-  }
-  ReleaseAll();
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10)) << "the riot is over";
-  EXPECT_TRUE(warned);
-  ExpectWon(id);
-  const MissionRec& last = *LastSeen(id);
-  EXPECT_GT(MissionCount(last, kJoined), 0);
-  EXPECT_GE(MissionCount(last, kGaveUp), MissionCount(last, kJoined)) << "every rioter gave up";
-  EXPECT_LT(GetTeargas(), kRounds);
+    ReleaseAll();
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10)) << "the riot is over";
+    EXPECT_TRUE(warned);
+    ExpectWon(id);
+    const MissionRec& last = *LastSeen(id);
+    EXPECT_GT(MissionCount(last, kJoined), 0);
+    EXPECT_GE(MissionCount(last, kGaveUp), MissionCount(last, kJoined)) << "every rioter gave up";
+    EXPECT_LT(GetTeargas(), rounds);
+  });
 }
 
 }  // namespace riot_win_scenario

@@ -153,19 +153,21 @@ protected:
 class CrimeKindScenario : public CrimeScenario, public testing::WithParamInterface<Crime> {};
 
 TEST_P(CrimeKindScenario, TheGetawayCarIsCalledToPullOverBeforeThePoliceAndTheDriverIsArrested) {
-  StartUserGame();
-  Equip(kEquipmentMegaphone);
-  const int32_t id = StartCrime(GetParam().type);
-  ASSERT_GE(id, 0);
-  ASSERT_NO_FATAL_FAILURE(ChaseUntilArrest(id));
-  ExpectArrested(id, GetParam());
+  WinsOverChance([&] {
+    StartUserGame();
+    BuyInTheCatalog(kEquipmentMegaphone);
+    const int32_t id = StartCrime(GetParam().type);
+    ASSERT_GE(id, 0);
+    ASSERT_NO_FATAL_FAILURE(ChaseUntilArrest(id));
+    ExpectArrested(id, GetParam());
+  });
 }
 
 // Saved while the getaway car drives and opened again: the car drives on from where it was
 // with its mission, and the chase wins as before.
 TEST_P(CrimeKindScenario, AGameSavedWhileTheGetawayCarDrivesOpensWithTheChaseStillOn) {
   StartUserGame();
-  Equip(kEquipmentMegaphone);
+  BuyInTheCatalog(kEquipmentMegaphone);
   const int32_t id = StartCrime(GetParam().type);
   ASSERT_GE(id, 0);
   PlayFor(10);

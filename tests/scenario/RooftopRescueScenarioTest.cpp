@@ -123,37 +123,39 @@ protected:
 // and when it is full the player sets them down in a street and comes back. With everyone
 // rescued the mission ends with its bonus.
 TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
-  StartUserGame();
-  Equip(kEquipmentHarness);
-  const int32_t id = StartMissionNear(kRooftopRescue, gCitySites.start.x + 3, gCitySites.start.y + 3);
-  ASSERT_GE(id, 0);
-  const MissionRec& mission = *GetMission(id);
-  const std::string name = mission.name;
-  const int32_t people = MissionCount(mission, kPlaced);
-  ASSERT_GT(people, 0);
-  const int32_t roofX = mission.placeX, roofY = mission.placeY;
-  BoardAt(gCitySites.start.x, gCitySites.start.y);
-  HeliRec& heli = Heli();
-  ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-  const Vec3 roof = RoofMiddle(roofX, roofY);
-  ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
-  for (int32_t lifted = 0; lifted < people && GetMission(id) != nullptr; ++lifted) {
-    SCOPED_TRACE(testing::Message() << "person " << lifted);
-    if (heli.cabin.FreeSeats() == 0) {
-      ASSERT_NO_FATAL_FAILURE(SetDownTheRescued(roof));
+  WinsOverChance([&] {
+    StartUserGame();
+    BuyInTheCatalog(kEquipmentHarness);
+    const int32_t id = StartMissionNear(kRooftopRescue, gCitySites.start.x + 3, gCitySites.start.y + 3);
+    ASSERT_GE(id, 0);
+    const MissionRec& mission = *GetMission(id);
+    const std::string name = mission.name;
+    const int32_t people = MissionCount(mission, kPlaced);
+    ASSERT_GT(people, 0);
+    const int32_t roofX = mission.placeX, roofY = mission.placeY;
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    HeliRec& heli = Heli();
+    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+    const Vec3 roof = RoofMiddle(roofX, roofY);
+    ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
+    for (int32_t lifted = 0; lifted < people && GetMission(id) != nullptr; ++lifted) {
+      SCOPED_TRACE(testing::Message() << "person " << lifted);
+      if (heli.cabin.FreeSeats() == 0) {
+        ASSERT_NO_FATAL_FAILURE(SetDownTheRescued(roof));
+      }
+      const int32_t aboard = heli.cabin.Count();
+      ASSERT_TRUE(Winch(kCmdLowerWinch, roof));
+      ASSERT_EQ(heli.harnessLowered, 1);
+      ASSERT_TRUE(UntilSomeoneTakesHold(roof)) << "someone took hold; " << HeliSummary();
+      ASSERT_TRUE(Winch(kCmdRaiseWinch, roof));
+      ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 10)) << "aboard";
     }
-    const int32_t aboard = heli.cabin.Count();
-    ASSERT_TRUE(Winch(kCmdLowerWinch, roof));
-    ASSERT_EQ(heli.harnessLowered, 1);
-    ASSERT_TRUE(UntilSomeoneTakesHold(roof)) << "someone took hold; " << HeliSummary();
-    ASSERT_TRUE(Winch(kCmdRaiseWinch, roof));
-    ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 10)) << "aboard";
-  }
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
-  ExpectWon(id);
-  EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
-  EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
-  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
+    EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
+    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+  });
 }
 
 // Save Game As while the people wait on the burning roof: the saved game holds none of them,

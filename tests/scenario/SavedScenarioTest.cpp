@@ -79,18 +79,20 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
 // The fire opened again is fought on from where it stood and won as a fire never saved is:
 // the building stands, and the opened game's flames are doused and paid for.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsIsWonAfterOpening) {
-  int32_t id = -1, waterX = 0, waterY = 0;
-  ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
-  const int32_t dousedBefore = MissionCount(*GetMission(id), kEventFlameDouse);
-  ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
-  ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
-  EXPECT_FALSE(FireBurnsForMission(id));
-  ExpectWon(id);
-  const MissionRec& last = *LastSeen(id);
-  EXPECT_GT(MissionCount(last, kEventFlameDouse), dousedBefore) << "a flame doused in the opened game";
-  EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 1) << "the building stands";
-  EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
-  ExpectPaidAsLogged();
+  WinsOverChance([&] {
+    int32_t id = -1, waterX = 0, waterY = 0;
+    ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
+    const int32_t dousedBefore = MissionCount(*GetMission(id), kEventFlameDouse);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
+    ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
+    EXPECT_FALSE(FireBurnsForMission(id));
+    ExpectWon(id);
+    const MissionRec& last = *LastSeen(id);
+    EXPECT_GT(MissionCount(last, kEventFlameDouse), dousedBefore) << "a flame doused in the opened game";
+    EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 1) << "the building stands";
+    EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
+    ExpectPaidAsLogged();
+  });
 }
 
 // Passengers aboard when the game is saved: the saved game holds none of them, so the

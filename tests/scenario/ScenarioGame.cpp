@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
+
+#include <gtest/gtest-spi.h>
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
@@ -29,6 +32,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "screens/MenuWindow.h"
+#include "screens/CatalogTrade.h"
 #include "screens/CheckupWindow.h"
 #include "shell/FileErrors.h"
 #include "shell/GameFileKind.h"
@@ -79,6 +83,22 @@ uint32_t DisplayFrameMs() {
   return ms;
 }
 
+std::vector<RandomState> RandomStatesToPlay() {
+  const char* text = std::getenv("HALVORINE_RANDOM_STATES");
+  if (text == nullptr || *text == '\0') return {std::begin(kRandomStates), std::end(kRandomStates)};
+  std::vector<RandomState> states;
+  for (const char* at = text;;) {
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(at, &end, 10);
+    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 || number > std::size(kRandomStates))
+      return {};
+    states.push_back(kRandomStates[number - 1]);
+    if (*end == '\0') return states;
+    if (*end != ',') return {};
+    at = end + 1;
+  }
+}
+
 void ScenarioGame::SetUp() {
   ASSERT_NE(DisplayFrameMs(), 0u) << "HALVORINE_FRAME_MS holds a display frame time in whole milliseconds, from 1 to "
                                   << kMostStepsPerFrame * kWorldStepMs;
@@ -86,22 +106,88 @@ void ScenarioGame::SetUp() {
   // pictures without turning each into a texture, most of a frame's time under SDL's own
   // dummy driver. Set before the first window of the program, as video is tried once.
   if (WatchSpeed() == 0) setenv("SDL_VIDEODRIVER", "none", 1);
-  nextWatchedFrame = std::chrono::steady_clock::now();
-  // Every scenario plays from the random state a new game's process starts with, whatever
-  // ran before it.
-  GameSeedRand(1);
-  PrepareProgram(clock, kStartClockMs, boxes);
-  SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
+  BeginGame(kRandomStates[0]);
 }
 
 void ScenarioGame::TearDown() {
+  EndGame();
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// Every scenario plays from the random state a new game's process starts with, whatever ran
+// before it.
+void ScenarioGame::BeginGame(const RandomState& state) {
+  constexpr uint32_t kSecondMs = 1000;
+  mRandomState = state;
+  mHands.reset();
+  mStepsPlayed = 0;
+  mLastSteps = 0;
+  mSeen.clear();
+  boxes.clear();
+  startMoney = startPoints = 0;
+  startLogEntries = 0;
+  const uint32_t startMs = kStartClockMs + (state.seed - 1) * kSecondMs;
+  mLastMoment = {startMs, 0};
+  nextWatchedFrame = std::chrono::steady_clock::now();
+  GameSeedRand(state.seed);
+  PrepareProgram(clock, startMs, boxes);
+  SetWorldAssertRecorder([this](const WorldAssertion& assertion) { boxes.push_back(assertion.expression); });
+}
+
+void ScenarioGame::EndGame() {
   ReleaseAll();
   // Watched, the outcome stays on the screen a while before the window closes.
   constexpr double kWatchedLingerSeconds = 15;
   if (WatchSpeed() > 0 && app && app->mpMainWindow) PlayFor(kWatchedLingerSeconds * WatchSpeed());
   StopProgram(std::move(app));
   SetWorldAssertRecorder({});
-  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+void ScenarioGame::WinsOverChance(const std::function<void()>& play) {
+  const std::vector<RandomState> states = RandomStatesToPlay();
+  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists random states by their numbers, 1 to "
+                               << std::size(kRandomStates) << ", separated by commas";
+  size_t wins = 0;
+  std::string losses;
+  for (const RandomState& state : states) {
+    EndGame();
+    BeginGame(state);
+    const std::string loss = PlayedOut(play);
+    const std::string name = "seed " + std::to_string(state.seed) + ", " + std::to_string(state.drawsBeforeStart) +
+                             " draws before the start";
+    std::printf("random state %s: %s\n", name.c_str(), loss.empty() ? "won" : ("lost: " + loss).c_str());
+    if (loss.empty()) {
+      ++wins;
+    } else {
+      losses += "\n  " + name + ": " + loss;
+    }
+  }
+  // Nine in ten, and every one of fewer than ten.
+  const size_t needed = states.size() - states.size() / 10;
+  EXPECT_GE(wins, needed) << "won from " << wins << " of " << states.size() << " random states; lost from:" << losses;
+}
+
+// Any failure ends the play at once, as a fatal one ends a test: the rest of a lost game
+// would only pile up failures that follow from the first.
+std::string ScenarioGame::PlayedOut(const std::function<void()>& play) {
+  testing::TestPartResultArray failures;
+  {
+    testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    GTEST_FLAG_SET(throw_on_failure, true);
+    try {
+      play();
+      EXPECT_TRUE(boxes.empty()) << boxes.front();
+    } catch (const std::exception&) {
+      // The failure is in `failures`.
+    }
+    GTEST_FLAG_SET(throw_on_failure, false);
+  }
+  if (failures.size() == 0) return {};
+  const testing::TestPartResult& first = failures.GetTestPartResult(0);
+  const char* file = first.file_name() ? first.file_name() : "";
+  const char* base = std::strrchr(file, '/');
+  return std::string(base ? base + 1 : file) + ":" + std::to_string(first.line_number()) + ": " + first.message();
 }
 
 void ScenarioGame::StartUserGame() {
@@ -251,10 +337,13 @@ void ScenarioGame::DeclineCheckup() {
   if (app->mpCheckupWindow) app->CloseCheckupWindow(app->mpCheckupWindow, kCancelReport);
 }
 
-void ScenarioGame::Equip(uint32_t equipment) {
-  GameRecord record = GetGameRecord();
-  record.equipment |= equipment;
-  SetGameRecord(record);
+void ScenarioGame::BuyInTheCatalog(uint32_t equipment) {
+  for (int32_t bit = 0; bit < 32; ++bit) {
+    if ((equipment >> bit & 1u) == 0) continue;
+    const CatalogGood good{false, bit};
+    ASSERT_TRUE(BuyGood(good)) << "equipment " << bit << " for " << GoodPrice(good) << " with " << MoneyNow();
+  }
+  startMoney = MoneyNow();
 }
 
 HeliRec& ScenarioGame::Heli() { return *gCurrentHeli; }
@@ -473,6 +562,7 @@ void ScenarioGame::TakeOffFromTheStart() {
   ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
   ASSERT_NE(gCurrentHeli, nullptr);
   MissionCountdown() = kHeldBackCountdown;
+  for (uint32_t draw = 0; draw < mRandomState.drawsBeforeStart; ++draw) GameRand();
   Step();
   startMoney = MoneyNow();
   startPoints = PointsNow();

@@ -39,6 +39,23 @@ uint32_t DisplayFrameMs();
 // A world step's length in seconds: what a helicopter's step (stepX, stepZ) takes.
 inline constexpr double kStepSeconds = kWorldStepMs / 1000.0;
 
+// A random state a scenario plays from: the new game's seed (the world's random numbers, and
+// the moment the game starts, from which the people's are seeded), and how many numbers the
+// world draws before the player takes off.
+struct RandomState {
+  uint32_t seed;
+  uint32_t drawsBeforeStart;
+};
+
+// The ten random states a win is played over, fixed so that a loss repeats: the first is the
+// one every other scenario plays from.
+inline constexpr RandomState kRandomStates[] = {{1, 0}, {2, 1}, {3, 2},  {4, 3},  {5, 5},
+                                                {6, 8}, {7, 13}, {8, 21}, {9, 34}, {10, 55}};
+
+// The random states to play, from HALVORINE_RANDOM_STATES: every one when unset, or those
+// whose numbers (1 to 10) it lists, separated by commas; empty when it holds anything else.
+std::vector<RandomState> RandomStatesToPlay();
+
 // The game as the player runs it, with nothing drawn unless watched: the 3D view is the only
 // part of the flight frame it leaves out.
 class ScenarioApp : public CGameApp {
@@ -93,6 +110,11 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+  // Plays the win from each random state to play, each a new game from the program's start,
+  // and expects it won from at least nine in ten of them; the outcome of each is printed, a
+  // loss with the first failure it met.
+  void WinsOverChance(const std::function<void()>& play);
+
   // A user game over Pengland, the player on foot beside the Trainer 300.
   void StartUserGame();
   // The game started up to its main menu, for a scenario that chooses its own game there.
@@ -138,8 +160,9 @@ protected:
   void BoardAt(int32_t tileX, int32_t tileY);
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
-  // Gives the game record the equipment (the player bought it in the hangar).
-  void Equip(uint32_t equipment);
+  // Buys each piece of the equipment (its bits) in the catalog with the game's money, as its
+  // Buy button trades; the scenario's accounts start again after the shopping.
+  void BuyInTheCatalog(uint32_t equipment);
 
   HeliRec& Heli();
   Vec3 HeliPosition();
@@ -236,6 +259,13 @@ private:
     MissionRec record;
   };
   std::vector<SeenMission> mSeen;
+  RandomState mRandomState = kRandomStates[0];
+
+  // A new game's process as the random state starts it, and the program finished as it ends.
+  void BeginGame(const RandomState& state);
+  void EndGame();
+  // Plays the win and reports the first failure it met (the play ends there), or nothing.
+  std::string PlayedOut(const std::function<void()>& play);
 };
 
 // A tile of the city that the streets or open ground cover: where people walk, and where a

@@ -62,19 +62,21 @@ protected:
 // player flies over it and calls through the megaphone for the area to be cleared until
 // every car in it drives on.
 TEST_F(TrafficJamScenario, TheMegaphoneClearsTheJamAndTheMissionIsWon) {
-  StartUserGame();
-  Equip(kEquipmentMegaphone);
-  const int32_t id = StartJam();
-  ASSERT_GE(id, 0);
-  const std::string name = GetMission(id)->name;
-  ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
-  ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
-  ExpectWon(id);
-  const MissionRec& last = *LastSeen(id);
-  EXPECT_GT(MissionCount(last, kCarJammed), 2) << "the jam had formed";
-  EXPECT_GE(MissionCount(last, kCarFreed), MissionCount(last, kCarJammed));
-  EXPECT_TRUE(Logged(name + ":  Car Unjam Inc Money!  3 Dollars"));
-  EXPECT_EQ(JammedCarsOf(id), 0);
+  WinsOverChance([&] {
+    StartUserGame();
+    BuyInTheCatalog(kEquipmentMegaphone);
+    const int32_t id = StartJam();
+    ASSERT_GE(id, 0);
+    const std::string name = GetMission(id)->name;
+    ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
+    ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
+    ExpectWon(id);
+    const MissionRec& last = *LastSeen(id);
+    EXPECT_GT(MissionCount(last, kCarJammed), 2) << "the jam had formed";
+    EXPECT_GE(MissionCount(last, kCarFreed), MissionCount(last, kCarJammed));
+    EXPECT_TRUE(Logged(name + ":  Car Unjam Inc Money!  3 Dollars"));
+    EXPECT_EQ(JammedCarsOf(id), 0);
+  });
 }
 
 // Nobody comes: 300 s after it began the jam is given up, its cars drive on, and nothing is
@@ -95,19 +97,21 @@ TEST_F(TrafficJamScenario, AJamLeftAloneIsCanceledAndItsCarsDriveOn) {
 // Saved while the jam stands and opened again: its cars are still stuck where they were,
 // and the megaphone clears them for the win.
 TEST_F(TrafficJamScenario, AGameSavedWhileTheJamStandsOpensWithTheJamAndIsWon) {
-  StartUserGame();
-  Equip(kEquipmentMegaphone);
-  const int32_t id = StartJam();
-  ASSERT_GE(id, 0);
-  ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 90)) << "the jam formed";
-  const int32_t jammed = JammedCarsOf(id);
-  SaveAndReopen("traffic-jam");
-  ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
-  EXPECT_EQ(GetMission(id)->state, kMissionRunning);
-  EXPECT_EQ(JammedCarsOf(id), jammed);
-  ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
-  ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
-  ExpectWon(id);
+  WinsOverChance([&] {
+    StartUserGame();
+    BuyInTheCatalog(kEquipmentMegaphone);
+    const int32_t id = StartJam();
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 90)) << "the jam formed";
+    const int32_t jammed = JammedCarsOf(id);
+    SaveAndReopen("traffic-jam");
+    ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
+    EXPECT_EQ(GetMission(id)->state, kMissionRunning);
+    EXPECT_EQ(JammedCarsOf(id), jammed);
+    ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
+    ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
+    ExpectWon(id);
+  });
 }
 
 }  // namespace traffic_jam_scenario

@@ -27,8 +27,10 @@ protected:
 // place to land from which they are reached, and towers stand between the rails and the
 // hospital.
 TEST_F(TrainCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
-  ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
-  FlyTheHurtToTheHospital();
+  WinsOverChance([&] {
+    ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
+    FlyTheHurtToTheHospital();
+  });
 }
 
 // Saved while the hurt lie by the wreck: they are not in the saved game, so the crash comes

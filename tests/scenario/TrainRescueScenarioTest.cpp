@@ -440,8 +440,10 @@ protected:
 // standing beside the engine it hangs low in the train's way, the train stops short of it
 // and that one walks to it. The cabin full, the rescued are set down; the rescue is won.
 TEST_F(TrainRescueScenario, TheStrandedAreLiftedOffTheRunningTrainAndTheRescueIsWon) {
-  ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
-  LiftEveryoneAboard();
+  WinsOverChance([&] {
+    ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
+    LiftEveryoneAboard();
+  });
 }
 
 // Nobody comes: when the rescue's time is up the train breaks up with its stranded, and
