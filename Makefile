@@ -28,12 +28,13 @@ test: build
 # Debugging information is line tables only (-g1): the reports keep their files and lines,
 # and the instrumented tests, most of this tree, build a quarter faster than with -g. -O1 is
 # what the sanitizers are made for: instrumented code builds far faster than at -O2 and still
-# runs the tests quickly.
+# runs the tests quickly. The sanitizers look for faults in memory, not for the odds of a win:
+# the win scenarios play two of their random states there.
 test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DHALVORINE_SANITIZE=ON -DHALVORINE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 HALVORINE_RANDOM_STATES=1,2 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # The fuzz tree holds the fuzz targets and what they link, nothing else.
