@@ -93,15 +93,20 @@ protected:
   }
   // Into the air, then after the getaway car until the arrest: the helicopter flies to
   // where the car will be a couple of seconds on, sends a police car after it once near,
-  // and calls it to pull over while the police car is close behind it.
+  // and calls it to pull over while the police car is close behind it. A police car that
+  // went home or lost the car (the driver back in it and off again) leaves the chase to
+  // another: the player sends one again, once the last had its time to come, and chases on
+  // while the crime runs.
   void ChaseUntilArrest(int32_t id) {
     constexpr double kNear = 100.0;
+    constexpr double kPoliceLost = 400.0;
+    constexpr double kPoliceComing = 30;  // seconds a police car is given to come before another is sent
     constexpr double kLeadSeconds = 2;
-    constexpr double kLimitSeconds = 300;
+    constexpr double kLimitSeconds = 600;  // the game gives a crime up this long after its start
     constexpr Fixedpoint kHangBack = 40 * kFixedOne;
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_TRUE(FlyToHeight(kChaseHeight));
-    bool sent = false;
+    int64_t nextSend = 0;
     Vec3 last = GetawayCarOf(id)->dyObj.position;
     for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
       const CriminalAuto* car = GetawayCarOf(id);
@@ -119,7 +124,10 @@ protected:
       last = at;
       KeepChaseHeight();
       const bool near = Apart(HeliPosition(), at) < kNear;
-      if (near && !sent) Press(kCmdDispatchPolice), sent = true;
+      if (near && StepsPlayed() >= nextSend && PoliceFrom(at) > kPoliceLost) {
+        Press(kCmdDispatchPolice);
+        nextSend = Deadline(kPoliceComing);
+      }
       if (near && PoliceFrom(at) < kNear && car->state < CriminalAuto::kDriverOut) Press(kCmdCallPullOver);
       Step();
     }

@@ -28,13 +28,18 @@ protected:
     return count;
   }
   int32_t StartJam() { return StartMissionNear(kMissionTrafficJam, gCitySites.start.x, gCitySites.start.y); }
-  // From the start over the jam's place, where the player waits for the jam to form.
+  // From the start over the jam's place, where the player waits for the jam to form. The
+  // stalled car may stand in a quiet street, where the cars that join it come minutes apart:
+  // the player waits as long as the game keeps a jam that has not formed.
+  // The way there is flown high over every roof, and the helicopter comes down over the
+  // street.
   void FlyOverTheJam(int32_t id) {
     BoardAt(gCitySites.start.x, gCitySites.start.y);
-    ASSERT_TRUE(FlyToHeight(kOverTheJam));
+    ASSERT_TRUE(FlyToHeight(kCruise));
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 90)) << "the jam formed";
+    ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return JamFormed(id) || GetMission(id) == nullptr; }, kFormingSeconds) && JamFormed(id)) << "the jam formed";
   }
   // Over the end of the jam the player calls for the area to be cleared, again and again as
   // new cars join it, until it is gone.
@@ -55,7 +60,16 @@ protected:
     ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
   }
 
+  // Whether the jam formed: false once it is given up unformed.
+  static bool JamFormed(int32_t id) {
+    const MissionRec* mission = GetMission(id);
+    return mission != nullptr && mission->state == kMissionRunning;
+  }
+
   static constexpr Fixedpoint kOverTheJam = 60 * kFixedOne;
+  static constexpr Fixedpoint kCruise = 200 * kFixedOne;
+  // The game gives a jam that has not formed this long from its start.
+  static constexpr double kFormingSeconds = 600;
 };
 
 // A car stuck in the street, and the cars behind it join it until the jam forms: the
@@ -102,7 +116,7 @@ TEST_F(TrafficJamScenario, AGameSavedWhileTheJamStandsOpensWithTheJamAndIsWon) {
     BuyInTheCatalog(kEquipmentMegaphone);
     const int32_t id = StartJam();
     ASSERT_GE(id, 0);
-    ASSERT_TRUE(Until([&] { return GetMission(id)->state == kMissionRunning; }, 90)) << "the jam formed";
+    ASSERT_TRUE(Until([&] { return JamFormed(id) || GetMission(id) == nullptr; }, kFormingSeconds) && JamFormed(id)) << "the jam formed";
     const int32_t jammed = JammedCarsOf(id);
     SaveAndReopen("traffic-jam");
     ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
