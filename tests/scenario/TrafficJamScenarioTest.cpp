@@ -39,7 +39,7 @@ protected:
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return JamFormed(id) || GetMission(id) == nullptr; }, kFormingSeconds) && JamFormed(id)) << "the jam formed";
+    ASSERT_TRUE(WaitForTheJamToForm(id)) << "the jam formed";
   }
   // Over the end of the jam the player calls for the area to be cleared, again and again as
   // new cars join it, until it is gone.
@@ -64,6 +64,11 @@ protected:
   static bool JamFormed(int32_t id) {
     const MissionRec* mission = GetMission(id);
     return mission != nullptr && mission->state == kMissionRunning;
+  }
+  // Waits for the jam to form as long as the game keeps it unformed; whether it formed.
+  bool WaitForTheJamToForm(int32_t id) {
+    Until([&] { return GetMission(id) == nullptr || JamFormed(id); }, kFormingSeconds);
+    return JamFormed(id);
   }
 
   static constexpr Fixedpoint kOverTheJam = 60 * kFixedOne;
@@ -116,7 +121,7 @@ TEST_F(TrafficJamScenario, AGameSavedWhileTheJamStandsOpensWithTheJamAndIsWon) {
     BuyInTheCatalog(kEquipmentMegaphone);
     const int32_t id = StartJam();
     ASSERT_GE(id, 0);
-    ASSERT_TRUE(Until([&] { return JamFormed(id) || GetMission(id) == nullptr; }, kFormingSeconds) && JamFormed(id)) << "the jam formed";
+    ASSERT_TRUE(WaitForTheJamToForm(id)) << "the jam formed";
     const int32_t jammed = JammedCarsOf(id);
     SaveAndReopen("traffic-jam");
     ASSERT_NE(GetMission(id), nullptr) << "the mission runs on";
