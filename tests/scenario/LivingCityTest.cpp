@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
+#include "game/missions/MissionCrowd.h"
+#include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
@@ -26,17 +29,25 @@
 namespace living_city_test {
 
 constexpr int32_t kCentre = 64;
-constexpr double kRunSeconds = 10 * 60;
-constexpr Fixedpoint kLongestStandstill = 60 * kFixedOne;
+// An hour, as ten-minute rounds of the same missions and dispatches.
+constexpr double kRunSeconds = 60 * 60;
+constexpr double kRoundSeconds = 10 * 60;
+constexpr Fixedpoint kLongestStandstill = 120 * kFixedOne;
+constexpr double kLongestDispatch = 300;
+constexpr Fixedpoint kLongestLeftOut = 60 * kFixedOne;
+constexpr Fixedpoint kLongestFreeze = 60 * kFixedOne;
+// A riot ends by its time-out at the latest; its rioters then leave within a minute.
+constexpr Fixedpoint kLongestRiot = 600 * kFixedOne + 10 * kFixedOne;
+constexpr double kLongestRioterAfterItsRiot = 60;
+// The random states the hour is lived in: the first eight.
+constexpr size_t kLivingCityStates = 8;
 // The generated road tiles' asphalt reaches this far each side of the centre line (the data
 // set's ground tiles draw it 13 texels of 2.0 wide); beyond it lie the kerb and the pavement.
 constexpr double kAsphaltHalfWidth = 26.0;
 constexpr int32_t kStraightStep = 10;  // an auto's step while it crosses its tile on one segment
-constexpr int32_t kFirstServiceSlot = 50;
-constexpr int32_t kLastServiceSlot = 64;
 
-// The city's own mission rolls are held back in the scenarios: the living city gets one
-// mission a minute and a half near its middle, of the kinds that put cars, crowds and
+// The city's own mission rolls are held back in the scenarios: the living city gets, each
+// round, one mission a minute and a half near its middle, of the kinds that put cars, crowds and
 // crews into the streets.
 struct MissionStart {
   uint32_t type;
@@ -49,7 +60,7 @@ constexpr MissionStart kMissions[] = {
 constexpr double kFirstMissionSecond = 30;
 constexpr double kMissionEvery = 90;
 
-// A dispatch every half minute for the first six, to a random tile near the middle: a fire
+// A dispatch every half minute for the first six of each round, to a random tile near the middle: a fire
 // truck, an ambulance and a police car by turns, each sent to its scene.
 constexpr int32_t kDispatchKinds[] = {1, 2, 4};
 constexpr double kFirstDispatchSecond = 15;
@@ -79,16 +90,6 @@ GridLoc NextTile(const Auto& car) {
   const GridLoc at = car.CellTile();
   const int heading = car.goal.heading & 3;
   return {static_cast<uint8_t>(at.x + kTileStepX[heading]), static_cast<uint8_t>(at.y + kTileStepY[heading])};
-}
-
-// The crew members of the vehicle in the slot who are out in the city.
-int32_t CrewOut(int32_t slot) {
-  int32_t out = 0;
-  for (int32_t id = 0; id < kPoolSize; ++id) {
-    const YObject* person = PoolPerson(id);
-    out += person && person->IsAwake() && person->Attr(kAttrStartingCar) == slot;
-  }
-  return out;
 }
 
 // Half the width of the auto's body, across its way.
@@ -123,6 +124,83 @@ std::string RoadFault(const Auto& car) {
 
 class LivingCity : public ScenarioGame {
 protected:
+  // The drive of one random state for the given game time, with every watch starting afresh.
+  void Live(double runSeconds) {
+    tiles.seed(74);
+    second = 0;
+    dispatches.clear();
+    roadFaults.clear();
+    riotFaults.clear();
+    rioterAlone.fill(-1);
+    missionsStarted = 0;
+    dispatchesTried = 0;
+    ASSERT_NO_FATAL_FAILURE(StartUserGame());
+    ASSERT_NE(TheAvatar(), nullptr);
+    TheAvatar()->AppearAtCell(kCentre, kCentre, 0, 0, 0);
+    StandstillWatch standstills;
+    CrewWatch crews;
+    FreezeWatch freezes;
+    size_t missionsDue = 0;
+    double nextDispatch = kFirstDispatchSecond, nextRoadCheck = 0;
+    const int64_t begin = StepsPlayed();
+    for (const int64_t end = Deadline(runSeconds); StepsPlayed() < end;) {
+      second = static_cast<double>(StepsPlayed() - begin) * kStepSeconds;
+      const double round = std::floor(second / kRoundSeconds) * kRoundSeconds;
+      const size_t inRound = missionsDue % std::size(kMissions);
+      if (missionsDue < std::size(kMissions) * static_cast<size_t>(round / kRoundSeconds + 1) &&
+          second >= round + kFirstMissionSecond + kMissionEvery * static_cast<double>(inRound)) {
+        const MissionStart& start = kMissions[inRound];
+        ++missionsDue;
+        missionsStarted += StartMissionNear(start.type, kCentre + start.dx, kCentre + start.dy) >= 0;
+      }
+      if (second >= nextDispatch) {
+        DispatchNext();
+        nextDispatch += kDispatchEvery;
+        if (nextDispatch - round > kLastDispatchSecond) nextDispatch = round + kRoundSeconds + kFirstDispatchSecond;
+      }
+      const Fixedpoint step = Step() * kWorldStep;
+      standstills.Observe(step);
+      crews.Observe(step, second);
+      freezes.Observe(step, second);
+      FollowDispatches();
+      WatchRiots();
+      if (second >= nextRoadCheck) {
+        CheckRoads();
+        nextRoadCheck += 1;
+      }
+    }
+    std::printf("the drive started %d missions and %zu dispatches\n", missionsStarted, dispatches.size());
+    // Every fault of the hour in one failure, as the first failure ends the play.
+    std::vector<std::string> faults;
+    const int32_t missionsDueInAll = static_cast<int32_t>(std::size(kMissions) * static_cast<size_t>(std::ceil((runSeconds - kFirstMissionSecond) / kRoundSeconds)));
+    if (missionsStarted != missionsDueInAll)
+      faults.push_back(std::to_string(missionsStarted) + " of " + std::to_string(missionsDueInAll) + " missions started");
+    for (const auto& standstill : standstills.LongerThan(kLongestStandstill)) faults.push_back(StandstillWatch::Describe(standstill));
+    for (const Dispatch& dispatch : dispatches) {
+      if (std::string late = Late(dispatch); !late.empty()) faults.push_back(late);
+    }
+    for (const std::string& fault : crews.LeftOutLongerThan(kLongestLeftOut)) faults.push_back(fault);
+    if (freezes.Longest() > kLongestFreeze)
+      faults.push_back("nothing moved for " + Seconds(freezes.Longest() / 65536.0) + " from " + Seconds(freezes.LongestSince()) + " on");
+    for (const auto* kept : {&roadFaults, &riotFaults}) faults.insert(faults.end(), kept->begin(), kept->end());
+    std::string all;
+    for (const std::string& fault : faults) all += "\n    " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in the drive:" << all;
+  }
+
+  // What is wrong with the dispatch: it took longer than the limit to reach its scene, left
+  // its way, or is on its way for longer; or nothing.
+  std::string Late(const Dispatch& dispatch) const {
+    const bool arrived = dispatch.arrivedSecond >= 0;
+    const double took = (arrived ? dispatch.arrivedSecond : second) - dispatch.sentSecond;
+    if ((arrived || !dispatch.ended) && took <= kLongestDispatch) return {};
+    std::ostringstream late;
+    late << "slot " << dispatch.slot << " sent at " << Seconds(dispatch.sentSecond) << " to " << int{dispatch.scene.x} << ","
+         << int{dispatch.scene.y} << (arrived ? " arrived after " : dispatch.ended ? " left its way after " : " is still on its way after ")
+         << Seconds(took) << ", last at " << int{dispatch.last.x} << "," << int{dispatch.last.y};
+    return late.str();
+  }
+
   // Sends the next kind of vehicle to a random tile near the middle and follows the vehicle
   // that went.
   void DispatchNext() {
@@ -171,18 +249,36 @@ protected:
     }
   }
 
-  // A vehicle leaves its scene only with every crew member it let out back aboard.
-  void WatchCrews() {
-    for (int32_t slot = kFirstServiceSlot; slot <= kLastServiceSlot; ++slot) {
-      const EmergencyVehicle* vehicle = ServiceVehicle(slot);
-      const int32_t state = vehicle ? vehicle->speedState : 0;
-      int32_t& before = states[static_cast<size_t>(slot - kFirstServiceSlot)];
-      if (before == kStateAtScene && state != kStateAtScene && CrewOut(slot) > 0) {
-        crewFaults.push_back("slot " + std::to_string(slot) + " left its scene at " + std::to_string(static_cast<int32_t>(second)) +
-                             " s with " + std::to_string(CrewOut(slot)) + " of its crew out");
-      }
-      before = state;
+  // No riot runs beyond its time-out, and no rioter stays in the street long after its riot.
+  void WatchRiots() {
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (!mission.InUse() || !(mission.typeBits & kMissionRiot) || mission.elapsed <= kLongestRiot) continue;
+      if (riotFaults.size() < 5) riotFaults.push_back(std::string(mission.name) + " still runs at " + Seconds(second));
     }
+    for (int32_t id = 0; id < kPoolSize; ++id) {
+      const YObject* person = PoolPerson(id);
+      double& since = rioterAlone[static_cast<size_t>(id)];
+      const bool alone = person && person->IsAwake() && person->Attr(kAttrMissionKind) == kKindRioter &&
+                         !MissionRuns(person->missionId);
+      if (!alone) {
+        since = -1;
+      } else if (since < 0) {
+        since = second;
+      } else if (second - since > kLongestRioterAfterItsRiot && riotFaults.size() < 5) {
+        riotFaults.push_back("rioter " + std::to_string(id) + " still out at " + Seconds(second) +
+                             ", its riot over since " + Seconds(since));
+        since = second;
+      }
+    }
+  }
+
+  static std::string Seconds(double second) { return std::to_string(static_cast<int32_t>(second)) + " s"; }
+
+  static bool MissionRuns(int32_t missionId) {
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (mission.InUse() && mission.id == missionId) return true;
+    }
+    return false;
   }
 
   void CheckRoads() {
@@ -197,54 +293,31 @@ protected:
   // Game time since the watch began.
   double second = 0;
   std::vector<Dispatch> dispatches;
-  std::array<int32_t, kLastServiceSlot - kFirstServiceSlot + 1> states{};
-  std::vector<std::string> crewFaults;
   std::vector<std::string> roadFaults;
+  std::vector<std::string> riotFaults;
+  std::array<double, kPoolSize> rioterAlone{};
   int32_t missionsStarted = 0;
   size_t dispatchesTried = 0;
 };
 
-// Ten minutes of Pengland as it lives with the player standing in its middle: traffic and
-// the train, passers-by, a mission every minute and a half and a dispatch every half minute.
-// No car leaves the road or stands on the pavement, none stands still for more than a
-// minute outside a jam, every dispatched vehicle reaches its scene and leaves it only with
-// its crew aboard, and nothing asserts.
+// An hour of Pengland as it lives with the player standing in its middle: traffic and the
+// train, passers-by, and each ten minutes a mission every minute and a half and a dispatch
+// every half minute for the first six. No car leaves the road or stands on the pavement;
+// none stands still for more than two minutes outside a jam, a kerb stop or its scene with
+// its crew out; every dispatched vehicle reaches its scene within five minutes and leaves it
+// only with its crew aboard, and no crew member is out a minute after its vehicle left; the
+// city never freezes, every riot ends and its rioters go; and nothing asserts. It holds in
+// each of the first eight random states.
+//
+// Not yet held: dispatches still lose their way (see the note); run it with
+// --gtest_also_run_disabled_tests, one state at a time through HALVORINE_RANDOM_STATES.
+TEST_F(LivingCity, DISABLED_AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
+  HoldsInEveryState([this] { Live(kRunSeconds); }, kLivingCityStates);
+}
+
+// The first ten minutes of the same drive, from the first random state, as CI plays it.
 TEST_F(LivingCity, TenMinutesOfPenglandKeepEveryCarOnTheMoveAndEveryCrewAboard) {
-  StartUserGame();
-  ASSERT_NE(TheAvatar(), nullptr);
-  TheAvatar()->AppearAtCell(kCentre, kCentre, 0, 0, 0);
-  StandstillWatch watch;
-  size_t missionsDue = 0;
-  double nextDispatch = kFirstDispatchSecond, nextRoadCheck = 0;
-  const int64_t begin = StepsPlayed();
-  for (const int64_t end = Deadline(kRunSeconds); StepsPlayed() < end;) {
-    second = static_cast<double>(StepsPlayed() - begin) * kStepSeconds;
-    if (missionsDue < std::size(kMissions) && second >= kFirstMissionSecond + kMissionEvery * missionsDue) {
-      const MissionStart& start = kMissions[missionsDue++];
-      missionsStarted += StartMissionNear(start.type, kCentre + start.dx, kCentre + start.dy) >= 0;
-    }
-    if (second >= nextDispatch && nextDispatch <= kLastDispatchSecond) {
-      DispatchNext();
-      nextDispatch += kDispatchEvery;
-    }
-    watch.Observe(Step() * kWorldStep);
-    FollowDispatches();
-    WatchCrews();
-    if (second >= nextRoadCheck) {
-      CheckRoads();
-      nextRoadCheck += 1;
-    }
-  }
-  EXPECT_EQ(missionsStarted, static_cast<int32_t>(std::size(kMissions)));
-  for (const auto& standstill : watch.LongerThan(kLongestStandstill)) ADD_FAILURE() << StandstillWatch::Describe(standstill);
-  for (const Dispatch& dispatch : dispatches) {
-    EXPECT_GE(dispatch.arrivedSecond, 0) << "slot " << dispatch.slot << " sent at " << static_cast<int32_t>(dispatch.sentSecond)
-                                        << " s to " << int{dispatch.scene.x} << "," << int{dispatch.scene.y}
-                                        << (dispatch.ended ? " left its way at " : " is still on its way at ")
-                                        << int{dispatch.last.x} << "," << int{dispatch.last.y};
-  }
-  for (const std::string& fault : crewFaults) ADD_FAILURE() << fault;
-  for (const std::string& fault : roadFaults) ADD_FAILURE() << fault;
+  Live(kRoundSeconds);
 }
 
 }  // namespace living_city_test

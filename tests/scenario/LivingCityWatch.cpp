@@ -8,6 +8,8 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/EmergencyVehicle.h"
+#include "X/Objects/PeoplePool.h"
+#include "X/Objects/YObject.h"
 
 namespace living_city_watch {
 
@@ -29,10 +31,79 @@ bool NearAJam(const Auto& car, const std::vector<GridLoc>& jams) {
 
 }  // namespace living_city_watch
 
+int32_t CrewOut(int32_t slot) {
+  int32_t out = 0;
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    out += person && person->IsAwake() && person->Attr(kAttrStartingCar) == slot;
+  }
+  return out;
+}
+
 bool StandstillCounts(const Auto& car) {
   if (!car.IsPlaced() || (car.flags & (kAutoKerbModes | kAutoBurning | kAutoJammed))) return false;
   const auto* service = dynamic_cast<const EmergencyVehicle*>(&car);
-  return !service || service->speedState != kStateAtScene;
+  return !service || service->speedState != kStateAtScene || CrewOut(car.dyObj.ownerIndex) == 0;
+}
+
+void CrewWatch::Observe(Fixedpoint frameStep, double second) {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    LeftOut& watch = mPeople[static_cast<size_t>(id)];
+    const YObject* person = PoolPerson(id);
+    const int32_t slot = person && person->IsAwake() ? person->Attr(kAttrStartingCar) : -1;
+    const auto* vehicle = slot >= kFirstServiceSlot && slot <= kLastServiceSlot
+                              ? dynamic_cast<const EmergencyVehicle*>(gAutoTable[static_cast<size_t>(slot)])
+                              : nullptr;
+    const bool leftBehind = vehicle && (vehicle->speedState != kStateAtScene || watch.slot == slot);
+    if (!leftBehind || watch.slot != slot) {
+      if (watch.slot >= 0) mEnded.push_back(watch);
+      watch = {};
+    }
+    if (!leftBehind) continue;
+    // Once left behind, the member stays left behind until it is aboard again, whatever
+    // scene its vehicle reaches next.
+    if (watch.slot < 0) watch = {slot, id, second, 0};
+    watch.seconds += frameStep;
+  }
+}
+
+std::vector<std::string> CrewWatch::LeftOutLongerThan(Fixedpoint limit) const {
+  std::vector<std::string> found;
+  auto describe = [&found, limit](const LeftOut& left) {
+    if (left.slot < 0 || left.seconds <= limit) return;
+    char text[160];
+    std::snprintf(text, sizeof text, "person %d of slot %d was left out %.1f s from %.0f s on", left.person, left.slot,
+                  left.seconds / 65536.0, left.since);
+    found.push_back(text);
+  };
+  for (const LeftOut& left : mEnded) describe(left);
+  for (const LeftOut& left : mPeople) describe(left);
+  return found;
+}
+
+void FreezeWatch::Observe(Fixedpoint frameStep, double second) {
+  std::vector<Vec3> now;
+  for (const Auto* car : gAutoTable) {
+    if (car && car->IsPlaced()) now.push_back(car->dyObj.position);
+  }
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person && person->IsAwake()) now.push_back(person->object.position);
+  }
+  const bool still = now.size() == mLast.size() && std::equal(now.begin(), now.end(), mLast.begin(), [](const Vec3& a, const Vec3& b) {
+                       return a.x == b.x && a.y == b.y && a.z == b.z;
+                     });
+  mLast = std::move(now);
+  if (!still) {
+    if (mCurrent > mLongest) {
+      mLongest = mCurrent;
+      mLongestSince = mCurrentSince;
+    }
+    mCurrent = 0;
+    return;
+  }
+  if (mCurrent == 0) mCurrentSince = second;
+  mCurrent += frameStep;
 }
 
 void StandstillWatch::Observe(Fixedpoint frameStep) {

@@ -83,14 +83,15 @@ uint32_t DisplayFrameMs() {
   return ms;
 }
 
-std::vector<RandomState> RandomStatesToPlay() {
+std::vector<RandomState> RandomStatesToPlay(size_t first) {
+  first = std::min(first, std::size(kRandomStates));
   const char* text = std::getenv("HALVORINE_RANDOM_STATES");
-  if (text == nullptr || *text == '\0') return {std::begin(kRandomStates), std::end(kRandomStates)};
+  if (text == nullptr || *text == '\0') return {std::begin(kRandomStates), std::begin(kRandomStates) + first};
   std::vector<RandomState> states;
   for (const char* at = text;;) {
     char* end = nullptr;
     const unsigned long number = std::strtoul(at, &end, 10);
-    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 || number > std::size(kRandomStates))
+    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 || number > first)
       return {};
     states.push_back(kRandomStates[number - 1]);
     if (*end == '\0') return states;
@@ -147,8 +148,27 @@ void ScenarioGame::WinsOverChance(const std::function<void()>& play) {
   const std::vector<RandomState> states = RandomStatesToPlay();
   ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists random states by their numbers, 1 to "
                                << std::size(kRandomStates) << ", separated by commas";
-  size_t wins = 0;
+  const std::vector<std::string> lost = LossesOver(states, play);
   std::string losses;
+  for (const std::string& loss : lost) losses += "\n  " + loss;
+  const size_t wins = states.size() - lost.size();
+  // Nine in ten, and every one of fewer than ten.
+  const size_t needed = states.size() - states.size() / 10;
+  EXPECT_GE(wins, needed) << "won from " << wins << " of " << states.size() << " random states; lost from:" << losses;
+}
+
+void ScenarioGame::HoldsInEveryState(const std::function<void()>& play, size_t first) {
+  const std::vector<RandomState> states = RandomStatesToPlay(first);
+  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists random states by their numbers, 1 to " << first
+                               << ", separated by commas";
+  std::string losses;
+  for (const std::string& loss : LossesOver(states, play)) losses += "\n  " + loss;
+  EXPECT_TRUE(losses.empty()) << "failed in random states:" << losses;
+}
+
+std::vector<std::string> ScenarioGame::LossesOver(const std::vector<RandomState>& states,
+                                                  const std::function<void()>& play) {
+  std::vector<std::string> losses;
   for (const RandomState& state : states) {
     EndGame();
     BeginGame(state);
@@ -156,15 +176,10 @@ void ScenarioGame::WinsOverChance(const std::function<void()>& play) {
     const std::string name = "seed " + std::to_string(state.seed) + ", " + std::to_string(state.drawsBeforeStart) +
                              " draws before the start";
     std::printf("random state %s: %s\n", name.c_str(), loss.empty() ? "won" : ("lost: " + loss).c_str());
-    if (loss.empty()) {
-      ++wins;
-    } else {
-      losses += "\n  " + name + ": " + loss;
-    }
+    std::fflush(stdout);
+    if (!loss.empty()) losses.push_back(name + ": " + loss);
   }
-  // Nine in ten, and every one of fewer than ten.
-  const size_t needed = states.size() - states.size() / 10;
-  EXPECT_GE(wins, needed) << "won from " << wins << " of " << states.size() << " random states; lost from:" << losses;
+  return losses;
 }
 
 // Any failure ends the play at once, as a fatal one ends a test: the rest of a lost game

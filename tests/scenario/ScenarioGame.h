@@ -52,9 +52,10 @@ struct RandomState {
 inline constexpr RandomState kRandomStates[] = {{1, 0}, {2, 1}, {3, 2},  {4, 3},  {5, 5},
                                                 {6, 8}, {7, 13}, {8, 21}, {9, 34}, {10, 55}};
 
-// The random states to play, from HALVORINE_RANDOM_STATES: every one when unset, or those
-// whose numbers (1 to 10) it lists, separated by commas; empty when it holds anything else.
-std::vector<RandomState> RandomStatesToPlay();
+// The random states to play, from HALVORINE_RANDOM_STATES: the first `first` when unset, or
+// those whose numbers (1 to `first`) it lists, separated by commas; empty when it holds
+// anything else.
+std::vector<RandomState> RandomStatesToPlay(size_t first = std::size(kRandomStates));
 
 // The game as the player runs it, with nothing drawn unless watched: the 3D view is the only
 // part of the flight frame it leaves out.
@@ -114,6 +115,9 @@ protected:
   // and expects it won from at least nine in ten of them; the outcome of each is printed, a
   // loss with the first failure it met.
   void WinsOverChance(const std::function<void()>& play);
+  // Plays it from each of the first `first` random states to play, each a new game from the
+  // program's start, and expects it to hold in every one; the outcome of each is printed.
+  void HoldsInEveryState(const std::function<void()>& play, size_t first);
 
   // A user game over Pengland, the player on foot beside the Trainer 300.
   void StartUserGame();
@@ -266,6 +270,8 @@ private:
   void EndGame();
   // Plays the win and reports the first failure it met (the play ends there), or nothing.
   std::string PlayedOut(const std::function<void()>& play);
+  // Plays from each state in turn and prints each outcome; the losses, each led by its state.
+  std::vector<std::string> LossesOver(const std::vector<RandomState>& states, const std::function<void()>& play);
 };
 
 // A tile of the city that the streets or open ground cover: where people walk, and where a

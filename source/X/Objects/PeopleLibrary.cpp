@@ -212,6 +212,14 @@ void PeopleLibrary::KillMissionPeople(int32_t missionId) {
   if (mInitialised) ::KillMissionPeople(missionId);
 }
 
+void PeopleLibrary::ReleaseMissionPeople(int32_t missionId) {
+  if (mInitialised) ::ReleaseMissionPeople(missionId);
+}
+
+void PeopleLibrary::ReleaseCrew(int32_t vehicleSlot) {
+  if (mInitialised) ::ReleaseCrew(vehicleSlot);
+}
+
 bool PeopleLibrary::RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) {
   return mInitialised && RiotCentre(missionId, cellX, cellY);
 }

@@ -215,6 +215,25 @@ void StopMission(YObject& person) {
   person.restartTree();
 }
 
+void ReleaseMissionPeople(int32_t missionId) {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    YObject* person = PoolPerson(id);
+    if (!person || !person->IsAwake() || !person->linked || person->missionId != missionId) continue;
+    if (person->Attr(kAttrAmbient) || person->master) continue;
+    StopMission(*person);
+  }
+}
+
+void ReleaseCrew(int32_t vehicleSlot) {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    YObject* person = PoolPerson(id);
+    if (!person || !person->IsAwake() || !person->linked || person->Attr(kAttrStartingCar) != vehicleSlot) continue;
+    if (person->Attr(kAttrAmbient) || person->master) continue;
+    person->SetAttr(kAttrStartingCar, -1);
+    StopMission(*person);
+  }
+}
+
 void KillMissionPeople(int32_t missionId) {
   for (int32_t id = 0; id < kPoolSize; ++id) {
     YObject* person = PoolPerson(id);

@@ -27,3 +27,10 @@ void StopMission(YObject& person);
 // the player's helicopter or its harness are taken off, put to sleep and reported lost
 // (event 23).
 void KillMissionPeople(int32_t missionId);
+
+// The mission's awake people on foot (riding nothing) stop their mission and walk on as
+// ambient people: a mission that ends without them leaves no one acting it out.
+void ReleaseMissionPeople(int32_t missionId);
+// The same for the crew a vehicle let out (its auto slot), who forget the vehicle: it has
+// left without them, and their tree would walk back to it for good.
+void ReleaseCrew(int32_t vehicleSlot);

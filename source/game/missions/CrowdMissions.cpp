@@ -25,6 +25,9 @@ constexpr int32_t kCityTiles = 128;
 constexpr int32_t kDestinationTries = 64;
 // Steps between two looks at where the rioters gathered.
 constexpr uint32_t kRiotCentrePeriod = 64;
+// A riot nobody ends is called off after ten minutes, as the street missions are: by then its
+// bonus has lost 350 of its 600 points, and the rioters go home as passers-by.
+constexpr Fixedpoint kRiotLimit = 600 * kFixedOne;
 
 // The tile takes the mission's first person: the mission's place.
 bool StartFirstPerson(MissionRec& mission, int32_t kind, int32_t x, int32_t y) {
@@ -112,17 +115,20 @@ bool StartRiotMission(MissionRec& mission, int32_t x, int32_t y) {
   return true;
 }
 
+// Won once every rioter has left, or when none is awake any more (gassed to sleep, gone).
 MissionCheck CheckRiotMission(MissionRec& mission) {
   if (gDrawFrameCounter % kRiotCentrePeriod == 0) {
     int32_t x = 0, y = 0;
-    if (P3PersonRiotCenter(mission.id, x, y)) {
-      mission.placeX = x;
-      mission.placeY = y;
-    }
+    if (!P3PersonRiotCenter(mission.id, x, y)) return MissionCheck::kDone;
+    mission.placeX = x;
+    mission.placeY = y;
   }
   const int32_t joined = MissionCount(mission, kJoined);
-  return joined > 0 && MissionCount(mission, kLeft) >= joined ? MissionCheck::kDone : MissionCheck::kGoesOn;
+  if (joined > 0 && MissionCount(mission, kLeft) >= joined) return MissionCheck::kDone;
+  return MissionTimedOut(mission, kRiotLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
+
+void CancelRiotMission(MissionRec& mission) { P3PersonReleaseMissionPeople(mission.id); }
 
 void RegisterCrowdMissions() {
   MissionTypeHooks medevac;
@@ -140,6 +146,7 @@ void RegisterCrowdMissions() {
   MissionTypeHooks riot;
   riot.start = StartRiotMission;
   riot.check = CheckRiotMission;
+  riot.cancel = CancelRiotMission;
   riot.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRiot, riot);
 }

@@ -71,6 +71,14 @@ void killmissionpeople(int32_t missionId) {
   if (gPeople) gPeople->KillMissionPeople(missionId);
 }
 
+void P3PersonReleaseMissionPeople(int32_t missionId) {
+  if (gPeople) gPeople->ReleaseMissionPeople(missionId);
+}
+
+void P3PersonReleaseCrew(int32_t vehicleSlot) {
+  if (gPeople) gPeople->ReleaseCrew(vehicleSlot);
+}
+
 bool P3PersonRiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) {
   return gPeople && gPeople->RiotCenter(missionId, cellX, cellY);
 }

@@ -37,6 +37,8 @@ private:
   void LookForTarget();
   void Flee();
   void WaitForDriver();
+  // Done with its mission: off the road once out of the viewer's range, on the move until then.
+  void DriveOutOfRange();
   // Lets the driver out at the kerb: state 3, or 4 when no point takes him.
   void LetOut();
   bool TargetNearby() const;

@@ -28,10 +28,18 @@ void CriminalAuto::Drive() {
     case kLookingForTarget: LookForTarget(); break;
     case kFleeing: Flee(); break;
     case kDriverOut: WaitForDriver(); break;
-    default:
-      if (OutOfRange()) Unplace();
-      break;
+    default: DriveOutOfRange(); break;
   }
+}
+
+void CriminalAuto::DriveOutOfRange() {
+  if (OutOfRange()) {
+    Unplace();
+    return;
+  }
+  // It drives on with the traffic until the viewer has lost it; a car left at the kerb
+  // without its driver stays there.
+  Auto::Drive();
 }
 
 void CriminalAuto::DriveOff() {

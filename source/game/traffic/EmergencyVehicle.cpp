@@ -4,6 +4,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
+#include "game/people/PeopleServices.h"
 #include "game/radar/RadarBlips.h"
 #include "game/traffic/RoadDirections.h"
 #include "game/traffic/SirenSounds.h"
@@ -178,6 +179,8 @@ void EmergencyVehicle::SirenNear() const {
 
 void EmergencyVehicle::LeaveRoad() {
   Unplace();
+  // Crew not back aboard by now stay in the city as passers-by.
+  P3PersonReleaseCrew(dyObj.ownerIndex);
   RemoveMapBlip(dyObj.ownerIndex);
   P3StationReleaseVehicle(StationListOfModel(model), stationIndex);
   // An answer left over would send the vehicle off the moment its next crew is out.

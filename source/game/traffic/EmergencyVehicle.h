@@ -87,7 +87,7 @@ public:
   // Lowers the kind's siren distance to how far the vehicle is from the camera.
   void SirenNear() const;
   // Off the road and back to its station: unplaced, blip removed, station count lowered;
-  // the job's crew wait is cleared.
+  // the job's crew wait is cleared, and crew still out on foot are released.
   void LeaveRoad();
   // Every job starts clean: no crew out, no answer from one, no stop time, not arrived, no
   // time without a suspect.

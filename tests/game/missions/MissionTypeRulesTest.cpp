@@ -229,6 +229,29 @@ TEST_F(MissionTypeRulesTest, ARiotGathersSixRiotersFollowsTheirCentreAndEndsWhen
   EXPECT_EQ(Check(*riot), MissionCheck::kDone);
 }
 
+// Gassed to sleep or gone, the rioters no longer riot: the riot is won at the next look at
+// their centre. Left alone it is called off after ten minutes, and its rioters go home.
+TEST_F(MissionTypeRulesTest, ARiotIsWonWhenNoRioterIsAwakeAndCalledOffAfterTenMinutes) {
+  crowd.room[{30, 30}] = 6;
+  MissionRec* riot = Start(kMissionRiot, {{30, 30}});
+  ASSERT_NE(riot, nullptr);
+  crowd.riotCentre = {-1, -1};
+  EXPECT_EQ(Check(*riot), MissionCheck::kGoesOn) << "only every 64th step";
+  gDrawFrameCounter = 128;
+  EXPECT_EQ(Check(*riot), MissionCheck::kDone);
+  ReleaseMission(static_cast<int32_t>(riot - GetMissionTable().slots));
+
+  crowd.room[{30, 30}] = 6;
+  riot = Start(kMissionRiot, {{30, 30}});
+  ASSERT_NE(riot, nullptr);
+  crowd.riotCentre = {30, 30};
+  riot->elapsed = 600 * kFixedOne + 1;
+  EXPECT_EQ(Check(*riot), MissionCheck::kCanceled);
+  const int32_t id = riot->id;
+  CancelMission(static_cast<int32_t>(riot - GetMissionTable().slots));
+  EXPECT_EQ(crowd.released, std::vector<int32_t>{id});
+}
+
 TEST_F(MissionTypeRulesTest, ACrimeSendsItsCarAfterItsKindOfBuildingFollowsItAndEndsWithAnArrest) {
   struct Case {
     uint32_t type;
@@ -258,7 +281,8 @@ TEST_F(MissionTypeRulesTest, EachTypeIsCanceledOnlyPastItsTime) {
   const Case cases[] = {{kBurningCar, 180},       {kMissionTrafficJam, 300}, {kMissionMedevac, 600},
                         {kMissionTransport, 600}, {kMissionBurglar, 600},    {kMissionPlaneCrash, 900},
                         {kMissionTrainCrash, 900}, {kTrainRescue, 900},      {kBoatRescue, 900},
-                        {kRooftop, 900},          {kMissionRiot, 0}};
+                        {kRooftop, 900},          {kMissionRiot, 600}};
+  crowd.riotCentre = {30, 30};  // the riot's people are out
   for (const Case& c : cases) {
     MissionRec& mission = Use(0, 7, "A MISSION", c.type, kMissionRunning);
     const Fixedpoint limit = (c.limit ? c.limit : 30000) * kFixedOne;

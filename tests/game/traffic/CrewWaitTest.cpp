@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ServiceWorld.h"
 #include "game/city/CellMap.h"
@@ -93,6 +94,19 @@ TEST_P(CrewWait, ACrewNotComingBackLetsTheVehicleGo) {
   }
   CrewTells(0);
   EXPECT_TRUE(LeavesWithin(kFewSeconds));
+}
+
+// A crew that never answers is let go when its vehicle leaves without it: its members walk on
+// as passers-by rather than wait for a vehicle gone home, through its next jobs.
+TEST_P(CrewWait, ACrewThatNeverAnswersIsReleasedWhenItsVehicleLeaves) {
+  StartWithStations();
+  EmergencyVehicle& car = Vehicle();
+  ASSERT_TRUE(Send());
+  ASSERT_TRUE(RunUntil(car, 3000, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_TRUE(people.releasedCrews.empty());
+  if (wreck) wreck->flags &= ~kDyobjBurning;
+  ASSERT_TRUE(LeavesWithin(300 * kFramesPerSecond));
+  EXPECT_EQ(people.releasedCrews, std::vector<int32_t>{car.dyObj.ownerIndex});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CrewWait, testing::Values(kKindAmbulance, kKindFireTruck, kKindPoliceCar),

@@ -197,6 +197,18 @@ TEST_F(CriminalCar, ADoneCarLeavesOnceOutOfRange) {
   EXPECT_FALSE(car.IsPlaced());
 }
 
+// Until then it drives on with the traffic: standing in its lane it would block the road for
+// as long as the viewer stays near.
+TEST_F(CriminalCar, ADoneCarInRangeDrivesOn) {
+  StartGrid();
+  CriminalAuto& car = Started();
+  P3EndCriminalCar(kChaseMission);
+  const Vec3 from = car.dyObj.position;
+  for (int i = 0; i < 30; ++i) car.Tick();
+  EXPECT_TRUE(car.IsPlaced());
+  EXPECT_NE(car.dyObj.position.z, from.z) << "heading north, it moves along z";
+}
+
 // A crime given up: only its own car is done with it (and drops its id); the other mission's
 // car drives on.
 TEST_F(CriminalCar, EndingAMissionLeavesOnlyItsCarDone) {

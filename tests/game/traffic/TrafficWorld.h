@@ -58,12 +58,14 @@ public:
   };
   std::vector<Offer> offers;
   size_t acceptFrom = 0;  // SIZE_MAX refuses every offer
+  std::vector<int32_t> releasedCrews;  // the vehicles' slots, in turn
 
   int32_t StartMission(int32_t type, int32_t kind, int32_t x, int32_t y, int32_t missionId, dyobj* onTopOf,
                        const Vec3* place) override {
     offers.push_back({type, kind, x, y, missionId, onTopOf, place ? *place : Vec3{}});
     return offers.size() > acceptFrom ? 1 : -1;
   }
+  void ReleaseCrew(int32_t vehicleSlot) override { releasedCrews.push_back(vehicleSlot); }
 };
 
 class EventRecorder : public MissionServices {
