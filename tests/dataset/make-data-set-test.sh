@@ -23,8 +23,10 @@ generate() {
 }
 
 # Runs the generator on the copied sources and expects it to refuse them with MESSAGE,
-# leaving the data set as it was.
+# leaving the data set as it was. Every file is emptied first, so that any file made before
+# the refusal would differ from it and replace it.
 expect_refused() {
+  find "$data" -type f -exec truncate -s 0 {} +
   files=$(find "$data" -type f | wc -l)
   generate "$work/src"
   [ "$status" -ne 0 ] || { echo "$1 was accepted"; exit 1; }
