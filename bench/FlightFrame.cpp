@@ -130,14 +130,20 @@ private:
   bool mFlying = false;
 };
 
-void BM_FlightFrame(benchmark::State& state) {
-  Flight flight(state.range(0) != 0);
+// Whether the flight flies; then the first frames, which load what the view meets first,
+// are run, so that the frame measured is a settled one.
+bool Settled(Flight& flight, benchmark::State& state) {
   if (!flight.Flying()) {
     state.SkipWithError("the game did not fly on the default data set");
-    return;
+    return false;
   }
-  // The first frames load what the view meets first; the frame measured is a settled one.
   for (int i = 0; i < 30; ++i) flight.Frame();
+  return true;
+}
+
+void BM_FlightFrame(benchmark::State& state) {
+  Flight flight(state.range(0) != 0);
+  if (!Settled(flight, state)) return;
   for (auto _ : state) flight.Frame();
 }
 BENCHMARK(BM_FlightFrame)->ArgName("fullScreen")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -196,11 +202,7 @@ double DrawnPerViewPixel(TimedGameApp& app) {
 
 void BM_FlightFrameAndFloor(benchmark::State& state) {
   Flight flight(state.range(0) != 0);
-  if (!flight.Flying()) {
-    state.SkipWithError("the game did not fly on the default data set");
-    return;
-  }
-  for (int i = 0; i < 30; ++i) flight.Frame();
+  if (!Settled(flight, state)) return;
   TimedGameApp& app = flight.App();
   const double drawnPerViewPixel = DrawnPerViewPixel(app);
   app.parts = {};
