@@ -19,15 +19,9 @@
 #include "game/world/WorldInit.h"
 #include "game/world/WorldStepClock.h"
 #include "game/world/WorldTick.h"
-#include "platform/Clock.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
+#include "../SilentSoundEffects.h"
 #include "sound/DigitalSound.h"
-#include "sound/SoundBank.h"
-#include "sound/SoundEffects.h"
 #include "sound/SoundListener.h"
-#include "sound/SoundSystem.h"
 
 namespace ambulance_siren_test {
 
@@ -43,22 +37,8 @@ struct Heard {
 
 class AmbulanceSiren : public DataSetWorld {
 protected:
-  void SetUp() override {
-    clock.systemMs = 1000;
-    platform::SetClockSource(&clock);
-    platform::SetTimersHeadless(true);
-    platform::SetSoundOutput(std::make_shared<platform::SilentSoundOutput>());
-    ASSERT_NE(InitSoundEffects(1), 0);
-    LoadSoundEffects();
-  }
-  void TearDown() override {
-    gSoundBank.DeleteAll();
-    gSoundSystem.Release();
-    platform::SetSoundOutput(nullptr);
-    platform::RestartSound();
-    platform::SetTimersHeadless(false);
-    platform::SetClockSource(nullptr);
-  }
+  void SetUp() override { sounds.Start(); }
+  void TearDown() override { sounds.Stop(); }
 
   // The camera hangs over the tile, and the sounds are heard from it, as the camera's update
   // leaves them.
@@ -89,7 +69,7 @@ protected:
     return out.str();
   }
 
-  platform::ManualClock clock;
+  SilentSoundEffects sounds;
 };
 
 TEST_F(AmbulanceSiren, ComesOnWithinReachGrowsLouderAsItNearsAndStopsOnArrival) {
