@@ -7,9 +7,8 @@
 #include "platform/SilentSoundOutput.h"
 #include "platform/SoundDevice.h"
 #include "platform/TimerService.h"
-#include "sound/SoundBank.h"
 #include "sound/SoundEffects.h"
-#include "sound/SoundSystem.h"
+#include "support/SilentSoundRelease.h"
 
 // The game's sound effects on the silent output, their files from the data roots as they
 // stand, on a manual clock with headless timers; all of it put back by Stop.
@@ -23,14 +22,7 @@ public:
     ASSERT_NE(InitSoundEffects(kWindow), 0);
     LoadSoundEffects();
   }
-  void Stop() {
-    gSoundBank.DeleteAll();
-    gSoundSystem.Release();
-    platform::SetSoundOutput(nullptr);
-    platform::RestartSound();
-    platform::SetTimersHeadless(false);
-    platform::SetClockSource(nullptr);
-  }
+  void Stop() { ReleaseSilentSound(); }
 
   static constexpr platform::WindowHandle kWindow = 1;
   platform::ManualClock clock;
