@@ -16,6 +16,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliRope.h"
 #include "game/heli/HeliRotor.h"
+#include "game/heli/HeliRotorSound.h"
 #include "game/heli/HeliRotorWash.h"
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliSpotlight.h"
@@ -173,11 +174,16 @@ void HeliTick(HeliRec& heli) {
   heli.liftMargin = HeliLiftMargin(heli);
   if (gCameraMode != kCameraCockpit && body->body) SetBodyFlagMode(body->body, kBodyShow);
   const bool player = heli.flags & kHeliPlayerControl;
-  if (player ? !PlayerSteps(heli, *model, *body) : !OtherSteps(heli)) return;
+  if (player ? !PlayerSteps(heli, *model, *body) : !OtherSteps(heli)) {
+    // The wreck and the helicopter the player has just left fall silent.
+    if (player) HeliRotorSound(heli);
+    return;
+  }
   FlightSteps(heli, *body);
   if (player) {
     gPlayerGroundHeight = heli.groundHeight;
     P3PersonSetDetailLevel(heli.actualSpeed);
+    HeliRotorSound(heli);
   }
   HeliBurnFuel(heli);
   HeliContact(heli);
