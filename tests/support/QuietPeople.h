@@ -24,6 +24,7 @@ public:
   int32_t KickOutOfHeli(int32_t) override { return 0; }
   int32_t StartMission(int32_t, int32_t, int32_t, int32_t, int32_t, dyobj*, const Vec3*) override { return -1; }
   void KillMissionPeople(int32_t) override {}
+  void ReleaseMissionPeople(int32_t) override {}
   bool RiotCenter(int32_t, int32_t&, int32_t&) override { return false; }
   int32_t KindFlagClear(const dyobj&) override { return 0; }
   void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override {}

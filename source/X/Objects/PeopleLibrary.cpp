@@ -212,6 +212,10 @@ void PeopleLibrary::KillMissionPeople(int32_t missionId) {
   if (mInitialised) ::KillMissionPeople(missionId);
 }
 
+void PeopleLibrary::ReleaseMissionPeople(int32_t missionId) {
+  if (mInitialised) ::ReleaseMissionPeople(missionId);
+}
+
 bool PeopleLibrary::RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) {
   return mInitialised && RiotCentre(missionId, cellX, cellY);
 }

@@ -27,6 +27,7 @@ public:
   int32_t StartMission(int32_t bodyType, int32_t kind, int32_t cellX, int32_t cellY, int32_t missionId,
                        dyobj* onTopOf, const Vec3* place) override;
   void KillMissionPeople(int32_t missionId) override;
+  void ReleaseMissionPeople(int32_t missionId) override;
   bool RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) override;
   int32_t KindFlagClear(const dyobj& person) override;
   void HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) override;

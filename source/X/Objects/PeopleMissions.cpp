@@ -28,6 +28,7 @@ constexpr int32_t kMedevacKind = 4;
 constexpr int32_t kNoCell = -1;
 constexpr uint32_t kLostEvent = 23;
 constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
+constexpr uint16_t kSetDownTree = 2006;
 
 struct Start {
   int32_t kind;
@@ -237,5 +238,18 @@ void KillMissionPeople(int32_t missionId) {
     event.missionId = missionId;
     event.amount = 1;
     ReportEvent(event);
+  }
+}
+
+void ReleaseMissionPeople(int32_t missionId) {
+  if (missionId == MID_NOMISSION) return;
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    YObject* person = PoolPerson(id);
+    if (!person || !person->IsAwake() || person->missionId != missionId || person->Attr(kAttrAmbient)) continue;
+    person->missionId = MID_NOMISSION;
+    if (person->master)
+      person->pushroot(person->TreeSourceOf(), kSetDownTree);
+    else
+      StopMission(*person);
   }
 }

@@ -27,3 +27,9 @@ void StopMission(YObject& person);
 // the player's helicopter or its harness are taken off, put to sleep and reported lost
 // (event 23).
 void KillMissionPeople(int32_t missionId);
+
+// The people of a canceled mission are let go and report to it no more: one riding something
+// (the helicopter's cabin, its harness, the player's arms) starts the set-down tree, which
+// gets it off where its master is low or at the helicopter's next landing, then takes it off
+// the mission; the others become ambient at once. Their seats are free again.
+void ReleaseMissionPeople(int32_t missionId);

@@ -69,6 +69,9 @@ bool AnotherRiotRuns(const MissionRec& mission) {
   return false;
 }
 
+// A canceled medevac or transport lets its people go, so those aboard free their seats.
+void ReleaseCrowd(MissionRec& mission) { P3PersonReleaseMissionPeople(mission.id); }
+
 MissionCheck TimedStreetCheck(const MissionRec& mission, bool done) {
   if (done) return MissionCheck::kDone;
   return MissionTimedOut(mission, kStreetLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
@@ -128,12 +131,14 @@ void RegisterCrowdMissions() {
   MissionTypeHooks medevac;
   medevac.start = StartMedevacMission;
   medevac.check = CheckMedevacMission;
+  medevac.cancel = ReleaseCrowd;
   medevac.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionMedevac, medevac);
 
   MissionTypeHooks transport;
   transport.start = StartTransportMission;
   transport.check = CheckTransportMission;
+  transport.cancel = ReleaseCrowd;
   transport.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTransport, transport);
 

@@ -71,6 +71,10 @@ void killmissionpeople(int32_t missionId) {
   if (gPeople) gPeople->KillMissionPeople(missionId);
 }
 
+void P3PersonReleaseMissionPeople(int32_t missionId) {
+  if (gPeople) gPeople->ReleaseMissionPeople(missionId);
+}
+
 bool P3PersonRiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) {
   return gPeople && gPeople->RiotCenter(missionId, cellX, cellY);
 }

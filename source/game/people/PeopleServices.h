@@ -64,6 +64,10 @@ public:
                                dyobj* onTopOf, const Vec3* place) = 0;
   // Takes the mission's people out of the world (a sinking boat's).
   virtual void KillMissionPeople(int32_t missionId) = 0;
+  // A canceled mission lets its people go: one riding something (the helicopter's cabin, its
+  // harness, the player's arms) gets off where it is low, or at its next landing; the others
+  // go their own way at once.
+  virtual void ReleaseMissionPeople(int32_t missionId) = 0;
   // The centre cell of the riot's people; false, with the player's cell, when it has none.
   virtual bool RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) = 0;
   // 1 when the person of the object has kind flag 0 (a suspect), else 0.
@@ -100,6 +104,7 @@ int32_t P3PersonKickOutOfHeli(int32_t personId);
 int32_t P3PersonStartMission(int32_t bodyType, int32_t kind, int32_t cellX, int32_t cellY, int32_t missionId,
                              dyobj* onTopOf, const Vec3* place);
 void killmissionpeople(int32_t missionId);
+void P3PersonReleaseMissionPeople(int32_t missionId);
 bool P3PersonRiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY);
 int32_t P3PersonKindFlagClear(const dyobj& person);
 void personhitdispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail);

@@ -121,6 +121,7 @@ struct FakeCrowd : QuietPeople {
     --left;
     return started++;
   }
+  void ReleaseMissionPeople(int32_t id) override { gStarterCalls.push_back(Call("people of %d let go", id)); }
   bool RiotCenter(int32_t, int32_t& x, int32_t& y) override {
     if (riotCentre.first < 0) return false;
     x = riotCentre.first;

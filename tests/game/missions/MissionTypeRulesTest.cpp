@@ -296,6 +296,24 @@ TEST_F(MissionTypeRulesTest, ACrimeOutOfTimeIsCanceledAndSendsItsCarAway) {
   EXPECT_EQ(EndLines(), (std::vector<std::string>{"ROBBER 1:  Canceled."}));
 }
 
+// Those aboard the helicopter would keep their seats for good: nothing they do reports to a
+// mission that is gone.
+TEST_F(MissionTypeRulesTest, ACanceledMedevacOrTransportLetsItsPeopleGo) {
+  FakeStarters::roads = {{40, 10}};
+  for (uint32_t type : {kMissionMedevac, kMissionTransport}) {
+    SCOPED_TRACE(type);
+    crowd.room[{12, 12}] = 1;
+    random.values = {40, 10, 0};  // a transport's far road tile; one person
+    MissionRec* mission = Start(type, {{12, 12}});
+    ASSERT_NE(mission, nullptr);
+    mission->elapsed = 600 * kFixedOne + 1;
+    gStarterCalls.clear();
+    MissionTick();
+    EXPECT_FALSE(mission->InUse());
+    EXPECT_EQ(gStarterCalls, (Calls{Call("people of %d let go", mission->id)}));
+  }
+}
+
 TEST_F(MissionTypeRulesTest, AFinishedMissionPaysItsBonusThroughTheTick) {
   crowd.room[{10, 10}] = 1;
   MissionRec* medevac = Start(kMissionMedevac, {{10, 10}});

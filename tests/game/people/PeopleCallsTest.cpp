@@ -35,6 +35,7 @@ class RecordedPeople : public PeopleServices {
   int32_t KickOutOfHeli(int32_t) override { return 1; }
   int32_t StartMission(int32_t, int32_t, int32_t, int32_t, int32_t, dyobj*, const Vec3*) override { return 42; }
   void KillMissionPeople(int32_t) override {}
+  void ReleaseMissionPeople(int32_t) override {}
   bool RiotCenter(int32_t, int32_t&, int32_t&) override { return true; }
   int32_t KindFlagClear(const dyobj&) override { return 1; }
   void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override { calls.push_back("hit"); }
