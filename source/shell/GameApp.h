@@ -78,6 +78,9 @@ public:
   uint32_t Startup() override;
   uint32_t PrepareGame() override;
   uint32_t RunFrame() override;
+  // While the window is inactive, the inactive wait; while the intro waits for its next
+  // frame, the time until it is due (at most the inactive wait); else 0.
+  uint32_t IdleWaitMs() const override;
   uint32_t FinishGame() override;
 
   // Reads the preferences file "tarvid.cfg" from the written-files folder (else the
