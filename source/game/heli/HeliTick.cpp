@@ -5,6 +5,7 @@
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliBuffet.h"
+#include "game/heli/HeliCellLink.h"
 #include "game/heli/HeliContact.h"
 #include "game/heli/HeliControls.h"
 #include "game/heli/HeliCrash.h"
@@ -127,12 +128,8 @@ void FollowCrash(const HeliRec& heli, dyobj& body) {
   body.position = heli.crashEffect->object->position;
 }
 
-void Relink(HeliRec& heli, dyobj& body) {
-  if (heli.cellX == heli.linkedCellX && heli.cellY == heli.linkedCellY) return;
-  UnlinkFromCell(CellOfTile(heli.linkedCellX, heli.linkedCellY), body);
-  LinkToCell(CellOfTile(heli.cellX, heli.cellY), body);
-  heli.linkedCellX = heli.cellX;
-  heli.linkedCellY = heli.cellY;
+void Relink(HeliRec& heli) {
+  if (heli.cellX != heli.linkedCellX || heli.cellY != heli.linkedCellY) LinkHeliToCell(heli, heli.cellX, heli.cellY);
 }
 
 void FlightSteps(HeliRec& heli, dyobj& body) {
@@ -146,7 +143,7 @@ void FlightSteps(HeliRec& heli, dyobj& body) {
     ChaseCameraPoint(heli);
     UpdateView();
   }
-  Relink(heli, body);
+  Relink(heli);
   FollowBody(heli);
   HeliRotor(heli);
   HeliRope(heli);
