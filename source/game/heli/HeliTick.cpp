@@ -25,6 +25,7 @@
 #include "game/heli/HeliTurret.h"
 #include "game/heli/HeliWaterDrop.h"
 #include "game/heli/HeliWreck.h"
+#include "game/heli/HeliWreckNotice.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/effects/Effects.h"
@@ -94,13 +95,18 @@ bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
       const TileSite pad = FindFreeHelipad();
       P3PersonUserAppearAtCell(pad.x, pad.y, kWreckLeaveOffset, kWreckLeaveOffset);
       gCameraMode = CMODE_PERSON;
+      ReportOnFootAfterWreck();
     } else {
       ChaseCameraPoint(heli);
       UpdateView();
     }
     return false;
   }
-  if (heli.hitPoints < 0 && heli.state != kHeliCrashing) StartCrash(heli, model, body);
+  if (heli.hitPoints < 0 && heli.state != kHeliCrashing) {
+    ReportHeliWrecked(heli);
+    ForgetHeliHurts(heli);
+    StartCrash(heli, model, body);
+  }
   if (HeliControls(heli) == 0) {
     LeaveHeli(heli);
     PlayerLeftHeli(heli);
