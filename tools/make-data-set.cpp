@@ -1,7 +1,8 @@
 // Generates the game's default data set from the text sources in data/ and from code.
 // Arguments: the source folder (data/) and the data set's folder. Each file is written
 // beside its target first and replaces it only when its bytes differ, so a build with
-// nothing changed touches no file. A failure names the file and its source and exits 1.
+// nothing changed touches no file. Every source is checked before the first file is made.
+// A failure names the file and its source and exits 1.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,18 @@ bool Publish(const std::string& made, const std::string& target, std::string& er
   return !failure;
 }
 
+bool ReportFailure(const DataSetStep& step, const std::string& sourceFolder, const std::string& dataFolder,
+            const std::string& error) {
+  std::fprintf(stderr, "make-data-set: %s/%s (from %s/%s): %s\n", dataFolder.c_str(), step.file.c_str(),
+               sourceFolder.c_str(), step.source.c_str(), error.c_str());
+  return false;
+}
+
+bool CheckStep(const DataSetStep& step, const std::string& sourceFolder, const std::string& dataFolder) {
+  std::string error;
+  return !step.check || step.check(sourceFolder, error) || ReportFailure(step, sourceFolder, dataFolder, error);
+}
+
 bool RunStep(const DataSetStep& step, const std::string& sourceFolder, const std::string& dataFolder) {
   std::string target = dataFolder + "/" + step.file;
   std::string made = target + ".new";
@@ -40,9 +53,7 @@ bool RunStep(const DataSetStep& step, const std::string& sourceFolder, const std
   if (done) return true;
   if (failure) error = "cannot create its folder: " + failure.message();
   std::filesystem::remove(made, failure);
-  std::fprintf(stderr, "make-data-set: %s (from %s/%s): %s\n", target.c_str(), sourceFolder.c_str(), step.source.c_str(),
-               error.c_str());
-  return false;
+  return ReportFailure(step, sourceFolder, dataFolder, error);
 }
 
 }  // namespace
@@ -52,6 +63,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s SOURCE-FOLDER DATA-SET-FOLDER\n", argv[0]);
     return 2;
   }
+  for (const DataSetStep& step : DataSetSteps())
+    if (!CheckStep(step, argv[1], argv[2])) return 1;
   for (const DataSetStep& step : DataSetSteps())
     if (!RunStep(step, argv[1], argv[2])) return 1;
   return 0;

@@ -1,7 +1,8 @@
 // Plays a WAVE file through the game's sound classes on the default audio device:
-//   play-wave [--stream] [--loop] [--seconds S] FILE
-// in memory, or streamed from the file with --stream; looping with --loop. It plays until
-// the sound ends, S seconds have passed or Ctrl+C.
+//   play-wave [--stream] [--loop | --loops N] [--seconds S] FILE
+// in memory, or streamed from the file with --stream; looping with --loop, or looping until
+// it has played through N times with --loops (in memory only). It plays until the sound
+// ends (or has looped N times), S seconds have passed or Ctrl+C.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +26,13 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 struct Options {
   bool stream = false;
   bool loop = false;
+  int loops = 0;
   double seconds = 0;
   std::string file;
 };
 
 int Usage() {
-  std::fputs("usage: play-wave [--stream] [--loop] [--seconds S] FILE\n", stderr);
+  std::fputs("usage: play-wave [--stream] [--loop | --loops N] [--seconds S] FILE\n", stderr);
   return 2;
 }
 
@@ -40,11 +42,21 @@ bool ParseSeconds(const char* text, double& seconds) {
   return *text != '\0' && *end == '\0' && seconds > 0;
 }
 
+bool ParseLoops(const char* text, int& loops) {
+  char* end = nullptr;
+  const long count = std::strtol(text, &end, 10);
+  loops = static_cast<int>(count);
+  return *text != '\0' && *end == '\0' && count > 0 && count <= 1000000;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stream") == 0) {
       options.stream = true;
     } else if (std::strcmp(argv[i], "--loop") == 0) {
+      options.loop = true;
+    } else if (std::strcmp(argv[i], "--loops") == 0) {
+      if (++i == argc || !ParseLoops(argv[i], options.loops)) return false;
       options.loop = true;
     } else if (std::strcmp(argv[i], "--seconds") == 0) {
       if (++i == argc || !ParseSeconds(argv[i], options.seconds)) return false;
@@ -54,7 +66,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.file = argv[i];
     }
   }
-  return !options.file.empty();
+  // A streamed sound's buffer wraps every 1.2 s, whatever the file's length: its loops
+  // cannot be counted from the buffer.
+  return !options.file.empty() && !(options.stream && options.loops > 0);
 }
 
 intptr_t IgnoreMessages(platform::WindowHandle, uint32_t, uintptr_t, intptr_t) { return 0; }
@@ -65,10 +79,32 @@ platform::WindowHandle MakeWindow() {
   return platform::CreateWindow("PlayWave", "play-wave", 0, platform::Rect{0, 0, 1, 1});
 }
 
-void PlayUntilDone(DigitalSound& sound, double seconds) {
+// Counts the times a looping sound came back to its start: each time its play cursor is
+// seen lower than before. A wrap the poll misses makes the sound play longer, never shorter.
+class LoopCounter {
+public:
+  explicit LoopCounter(DigitalSound& sound) : mSound(sound) {}
+  int Loops() {
+    uint32_t cursor = 0;
+    platform::SoundBuffer* buffer = mSound.OwnBuffer();
+    if (!buffer || buffer->GetCurrentPosition(&cursor, nullptr) != platform::kResultOk) return mLoops;
+    if (cursor < mLastCursor) ++mLoops;
+    mLastCursor = cursor;
+    return mLoops;
+  }
+
+private:
+  DigitalSound& mSound;
+  uint32_t mLastCursor = 0;
+  int mLoops = 0;
+};
+
+void PlayUntilDone(DigitalSound& sound, const Options& options) {
   uint32_t start = platform::GetSystemTimeMs();
+  LoopCounter counter(sound);
   while (sound.IsPlaying() && !platform::TakeQuitSignal()) {
-    if (seconds > 0 && platform::GetSystemTimeMs() - start >= seconds * 1000) break;
+    if (options.seconds > 0 && platform::GetSystemTimeMs() - start >= options.seconds * 1000) break;
+    if (options.loops > 0 && counter.Loops() >= options.loops) break;
     std::this_thread::sleep_for(kPollInterval);
   }
 }
@@ -82,7 +118,7 @@ int Play(const Options& options, platform::WindowHandle window) {
   {
     DigitalSound sound(platform::ToGamePath(options.file), options.stream ? kLoadStreamed : kLoadInMemory);
     if (sound.Play(options.loop ? 1 : 0, kPlayModeDefault)) {
-      PlayUntilDone(sound, options.seconds);
+      PlayUntilDone(sound, options);
     } else {
       std::fprintf(stderr, "play-wave: %s cannot be played\n", options.file.c_str());
       result = 1;

@@ -41,6 +41,8 @@ bool NoDisplayFound() {
   return !TryVideo(false) || IsWindowlessDriver(SDL_GetCurrentVideoDriver());
 }
 
+bool WindowlessVideoDriver() { return IsWindowlessDriver(SDL_GetCurrentVideoDriver()); }
+
 void ShutdownVideo() {
   if (gVideoState == VideoState::Available) SDL_Quit();
   gVideoState = VideoState::Unavailable;

@@ -22,6 +22,8 @@ bool InitializeVideo();
 // that shows a window (it fell back to a window-less one, or to none): the program then
 // says so plainly instead of running unseen. Brings up the video side like InitializeVideo.
 bool NoDisplayFound();
+// True when SDL's video runs on a driver that shows no window (dummy, offscreen).
+bool WindowlessVideoDriver();
 // Ends SDL when the program ends; windows made after it are headless.
 void ShutdownVideo();
 

@@ -52,6 +52,15 @@ bool PeekMessage(Message& message) {
   return true;
 }
 
+void WaitMessage(uint32_t timeoutMs) {
+  if (timeoutMs == 0) return;
+  {
+    std::lock_guard lock(gQueueMutex);
+    if (!gQueue.empty()) return;
+  }
+  WaitNativeEvents(std::chrono::milliseconds(timeoutMs));
+}
+
 void ClearMessageQueue() {
   std::lock_guard lock(gQueueMutex);
   gQueue.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
 void PostQuitMessage(int exitCode);
 // Takes the oldest message out of the queue; false when there is none. Never waits.
 bool PeekMessage(Message& message);
+// Waits until the window's input may have arrived, another thread asks for the main
+// thread, or the timeout has passed; at once when a message is queued or the timeout is 0.
+void WaitMessage(uint32_t timeoutMs);
 // Posts the messages again in their order, behind whatever is queued: a loop of its own that
 // held them back (a close request, the quit message) hands them on.
 void PostMessagesAgain(const std::vector<Message>& messages);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,5 +41,8 @@ std::unique_ptr<NativeWindow> CreateHeadlessWindow(const Rect& bounds);
 
 // Takes in every pending event of the display's windows as the game's messages.
 void PumpNativeEvents(std::vector<Message>& messages);
+// Waits up to the timeout for an event of the display's windows (without taking it in), or,
+// with no window on a display, for a call another thread asks the main thread to run.
+void WaitNativeEvents(std::chrono::milliseconds timeout);
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 #include "platform/Display.h"
 #include "platform/NativeWindow.h"
-#include "platform/PictureConversion.h"
-#include "platform/PictureMapping.h"
+#include "platform/MainThreadCalls.h"
+#include "platform/SdlPresenter.h"
 #include "platform/SdlEventTranslator.h"
 
 namespace platform {
@@ -27,15 +27,13 @@ class SdlWindow : public NativeWindow {
 public:
   SdlWindow(WindowHandle handle, SDL_Window* window, const Rect& bounds)
       : mHandle(handle), mWindow(window), mPicture{bounds.Width(), bounds.Height()} {
-    // With vertical sync a presenting frame waits for the display, which paces the game.
-    mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, 0);
+    // A presenting frame waits for the display's refresh, which paces the game.
+    mPresenter = CreateSdlPresenter(mWindow);
     WindowsById()[SDL_GetWindowID(mWindow)] = this;
   }
   ~SdlWindow() override {
     WindowsById().erase(SDL_GetWindowID(mWindow));
-    if (mTexture) SDL_DestroyTexture(mTexture);
-    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    mPresenter.reset();
     SDL_DestroyWindow(mWindow);
   }
 
@@ -76,49 +74,17 @@ public:
   void CaptureMouse(bool capture) override { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
 
   void Present(const WindowPicture& picture) override {
-    if (!mRenderer || !MakeTexture(picture.size)) return;
-    void* texels = nullptr;
-    int texturePitch = 0;
-    if (SDL_LockTexture(mTexture, nullptr, &texels, &texturePitch) != 0) return;
-    ConvertPicture(picture.pixels.data(), picture.size.x, picture.size.x, picture.size.y, ToArgb(picture.colours),
-                   static_cast<uint32_t*>(texels), texturePitch);
-    SDL_UnlockTexture(mTexture);
-    Redisplay();
+    if (mPresenter) mPresenter->Present(picture);
   }
-
-  // The last picture letterboxed in black, or black alone before the first.
   void Redisplay() override {
-    if (!mRenderer) return;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(mRenderer, &width, &height);
-    const PictureFit fit = mTexture ? FitPicture({width, height}, mTextureSize) : PictureFit{};
-    // A picture that fills the window leaves no letterbox to paint black.
-    if (fit.width < width || fit.height < height) {
-      SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-      SDL_RenderClear(mRenderer);
-    }
-    if (mTexture) {
-      const SDL_Rect place{fit.left, fit.top, fit.width, fit.height};
-      SDL_RenderCopy(mRenderer, mTexture, nullptr, &place);
-    }
-    SDL_RenderPresent(mRenderer);
+    if (mPresenter) mPresenter->Redisplay();
   }
   TranslationTarget Target() const { return {mHandle, mPicture, PixelSize()}; }
 
 private:
-  bool MakeTexture(Point size) {
-    if (mTexture && size == mTextureSize) return true;
-    if (mTexture) SDL_DestroyTexture(mTexture);
-    mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
-    mTextureSize = size;
-    return mTexture != nullptr;
-  }
-
   WindowHandle mHandle;
   SDL_Window* mWindow;
-  SDL_Renderer* mRenderer = nullptr;
-  SDL_Texture* mTexture = nullptr;
-  Point mTextureSize;
+  std::unique_ptr<SdlPresenter> mPresenter;
   Point mPicture;
 };
 
@@ -169,6 +135,14 @@ void PumpNativeEvents(std::vector<Message>& messages) {
       window->Redisplay();
     gTranslator.Translate(event, window->Target(), messages);
   }
+}
+
+void WaitNativeEvents(std::chrono::milliseconds timeout) {
+  if (WindowsById().empty()) {
+    WaitForMainThreadCalls(timeout);
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
 }
 
 }  // namespace platform

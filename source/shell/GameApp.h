@@ -78,6 +78,9 @@ public:
   uint32_t Startup() override;
   uint32_t PrepareGame() override;
   uint32_t RunFrame() override;
+  // While the window is inactive, the inactive wait; while the intro waits for its next
+  // frame, the time until it is due (at most the inactive wait); else 0.
+  uint32_t IdleWaitMs() const override;
   uint32_t FinishGame() override;
 
   // Reads the preferences file "tarvid.cfg" from the written-files folder (else the
@@ -516,6 +519,9 @@ private:
   void FailFlight();
   // Every other fourth frame: the panels for the camera.
   void RunPanelCheck();
+  // A wreck that left the player nothing to fly or buy: box 2018 offers to leave the city
+  // for a new game, the world paused while it asks.
+  void OfferLeaveWhenStranded();
   // The 3D view: set up, drawn (timed) and presented.
   void DrawFlightView();
   // With the map cheat on foot, the radar map onto the screen at (512, 324).
@@ -570,6 +576,9 @@ private:
   int32_t AnswerMissionLog(GraphicWindow* sender, int32_t code, intptr_t value);
   // Window 2017's report closes the check-up as its closer says. 1.
   int32_t AnswerCheckup(GraphicWindow* sender, int32_t code, intptr_t value);
+  // Box 2018's answer: Yes leaves the city as "Leave City" does (asking about saving first);
+  // No plays on, on foot.
+  int32_t AnswerStrandedBox(GraphicWindow* sender, int32_t code, intptr_t value);
   int32_t AnswerControlsDialog(GraphicWindow* sender, int32_t code, intptr_t value);
   // Saves as the save question and "Save Game" do: a game saved before under its names
   // without a dialog, otherwise through the save dialog.

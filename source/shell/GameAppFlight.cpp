@@ -242,6 +242,7 @@ void CGameApp::DrawMapCheat() {
 void CGameApp::RunPanelCheck() {
   const PanelChange change = mCockpitScreen.ShowPanelsForCamera(gCameraMode, mpScreenBuffer);
   if (change == kPanelsShownAgain && IsCheckupNeeded()) OpenCheckupWindow();
+  OfferLeaveWhenStranded();
   if (change == kPanelsHiddenOnFoot && GetCareerTimerState() == kCareerTimerRunning) {
     RestartPlayTime();
     SetCareerTimerState(kCareerTimerEnding);

@@ -134,6 +134,13 @@ void CGameApp::StepIntro() {
   EnterMode(kModeMainMenu);
 }
 
+uint32_t CGameApp::IdleWaitMs() const {
+  if (!mActive) return kInactiveWaitMs;
+  if (CurrentMode() == kModeIntro && mpIntroVideo)
+    return std::min(mpIntroVideo->MillisecondsUntilNextFrame(), kInactiveWaitMs);
+  return CApplication::IdleWaitMs();
+}
+
 void CGameApp::ClearScreen(uint32_t colour) {
   if (mpScreenBuffer) mpScreenBuffer->ClearSurfaces(colour);
 }

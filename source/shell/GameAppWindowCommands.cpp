@@ -41,6 +41,7 @@ void CGameApp::AddWindowCommandRows() {
       {kCityErrorBox, &CGameApp::AnswerCityErrorBox},
       {kUnrecoverableErrorBox, &CGameApp::AnswerUnrecoverableErrorBox},
       {kSavePromptBox, &CGameApp::AnswerSavePrompt},
+      {kStrandedBox, &CGameApp::AnswerStrandedBox},
       {kQuitPromptBox, &CGameApp::AnswerQuitPrompt},
       {kCheatBox, &CGameApp::AnswerCheatBox},
       {kClosingNoticeBox, &CGameApp::AnswerClosingNotice},

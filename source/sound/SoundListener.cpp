@@ -25,4 +25,8 @@ void SetCameraPosition(const Vec3& position) { gCameraPosition = position; }
 
 const Matrix& CameraOrientation() { return Orientation(); }
 
-void SetCameraOrientation(const Matrix& orientation) { Orientation() = orientation; }
+void SetCameraOrientation(const Matrix& orientation) {
+  Matrix& turn = Orientation();
+  turn = orientation;
+  turn[3] = turn[7] = turn[11] = 0;
+}

@@ -6,6 +6,8 @@
 // frame. Playing an effect measures from the frame's copy of the camera position; re-aiming
 // one measures from the live position and turns the offset into the camera's frame with its
 // orientation matrix. All three are read and written on the main thread.
+// The orientation keeps only the camera's turn: the camera hands over its view matrix, whose
+// last column moves the world to the eye, and an offset from the eye must not be moved again.
 const Vec3& FrameCameraPosition();
 void SetFrameCameraPosition(const Vec3& position);
 const Vec3& CameraPosition();

@@ -35,12 +35,18 @@ public:
     gLog.push_back("FinishGame");
     return 0;
   }
+  uint32_t IdleWaitMs() const override {
+    ++waitsAsked;
+    return idleWaitMs;
+  }
   ~ScriptedApplication() override { gLog.push_back("deleted"); }
 
   uint32_t startupResult = 0;
   uint32_t prepareResult = 0;
   int frames = 0;
   int quitAfterFrames = 1;
+  uint32_t idleWaitMs = 0;
+  mutable int waitsAsked = 0;
   void (*prepare)(ScriptedApplication&) = nullptr;
 };
 
@@ -131,6 +137,20 @@ TEST_F(ProgramEntryTest, ClearedRunningBitEndsTheLoopAfterTheQueueIsEmpty) {
                                             "FinishGame", "deleted"}));
 }
 
+// The wait between frames ends as soon as something is queued: a frame that posts the
+// quit message ends the run although the application would wait an hour for input.
+TEST_F(ProgramEntryTest, TheWaitAfterAFrameEndsAtOnceWhenAMessageIsQueued) {
+  ScriptedApplication application;
+  gpApplication = &application;
+  application.mFlags |= kAppActive;
+  application.idleWaitMs = 3600 * 1000;
+  RunMessageLoop(application);
+  EXPECT_EQ(application.frames, 1);
+  EXPECT_EQ(application.waitsAsked, 1);
+  EXPECT_EQ(application.mFlags & kAppRunning, 0u);
+  gpApplication = nullptr;
+}
+
 TEST(CommandLine, KeepsAtMost127Characters) {
   std::string longLine(200, 'x');
   longLine[126] = 'y';
@@ -154,6 +174,13 @@ TEST(Application, ConstructionSetsOnlyTheRunningBit) {
   EXPECT_EQ(application.mpPalette, nullptr);
   ASSERT_NE(gMemoryPool, nullptr);
   EXPECT_EQ(*static_cast<uint16_t*>(gMemoryPool), 12);
+}
+
+TEST(Application, WaitsBetweenFramesOnlyWhileInactive) {
+  FrameLessApplication application;
+  EXPECT_EQ(application.IdleWaitMs(), kInactiveWaitMs);
+  application.mFlags |= kAppActive;
+  EXPECT_EQ(application.IdleWaitMs(), 0u);
 }
 
 struct VersionCase {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Clock.h"
 #include "platform/MemoryDisplay.h"
 #include "platform/PictureConversion.h"
@@ -110,6 +112,30 @@ TEST(PictureConversionTest, EachPixelTakesItsColour) {
   EXPECT_EQ(out[1], 0xFF000000u);
   EXPECT_EQ(out[2], 0xFF123456u);
   EXPECT_EQ(out[3], 0xFF123456u);
+}
+
+// Rows whose widths are not whole runs of eight, with a pitch wider than the row: every
+// colour index lands on its own pixel, and nothing past the row's end is written.
+TEST(PictureConversionTest, RowsOfEveryWidthTakeEveryColour) {
+  std::array<Rgb, 256> colours{};
+  for (int i = 0; i < 256; ++i) colours[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7)};
+  const ArgbColours argb = ToArgb(colours);
+  for (int32_t width : {1, 7, 8, 9, 15, 16, 17, 64, 257}) {
+    SCOPED_TRACE(width);
+    constexpr int32_t kRows = 3;
+    const int32_t pitch = width + 5;
+    std::vector<uint8_t> pixels(static_cast<size_t>(pitch) * kRows);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37 + 11);
+    const int32_t outWidth = width + 3;
+    std::vector<uint32_t> out(static_cast<size_t>(outWidth) * kRows, 0xDEADBEEFu);
+    ConvertPicture(pixels.data(), pitch, width, kRows, argb, out.data(), outWidth * 4);
+    for (int32_t y = 0; y < kRows; ++y) {
+      for (int32_t x = 0; x < outWidth; ++x) {
+        const uint32_t expected = x < width ? argb[pixels[static_cast<size_t>(y * pitch + x)]] : 0xDEADBEEFu;
+        ASSERT_EQ(out[static_cast<size_t>(y * outWidth + x)], expected) << "at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace

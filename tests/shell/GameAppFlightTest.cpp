@@ -1027,22 +1027,29 @@ TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheF
   EXPECT_GE(avatar.face, 0);
 }
 
-// Boarded as the game boards (the person walks up to the parked helicopter and rides it
-// where it stands) and climbed: the rider goes up with it and the climb costs nothing.
+// The player's person put beside the helicopter on the start pad, which it boards as the
+// game boards (it rides it where it stands) in the next frame.
+void BoardTheStartHelicopter(FlightApp& app, ManualClock& clock) {
+  ASSERT_NE(TheAvatar(), nullptr);
+  ASSERT_NE(gCurrentHeli, nullptr);
+  ASSERT_NE(HeliBody(*gCurrentHeli), nullptr);
+  const Vec3 pad = HeliBody(*gCurrentHeli)->position;
+  TheAvatar()->Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
+  clock.systemMs += kWorldStepMs;
+  app.RunFrame();
+  ASSERT_EQ(TheAvatar()->Attr(kAttrVisible), 0) << "it boarded";
+}
+
+// Boarded and climbed: the rider goes up with it and the climb costs nothing.
 TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
   Prepare();
   EnterFlight();
   Frame();
-  ASSERT_NE(TheAvatar(), nullptr);
-  YAvatar& avatar = *TheAvatar();
   ASSERT_NE(gCurrentHeli, nullptr);
   HeliRec& heli = *gCurrentHeli;
-  ASSERT_NE(HeliBody(heli), nullptr);
-  const Vec3 pad = HeliBody(heli)->position;
-  avatar.Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
-  Frame();
-  ASSERT_EQ(avatar.Attr(kAttrVisible), 0) << "it boarded";
+  ASSERT_NO_FATAL_FAILURE(BoardTheStartHelicopter(*app, clock));
   ASSERT_EQ(gCurrentHeli, &heli);
+  const Vec3 pad = HeliBody(heli)->position;
   const int32_t hitPoints = heli.hitPoints;
   app->mCockpitScreen.mCommandMap.Hold(12);  // "Increase altitude"
   for (int32_t i = 0; i < 60; ++i) Frame();
@@ -1050,6 +1057,26 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
   EXPECT_GT(HeliBody(heli)->position.y, pad.y) << "it climbed";
   EXPECT_EQ(heli.hitPoints, hitPoints);
   EXPECT_NE(heli.state, kHeliWrecked);
+}
+
+// The Trainer 300 in the chase camera as the game draws its frame: standing on the start pad
+// once boarded, its rotors at rest (the mast, two blades, the tail rotor), and hovering after
+// a climb, its main rotor a blurred disc.
+TEST_F(GameAppFlightTest, TheTrainerShowsItsRotorsInTheChaseCamera) {
+  Prepare();
+  app->mOptionWords[3] = 2;  // full size
+  EnterFlight();
+  Frame();
+  ASSERT_NO_FATAL_FAILURE(BoardTheStartHelicopter(*app, clock));
+  ASSERT_EQ(gCameraMode, kCameraChase);
+  for (int32_t i = 0; i < 40; ++i) Frame();  // the camera closes on its place behind
+  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "trainer-standing-chase"));
+  app->mCockpitScreen.mCommandMap.Hold(12);  // "Increase altitude"
+  for (int32_t i = 0; i < 40; ++i) Frame();
+  app->mCockpitScreen.mCommandMap.Release(12);
+  for (int32_t i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(gCurrentHeli->rotorBlurShown, 1);
+  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "trainer-hovering-chase"));
 }
 
 // On the silent mixer: the player's walk plays its footsteps on one of its own channels.

@@ -112,6 +112,27 @@ TEST_F(GameAppIntroTest, TheIntroPlaysToItsEndThenTheScreenWaitsBlackForTheMenu)
   ExpectBlackScreen();
 }
 
+// Between its frames the intro lets the message loop wait until the next is due, and an
+// inactive window waits its own time whatever plays.
+TEST_F(GameAppIntroTest, TheLoopMayWaitUntilTheIntrosNextFrameIsDue) {
+  WriteIntro(TestClipBytes(TestClip{64, 48, 30, 250000}));
+  Prepare();
+  app->mFlags |= kAppActive;  // as the program entry sets it
+  app->RunFrame();
+  ASSERT_EQ(app->CurrentMode(), kModeIntro);
+  EXPECT_EQ(app->IdleWaitMs(), kInactiveWaitMs) << "the next frame is 250 ms away: the wait is cut short";
+  clock.counter += 190500;
+  EXPECT_EQ(app->IdleWaitMs(), 60u) << "59.5 ms to go, rounded up";
+  clock.counter += 59500;
+  EXPECT_EQ(app->IdleWaitMs(), 0u) << "due now";
+  app->mActive = 0;
+  EXPECT_EQ(app->IdleWaitMs(), kInactiveWaitMs);
+  app->mActive = 1;
+  app->OnKeyDown(VK_ESCAPE, 0);
+  ASSERT_EQ(app->CurrentMode(), kModeMainMenu);
+  EXPECT_EQ(app->IdleWaitMs(), 0u);
+}
+
 TEST_F(GameAppIntroTest, EscSkipsTheIntro) {
   WriteIntro(TestClipBytes(TestClip{64, 48, 30}));
   Prepare();

@@ -4,6 +4,7 @@
 
 #include "X/Objects/YAvatar.h"
 #include "game/world/WorldChunks.h"
+#include "game/camera/CameraClearance.h"
 #include "game/camera/Camera.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "pel3d/draw/TerrainGrid.h"
@@ -44,12 +45,18 @@ protected:
     ASSERT_EQ(gCameraMode, kCameraChase);
   }
   // The chase camera keeps its place behind the helicopter, at its view's distance on the
-  // ground, so the helicopter stays as large in view however fast it goes.
+  // ground, so the helicopter stays as large in view however fast it goes. Where a tree or a
+  // building stood at that place it came nearer, and it closes back at its follow rate: it
+  // may stand nearer, and then clear of them.
   static void ExpectCameraBehind(const dyobj& body) {
     const Vec3& eye = CameraEye();
     const double behind =
         std::hypot(WrappedWay(eye.x, body.position.x) / 65536.0, WrappedWay(eye.z, body.position.z) / 65536.0);
-    ASSERT_NEAR(behind, CameraSettings(kCameraChase).distance / 65536.0, 10.0);
+    const double distance = CameraSettings(kCameraChase).distance / 65536.0;
+    ASSERT_LE(behind, distance + 10.0);
+    if (behind < distance - 10.0) {
+      ASSERT_TRUE(CameraEyeClear(eye)) << "nearer by " << distance - behind;
+    }
   }
   void Hold(int32_t command, bool on) {
     if (on) {

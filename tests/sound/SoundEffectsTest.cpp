@@ -118,6 +118,28 @@ TEST_F(SoundEffectsTest, UpdatingSetsVolumeAndPanFromTheCamerasView) {
   EXPECT_EQ(pan, -1250);
 }
 
+// The camera hands over its view matrix, whose last column moves the world to the eye: a
+// listener far from the origin hears a sound beside it as near, not as far as the origin.
+TEST_F(SoundEffectsTest, AViewMatrixAwayFromTheOriginTurnsWithoutMoving) {
+  const Vec3 eye{3000 * kUnit, 200 * kUnit, -2500 * kUnit};
+  Matrix view{};
+  MatrixIdentity(view);
+  view[0] = 0, view[2] = -kUnit, view[8] = kUnit, view[10] = 0;  // a quarter turn
+  view[3] = 2500 * kUnit, view[7] = -200 * kUnit, view[11] = -3000 * kUnit;  // -turn x eye
+  SetCameraPosition(eye);
+  SetFrameCameraPosition(eye);
+  SetCameraOrientation(view);
+  const Vec3 ahead{eye.x, eye.y, eye.z + 960 * kUnit};
+  ASSERT_EQ(PlaySoundEffectAt(kEffect, ahead, kEffectLoop), 1);
+  UpdateSoundEffectPosition(kEffect, ahead);
+  EXPECT_EQ(SoundEffectOwnVolume(kEffect), 8000);
+  int32_t pan = 0;
+  Effect(kEffect).GetPan(pan);
+  EXPECT_EQ(pan, -1250);
+  EXPECT_EQ(CameraOrientation()[3], 0);
+  EXPECT_EQ(CameraOrientation()[0], 0) << "the turn is kept";
+}
+
 TEST_F(SoundEffectsTest, TheMasterVolumeFollowsTheVolumeRecord) {
   ASSERT_EQ(gSoundEffectVolumeListener.Register(), 1);
   ASSERT_EQ(PlaySoundEffectAt(kEffect, {0, 0, 960 * kUnit}, kEffectLoop), 1);

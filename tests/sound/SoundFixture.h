@@ -13,6 +13,7 @@
 #include "sound/SoundBank.h"
 #include "sound/SoundSystem.h"
 #include "soundfiles/WaveWriter.h"
+#include "support/SilentSoundRelease.h"
 #include "support/TempFolder.h"
 
 // The sound system on the silent output, with the manual clock that the timers and the mixer
@@ -31,14 +32,7 @@ protected:
     silent->KeepPlayed(true);
   }
 
-  void TearDown() override {
-    gSoundBank.DeleteAll();
-    gSoundSystem.Release();
-    platform::SetSoundOutput(nullptr);
-    platform::RestartSound();
-    platform::SetTimersHeadless(false);
-    platform::SetClockSource(nullptr);
-  }
+  void TearDown() override { ReleaseSilentSound(); }
 
   void StartSound() { ASSERT_EQ(gSoundSystem.Initialize(kTestWindow), 1); }
 

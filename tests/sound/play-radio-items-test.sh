@@ -1,7 +1,8 @@
 #!/bin/sh
 # Plays a generated piece of music, an announcement and a jingle with play-wave, streamed as
 # the radio streams them, into SDL's disk audio driver, and finds each played to its full
-# length: the sound in what the device played lasts as long as the sound in the file.
+# length: the sound in what the device played lasts as long as the sound in the file. Each
+# plays to its end however long that takes on a loaded machine.
 #   play-radio-items-test.sh DATA_SET PLAY_WAVE
 set -eu
 data=$1
@@ -22,7 +23,7 @@ for item in "$stations/rockcity/music/neonavenue.wav" "$stations/harbourjazz/dj/
             "$stations/rockcity/jingle/English/name.wav"; do
   index=$((index + 1))
   out="$folder/out$index.raw"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$play_wave" --stream --seconds 45 "$item" 2>/dev/null &
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" "$play_wave" --stream "$item" 2>/dev/null &
   eval "pid$index=$!"
 done
 for index in 1 2 3; do

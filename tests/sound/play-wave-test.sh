@@ -1,6 +1,7 @@
 #!/bin/sh
 # Plays a 1 s sawtooth with play-wave, in memory and streamed, into SDL's disk audio
-# driver, and finds about 1 s of sound at the file's level in what the device played.
+# driver, and finds about 1 s of sound at the file's level in what the device played. It plays
+# to the file's end however long that takes on a loaded machine.
 #   play-wave-test.sh WAVE_WRITE PLAY_WAVE
 set -eu
 wave_write=$1
@@ -14,7 +15,7 @@ for mode in memory stream; do
   switch=
   [ "$mode" = stream ] && switch=--stream
   rm -f out.raw
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw "$play_wave" $switch --seconds 5 tone.wav 2>/dev/null
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw "$play_wave" $switch tone.wav 2>/dev/null
   # 16-bit stereo frames at 22050 Hz; a full-scale sawtooth has an RMS level of 32768 / sqrt(3).
   od -An -v -td2 -w4 out.raw | awk -v mode="$mode" '
     { if ($1 != 0 || $2 != 0) { frames++; sum += $1 * $1 } }

@@ -6,6 +6,8 @@
 
 #include "dataset/GroundTiles.h"
 #include "game/city/CityTileBodies.h"
+#include "imagefiles/GamePalette.h"
+#include "objectsets/FacadeTiles.h"
 #include "pel3d/bodies/ColourRamps.h"
 
 namespace {
@@ -49,6 +51,28 @@ TEST(GroundTiles, MainColourIsNeverTheLastOfItsRamp) {
 TEST(GroundTiles, WaterDarkensWithDepth) {
   for (int depth = 1; depth < 5; ++depth) {
     EXPECT_GT(MostFrequent(kGroundWater + depth - 1), MostFrequent(kGroundWater + depth)) << "depth " << depth;
+  }
+}
+
+// The sea is seen from afar as a plain of its texels: every one of them, at every depth, a
+// blue-green of a ramp no land tile is drawn in, never the near-black of a dark ramp's end,
+// and none of them a window's glass, which lights up at night.
+TEST(GroundTiles, WaterIsAClearBlueOfItsOwn) {
+  const ColourRamp* water = FindColourRamp(MostFrequent(kGroundWater));
+  for (int depth = 0; depth < 5; ++depth) {
+    for (int row = 0; row < kGroundTileSide; ++row) {
+      for (int column = 0; column < kGroundTileSide; ++column) {
+        const uint8_t texel = Texel(kGroundWater + depth, column, row);
+        ASSERT_EQ(FindColourRamp(texel), water) << "depth " << depth << " texel " << int{texel};
+        const platform::Rgb rgb = GamePalette()[texel];
+        EXPECT_GT(rgb.blue, rgb.red + 50) << "depth " << depth << " texel " << int{texel};
+        EXPECT_GE(rgb.red + rgb.green + rgb.blue, 120) << "depth " << depth << " texel " << int{texel};
+        for (const LitGlass& glass : kLitGlass) EXPECT_NE(texel, glass.glass) << "depth " << depth;
+      }
+    }
+  }
+  for (int tile = 0; tile < kGroundTileCount; ++tile) {
+    if (tile < kGroundWater || tile >= kGroundWater + 5) EXPECT_NE(FindColourRamp(MostFrequent(tile)), water) << tile;
   }
 }
 

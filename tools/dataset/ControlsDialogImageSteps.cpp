@@ -114,11 +114,19 @@ bool ReadKeyRegions(const std::string& sourceFolder, const char* file, std::vect
 }
 
 // The keys of the main block and of the pad (with Num Lock on: the same rectangles as off).
+bool ReadKeyboardKeys(const std::string& sourceFolder, std::vector<HotSpot>& keys, std::string& error) {
+  return ReadKeyRegions(sourceFolder, "201-keys.hspt", keys, error) &&
+         ReadKeyRegions(sourceFolder, "301-pad-on.hspt", keys, error);
+}
+
+bool CheckKeyboard(const std::string& sourceFolder, std::string& error) {
+  std::vector<HotSpot> keys;
+  return ReadKeyboardKeys(sourceFolder, keys, error);
+}
+
 bool WriteKeyboard(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
   std::vector<HotSpot> keys;
-  if (!ReadKeyRegions(sourceFolder, "201-keys.hspt", keys, error)) return false;
-  if (!ReadKeyRegions(sourceFolder, "301-pad-on.hspt", keys, error)) return false;
-  return WriteControlImage(KeyboardImage(keys), outputPath, error);
+  return ReadKeyboardKeys(sourceFolder, keys, error) && WriteControlImage(KeyboardImage(keys), outputPath, error);
 }
 
 }  // namespace
@@ -150,7 +158,8 @@ ControlImage KeyboardImage(const std::vector<HotSpot>& keys) {
 void AddControlsDialogImageSteps(std::vector<DataSetStep>& steps) {
   steps.push_back(DrawnImageStep("bmp/input.bmp", ControlsDialogImage));
   steps.push_back(DrawnImageStep("bmp/input_b.bmp", [] { return Cut(ControlsDialogImage(), kPanelArea); }));
-  steps.push_back({"bmp/keyboard.bmp", "resources/201-keys.hspt, resources/301-pad-on.hspt", WriteKeyboard});
+  steps.push_back({"bmp/keyboard.bmp", "resources/201-keys.hspt, resources/301-pad-on.hspt", WriteKeyboard,
+                   CheckKeyboard});
   steps.push_back(DrawnImageStep("bmp/keylight.bmp", KeyLightImage));
   steps.push_back(DrawnImageStep("bmp/nontext.bmp", KeySymbolsImage));
 }

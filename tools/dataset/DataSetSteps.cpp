@@ -30,8 +30,8 @@ namespace {
 
 std::vector<DataSetStep> AllSteps() {
   std::vector<DataSetStep> steps = {
-      {"strings.tbl", "strings.txt", WriteStringTableStep},
-      {"tweak/pel3d.twk", "tuning/*.twk", WriteTuningFileStep},
+      {"strings.tbl", "strings.txt", WriteStringTableStep, CheckStringTableStep},
+      {"tweak/pel3d.twk", "tuning/*.twk", WriteTuningFileStep, CheckTuningFileStep},
       {"smk/intro.smk", "(drawn in code)", WriteIntroStep},
       {"smk/hourglass.smk", "(drawn in code)", WriteHourglassStep},
       {"smk/menusky.smk", "(drawn in code)", WriteMenuSkyStep},
@@ -48,8 +48,10 @@ std::vector<DataSetStep> AllSteps() {
   AddControlsDialogImageSteps(steps);
   AddJoystickImageSteps(steps);
   AddFileDialogImageSteps(steps);
-  steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile});
-  steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile});
+  steps.push_back({"X/PrivAnim.df", "people/skeletons.txt, bodies.txt, animations.txt", WritePrivAnimFile,
+                   [](const std::string& source, std::string& error) { return !BuildPrivAnimFile(source, error).empty(); }});
+  steps.push_back({"X/People.df", "people/trees/*.tree", WritePeopleFile,
+                   [](const std::string& source, std::string& error) { return !BuildPeopleFile(source, error).empty(); }});
   AddScrollImageSteps(steps);
   AddSkyImageSteps(steps);
   AddCockpitImageSteps(steps);

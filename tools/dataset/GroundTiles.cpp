@@ -6,6 +6,7 @@
 
 #include "enginefiles/BitmapFileWriter.h"
 #include "game/city/CityTileBodies.h"
+#include "imagefiles/PaletteRamps.h"
 #include "platform/Process.h"
 
 namespace {
@@ -16,7 +17,13 @@ constexpr double kCentre = kSide / 2.0;
 // Colours, each well inside its ramp so that the one after it is still the same hue.
 constexpr uint8_t kGrass[4] = {149, 150, 151, 152};
 constexpr uint8_t kSand = 201;
-constexpr uint8_t kWaterShallow = 14;  // water 10-15: one darker per step of depth
+// Water in the teal ramp, one shade darker per step of depth. The water ramp's deep end is
+// near black, and a sea drawn in it reads as a hole in the world; the blue ramp holds the
+// windows' glass that lights up at night, and its dark shades turn grey by night. These
+// shades keep their hue in the dark.
+constexpr uint8_t kWaterShallow = ramp::kTeal + 12;
+constexpr int kWaterShadeStep = 1;
+constexpr int kRippleSpacing = 8;  // rows between two ripples; the tile's side is a multiple
 constexpr uint8_t kConcrete = 55;
 constexpr uint8_t kPavement = 57;
 constexpr uint8_t kAsphalt = 37;
@@ -151,13 +158,24 @@ void DrawCrossing(Tile& tile, uint8_t roadExits) {
   tile.Paint([=](int c, int r) { double a = AcrossPiece(c, r, railExits, 5); return a >= 3.5 && a < 5; }, kRail);
 }
 
+// Speckled water crossed by light ripples that wave once along the tile, so that tiles side
+// by side join into one rippled surface.
+void DrawWater(Tile& tile, int seed, int depth) {
+  const auto base = static_cast<uint8_t>(kWaterShallow - kWaterShadeStep * depth);
+  const auto light = static_cast<uint8_t>(base + 2 * kWaterShadeStep);
+  Speckle(tile, seed, base, light, static_cast<uint8_t>(base - kWaterShadeStep));
+  tile.Paint(
+      [](int c, int r) {
+        const double wave = 1.5 * std::sin(2 * 3.14159265358979323846 * c / kSide);
+        return static_cast<int>(std::floor(r + wave)) % kRippleSpacing == 0;
+      },
+      light);
+}
+
 void DrawTile(Tile& tile, int index) {
   if (index >= kGroundRoad && index < kGroundRoad + 11) return DrawRoad(tile, kExitOrder[index - kGroundRoad]);
   if (index >= kGroundRail && index < kGroundRail + 11) return DrawRail(tile, kExitOrder[index - kGroundRail]);
-  if (index >= kGroundWater && index < kGroundWater + 5) {
-    uint8_t base = static_cast<uint8_t>(kWaterShallow - (index - kGroundWater));
-    return Speckle(tile, index, base, static_cast<uint8_t>(base + 1), base > 10 ? static_cast<uint8_t>(base - 1) : base);
-  }
+  if (index >= kGroundWater && index < kGroundWater + 5) return DrawWater(tile, index, index - kGroundWater);
   switch (index) {
     case kGroundBeach: return Speckle(tile, index, kSand, kSand + 2, kSand - 2);
     case kGroundConcrete: return Speckle(tile, index, kConcrete, kConcrete + 1, kConcrete - 2);

@@ -12,17 +12,26 @@ namespace {
 
 constexpr const char* kHotSpotSource = "resources/106-hangar.hspt";
 
+bool ReadHangarRegions(const std::string& sourceFolder, std::vector<HotSpot>& regions, std::string& error) {
+  std::string text;
+  const std::string path = sourceFolder + "/" + kHotSpotSource;
+  if (!platform::ReadWholeFile(platform::ToGamePath(path), text)) {
+    error = "cannot read " + path;
+    return false;
+  }
+  return ParseHotSpotText(text, kHotSpotSource, regions, error);
+}
+
 DataSetStep PanoramaStep(const char* file, bool day) {
-  return {file, kHotSpotSource, [day](const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
-            std::string text;
-            const std::string path = sourceFolder + "/" + kHotSpotSource;
-            if (!platform::ReadWholeFile(platform::ToGamePath(path), text)) {
-              error = "cannot read " + path;
-              return false;
-            }
+  return {file, kHotSpotSource,
+          [day](const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
             std::vector<HotSpot> regions;
-            if (!ParseHotSpotText(text, kHotSpotSource, regions, error)) return false;
-            return WriteControlImage(HangarPanoramaImage(regions, day), outputPath, error);
+            return ReadHangarRegions(sourceFolder, regions, error) &&
+                   WriteControlImage(HangarPanoramaImage(regions, day), outputPath, error);
+          },
+          [](const std::string& sourceFolder, std::string& error) {
+            std::vector<HotSpot> regions;
+            return ReadHangarRegions(sourceFolder, regions, error);
           }};
 }
 

@@ -95,11 +95,21 @@ bool SaveWave(Signal signal, const std::string& outputPath, std::string& error) 
   return false;
 }
 
-bool RenderMusic(const std::string& sourceFolder, const char* source, Signal& music, std::string& error) {
+bool ReadNoteList(const std::string& sourceFolder, const char* source, NoteList& list, std::string& error) {
   std::string text;
+  return ReadSource(sourceFolder, source, text, error) && ParseNoteList(text, list, error);
+}
+
+bool ReadMusic(const std::string& sourceFolder, const RadioFile& entry, NoteList& list, std::string& error) {
+  if (!ReadNoteList(sourceFolder, entry.source, list, error)) return false;
+  if (list.Seconds() >= kShortestMusic && list.Seconds() <= kLongestMusic) return true;
+  error = "lasts " + std::to_string(list.Seconds()) + " s, not 20 to 40 s";
+  return false;
+}
+
+bool RenderMusic(const std::string& sourceFolder, const char* source, Signal& music, std::string& error) {
   NoteList list;
-  if (!ReadSource(sourceFolder, source, text, error)) return false;
-  if (!ParseNoteList(text, list, error)) return false;
+  if (!ReadNoteList(sourceFolder, source, list, error)) return false;
   music = RenderNoteList(list, kRate);
   return true;
 }
@@ -116,13 +126,9 @@ bool SpeakSource(const std::string& sourceFolder, const RadioFile& entry, Signal
 
 bool WriteMusic(const std::string& sourceFolder, const RadioFile& entry, const std::string& outputPath,
                 std::string& error) {
-  Signal music;
-  if (!RenderMusic(sourceFolder, entry.source, music, error)) return false;
-  if (music.Seconds() < kShortestMusic || music.Seconds() > kLongestMusic) {
-    error = "lasts " + std::to_string(music.Seconds()) + " s, not 20 to 40 s";
-    return false;
-  }
-  return SaveWave(music, outputPath, error);
+  NoteList list;
+  if (!ReadMusic(sourceFolder, entry, list, error)) return false;
+  return SaveWave(RenderNoteList(list, kRate), outputPath, error);
 }
 
 bool WriteJingle(const std::string& sourceFolder, const RadioFile& entry, const std::string& outputPath,
@@ -160,15 +166,34 @@ bool WriteEntry(const RadioFile& entry, const std::string& sourceFolder, const s
   return SpeakSource(sourceFolder, entry, speech, error) && SaveWave(speech, outputPath, error);
 }
 
-// One writer per file of the table, so that each step knows its entry.
+// The entry's sources read and parsed, without rendering or speaking them.
+bool CheckEntry(const RadioFile& entry, const std::string& sourceFolder, std::string& error) {
+  NoteList list;
+  std::string text;
+  switch (entry.kind) {
+    case RadioFileKind::kStationName: return true;
+    case RadioFileKind::kMusic: return ReadMusic(sourceFolder, entry, list, error);
+    case RadioFileKind::kJingle: return ReadNoteList(sourceFolder, entry.sting, list, error) &&
+                                        ReadSource(sourceFolder, entry.source, text, error);
+    case RadioFileKind::kSpeech: break;
+  }
+  return ReadSource(sourceFolder, entry.source, text, error);
+}
+
+// One writer and one check per file of the table, so that each step knows its entry.
 template <size_t I>
 bool WriteRadioFile(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
   return WriteEntry(kRadioFiles[I], sourceFolder, outputPath, error);
 }
 
+template <size_t I>
+bool CheckRadioFile(const std::string& sourceFolder, std::string& error) {
+  return CheckEntry(kRadioFiles[I], sourceFolder, error);
+}
+
 template <size_t... I>
 void AddEach(std::vector<DataSetStep>& steps, std::index_sequence<I...>) {
-  (steps.push_back({kRadioFiles[I].file, kRadioFiles[I].source, WriteRadioFile<I>}), ...);
+  (steps.push_back({kRadioFiles[I].file, kRadioFiles[I].source, WriteRadioFile<I>, CheckRadioFile<I>}), ...);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "dataset/SoundRecipes.h"
 #include "dataset/SpeechSource.h"
@@ -75,6 +76,57 @@ bool SpeakFile(const std::string& file, const std::string& sourceFolder, Signal&
   return true;
 }
 
+// The file's bytes, spoken or from its recipe; false when it cannot be made or is too large
+// to be kept in memory.
+bool MakeSoundFile(const std::string& file, const std::string& sourceFolder, std::vector<uint8_t>& bytes,
+                   std::string& error) {
+  Signal signal;
+  const SoundRecipe* recipe = FindSoundRecipe(file);
+  if (recipe) {
+    signal = recipe->make();
+  } else if (!SpeakFile(file, sourceFolder, signal, error)) {
+    return false;
+  }
+  WaveWriter writer(1, 16, signal.rate);
+  writer.SetSamples16(ToPcm16(signal));
+  bytes = writer.Build();
+  if (bytes.size() < kLargestSoundFile) return true;
+  error = std::to_string(bytes.size()) + " bytes: a sound file must stay under " +
+          std::to_string(kLargestSoundFile) + " bytes to be kept in memory";
+  return false;
+}
+
+bool SaveSoundFile(const std::vector<uint8_t>& bytes, const std::string& outputPath, std::string& error) {
+  if (platform::SaveWholeFile(platform::ToGamePath(outputPath), bytes.data(), bytes.size(),
+                              platform::kPermissionReadableByAll))
+    return true;
+  error = "cannot write it";
+  return false;
+}
+
+// The spoken files their checks made, by source folder and name: whether a line fits is
+// known only once it is spoken, and each line is spoken once a run.
+std::map<std::string, std::vector<uint8_t>>& CheckedSpokenFiles() {
+  static std::map<std::string, std::vector<uint8_t>> files;
+  return files;
+}
+
+bool CheckSpokenFile(const std::string& file, const std::string& sourceFolder, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!MakeSoundFile(file, sourceFolder, bytes, error)) return false;
+  CheckedSpokenFiles()[sourceFolder + "/" + file] = std::move(bytes);
+  return true;
+}
+
+bool WriteCheckedSoundFile(const std::string& file, const std::string& sourceFolder, const std::string& outputPath,
+                           std::string& error) {
+  auto checked = CheckedSpokenFiles().find(sourceFolder + "/" + file);
+  if (checked == CheckedSpokenFiles().end()) return WriteSoundFile(file, sourceFolder, outputPath, error);
+  const std::vector<uint8_t> bytes = std::move(checked->second);
+  CheckedSpokenFiles().erase(checked);
+  return SaveSoundFile(bytes, outputPath, error);
+}
+
 }  // namespace
 
 std::vector<std::string> SoundFileNames() {
@@ -92,35 +144,22 @@ std::vector<std::string> SoundFileNames() {
 std::vector<DataSetStep> SoundFileSteps() {
   std::vector<DataSetStep> steps;
   for (const std::string& name : SoundFileNames()) {
-    bool spoken = FindSoundRecipe(name) == nullptr;
-    steps.push_back({"sound/" + name, spoken ? kSpeechSource : "sound recipes (code)",
+    DataSetStep step{"sound/" + name, kSpeechSource,
                      [name](const std::string& source, const std::string& output, std::string& error) {
-                       return WriteSoundFile(name, source, output, error);
-                     }});
+                       return WriteCheckedSoundFile(name, source, output, error);
+                     }};
+    if (FindSoundRecipe(name)) {
+      step.source = "sound recipes (code)";
+    } else {
+      step.check = [name](const std::string& source, std::string& error) { return CheckSpokenFile(name, source, error); };
+    }
+    steps.push_back(std::move(step));
   }
   return steps;
 }
 
 bool WriteSoundFile(const std::string& file, const std::string& sourceFolder, const std::string& outputPath,
                     std::string& error) {
-  Signal signal;
-  const SoundRecipe* recipe = FindSoundRecipe(file);
-  if (recipe) {
-    signal = recipe->make();
-  } else if (!SpeakFile(file, sourceFolder, signal, error)) {
-    return false;
-  }
-  WaveWriter writer(1, 16, signal.rate);
-  writer.SetSamples16(ToPcm16(signal));
-  std::vector<uint8_t> bytes = writer.Build();
-  if (bytes.size() >= kLargestSoundFile) {
-    error = std::to_string(bytes.size()) + " bytes: a sound file must stay under " +
-            std::to_string(kLargestSoundFile) + " bytes to be kept in memory";
-    return false;
-  }
-  if (platform::SaveWholeFile(platform::ToGamePath(outputPath), bytes.data(), bytes.size(),
-                              platform::kPermissionReadableByAll))
-    return true;
-  error = "cannot write it";
-  return false;
+  std::vector<uint8_t> bytes;
+  return MakeSoundFile(file, sourceFolder, bytes, error) && SaveSoundFile(bytes, outputPath, error);
 }

@@ -22,14 +22,23 @@ bool AddCareerCityNames(StringTable& table, std::string& error) {
   return true;
 }
 
-}  // namespace
-
-bool WriteStringTableStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
+bool ReadStringTable(const std::string& sourceFolder, StringTable& table, std::string& error) {
   std::string source;
   if (!platform::ReadWholeFile(platform::ToGamePath(sourceFolder + "/strings.txt"), source))
     return error = "cannot be read", false;
+  return ParseStringSource(source, table, error) && AddCareerCityNames(table, error);
+}
+
+}  // namespace
+
+bool CheckStringTableStep(const std::string& sourceFolder, std::string& error) {
   StringTable table;
-  if (!ParseStringSource(source, table, error) || !AddCareerCityNames(table, error)) return false;
+  return ReadStringTable(sourceFolder, table, error);
+}
+
+bool WriteStringTableStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
+  StringTable table;
+  if (!ReadStringTable(sourceFolder, table, error)) return false;
   if (!table.Save(platform::ToGamePath(outputPath))) return error = "cannot write the table", false;
   return true;
 }

@@ -36,12 +36,10 @@ int FirstBadLine(const std::string& text) {
   return 0;
 }
 
-}  // namespace
-
-bool WriteTuningFileStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
+// The fragments joined in name order; false when one is missing, unreadable or not tuning lines.
+bool JoinFragments(const std::string& sourceFolder, std::string& joined, std::string& error) {
   const std::vector<std::filesystem::path> fragments = Fragments(std::filesystem::path(sourceFolder) / "tuning");
   if (fragments.empty()) return error = "has no tuning fragment (tuning/*.twk)", false;
-  std::string joined;
   for (const std::filesystem::path& fragment : fragments) {
     std::ifstream in(fragment, std::ios::binary);
     std::ostringstream text;
@@ -53,6 +51,19 @@ bool WriteTuningFileStep(const std::string& sourceFolder, const std::string& out
     joined += text.str();
     if (!joined.empty() && joined.back() != '\n') joined += '\n';
   }
+  return true;
+}
+
+}  // namespace
+
+bool CheckTuningFileStep(const std::string& sourceFolder, std::string& error) {
+  std::string joined;
+  return JoinFragments(sourceFolder, joined, error);
+}
+
+bool WriteTuningFileStep(const std::string& sourceFolder, const std::string& outputPath, std::string& error) {
+  std::string joined;
+  if (!JoinFragments(sourceFolder, joined, error)) return false;
   std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
   out << joined;
   out.close();

@@ -12,6 +12,8 @@
 CApplication* gpApplication = nullptr;
 void* gMemoryPool = nullptr;
 
+uint32_t CApplication::IdleWaitMs() const { return (mFlags & kAppActive) ? 0 : kInactiveWaitMs; }
+
 CApplication::CApplication() {
   DetectOSVersion();
   mFlags = kAppRunning;

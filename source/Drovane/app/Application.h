@@ -12,6 +12,9 @@ constexpr uint32_t kAppActive = 2;
 constexpr uint32_t kAppLeftButtonHeld = 4;
 constexpr uint32_t kAppRightButtonHeld = 8;
 
+// How long an inactive application waits for input between its frames.
+constexpr uint32_t kInactiveWaitMs = 100;
+
 // The framework's application base: the state the message loop and the main window share,
 // the system's version class and the main window's factory. The game derives its one
 // application object from it; the program entry drives it through the operations below.
@@ -31,6 +34,9 @@ public:
   virtual uint32_t PrepareGame() = 0;
   // One frame, called by the message loop whenever the queue is empty.
   virtual uint32_t RunFrame() = 0;
+  // How long the message loop may wait for input after a frame before the next one is due;
+  // 0 runs the next frame at once. The base waits only while the application is inactive.
+  virtual uint32_t IdleWaitMs() const;
   virtual uint32_t FinishGame() = 0;
 
   // A back buffer loaded from a bitmap file, or of a size; null when it cannot be

@@ -35,18 +35,29 @@ int RunApplication(CApplication* application) {
   return 0;
 }
 
+namespace {
+
+// Dispatches every queued message; false when it met WM_QUIT, which ends the run.
+bool DispatchQueuedMessages(CApplication& application) {
+  platform::Message message;
+  while (platform::PeekMessage(message)) {
+    if (message.message == platform::WM_QUIT) {
+      application.mFlags &= ~kAppRunning;
+      return false;
+    }
+    // Characters arrive as messages of their own, so nothing needs translating.
+    platform::DispatchMessage(message);
+  }
+  return true;
+}
+
+}  // namespace
+
 void RunMessageLoop(CApplication& application) {
   while (application.mFlags & kAppRunning) {
     PollDebugConsole();
-    platform::Message message;
-    while (platform::PeekMessage(message)) {
-      if (message.message == platform::WM_QUIT) {
-        application.mFlags &= ~kAppRunning;
-        return;
-      }
-      // Characters arrive as messages of their own, so nothing needs translating.
-      platform::DispatchMessage(message);
-    }
+    if (!DispatchQueuedMessages(application)) return;
     if ((application.mFlags & (kAppRunning | kAppActive)) == (kAppRunning | kAppActive)) application.RunFrame();
+    platform::WaitMessage(application.IdleWaitMs());
   }
 }

@@ -14,5 +14,7 @@ int RunApplication(CApplication* application);
 
 // Empties the message queue on every pass, dispatching each message, and runs one frame
 // whenever the queue is empty while the application is running and active. WM_QUIT ends
-// the loop at once; messages queued behind it are not dispatched. Never waits.
+// the loop at once; messages queued behind it are not dispatched. Between frames it waits
+// for input as long as the application's IdleWaitMs allows, so that a game with nothing to
+// show (an inactive window, a video frame not yet due) does not spin.
 void RunMessageLoop(CApplication& application);

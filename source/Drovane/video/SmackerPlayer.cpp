@@ -54,6 +54,11 @@ int32_t SmackerPlayer::DrawToWindow() {
   return FinishOrMoveOn();
 }
 
+uint32_t SmackerPlayer::MillisecondsUntilNextFrame() const {
+  if (!mpSmack || mState != kPlaying) return 0;
+  return static_cast<uint32_t>((mpSmack->MicrosecondsUntilDue() + 999) / 1000);
+}
+
 int32_t SmackerPlayer::RedrawFinished() {
   DisplaySurface* surface = WindowSurface();
   if (mFillBackground) {

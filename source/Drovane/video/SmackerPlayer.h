@@ -40,6 +40,9 @@ public:
   // One step of playback: 0 when a frame was shown or none was due yet; 1 once the video
   // has finished (its last frame is shown again), failed to decode, or there is none.
   virtual int32_t DrawToWindow();
+  // How long DrawToWindow has nothing to show: the milliseconds (rounded up) until the
+  // next frame is due while the video plays, else 0.
+  uint32_t MillisecondsUntilNextFrame() const;
   // 0 without a drawing buffer, else its status (1 while its window exists).
   virtual int32_t GetBufferStatus();
 

@@ -2,6 +2,7 @@
 
 #include "X/Behavior/TreeSim.h"
 #include "Drovane/files/DataSetFault.h"
+#include "X/Y/XAssert.h"
 
 namespace {
 
@@ -27,14 +28,25 @@ const char* Described(int32_t code) {
   }
 }
 
+// "tree 600, node 0: a local out of range (error 7)".
+std::string FaultText(int32_t treeId, int32_t node, int32_t code, const char* text) {
+  const char* described = Described(code);
+  std::string reason = "tree " + std::to_string(treeId) + ", node " + std::to_string(node) + ": ";
+  reason += described ? described : (text ? text : "");
+  reason += " (error " + std::to_string(code) + ")";
+  return reason;
+}
+
 }  // namespace
 
 void SetTreeFile(const std::string& path) { gTreeFile = path; }
 
 void ReportTreeFault(int32_t treeId, int32_t node, int32_t code, const char* text) {
-  const char* described = Described(code);
-  std::string reason = "tree " + std::to_string(treeId) + ", node " + std::to_string(node) + ": ";
-  reason += described ? described : (text ? text : "");
-  reason += " (error " + std::to_string(code) + ")";
-  ReportDataSetFault(gTreeFile, reason);
+  ReportDataSetFault(gTreeFile, FaultText(treeId, node, code, text));
+}
+
+bool IsTreeFileFault(int32_t code) { return code != kTreeErrorTooManyPasses; }
+
+void RefuseEndlessRun(int32_t treeId, int32_t node) {
+  X_REFUSE(FaultText(treeId, node, kTreeErrorTooManyPasses, nullptr).c_str());
 }

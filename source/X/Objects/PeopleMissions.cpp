@@ -28,6 +28,7 @@ constexpr int32_t kMedevacKind = 4;
 constexpr int32_t kNoCell = -1;
 constexpr uint32_t kLostEvent = 23;
 constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
+constexpr uint16_t kSetDownTree = 2006;
 
 struct Start {
   int32_t kind;
@@ -215,15 +216,6 @@ void StopMission(YObject& person) {
   person.restartTree();
 }
 
-void ReleaseMissionPeople(int32_t missionId) {
-  for (int32_t id = 0; id < kPoolSize; ++id) {
-    YObject* person = PoolPerson(id);
-    if (!person || !person->IsAwake() || !person->linked || person->missionId != missionId) continue;
-    if (person->Attr(kAttrAmbient) || person->master) continue;
-    StopMission(*person);
-  }
-}
-
 void ReleaseCrew(int32_t vehicleSlot) {
   for (int32_t id = 0; id < kPoolSize; ++id) {
     YObject* person = PoolPerson(id);
@@ -256,5 +248,18 @@ void KillMissionPeople(int32_t missionId) {
     event.missionId = missionId;
     event.amount = 1;
     ReportEvent(event);
+  }
+}
+
+void ReleaseMissionPeople(int32_t missionId) {
+  if (missionId == MID_NOMISSION) return;
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    YObject* person = PoolPerson(id);
+    if (!person || !person->IsAwake() || person->missionId != missionId || person->Attr(kAttrAmbient)) continue;
+    person->missionId = MID_NOMISSION;
+    if (person->master)
+      person->pushroot(person->TreeSourceOf(), kSetDownTree);
+    else
+      StopMission(*person);
   }
 }

@@ -28,9 +28,12 @@ void StopMission(YObject& person);
 // (event 23).
 void KillMissionPeople(int32_t missionId);
 
-// The mission's awake people on foot (riding nothing) stop their mission and walk on as
-// ambient people: a mission that ends without them leaves no one acting it out.
+// The people of a canceled mission are let go and report to it no more: one riding something
+// (the helicopter's cabin, its harness, the player's arms) starts the set-down tree, which
+// gets it off where its master is low or at the helicopter's next landing, then takes it off
+// the mission; the others become ambient at once. Their seats are free again.
 void ReleaseMissionPeople(int32_t missionId);
-// The same for the crew a vehicle let out (its auto slot), who forget the vehicle: it has
-// left without them, and their tree would walk back to it for good.
+// The crew a vehicle let out (its auto slot), still on foot, stop their mission and walk on
+// as ambient people, forgetting the vehicle: it has left without them, and their tree would
+// walk back to it for good.
 void ReleaseCrew(int32_t vehicleSlot);

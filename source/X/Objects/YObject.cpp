@@ -70,10 +70,19 @@ int32_t YObject::tryelement(TreeFrame& frame, const TreeNode& node) {
   return Primitives().Run(*this, frame, node);
 }
 
-// Every error of a run comes from the tree's own nodes: the behaviour file is damaged.
+// An error of a run comes from the tree's own nodes: the behaviour file is damaged. A run that
+// found no stop is refused instead, and the person ends the tree it looped in: it starts over
+// on its root at its next tick.
 void YObject::error(int32_t code) {
   const TreeFrame* top = Top();
-  ReportTreeFault(top ? top->treeId : -1, top ? top->node : -1, code, PersonErrorText(code));
+  const int32_t treeId = top ? top->treeId : -1;
+  const int32_t node = top ? top->node : -1;
+  if (IsTreeFileFault(code)) {
+    ReportTreeFault(treeId, node, code, PersonErrorText(code));
+    return;
+  }
+  RefuseEndlessRun(treeId, node);
+  restartTree();
 }
 
 void YObject::overflow() { X_ASSERT("overflow has occurred"); }

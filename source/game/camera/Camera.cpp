@@ -5,6 +5,7 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "game/GameSwitches.h"
+#include "game/camera/CameraClearance.h"
 #include "game/camera/CameraParms.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/Orientation.h"
@@ -158,6 +159,12 @@ void HandOver() {
   ViewerCell = {CellXOfPoint(gCamera.eye.x), CellYOfPoint(gCamera.eye.z)};
 }
 
+// The views behind the helicopter keep out of the city's trees and buildings.
+void KeepEyeClear() {
+  if (gCamera.target.cockpit || gCameraMode == CMODE_PERSON) return;
+  gCamera.eye = ClearCameraEye(gCamera.eye, gCamera.target.look);
+}
+
 Vec3 StartSitePersonPoint() {
   const TileSite start = gCitySites.start;
   Vec3 point{(start.x * 64 - 8192) * kFixedOne + kPersonOffset, 0, (8192 - start.y * 64) * kFixedOne - kPersonOffset};
@@ -192,6 +199,7 @@ void PersonCameraPoint(const Vec3& position, Fixedpoint headingAngle) {
 void UpdateView() {
   ReadHeldAdjustments();
   CloseOnTarget();
+  KeepEyeClear();
   TurnCamera();
   HandOver();
 }

@@ -12,17 +12,21 @@ enum FireEventKind : uint32_t {
   kEventBuildingDestroyed = 4,
   kEventBuildingIgnited = 5,
   kEventBuildingSaved = 6,
-  kEventFireSpread = 35,
+  // What a saved building earns the fire's mission at its end: points, and dollars.
+  kEventSavedPoints = 34,
+  kEventSavedMoney = 35,
+  kEventFireSpread = 36,
 };
 
 // Tells the missions what the fire did at the cell.
-inline void ReportFireEvent(uint32_t kind, int32_t missionId, int32_t x, int32_t y, uint32_t flags = 0) {
+inline void ReportFireEvent(uint32_t kind, int32_t missionId, int32_t x, int32_t y, uint32_t flags = 0,
+                            int32_t amount = 1) {
   WorldEvent event;
   event.kind = kind;
   event.missionId = missionId;
   event.x = x;
   event.y = y;
-  event.amount = 1;
+  event.amount = amount;
   event.flags = flags;
   ReportEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "game/fire/FireOut.h"
 
+#include <algorithm>
+
 #include "game/city/CellMap.h"
 #include "game/fire/FireCollapse.h"
 #include "game/fire/FireEvents.h"
@@ -7,6 +9,11 @@
 #include "game/missions/MissionServices.h"
 
 namespace {
+
+// What a saved building earns per tile of its lot, so that saving a large one pays more.
+constexpr int32_t kSavedPointsPerTile = 50;
+constexpr int32_t kSavedMoneyPerTile = 100;
+constexpr int32_t kLargestBuilding = 4;  // tiles on a side
 
 void UnlinkFlame(cell_info& cell, FireObject& fire) {
   for (StaticEntry** link = &cell.staticObjects; *link; link = &(*link)->next) {
@@ -31,6 +38,16 @@ void MoveMissionPlace(const FireObject& out) {
   }
 }
 
+// The worth of the building the player saved, kept by its mission for the end's bonus; the
+// building-saved event itself pays at once.
+void ReportSavedWorth(const FireObject& fire, const cell_info* cell) {
+  const int32_t side = cell ? std::clamp<int32_t>(cell->size, 1, kLargestBuilding) : 1;
+  const int32_t tiles = side * side;
+  ReportFireEvent(kEventSavedPoints, fire.missionId, fire.cellX, fire.cellY, kEventNoAward,
+                  kSavedPointsPerTile * tiles);
+  ReportFireEvent(kEventSavedMoney, fire.missionId, fire.cellX, fire.cellY, kEventNoAward, kSavedMoneyPerTile * tiles);
+}
+
 }  // namespace
 
 void PutOutFire(FireObject& fire, bool doused) {
@@ -48,6 +65,7 @@ void PutOutFire(FireObject& fire, bool doused) {
   if (entry) *entry = {};
   if (cell) cell->flags &= ~kCellBurning;
   ReportFireEvent(doused ? kEventBuildingSaved : kEventBuildingDestroyed, fire.missionId, fire.cellX, fire.cellY);
+  if (doused) ReportSavedWorth(fire, cell);
   MoveMissionPlace(fire);
   if (!doused && cell) CollapseBuilding(*cell, fire.missionId);
 }

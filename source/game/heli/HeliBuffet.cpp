@@ -8,6 +8,7 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
+#include "game/heli/HeliWreckNotice.h"
 #include "game/heli/HeliTweaks.h"
 #include "game/city/CellRecords.h"
 
@@ -28,6 +29,7 @@ bool InDamageBand(Fixedpoint f) { return f >= gHeliDamage.fireBandLow && f <= gH
 void BurnInBand(HeliRec& heli, Fixedpoint f, const Vec3& position) {
   if (f == 0 || !InDamageBand(f) || CheatOn(kCheatNoDamage)) return;
   heli.hitPoints -= 120 - WholePart(f);
+  NoteHeliHurt(heli, kHurtFire, 120 - WholePart(f));
   GetHeliServices().PlaySound(kFireSound, position);
 }
 

@@ -7,9 +7,11 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "game/heli/HeliBoarding.h"
+#include "game/heli/HeliCellLink.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliPartVisibility.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliRotor.h"
 #include "game/heli/HeliSpotlight.h"
 #include "game/heli/HeliTick.h"
 #include "game/heli/Orientation.h"
@@ -166,14 +168,11 @@ void RestoreHeli(HeliRec& heli, const HeliWords& words) {
   heli.liftMargin = HeliLiftMargin(heli);
   dyobj* body = HeliBody(heli);
   if (body == nullptr) return;
-  if (cell_info* linked = CellOfTile(heli.linkedCellX, heli.linkedCellY); IsInCell(linked, *body))
-    UnlinkFromCell(linked, *body);
   body->position = {words[kPositionX], words[kPositionY], words[kPositionZ]};
   AnglesToMatrix(body->orientation, heli.headingAngle, heli.forwardRate, heli.bankRate);
-  heli.cellX = heli.linkedCellX = CellXOfPoint(body->position.x);
-  heli.cellY = heli.linkedCellY = CellYOfPoint(body->position.z);
-  LinkToCell(CellOfTile(heli.cellX, heli.cellY), *body);
+  LinkHeliToCell(heli, CellXOfPoint(body->position.x), CellYOfPoint(body->position.z));
   FollowBody(heli);
+  PlaceHeliRotors(heli);
 }
 
 // The player aboard the current helicopter as boarding leaves it, without its tick, the

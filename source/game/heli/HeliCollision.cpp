@@ -1,8 +1,11 @@
 #include "game/heli/HeliCollision.h"
 
+#include <cstdint>
+
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliTweaks.h"
+#include "game/heli/HeliWreckNotice.h"
 #include "game/city/CellRecords.h"
 #include "game/effects/HitDispatch.h"
 
@@ -46,10 +49,13 @@ int32_t OnHeliHit(int32_t code, int32_t, dyobj& target, dyobj*, int32_t, int32_t
 void HeliCollision(HeliRec& heli, int32_t kind) {
   if (kind == kDestroyingKind) {
     heli.hitPoints = -1;
+    NoteHeliHurt(heli, kHurtHit, INT32_MAX);
     return;
   }
-  if (CheatOn(kCheatNoDamage)) return;
-  heli.hitPoints -= Damage(kind, gHeliDamage.buildingDamage);
+  const int32_t damage = Damage(kind, gHeliDamage.buildingDamage);
+  if (CheatOn(kCheatNoDamage) || damage == 0) return;
+  heli.hitPoints -= damage;
+  NoteHeliHurt(heli, kHurtHit, damage);
 }
 
 void RegisterHeliHitHandler() { RegisterHitHandler(kDyobjHelicopter, OnHeliHit); }

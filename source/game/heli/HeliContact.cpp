@@ -8,6 +8,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliTweaks.h"
+#include "game/heli/HeliWreckNotice.h"
 #include "game/city/CellRecords.h"
 #include "game/world/WorldGlobals.h"
 
@@ -21,13 +22,16 @@ constexpr int32_t kDustPuff = 1;
 constexpr Fixedpoint kControlLoss = 13107;  // 0.2 s
 constexpr Fixedpoint kCockpitFlashUp = 5 * kFixedOne;
 constexpr int32_t kCockpitFlashAhead = 8;
+// A roof no higher than this above the body is one it came down on.
+constexpr Fixedpoint kLandingReach = 2 * kFixedOne;
 
 bool InContactStates(const HeliRec& heli) { return heli.state >= kHeliFlying && heli.state <= kHeliClimbingOff; }
 
 // Every loss costs 4 D more with the tank exactly empty.
-void Lose(HeliRec& heli, int32_t points) {
+void Lose(HeliRec& heli, int32_t points, HeliHurt hurt) {
   if (CheatOn(kCheatNoDamage)) return;
   heli.hitPoints -= points;
+  NoteHeliHurt(heli, hurt, points);
   if (heli.fuel == 0) heli.hitPoints -= 4 * gHeliDamage.buildingDamage;
 }
 
@@ -40,7 +44,7 @@ void Kick(HeliRec& heli, const HeliModel& model) {
 
 void Splash(HeliRec& heli, const HeliModel& model, dyobj& body) {
   body.position.y = heli.groundHeight;
-  Lose(heli, kScrape);
+  Lose(heli, kScrape, kHurtWater);
   HeliServices& services = GetHeliServices();
   services.AddPuff(heli.cellX, heli.cellY, body.position, kSplashPuff);
   if (!services.IsSoundPlaying(kSplashSound)) services.PlaySound(kSplashSound, body.position);
@@ -49,14 +53,14 @@ void Splash(HeliRec& heli, const HeliModel& model, dyobj& body) {
 
 void Scrape(HeliRec& heli, const HeliModel& model, dyobj& body) {
   body.position.y = heli.groundHeight;
-  Lose(heli, kScrape);
+  Lose(heli, kScrape, kHurtGround);
   GetHeliServices().AddPuff(heli.cellX, heli.cellY, body.position, kDustPuff);
   GetHeliServices().PlaySound(kHitSound, body.position);
   Kick(heli, model);
 }
 
 void Graze(HeliRec& heli, const HeliModel& model, dyobj& body) {
-  Lose(heli, kScrape);
+  Lose(heli, kScrape, kHurtBuilding);
   FlashAtBody(heli, body, 1);
   GetHeliServices().PlaySound(kHitSound, body.position);
   Kick(heli, model);
@@ -69,14 +73,23 @@ Vec3 NormalInBody(const Vec3& n, const Matrix& m) {
               FixMul(m[2], n.x) + FixMul(m[6], n.y) + FixMul(m[10], n.z)};
 }
 
+// Coming down onto the ground, or onto a roof just below the body, faster than a touchdown
+// allows; anything else below a roof is a building struck from the side.
+HeliHurt StrikeHurt(const HeliRec& heli, const dyobj& body) {
+  const bool onTop = heli.roofObject == nullptr || int64_t{heli.topHeight} - body.position.y <= kLandingReach;
+  return onTop && heli.verticalSpeed < 0 ? kHurtHardLanding : kHurtBuilding;
+}
+
 // Below a roof: the full damage, and the roof throws the helicopter back out along its
 // normal while the controls are gone for a moment.
 void StrikeRoof(HeliRec& heli, const HeliModel& model, dyobj& body) {
-  Lose(heli, gHeliDamage.buildingDamage);
+  Lose(heli, gHeliDamage.buildingDamage, StrikeHurt(heli, body));
   if (body.position.y < heli.groundHeight) body.position.y = heli.groundHeight;
+  // The normal points from the body toward the roof; both rates throw the body the other
+  // way (a positive slide carries the body along its own x).
   const Vec3 n = NormalInBody(heli.roofNormal, body.orientation);
   heli.forwardRate = -FixMul(model.maxForward, n.z);
-  heli.slideRate = FixMul(model.maxSlide, n.x);
+  heli.slideRate = -FixMul(model.maxSlide, n.x);
   heli.controlLossTimer = kControlLoss;
   GetHeliServices().PlaySound(kHitSound, body.position);
   if (gCameraMode != kCameraCockpit) {

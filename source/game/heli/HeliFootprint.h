@@ -12,7 +12,8 @@
 Fixedpoint FootprintGap(const dyobj& body, const Vec3& point);
 
 // The first helicopter body, in the point's cell and the eight around it, for which the test
-// holds; null when none does.
+// holds; null when none does. Its other parts (the not-hit ones: rotors, fittings, the rope's
+// tools) are never met: the body's footprint is the helicopter's.
 template <typename Test>
 dyobj* FindHeliBodyNear(const Vec3& point, Test test) {
   const int centreX = CellXOfPoint(point.x);
@@ -21,7 +22,7 @@ dyobj* FindHeliBodyNear(const Vec3& point, Test test) {
     for (int dx = -1; dx <= 1; ++dx) {
       const cell_info* cell = CellOfTile(centreX + dx, centreY + dy);
       for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
-        if (!(object->flags & kDyobjHelicopter)) continue;
+        if (!(object->flags & kDyobjHelicopter) || (object->flags & kDyobjNotHit)) continue;
         dyobj& body = static_cast<dyobj&>(*object);
         if (test(body)) return &body;
       }

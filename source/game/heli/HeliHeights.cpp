@@ -54,30 +54,36 @@ Fixedpoint HeliGroundHeight(const HeliRec& heli) {
   return GroundHeight(body->position.x, body->position.z);
 }
 
+RoofUnder HighestRoofUnder(const Vec3& point, Fixedpoint radius) {
+  RoofUnder top;
+  top.height = GroundHeight(point.x, point.z);
+  std::array<const cell_info*, 4> cells{};
+  const int count = CellsUnderSquare(point, radius, cells);
+  for (int i = 0; i < count; ++i) {
+    const cell_info& cell = *cells[static_cast<size_t>(i)];
+    const Vec3 local = InCell(cell, point);
+    for (StaticObjectNode* node = FirstNode(cell); node; node = NextNode(*node)) {
+      if (!node->body) continue;
+      uint32_t word = node->drawFlags & ~kProbeNearestSurface;
+      Vec3 toRoof;
+      Fixedpoint roof = ProbeBodyHeightLocal(node->body, local.x, local.y, local.z, word, radius, &toRoof);
+      roof = wrap32::Add(roof, cell.originY * kFixedOne);
+      if (roof <= top.height) continue;
+      top = {roof, HorizontalUnit(toRoof), node};
+    }
+  }
+  return top;
+}
+
 Fixedpoint HeliRoofHeight(HeliRec& heli) {
   heli.roofNormal = {};
   heli.roofObject = nullptr;
   const dyobj* body = HeliBody(heli);
   if (!body) return 0;
-  Fixedpoint top = HeliGroundHeight(heli);
-  std::array<const cell_info*, 4> cells{};
-  const int count = CellsUnderSquare(body->position, body->radius, cells);
-  for (int i = 0; i < count; ++i) {
-    const cell_info& cell = *cells[static_cast<size_t>(i)];
-    const Vec3 local = InCell(cell, body->position);
-    for (StaticObjectNode* node = FirstNode(cell); node; node = NextNode(*node)) {
-      if (!node->body) continue;
-      uint32_t word = node->drawFlags & ~kProbeNearestSurface;
-      Vec3 toRoof;
-      Fixedpoint roof = ProbeBodyHeightLocal(node->body, local.x, local.y, local.z, word, body->radius, &toRoof);
-      roof = wrap32::Add(roof, cell.originY * kFixedOne);
-      if (roof <= top) continue;
-      top = roof;
-      heli.roofNormal = HorizontalUnit(toRoof);
-      heli.roofObject = node;
-    }
-  }
-  return top;
+  const RoofUnder top = HighestRoofUnder(body->position, body->radius);
+  heli.roofNormal = top.normal;
+  heli.roofObject = top.object;
+  return top.height;
 }
 
 int32_t HeliBuildingHit(const HeliRec& heli) {

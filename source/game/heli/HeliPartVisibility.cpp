@@ -46,4 +46,5 @@ void FollowBody(HeliRec& heli) {
   if (body == nullptr) return;
   Follow(heli, kHeliPartWinch, *body);
   Follow(heli, kHeliPartEquipment, *body);
+  for (int32_t slot = kHeliPartWreckFirst; slot <= kHeliPartWreckLast; ++slot) Follow(heli, slot, *body);
 }

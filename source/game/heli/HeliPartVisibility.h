@@ -12,5 +12,6 @@ void ShowPlayerParts(HeliRec& heli, uint32_t equipment);
 void ShowWreckParts(HeliRec& heli, bool shown);
 // Another helicopter's: no winch, equipment, wreck parts, rope, tools or spot.
 void HideToolParts(HeliRec& heli);
-// The winch and the equipment part take the body's position and orientation.
+// The parts fixed to the body (the winch, the equipment, the windscreen and the doors) take
+// its position and orientation.
 void FollowBody(HeliRec& heli);

@@ -50,7 +50,9 @@ dyobj* MakePart(int32_t model, int32_t slot, uint16_t owner) {
   Body* copy = CopyBodyMesh(source, memory);
   if (!copy) return nullptr;
   part->body = copy;
-  part->flags = kDyobjHelicopter | kDyobjDrawn;
+  // The body stands for the helicopter where things meet it: shots pass its other parts, so
+  // that its own rotor never stops a missile it fires, and nobody walks into a rotor disc.
+  part->flags = kDyobjHelicopter | kDyobjDrawn | (slot == kHeliPartBody ? 0 : kDyobjNotHit);
   part->ownerIndex = owner;
   part->radius = copy->radius;
   part->height = HighestVertex(*copy);

@@ -24,6 +24,17 @@ enum HeliState : int32_t {
   kHeliWrecked = 6,
 };
 
+// What last cost the helicopter hit points: what the player is told when it is wrecked.
+enum HeliHurt : int32_t {
+  kHurtNone = 0,
+  kHurtBuilding = 1,  // struck or grazed a building
+  kHurtHardLanding = 2,  // came down on the ground too fast
+  kHurtGround = 3,  // struck ground where nothing can land
+  kHurtWater = 4,
+  kHurtFire = 5,
+  kHurtHit = 6,  // hit by something thrown, fired or crashing
+};
+
 // Bit of the flags word set while the player controls the helicopter.
 constexpr uint32_t kHeliPlayerControl = 0x1;
 
@@ -79,6 +90,8 @@ struct HeliRec {
   Matrix tailRotorMatrix{};
   std::array<dyobj*, kHeliPartCount> parts{};
   int32_t hitPoints = 0;  // below 0 starts the crash
+  int32_t lastHurt = kHurtNone;  // the worst loss since the last repair, and its points
+  int32_t lastHurtPoints = 0;
   int32_t smokeCounter = 0;
   Fixedpoint speed = 0;  // length of the velocity
   Fixedpoint velocityX = 0;

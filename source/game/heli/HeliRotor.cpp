@@ -70,11 +70,17 @@ void HeliRotor(HeliRec& heli) {
   const Fixedpoint turn = heli.rotorSpeed < kFixedTurnSpeed ? heli.rotorSpeed * FrameStep * 32 : kFixedTurn;
   TurnAboutY(heli.mainRotorMatrix, turn);
   TurnAboutX(heli.tailRotorMatrix, turn);
-  dyobj* mainRotor = heli.parts[kHeliPartMainRotor];
+  PlaceHeliRotors(heli);
+  heli.rotorBlurShown = heli.rotorSpeed >= kBlurSpeed;
+  if (dyobj* mainRotor = heli.parts[kHeliPartMainRotor]) ShowBlur(mainRotor->body, heli.rotorBlurShown);
+}
+
+void PlaceHeliRotors(HeliRec& heli) {
+  const HeliModel* model = FindHeliModel(heli.model);
+  const dyobj* body = HeliBody(heli);
+  if (model == nullptr || body == nullptr) return;
   dyobj* tailRotor = heli.parts[kHeliPartTailRotor];
-  PlaceRotor(mainRotor, *body, heli.mainRotorMatrix, Vec3{});
+  PlaceRotor(heli.parts[kHeliPartMainRotor], *body, heli.mainRotorMatrix, Vec3{});
   PlaceRotor(tailRotor, *body, heli.tailRotorMatrix, model->tailRotorOffset);
   if (tailRotor && tailRotor->body && model->noTailRotor) SetBodyFlagMode(tailRotor->body, kBodyHide);
-  heli.rotorBlurShown = heli.rotorSpeed >= kBlurSpeed;
-  if (mainRotor) ShowBlur(mainRotor->body, heli.rotorBlurShown);
 }

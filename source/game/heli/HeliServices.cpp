@@ -16,6 +16,14 @@ void HeliServices::PlaySound(int32_t number, const Vec3& position) { PlaySoundEf
 
 bool HeliServices::IsSoundPlaying(int32_t number) { return IsSoundEffectPlaying(number) != 0; }
 
+void HeliServices::LoopSound(int32_t number, const Vec3& position) { PlaySoundEffectAt(number, position, kEffectLoop); }
+
+void HeliServices::SetSoundVolume(int32_t number, int32_t offset) { SetSoundEffectVolume(number, offset); }
+
+void HeliServices::ShiftSoundPitch(int32_t number, int32_t delta) { ShiftSoundEffectPitch(number, delta); }
+
+void HeliServices::StopSound(int32_t number) { StopSoundEffect(number); }
+
 EffectRecord* HeliServices::StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3& position,
                                         const Vec3& direction, int32_t level, dyobj* owner, Fixedpoint value,
                                         int32_t missionId) {

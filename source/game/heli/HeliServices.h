@@ -16,6 +16,12 @@ public:
   virtual ~HeliServices() = default;
   virtual void PlaySound(int32_t number, const Vec3& position);
   virtual bool IsSoundPlaying(int32_t number);
+  // A looping sound: started at a place unless it plays already (never a second copy),
+  // turned down (0 full, -10000 silent), retuned by hertz from its file's own rate, stopped.
+  virtual void LoopSound(int32_t number, const Vec3& position);
+  virtual void SetSoundVolume(int32_t number, int32_t offset);
+  virtual void ShiftSoundPitch(int32_t number, int32_t delta);
+  virtual void StopSound(int32_t number);
   // An effect of the helicopter's, for the mission (-1 none); the record, or null when its
   // pool is full.
   virtual EffectRecord* StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3& position,

@@ -5,6 +5,7 @@
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliBuffet.h"
+#include "game/heli/HeliCellLink.h"
 #include "game/heli/HeliContact.h"
 #include "game/heli/HeliControls.h"
 #include "game/heli/HeliCrash.h"
@@ -16,6 +17,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliRope.h"
 #include "game/heli/HeliRotor.h"
+#include "game/heli/HeliRotorSound.h"
 #include "game/heli/HeliRotorWash.h"
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliSpotlight.h"
@@ -23,6 +25,7 @@
 #include "game/heli/HeliTurret.h"
 #include "game/heli/HeliWaterDrop.h"
 #include "game/heli/HeliWreck.h"
+#include "game/heli/HeliWreckNotice.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/effects/Effects.h"
@@ -92,13 +95,18 @@ bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
       const TileSite pad = FindFreeHelipad();
       P3PersonUserAppearAtCell(pad.x, pad.y, kWreckLeaveOffset, kWreckLeaveOffset);
       gCameraMode = CMODE_PERSON;
+      ReportOnFootAfterWreck();
     } else {
       ChaseCameraPoint(heli);
       UpdateView();
     }
     return false;
   }
-  if (heli.hitPoints < 0 && heli.state != kHeliCrashing) StartCrash(heli, model, body);
+  if (heli.hitPoints < 0 && heli.state != kHeliCrashing) {
+    ReportHeliWrecked(heli);
+    ForgetHeliHurts(heli);
+    StartCrash(heli, model, body);
+  }
   if (HeliControls(heli) == 0) {
     LeaveHeli(heli);
     PlayerLeftHeli(heli);
@@ -126,12 +134,8 @@ void FollowCrash(const HeliRec& heli, dyobj& body) {
   body.position = heli.crashEffect->object->position;
 }
 
-void Relink(HeliRec& heli, dyobj& body) {
-  if (heli.cellX == heli.linkedCellX && heli.cellY == heli.linkedCellY) return;
-  UnlinkFromCell(CellOfTile(heli.linkedCellX, heli.linkedCellY), body);
-  LinkToCell(CellOfTile(heli.cellX, heli.cellY), body);
-  heli.linkedCellX = heli.cellX;
-  heli.linkedCellY = heli.cellY;
+void Relink(HeliRec& heli) {
+  if (heli.cellX != heli.linkedCellX || heli.cellY != heli.linkedCellY) LinkHeliToCell(heli, heli.cellX, heli.cellY);
 }
 
 void FlightSteps(HeliRec& heli, dyobj& body) {
@@ -145,7 +149,7 @@ void FlightSteps(HeliRec& heli, dyobj& body) {
     ChaseCameraPoint(heli);
     UpdateView();
   }
-  Relink(heli, body);
+  Relink(heli);
   FollowBody(heli);
   HeliRotor(heli);
   HeliRope(heli);
@@ -173,11 +177,16 @@ void HeliTick(HeliRec& heli) {
   heli.liftMargin = HeliLiftMargin(heli);
   if (gCameraMode != kCameraCockpit && body->body) SetBodyFlagMode(body->body, kBodyShow);
   const bool player = heli.flags & kHeliPlayerControl;
-  if (player ? !PlayerSteps(heli, *model, *body) : !OtherSteps(heli)) return;
+  if (player ? !PlayerSteps(heli, *model, *body) : !OtherSteps(heli)) {
+    // The wreck and the helicopter the player has just left fall silent.
+    if (player) HeliRotorSound(heli);
+    return;
+  }
   FlightSteps(heli, *body);
   if (player) {
     gPlayerGroundHeight = heli.groundHeight;
     P3PersonSetDetailLevel(heli.actualSpeed);
+    HeliRotorSound(heli);
   }
   HeliBurnFuel(heli);
   HeliContact(heli);

@@ -8,6 +8,7 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
 #include "game/heli/HeliTweaks.h"
+#include "game/heli/HeliWreckNotice.h"
 #include "game/city/CellRecords.h"
 #include "game/world/WorldFrameTime.h"
 
@@ -60,6 +61,7 @@ void TouchDown(HeliRec& heli, const HeliModel& model, dyobj& body, Fixedpoint su
   heli.state = kHeliLanded;
   P3PersonCheckAvatarNearHeli();
   heli.hitPoints = model.maxHitPoints;
+  ForgetHeliHurts(heli);
 }
 
 void TakeOff(HeliRec& heli, const dyobj& body) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "game/heli/HeliCellLink.h"
+#include "game/heli/HeliPartVisibility.h"
 #include "game/heli/HeliRec.h"
+#include "game/heli/HeliRotor.h"
 #include "game/heli/HeliTick.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
@@ -21,12 +24,6 @@ HeliRec** Find(const HeliRec& heli) {
   HeliRec** end = gParked.data() + gParkedCount;
   HeliRec** found = std::find(gParked.data(), end, &heli);
   return found == end ? nullptr : found;
-}
-
-// Out of the cell it was linked into, when it stands in one (a new game's helicopters do not).
-void UnlinkBody(const HeliRec& heli, dyobj& body) {
-  cell_info* cell = CellOfTile(heli.linkedCellX, heli.linkedCellY);
-  if (IsInCell(cell, body)) UnlinkFromCell(cell, body);
 }
 
 void StandStill(HeliRec& heli) {
@@ -47,14 +44,13 @@ bool HeliPlace(HeliRec& heli, int32_t cellX, int32_t cellY) {
   dyobj* body = HeliBody(heli);
   cell_info* cell = CellOfTile(cellX, cellY);
   if (body == nullptr || cell == nullptr) return false;
-  UnlinkBody(heli, *body);
   body->position = {cell->originX * kFixedOne, (cell->originY + cell->topY) * kFixedOne + kPadClearance,
                     cell->originZ * kFixedOne};
   MatrixIdentity(body->orientation);
   StandStill(heli);
-  heli.cellX = heli.linkedCellX = cellX & 255;
-  heli.cellY = heli.linkedCellY = cellY & 255;
-  LinkToCell(cell, *body);
+  LinkHeliToCell(heli, cellX, cellY);
+  FollowBody(heli);
+  PlaceHeliRotors(heli);
   ParkHeliWhereItStands(heli);
   if (heli.model == kAirBaseModel) gSecondPlaneSwitch = 1;
   return true;
@@ -84,7 +80,7 @@ void UnparkHeli(HeliRec& heli) {
 void RemoveParkedHeli(HeliRec& heli) {
   if (!IsHeliParked(heli)) return;
   UnparkHeli(heli);
-  if (dyobj* body = HeliBody(heli)) UnlinkBody(heli, *body);
+  UnlinkHeliFromCell(heli);
 }
 
 void ClearParkedHelis() {

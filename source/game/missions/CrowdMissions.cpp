@@ -72,6 +72,10 @@ bool AnotherRiotRuns(const MissionRec& mission) {
   return false;
 }
 
+// A canceled medevac or transport lets its people go, so those aboard free their seats; a
+// canceled riot's rioters walk on as passers-by.
+void ReleaseCrowd(MissionRec& mission) { P3PersonReleaseMissionPeople(mission.id); }
+
 MissionCheck TimedStreetCheck(const MissionRec& mission, bool done) {
   if (done) return MissionCheck::kDone;
   return MissionTimedOut(mission, kStreetLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
@@ -128,25 +132,25 @@ MissionCheck CheckRiotMission(MissionRec& mission) {
   return MissionTimedOut(mission, kRiotLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
 
-void CancelRiotMission(MissionRec& mission) { P3PersonReleaseMissionPeople(mission.id); }
-
 void RegisterCrowdMissions() {
   MissionTypeHooks medevac;
   medevac.start = StartMedevacMission;
   medevac.check = CheckMedevacMission;
+  medevac.cancel = ReleaseCrowd;
   medevac.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionMedevac, medevac);
 
   MissionTypeHooks transport;
   transport.start = StartTransportMission;
   transport.check = CheckTransportMission;
+  transport.cancel = ReleaseCrowd;
   transport.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTransport, transport);
 
   MissionTypeHooks riot;
   riot.start = StartRiotMission;
   riot.check = CheckRiotMission;
-  riot.cancel = CancelRiotMission;
+  riot.cancel = ReleaseCrowd;
   riot.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRiot, riot);
 }

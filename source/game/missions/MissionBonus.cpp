@@ -44,8 +44,9 @@ void AddPeopleTerms(const MissionRec& m, Sums& s) {
 void AddIncidentTerms(const MissionRec& m, Sums& s) {
   auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, kind)}; };
   if (m.typeBits & kMissionDebris) s.Add(20 * (c(9) - c(8)), 40 * (c(9) - c(8)));
+  // A fire pays what its saved buildings earned (kinds 34 and 35) once at least one was saved.
   if (m.typeBits & kMissionFire) {
-    int64_t saved = c(6) & 1;
+    int64_t saved = c(6) > 0 ? 1 : 0;
     s.Add(saved * c(34) - 50 * c(4) - 50 * (c(5) - 1), saved * c(35) - 100 * c(4) - 100 * (c(5) - 1));
   }
   if (m.typeBits & kMissionBurningCar) s.Add(50 * (c(26) - c(28)), 80 * (c(26) - c(28)));

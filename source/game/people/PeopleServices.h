@@ -64,7 +64,9 @@ public:
                                dyobj* onTopOf, const Vec3* place) = 0;
   // Takes the mission's people out of the world (a sinking boat's).
   virtual void KillMissionPeople(int32_t missionId) = 0;
-  // The mission's people still out on foot go on as passers-by (a canceled riot's).
+  // A canceled mission lets its people go: one riding something (the helicopter's cabin, its
+  // harness, the player's arms) gets off where it is low, or at its next landing; the others
+  // go their own way at once.
   virtual void ReleaseMissionPeople(int32_t missionId) = 0;
   // The crew the vehicle in the auto slot let out, still on foot when it leaves for its
   // station, go on as passers-by.

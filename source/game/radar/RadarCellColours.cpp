@@ -3,6 +3,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
+#include "game/city/TerrainMaps.h"
 #include "game/city/TileCatalogue.h"
 
 namespace {
@@ -50,12 +51,20 @@ RadarCell KindOfTileId(uint32_t id) {
   return kinds.byId[(id & kFlippedId ? kIdsPerHalf : 0) + (id & 0xFF)];
 }
 
+// Beyond the city the ground goes on as the tile at the city's nearest edge: the sea along
+// a coast runs on to the horizon, and the map shows it as the 3D view does.
+RadarCell OutsideKind(int x, int y) {
+  if (gCityArrays && CityWaterField(*gCityArrays, SourceTileCoordinate(x), SourceTileCoordinate(y)) != 0)
+    return RadarCell::kWater;
+  return RadarCell::kOutside;
+}
+
 }  // namespace
 
 RadarCell ClassifyRadarCell(int x, int y) {
   x &= kMapSize - 1;
   y &= kMapSize - 1;
-  if (x >= kCitySize || y >= kCitySize) return RadarCell::kOutside;
+  if (x >= kCitySize || y >= kCitySize) return OutsideKind(x, y);
   const cell_info* cell = OMAP[x][y];
   if (cell && (cell->flags & kCellBurning)) return RadarCell::kBurning;
   if (!gCityArrays) return RadarCell::kLand;

@@ -23,8 +23,9 @@ constexpr uint8_t kRadarMissionColour = 76;
 constexpr uint8_t kRadarHeliColour = 63;
 constexpr uint8_t kRadarPersonColour = 79;
 
-// The kind of the map cell (wrapping at 256): outside the city beyond its 128 x 128 tiles,
-// burning while its record burns, else by its tile and its water; land without a city.
+// The kind of the map cell (wrapping at 256): beyond the city's 128 x 128 tiles water where
+// the ground goes on from a water tile at its edge and outside elsewhere, burning while its
+// record burns, else by its tile and its water; land without a city.
 RadarCell ClassifyRadarCell(int x, int y);
 
 inline uint8_t RadarCellColour(int x, int y) { return kRadarCellColours[static_cast<size_t>(ClassifyRadarCell(x, y))]; }

@@ -1,5 +1,6 @@
 #include "game/traffic/SirenSounds.h"
 
+#include "Drovane/debug/DebugLog.h"
 #include "game/camera/Camera.h"
 #include "game/traffic/AutoSounds.h"
 
@@ -9,6 +10,26 @@ namespace {
 
 constexpr std::array<int32_t, kSirenSounds> kSirenEffects{17, 18, 19, 20};
 constexpr Fixedpoint kFarthestVolume = -4000 * kFixedOne;
+
+void StopSiren(AutoSounds& sounds, int32_t effect) {
+  if (!sounds.IsPlaying(effect)) return;
+  sounds.Stop(effect);
+  DebugPrintf("Siren effect %d off\n", effect);
+}
+
+// The sound stands straight ahead of the camera at the vehicle's distance, turned down from
+// full at the camera to -40 dB at the reach.
+void RunSiren(AutoSounds& sounds, int32_t effect, Fixedpoint d) {
+  const Vec3& eye = CameraEye();
+  const Vec3 place{eye.x, eye.y, eye.z + d};
+  if (sounds.IsPlaying(effect)) {
+    sounds.Move(effect, place);
+  } else {
+    sounds.Loop(effect, place);
+    if (sounds.IsPlaying(effect)) DebugPrintf("Siren effect %d on, %d units from the camera\n", effect, d >> 16);
+  }
+  sounds.SetVolume(effect, FixMul(FixDiv(d, kSirenReach), kFarthestVolume) >> 16);
+}
 
 }  // namespace
 
@@ -21,20 +42,10 @@ void P3SirenSoundNear(SirenSound sound, Fixedpoint d) {
 void P3SirenSoundUpdate() {
   AutoSounds& sounds = GetAutoSounds();
   for (int32_t i = 0; i < kSirenSounds; ++i) {
-    const int32_t effect = kSirenEffects[i];
-    const Fixedpoint d = gSirenDistances[i];
-    if (d >= kSirenReach) {
-      if (sounds.IsPlaying(effect)) sounds.Stop(effect);
-      continue;
-    }
-    // The sound stands straight ahead of the camera at the vehicle's distance.
-    const Vec3& eye = CameraEye();
-    const Vec3 place{eye.x, eye.y, eye.z + d};
-    if (sounds.IsPlaying(effect)) {
-      sounds.Move(effect, place);
+    if (gSirenDistances[i] >= kSirenReach) {
+      StopSiren(sounds, kSirenEffects[i]);
     } else {
-      sounds.Loop(effect, place);
+      RunSiren(sounds, kSirenEffects[i], gSirenDistances[i]);
     }
-    sounds.SetVolume(effect, FixMul(FixDiv(d, kSirenReach), kFarthestVolume) >> 16);
   }
 }

@@ -63,6 +63,12 @@ bool VideoFile::IsWaiting() {
   return now < mDueMicroseconds;
 }
 
+uint64_t VideoFile::MicrosecondsUntilDue() const {
+  if (!mStarted) return 0;
+  const uint64_t now = NowMicroseconds();
+  return now < mDueMicroseconds ? mDueMicroseconds - now : 0;
+}
+
 bool VideoFile::DecodeFrame() {
   const std::array<Rgb, 256> before = mPicture.colours;
   // The first frame carries the palette each time the file is read from its start.

@@ -56,6 +56,9 @@ public:
   // True while it is too early for the current frame. Frame 0 is due at the first asking,
   // each later frame one frame time after the one before.
   bool IsWaiting();
+  // How long until the current frame is due: 0 when it is due now or the video has not
+  // started (its first frame is due at the first asking).
+  uint64_t MicrosecondsUntilDue() const;
   // Decodes the current frame into the target (and starts the sound at frame 0). False on
   // damaged data: the target keeps what it had.
   bool DecodeFrame();

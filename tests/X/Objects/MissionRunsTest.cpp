@@ -2,6 +2,7 @@
 
 #include "X/Objects/MissionPeopleWorld.h"
 #include "X/Objects/PersonGroundHeight.h"
+#include "X/Objects/PersonMaster.h"
 #include "X/Objects/PersonMission.h"
 #include "game/city/CityArrays.h"
 #include "X/Objects/PersonHitReaction.h"
@@ -9,7 +10,9 @@
 #include "game/career/EventLog.h"
 #include "game/city/CellMap.h"
 #include "game/heli/HeliRec.h"
+#include "game/missions/CrowdMissions.h"
 #include "game/missions/MissionTypes.h"
+#include "game/people/PeopleServices.h"
 #include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
@@ -357,6 +360,57 @@ TEST_F(MissionRunsTest, AVictimToteIsPickedUpAndDeliveredAtAHospitalAndAParamedi
   ASSERT_GE(medic, 0);
   ASSERT_TRUE(RunUntil(3000, [&] { return PoolPerson(second)->Attr(kAttrMissionKind) == 0; })) << "treated";
   EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 18, 18}));
+}
+
+// A medevac or transport canceled while its people ride the helicopter frees their seats:
+// those aboard get off at its next landing wherever it is (at once when it stands on the
+// ground), those waiting go their own way, and none reports to the mission that is gone.
+TEST_F(MissionRunsTest, ACanceledMissionsPeopleGetOffAtTheNextLandingAndFreeTheirSeats) {
+  struct Case {
+    const char* what;
+    uint32_t type;
+    int32_t kind;  // of the person started
+    bool flyingAtCancel;
+  };
+  const Case cases[] = {{"a transport canceled in flight", kTransportType, 4, true},
+                        {"a transport canceled on the ground", kTransportType, 4, false},
+                        {"a medevac canceled in flight", 32, 6, true}};
+  RegisterCrowdMissions();
+  InstallPeopleServices(&library);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t mission = AddMission(c.type, 40, 40);
+    const Vec3 place = CellMiddle(40, 40);
+    const int32_t rider = StartPersonMission(-1, c.kind, 40, 40, mission, nullptr, &place);
+    const Vec3 beside = Beside(place, -12);
+    const int32_t waiting = StartPersonMission(-1, c.kind, 40, 40, mission, nullptr, &beside);
+    ASSERT_GE(rider, 0);
+    ASSERT_GE(waiting, 0);
+    YObject& aboard = *PoolPerson(rider);
+    ASSERT_TRUE(SetMasterObject(aboard, &HeliObject()));
+    const int32_t freeSeats = gCurrentHeli->cabin.FreeSeats();
+    Stand(HeliObject(), c.flyingAtCancel ? CellMiddle(50, 40) : place, (c.flyingAtCancel ? 60 : 2) * kFixedOne);
+    aboard.lastMasterPosition = HeliObject().position;
+    Run(3);
+    recorder.events.clear();
+    CancelMission(FindMissionSlot(mission));
+    EXPECT_EQ(PoolPerson(waiting)->Attr(kAttrMissionKind), 0) << "the one waiting goes its own way";
+    if (c.flyingAtCancel) {
+      Run(20);
+      EXPECT_EQ(aboard.master, &HeliObject()) << "stays aboard while the helicopter flies";
+      Move(HeliObject(), CellMiddle(60, 40), 2 * kFixedOne);  // no hospital, nor the destination
+    }
+    ASSERT_TRUE(RunUntil(100, [&] { return aboard.master == nullptr; })) << "gets off";
+    EXPECT_EQ(gCurrentHeli->cabin.FreeSeats(), freeSeats + 1) << "its seat is free again";
+    ASSERT_TRUE(RunUntil(100, [&] { return aboard.Attr(kAttrMissionKind) == 0; })) << "goes its own way";
+    EXPECT_TRUE(Kinds(mission).empty()) << "nothing reported to the mission that is gone";
+    library.SleepAll();
+    UnlinkFromCell(CellOfPoint(HeliObject().position.x, HeliObject().position.z), HeliObject());
+    linked.pop_back();
+  }
+  InstallPeopleServices(nullptr);
+  ClearMissionTypeHooks();
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
 }
 
 }  // namespace

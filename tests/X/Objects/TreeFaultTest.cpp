@@ -134,4 +134,40 @@ TEST_F(TreeFaultTest, ATreeThatBreaksARuleAsItRunsIsTheFilesFault) {
     EXPECT_TRUE(message == "couldn't get a body" || message == "can't simanim without an anim") << message;
 }
 
+// Whether a tree loops hangs on what the person meets in play, not on the file: a run that
+// finds no stop is refused with a debug line, the person ends the tree it looped in and
+// starts over on its root, and the game goes on.
+TEST_F(TreeFaultTest, ARunThatFindsNoStopIsRefusedAndEndsItsTree) {
+  std::vector<CompiledTree> trees;
+  std::string error;
+  ASSERT_TRUE(CompileTrees({{"root.tree", "tree 600 Root\nstart: call 601 no parameters always start\n"},
+                            {"loop.tree", "tree 601 Loop\nloop: local 0 = 1 always loop\n"}},
+                           trees, error))
+      << error;
+  PeopleFileWriter writer;
+  AddTrees(trees, writer);
+  ASSERT_TRUE(writer.Save(folder.Game("Loops.df")));
+  PeopleBehaviors loops;
+  std::string fault;
+  ASSERT_TRUE(loops.Open(folder.Game("Loops.df").c_str(), &fault, &YObject::Primitives())) << fault;
+  RandomSeed(4242);
+  {
+    YObject person(0, loops.Manager(), {}, 31);
+    person.gotosleep();
+    SetCellToLocation(person, CellMiddle(60, 30), 60, 30);
+    person.wake();
+    for (int tick = 1; tick <= 3; ++tick) {
+      person.simanim();
+      EXPECT_EQ(refusals.size(), static_cast<size_t>(tick));
+      ASSERT_EQ(person.Depth(), 1) << "the looping tree is ended";
+      EXPECT_EQ(person.Top()->treeId, 600);
+      EXPECT_EQ(person.Top()->node, 0);
+    }
+    person.gotosleep();
+  }
+  loops.Close();
+  EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+  EXPECT_TRUE(Refused("tree 601, node 0: no stop in 128 nodes (error 1002)"));
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PeopleTestHelpers.h"
 #include "game/camera/Camera.h"
+#include "game/heli/HeliCellLink.h"
 #include "game/heli/HeliFootprint.h"
 #include "game/heli/Orientation.h"
 #include "pel3d/bodies/Body.h"
@@ -194,6 +195,33 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
     commands.held.clear();
     DestroyAvatar();
   }
+}
+
+// The Trainer's main rotor, a disc 24.0 across over its 4.0-wide body, stands in its cell
+// with it as the game links it: the person walks under the disc and boards from beside the
+// body, as shots pass the rotor and meet the body.
+TEST_F(AvatarWorldTest, TheRotorDiscOverTheBodyKeepsNobodyFromBoarding) {
+  HeliRec& heli = gHeliRecs[kStartingHeliModel];
+  dyobj& body = TrainerWithFootprint();
+  std::array<Vec3, 2> discCorners{{{-12 * kFixedOne, 0, -12 * kFixedOne}, {12 * kFixedOne, kFixedOne, 12 * kFixedOne}}};
+  ::Body disc;
+  disc.vertices = discCorners.data();
+  disc.vertexCount = static_cast<int32_t>(discCorners.size());
+  dyobj rotor;
+  rotor.body = &disc;
+  rotor.radius = 17 * kFixedOne;
+  rotor.flags = kDyobjHelicopter | kDyobjDrawn | kDyobjNotHit;
+  heli.parts[kHeliPartMainRotor] = &rotor;
+  ASSERT_TRUE(HeliPlace(heli, 50, 50));
+  ASSERT_TRUE(Linked(rotor, 50, 50));
+  const Vec3 at = body.position;
+  YAvatar& avatar = OnFoot({at.x, 0, at.z + 30 * kFixedOne}, 1800 * kFixedOne);
+  commands.held[kForward] = 1;
+  for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 200; ++steps) avatar.Step();
+  EXPECT_EQ(avatar.master, &body) << "it boarded";
+  commands.held.clear();
+  UnlinkHeliFromCell(heli);  // the rotor lives no longer than the test
+  heli.parts[kHeliPartMainRotor] = nullptr;
 }
 
 // Long frames make long strides: a stride that would end inside the helicopter, or pass

@@ -7,13 +7,16 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "game/GameSwitches.h"
+#include "game/camera/CameraClearance.h"
 #include "game/camera/CameraParms.h"
+#include "game/city/CityTileBodies.h"
 #include "game/heli/HeliRec.h"
 #include "game/city/CellRecords.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "sound/SoundListener.h"
 #include "game/world/StartedCity.h"
+#include "support/BuildingTiles.h"
 
 namespace {
 
@@ -190,6 +193,53 @@ TEST_F(CameraTest, TheTourStartsTheCameraAwayFromTheHelicopter) {
   gCameraMode = kCameraChase;
   CameraReset();
   ExpectNear(CameraEye(), {Units(100 - 1600), Units(50), Units(-200 + 1900)});
+}
+
+// A house stands on cell (40, 40), its roof a square of half side 28.0 round the cell's
+// middle; the helicopter faces east, and the chase view puts the eye 60.0 west of it and
+// 20.0 over it, 4.0 under the roof. The eye never stands in the house: when the helicopter
+// is clear of it the eye comes nearer, and when the roof spans the whole way to the
+// helicopter it rises over it.
+class CameraInScenery : public CameraTest {
+protected:
+  void SetUp() override {
+    Block(40, 40, 1, kHouse);
+    CameraTest::SetUp();
+    gCameraMode = kCameraChase;
+  }
+  // The helicopter east of the cell's middle.
+  void Place(int east) {
+    body.position = {CellWest(40) + Units(32 + east), Roof() - Units(24), CellNorth(40) - Units(32)};
+  }
+  // The roof over the blank city's ground at 32.0.
+  static Fixedpoint Roof() { return Units(32 + CityBodies::RoofHeight(TileBodyId(kHouse))); }
+};
+
+TEST_F(CameraInScenery, PastAHouseTheEyeComesNearer) {
+  Place(68);
+  Settle();
+  const Vec3 eye = CameraEye();
+  EXPECT_TRUE(CameraEyeClear(eye));
+  EXPECT_LT(eye.y, Roof()) << "nearer, not higher";
+  EXPECT_GT(eye.x, body.position.x - gCameraParms.chaseDistance) << "nearer the helicopter";
+  EXPECT_LT(eye.x, body.position.x);
+  EXPECT_NEAR(eye.z, body.position.z, kFixedOne / 8) << "still behind it";
+}
+
+TEST_F(CameraInScenery, UnderTheRoofAllTheWayTheEyeRisesOverIt) {
+  Place(30);
+  Settle();
+  const Vec3 eye = CameraEye();
+  EXPECT_TRUE(CameraEyeClear(eye));
+  EXPECT_GE(eye.y, Roof() + Units(2));
+  EXPECT_NEAR(eye.x, body.position.x - gCameraParms.chaseDistance, Units(1)) << "as far behind";
+}
+
+TEST_F(CameraInScenery, TheCockpitEyeStaysInTheHelicopterUnderARoof) {
+  Place(30);
+  gCameraMode = kCameraCockpit;
+  Settle();
+  EXPECT_EQ(CameraEye(), (Vec3{body.position.x, body.position.y + gCameraParms.cockpitEyeHeight, body.position.z}));
 }
 
 }  // namespace

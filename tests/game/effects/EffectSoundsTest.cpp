@@ -2,14 +2,8 @@
 
 #include "Drovane/files/DataPaths.h"
 #include "EffectWorld.h"
-#include "platform/Clock.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
-#include "sound/SoundBank.h"
-#include "sound/SoundEffects.h"
+#include "../SilentSoundEffects.h"
 #include "sound/SoundListener.h"
-#include "sound/SoundSystem.h"
 
 namespace {
 
@@ -20,26 +14,16 @@ protected:
     EffectWorld::SetUp();
     mRoots = {gDataPaths.RootA(), gDataPaths.RootB()};
     gDataPaths.SetRoots(HALVORINE_DATA_SET, HALVORINE_DATA_SET);
-    clock.systemMs = 1000;
-    platform::SetClockSource(&clock);
-    platform::SetTimersHeadless(true);
-    platform::SetSoundOutput(std::make_shared<platform::SilentSoundOutput>());
-    ASSERT_NE(InitSoundEffects(kWindow), 0);
-    LoadSoundEffects();
+    sounds.Start();
     SetFrameCameraPosition(Above(30));
   }
   void TearDown() override {
-    gSoundBank.DeleteAll();
-    gSoundSystem.Release();
-    platform::SetSoundOutput(nullptr);
-    platform::RestartSound();
-    platform::SetClockSource(nullptr);
+    sounds.Stop();
     gDataPaths.SetRoots(mRoots.first, mRoots.second);
     EffectWorld::TearDown();
   }
 
-  static constexpr platform::WindowHandle kWindow = 1;
-  platform::ManualClock clock;
+  SilentSoundEffects sounds;
   std::pair<std::string, std::string> mRoots;
 };
 

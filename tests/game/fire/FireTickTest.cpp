@@ -115,7 +115,11 @@ TEST_F(FireTick, WaterDousesAFlameAndSavesTheBuilding) {
   }
   EXPECT_EQ(hits, 65);  // 64.0 and 40 raw of strength
   while (FireTable[1].flags & kFireLive) FireWaterHit(FireTable[1].world);
-  EXPECT_EQ(missions.Kinds(), (std::vector<uint32_t>{kEventFlameDouse, kEventFlameDouse, kEventBuildingSaved}));
+  EXPECT_EQ(missions.Kinds(), (std::vector<uint32_t>{kEventFlameDouse, kEventFlameDouse, kEventBuildingSaved,
+                                                      kEventSavedPoints, kEventSavedMoney}));
+  EXPECT_EQ(missions.events[3].amount, 50) << "a house's points";
+  EXPECT_EQ(missions.events[4].amount, 100) << "a house's dollars";
+  EXPECT_EQ(missions.events[4].flags, kEventNoAward) << "paid at the mission's end";
   EXPECT_FALSE(BuildingBurningFlag(30, 30));
   EXPECT_EQ(tileObjID(30, 30), kHouse);  // no collapse
   EXPECT_EQ(FindFreeBurningCell(), &BurningCells[0]);

@@ -70,7 +70,7 @@ TEST_F(Contact, BelowARoofTheRoofThrowsTheHelicopterBack) {
   };
   const Fixedpoint w5 = gHeliModels[1].maxForward;
   const Fixedpoint w4 = gHeliModels[1].maxSlide;
-  const Case cases[] = {{{0, 0, kFixedOne}, -w5, 0}, {{0, 0, -kFixedOne}, w5, 0}, {{kFixedOne, 0, 0}, 0, w4}};
+  const Case cases[] = {{{0, 0, kFixedOne}, -w5, 0}, {{0, 0, -kFixedOne}, w5, 0}, {{kFixedOne, 0, 0}, 0, -w4}, {{-kFixedOne, 0, 0}, 0, w4}};
   for (const Case& c : cases) {
     HeliRec& h = At(Whole(60));
     h.roofNormal = c.normal;
@@ -115,6 +115,55 @@ TEST_F(Contact, OnlyStatesOneToFourTouch) {
     HeliContact(h);
     EXPECT_EQ(h.hitPoints, 1000);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a contact is blamed for, kept for the wreck's message: the side of a building, a
+// touchdown too fast onto the ground or onto a roof just below, ground where nothing lands,
+// water. A later scrape does not take the blame from a bigger loss.
+TEST_F(Contact, EachContactIsBlamedForWhatItWas) {
+  StaticObjectNode roof;
+  struct Case {
+    const char* what;
+    Fixedpoint y;
+    Fixedpoint top;
+    bool roofObject;
+    Fixedpoint vertical;
+    int32_t landable;
+    int32_t overWater;
+    HeliHurt hurt;
+  };
+  const Case cases[] = {
+      {"the side of a building", Whole(60), Whole(80), true, 0, 1, 0, kHurtBuilding},
+      {"falling past a roof's side", Whole(60), Whole(80), true, -Whole(16), 1, 0, kHurtBuilding},
+      {"onto level ground too fast", Whole(31), Whole(32), false, -Whole(16), 1, 0, kHurtHardLanding},
+      {"onto a roof just below", Whole(79), Whole(80), true, -Whole(16), 1, 0, kHurtHardLanding},
+      {"ground where nothing lands", Whole(30), Whole(32), false, -Whole(16), 0, 0, kHurtGround},
+      {"water", Whole(30), Whole(32), false, -Whole(16), 0, 1, kHurtWater},
+  };
+  for (const Case& c : cases) {
+    HeliRec& h = At(c.y);
+    h.topHeight = c.top;
+    h.roofObject = c.roofObject ? &roof : nullptr;
+    h.verticalSpeed = c.vertical;
+    h.landable = c.landable;
+    h.overWater = c.overWater;
+    HeliContact(h);
+    EXPECT_EQ(h.lastHurt, c.hurt) << c.what;
+  }
+  HeliRec& h = At(Whole(31));
+  h.topHeight = Whole(32);
+  h.verticalSpeed = -Whole(16);
+  HeliContact(h);
+  ASSERT_EQ(h.lastHurt, kHurtHardLanding);
+  At(Whole(30)).landable = 0;
+  heli->lastHurt = kHurtHardLanding;
+  heli->lastHurtPoints = 50;
+  HeliContact(*heli);
+  EXPECT_EQ(heli->lastHurt, kHurtHardLanding) << "a scrape after the landing";
 }
 
 }  // namespace

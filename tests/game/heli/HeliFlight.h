@@ -49,6 +49,18 @@ class RecordingHeliServices : public HeliServices {
 public:
   void PlaySound(int32_t number, const Vec3& p) override { Log("sound", number, p); }
   bool IsSoundPlaying(int32_t number) override { return playing[static_cast<size_t>(number & 127)] != 0; }
+  // The looping sounds are kept apart from the calls, so that a replay's trace holds the
+  // flight alone: each start, the levels and pitches they were given last, each stop.
+  void LoopSound(int32_t number, const Vec3&) override {
+    loopStarts.push_back(number);
+    playing[static_cast<size_t>(number & 127)] = 1;
+  }
+  void SetSoundVolume(int32_t number, int32_t offset) override { loopVolume[static_cast<size_t>(number & 127)] = offset; }
+  void ShiftSoundPitch(int32_t number, int32_t delta) override { loopPitch[static_cast<size_t>(number & 127)] = delta; }
+  void StopSound(int32_t number) override {
+    loopStops.push_back(number);
+    playing[static_cast<size_t>(number & 127)] = 0;
+  }
   EffectRecord* StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3& p, const Vec3& d, int32_t level,
                             dyobj* owner, Fixedpoint value, int32_t missionId) override;
   void ReplaceSound(int32_t number, const char* fileName) override {
@@ -64,6 +76,8 @@ public:
 
   std::vector<std::string> calls;
   std::array<uint8_t, 128> playing{};
+  std::vector<int32_t> loopStarts, loopStops;
+  std::array<int32_t, 128> loopVolume{}, loopPitch{};
   Fixedpoint fire = 0;
   bool poolFull = false;  // StartEffect answers null
   EffectRecord trajectory;  // the crash's trajectory, when one was started

@@ -5,10 +5,13 @@
 
 #include "../world/ViewedCity.h"
 #include "game/career/GameState.h"
+#include "game/heli/HeliCellLink.h"
 #include "game/heli/HeliModel.h"
+#include "game/heli/HeliPartVisibility.h"
 #include "game/heli/HeliParts.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliReset.h"
+#include "game/heli/HeliRotor.h"
 #include "game/world/WorldGlobals.h"
 #include "game/city/CellMap.h"
 #include "game/world/DrawVisibleCells.h"
@@ -49,7 +52,8 @@ TEST_F(HeliParts, TheWorldStartMakesEveryModelsPartsInSlotOrder) {
       ASSERT_NE(part->body, nullptr);
       EXPECT_EQ(GetBodyId(part->body), static_cast<uint32_t>(HeliPartBodyId(model, slot)));
       EXPECT_NE(part->body, FindBody(HeliPartBodyId(model, slot)));  // a copy of its own
-      EXPECT_EQ(part->flags, kDyobjHelicopter | kDyobjDrawn);
+      // The body stands for the helicopter where shots and people meet it.
+      EXPECT_EQ(part->flags, kDyobjHelicopter | kDyobjDrawn | (slot == kHeliPartBody ? 0 : kDyobjNotHit));
       EXPECT_EQ(part->ownerIndex, model);
     }
     EXPECT_EQ(heli.harness, heli.parts[kHeliPartHarness]);
@@ -142,26 +146,19 @@ TEST_F(HeliParts, AGameStartRestoresTheRecordsAndHandsTheTrainerToThePlayer) {
   EXPECT_TRUE(Hidden(*heli.parts[kHeliPartWinch]));
 }
 
-// The helicopter standing on the ground, side on, its parts where the tick puts them.
+// The helicopter standing on the ground, side on, its parts placed and linked as the game
+// places and links them.
 TEST_F(HeliParts, AHelicopterStandsAssembled) {
   ASSERT_TRUE(StartAndView(13, 40, 46));
   Light(false);
   HeliRec& heli = gHeliRecs[1];
-  Matrix orientation;
-  MatrixIdentity(orientation);
-  MatrixRotateY(900 * kFixedOne, orientation);
-  const Vec3 at{Units(CentreX(40)), Units(32), Units(CentreZ(40))};
-  Vec3 tail;
-  TransformVertex(gHeliModels[1].tailRotorOffset, tail, orientation);
-  for (int32_t slot = 0; slot < kHeliPartCount; ++slot) {
-    dyobj& part = *heli.parts[static_cast<std::size_t>(slot)];
-    part.orientation = orientation;
-    part.position = at;
-    if (slot == kHeliPartTailRotor) part.position = {at.x + tail.x, at.y + tail.y, at.z + tail.z};
-    if (!Hidden(part)) {
-      ASSERT_TRUE(LinkToCell(CellOfTile(40, 40), part));
-    }
-  }
+  dyobj& body = *HeliBody(heli);
+  MatrixIdentity(body.orientation);
+  MatrixRotateY(900 * kFixedOne, body.orientation);
+  body.position = {Units(CentreX(40)), Units(32), Units(CentreZ(40))};
+  LinkHeliToCell(heli, 40, 40);
+  FollowBody(heli);
+  PlaceHeliRotors(heli);
   PlaceCamera(CentreX(40), 58, CentreZ(40) - 45, 25);
   std::fill(frame.begin(), frame.end(), static_cast<uint8_t>(GetClearColour()));
   DrawVisibleCells(Bitmaps());

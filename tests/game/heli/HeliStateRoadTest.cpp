@@ -93,14 +93,23 @@ TEST_F(StateRoad, ThePlayerTakesOffClimbsAndLandsAgain) {
   EXPECT_EQ(Count(services.Numbers("sound"), 2), 1);
 }
 
-TEST_F(StateRoad, CrossingIntoAnotherCellRelinksTheBody) {
+// The body takes its rotor along: the engine draws the rotor with the cell that lists it.
+TEST_F(StateRoad, CrossingIntoAnotherCellRelinksTheBodyAndItsRotor) {
   HeliRec& h = Linked(1, Units(100));
+  dyobj rotor;
+  h.parts[kHeliPartMainRotor] = &rotor;
+  LinkToCell(CellOfTile(10, 10), rotor);
   body.position.x += Units(40);  // into cell (11, 10)
   HeliTick(h);
   EXPECT_EQ(h.cellX, 11);
   EXPECT_EQ(h.linkedCellX, 11);
-  EXPECT_EQ(CellOfTile(11, 10)->firstObjects, &body);
-  EXPECT_NE(CellOfTile(10, 10)->firstObjects, &body);
+  for (const dyobj* part : {&body, &rotor}) {
+    EXPECT_TRUE(IsInCell(CellOfTile(11, 10), *part));
+    EXPECT_FALSE(IsInCell(CellOfTile(10, 10), *part));
+  }
+  EXPECT_EQ(rotor.position, body.position);
+  h.parts[kHeliPartMainRotor] = nullptr;
+  UnlinkFromCell(CellOfTile(11, 10), rotor);
 }
 
 }  // namespace

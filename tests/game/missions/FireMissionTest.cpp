@@ -77,7 +77,28 @@ TEST_F(FireMissionTest, AFireMissionIsPaidPerDousedFlameAndEndsWithItsLastFlame)
   MissionTick();
   EXPECT_FALSE(mission.InUse());
   EXPECT_EQ(GetMissionTable().activeCount, 0);
-  EXPECT_EQ(LastLine(), "FIRE 1:  Ended  Bonus award  0 Points  0 Dollars");
+  EXPECT_EQ(LastLine(), "FIRE 1:  Ended  Bonus award  50 Points  100 Dollars");
+  EXPECT_EQ(GetPoints(), 50);
+  EXPECT_EQ(GetMoney(), 300);
+}
+
+// The bonus grows with what the player saved: a building on a lot of 2 by 2 tiles earns four
+// times a house's.
+TEST_F(FireMissionTest, ASavedBuildingEarnsItsFireMissionByTheTilesOfItsLot) {
+  Block(40, 20, 2, kApartments);
+  ASSERT_TRUE(Start());
+  const int32_t id = StartMission(kMissionFire, 40, 20);
+  ASSERT_GE(id, 1);
+  const MissionRec& mission = *GetMission(id);
+  for (FireObject& fire : FireTable) {
+    if (fire.flags & kFireLive) Douse(fire);
+  }
+  EXPECT_EQ(MissionCount(mission, 6), 1);
+  EXPECT_EQ(MissionCount(mission, 34), 200) << "points";
+  EXPECT_EQ(MissionCount(mission, 35), 400) << "dollars";
+  EXPECT_EQ(MissionCount(mission, 36), 0) << "it never spread";
+  MissionTick();
+  EXPECT_EQ(LastLine(), "FIRE 1:  Ended  Bonus award  200 Points  400 Dollars");
 }
 
 TEST_F(FireMissionTest, TheGeneratorLightsItsFireAtTheFirstBuildingItTries) {

@@ -29,8 +29,10 @@ TEST(MissionBonusTest, EachTypeBitAddsItsTerms) {
   const Case cases[] = {
       {"debris doused less left", Mission(kMissionDebris, {{9, 5}, {8, 2}}), 60, 120},
       {"fire, a building saved", Mission(kMissionFire, {{6, 1}, {34, 40}, {35, 70}, {4, 1}, {5, 2}}), -60, -130},
-      {"fire, an even saved count drops the fire counters", Mission(kMissionFire, {{6, 2}, {34, 40}, {35, 70}, {5, 1}}),
-       0, 0},
+      {"fire, two buildings saved pay what they earned", Mission(kMissionFire, {{6, 2}, {34, 40}, {35, 70}, {5, 1}}),
+       40, 70},
+      {"fire, none saved earns nothing", Mission(kMissionFire, {{6, 0}, {34, 40}, {35, 70}, {4, 1}, {5, 1}}), -50,
+       -100},
       {"medevac with a quarter of the pick-ups", Mission(kMissionMedevac, {{18, 3}, {23, 1}, {19, 5}}), 210, 420},
       {"boat rescue", Mission(kMissionBoat | kMissionRescue, {{16, 4}, {23, 1}}), 180, 330},
       {"transport", Mission(kMissionTransport, {{17, 2}, {19, 4}}), 105, 210},

@@ -109,7 +109,6 @@ struct FakeCrowd : QuietPeople {
   std::map<Tile, int32_t> room;
   int32_t started = 0;
   Tile riotCentre{-1, -1};
-  std::vector<int32_t> released;  // the missions whose people were let go
 
   int32_t StartMission(int32_t body, int32_t kind, int32_t x, int32_t y, int32_t id, dyobj* onTopOf,
                        const Vec3* place) override {
@@ -122,7 +121,7 @@ struct FakeCrowd : QuietPeople {
     --left;
     return started++;
   }
-  void ReleaseMissionPeople(int32_t missionId) override { released.push_back(missionId); }
+  void ReleaseMissionPeople(int32_t id) override { gStarterCalls.push_back(Call("people of %d let go", id)); }
   bool RiotCenter(int32_t, int32_t& x, int32_t& y) override {
     if (riotCentre.first < 0) return false;
     x = riotCentre.first;

@@ -248,8 +248,9 @@ TEST_F(MissionTypeRulesTest, ARiotIsWonWhenNoRioterIsAwakeAndCalledOffAfterTenMi
   riot->elapsed = 600 * kFixedOne + 1;
   EXPECT_EQ(Check(*riot), MissionCheck::kCanceled);
   const int32_t id = riot->id;
+  gStarterCalls.clear();
   CancelMission(static_cast<int32_t>(riot - GetMissionTable().slots));
-  EXPECT_EQ(crowd.released, std::vector<int32_t>{id});
+  EXPECT_EQ(gStarterCalls, (Calls{Call("people of %d let go", id)}));
 }
 
 TEST_F(MissionTypeRulesTest, ACrimeSendsItsCarAfterItsKindOfBuildingFollowsItAndEndsWithAnArrest) {
@@ -318,6 +319,24 @@ TEST_F(MissionTypeRulesTest, ACrimeOutOfTimeIsCanceledAndSendsItsCarAway) {
   EXPECT_FALSE(robber->InUse());
   EXPECT_EQ(gStarterCalls, (Calls{"criminal car of 1 ends"}));
   EXPECT_EQ(EndLines(), (std::vector<std::string>{"ROBBER 1:  Canceled."}));
+}
+
+// Those aboard the helicopter would keep their seats for good: nothing they do reports to a
+// mission that is gone.
+TEST_F(MissionTypeRulesTest, ACanceledMedevacOrTransportLetsItsPeopleGo) {
+  FakeStarters::roads = {{40, 10}};
+  for (uint32_t type : {kMissionMedevac, kMissionTransport}) {
+    SCOPED_TRACE(type);
+    crowd.room[{12, 12}] = 1;
+    random.values = {40, 10, 0};  // a transport's far road tile; one person
+    MissionRec* mission = Start(type, {{12, 12}});
+    ASSERT_NE(mission, nullptr);
+    mission->elapsed = 600 * kFixedOne + 1;
+    gStarterCalls.clear();
+    MissionTick();
+    EXPECT_FALSE(mission->InUse());
+    EXPECT_EQ(gStarterCalls, (Calls{Call("people of %d let go", mission->id)}));
+  }
 }
 
 TEST_F(MissionTypeRulesTest, AFinishedMissionPaysItsBonusThroughTheTick) {

@@ -5,6 +5,7 @@
 
 #include "RadarCity.h"
 #include "game/GameSwitches.h"
+#include "game/city/CityStart.h"
 #include "game/missions/Missions.h"
 #include "game/radar/RadarCellColours.h"
 #include "game/radar/RadarMap.h"
@@ -70,6 +71,8 @@ TEST_F(RadarMapTest, CellsTakeTheirColourFromTheCity) {
       {36, 42, RadarCell::kLand},     {10, 10, RadarCell::kLand},      {127, 127, RadarCell::kLand},
       {128, 10, RadarCell::kOutside}, {10, 200, RadarCell::kOutside},  {-1, 10, RadarCell::kOutside},
       {256 + 47, 10, RadarCell::kWater},
+      // Beyond the city the river runs on from where it leaves the north and south edges.
+      {47, 150, RadarCell::kWater},   {47, 200, RadarCell::kWater},    {44, 200, RadarCell::kOutside},
   };
   for (const Case& c : cases) EXPECT_EQ(ClassifyRadarCell(c.x, c.y), c.kind) << c.x << ", " << c.y;
 }
@@ -165,6 +168,32 @@ TEST_F(RadarMapTest, NearAnEdgeTheMapShowsTheCellsAcrossIt) {
   }
   // The city's side of the edge in the city's colours, the made-up land's in its own.
   EXPECT_NE(RadarCellColour(3, 36), RadarCellColour(252, 36));
+}
+
+// A sea along the city's east edge goes on beyond it, as the 3D view draws it, as far as the
+// ground repeats that edge; the land beyond the other edges keeps its own colour.
+TEST_F(RadarMapTest, TheSeaOffTheCoastIsDrawnAsWater) {
+  constexpr int kSeaRows[] = {50, 51, 52};
+  for (int y : kSeaRows) gCityArrays->AltMap[kCitySize - 1][y] = 3 << 10;
+  const uint8_t water = kRadarCellColours[size_t(RadarCell::kWater)];
+  const uint8_t outside = kRadarCellColours[size_t(RadarCell::kOutside)];
+  ASSERT_NE(water, outside);
+  const MapCell centre{kCitySize - 6, 56};  // the helicopter's mark clear of the cells looked at
+  heli.cellX = centre.x;
+  heli.cellY = centre.y;
+  for (int32_t zoom = kRadarZoomMin; zoom <= kRadarZoomMax; ++zoom) {
+    SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+    SetZoom(zoom);
+    RadarMapDraw(centre, &heli, false);
+    for (int x = kCitySize - 1; x <= kCitySize + 2; ++x) {
+      const RadarPixel middle = RadarMapFrame().CellMiddle(x, 49);
+      if (!IsInsideRadar(middle.x, middle.y)) continue;  // the closest zoom shows fewer cells
+      EXPECT_EQ(CellPixel(x, 50), water) << x;
+      EXPECT_EQ(CellPixel(x, 49), x < kCitySize ? kRadarCellColours[size_t(RadarCell::kLand)] : outside) << x;
+    }
+  }
+  EXPECT_EQ(ClassifyRadarCell(191, 52), RadarCell::kWater);
+  EXPECT_EQ(ClassifyRadarCell(192, 52), RadarCell::kOutside);  // that side repeats the west edge
 }
 
 TEST_F(RadarMapTest, WithoutAHelicopterInFlightTheMapIsLeftAlone) {

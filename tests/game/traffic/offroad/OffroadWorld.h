@@ -18,6 +18,7 @@ class MissionPeople : public PeopleRecorder {
 public:
   std::vector<int32_t> killed;
   void KillMissionPeople(int32_t missionId) override { killed.push_back(missionId); }
+  void ReleaseMissionPeople(int32_t) override {}
 };
 
 // The missions, recorded, starting a fire mission with the given id.

@@ -1,0 +1,95 @@
+// A new player's wreck as it is met by hand: the Trainer 300 flown with the keys into the
+// hangar beside the start pad and down, the crash seen through, and the words the player
+// reads on the message lines before and after finding themself on foot.
+#include <string>
+#include <vector>
+
+#include "game/career/GameState.h"
+#include "game/heli/HangarTrades.h"
+#include "game/heli/HeliModel.h"
+#include "game/heli/HeliWreckNotice.h"
+#include "game/world/WorldGlobals.h"
+#include "scenario/PlayerFlight.h"
+#include "screens/MessageBoxButtons.h"
+#include "screens/MessageLines.h"
+#include "shell/MessageBoxIds.h"
+
+namespace {
+
+constexpr int32_t kSlideRight = 11;
+
+class Wreck : public PlayerFlight {
+protected:
+  // Every line shown while the frames for the seconds run, each once, oldest first.
+  void Watch(double seconds) {
+    for (const double end = Seconds() + seconds; Seconds() < end;) {
+      Frame();
+      statesSeen.push_back(Heli().state);
+      for (int32_t i = 0; i < gMessageLines.Used(); ++i) Keep(gMessageLines.Line(i));
+    }
+  }
+  void HoldFor(int32_t command, double seconds) {
+    Hold(command);
+    Watch(seconds);
+    Release(command);
+  }
+  bool Seen(HeliState state) const {
+    for (int32_t s : statesSeen)
+      if (s == state) return true;
+    return false;
+  }
+  bool Shown(const std::string& text) const {
+    for (const std::string& line : lines)
+      if (line == text) return true;
+    return false;
+  }
+
+  std::vector<std::string> lines;
+  std::vector<int32_t> statesSeen;
+
+private:
+  void Keep(const std::string& line) {
+    if (!line.empty() && !Shown(line)) lines.push_back(line);
+  }
+};
+
+// Climb 1.5 s, slide right 0.5 s and descend 2.5 s: the hangar is struck and throws the
+// helicopter back out, and the descent still held brings it down onto the pad beside it far
+// faster than a touchdown allows. The crash falls, the wreck lies still, the player is set
+// down on foot, and the message lines say what happened. With every other helicopter sold
+// and too little money for another, the player is told so and offered to leave the city.
+TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedToLeave) {
+  ASSERT_NO_FATAL_FAILURE(StartGame(1));
+  // Where the hand trial's player stood after two wrecks: the Trainer the only helicopter
+  // left, and 4,000 dollars.
+  for (int32_t model = 0; model < kHeliModelCount; ++model) {
+    if (model != kStartingHeliModel && OwnsHeli(model)) ASSERT_EQ(SellHeli(model), 1) << "model " << model;
+  }
+  SetMoney(4000);
+  ASSERT_NO_FATAL_FAILURE(Board());
+  HoldFor(kFlightClimb, 1.5);
+  HoldFor(kSlideRight, 0.5);
+  HoldFor(kFlightDescend, 2.5);
+  Watch(8);
+  EXPECT_TRUE(Seen(kHeliCrashing));
+  EXPECT_EQ(Heli().state, kHeliWrecked);
+  EXPECT_EQ(gCameraMode, CMODE_PERSON);
+  EXPECT_TRUE(Shown("The Trainer 300 was wrecked landing too hard.")) << testing::PrintToString(lines);
+  EXPECT_TRUE(Shown("You are on foot at a helipad.")) << testing::PrintToString(lines);
+  // Left with the wrecked Trainer alone, and less money than another costs.
+  EXPECT_FALSE(HasHeliToFly());
+  EXPECT_FALSE(CanAffordAnotherHeli());
+  EXPECT_TRUE(Shown("No helicopter is left to fly, and you cannot afford another.")) << testing::PrintToString(lines);
+  // The way on: a box asks whether to leave the city while the world waits; Yes asks about
+  // saving as "Leave City" does, and No to that goes to the main menu for a new game.
+  GraphicWindow* offer = GraphicWindow::FindWindowById(kStrandedBox);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_GT(app->mPauseCount, 0);
+  app->OnWindowCommand(offer, kStrandedBox, kBoxYes, 0);
+  GraphicWindow* save = GraphicWindow::FindWindowById(kSavePromptBox);
+  ASSERT_NE(save, nullptr);
+  app->OnWindowCommand(save, kSavePromptBox, kBoxNo, 0);
+  EXPECT_EQ(app->CurrentMode(), kModeMainMenu);
+}
+
+}  // namespace
