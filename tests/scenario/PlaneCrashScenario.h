@@ -287,14 +287,26 @@ protected:
     return best != INT64_MAX;
   }
   // Over the roof the descent is held below the touchdown's limit: the collective pressed
-  // only while the helicopter sinks slower than that.
+  // only while the helicopter sinks slower than that. The last stretch is flown with the
+  // hands off the stick, and down only while the helicopter hangs level and still: one
+  // tilted by the steering when it meets the roof strikes it instead of setting down.
   bool SetDownOnRoof(const Vec3& roof, double seconds = 90) {
     constexpr Fixedpoint kSink = 3 * kFixedOne;
+    constexpr Fixedpoint kLastStretch = 8 * kFixedOne;
+    constexpr Fixedpoint kSteady = 4 * kFixedOne;  // well inside the touchdown's limits
     bool landed = false;
     for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
-      SteerToward(roof.x, roof.z, 2 * kFixedOne);
+      const HeliRec& heli = Heli();
+      const bool last = HeliPosition().y - heli.topHeight < kLastStretch;
+      const bool steady = std::abs(heli.forwardRate) < kSteady && std::abs(heli.slideRate) < kSteady &&
+                          std::abs(heli.actualSpeed) < kSteady;
+      if (last) {
+        for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+      } else {
+        SteerToward(roof.x, roof.z, 2 * kFixedOne);
+      }
       Release(kCmdDescend);
-      if (Heli().verticalSpeed > -kSink) Hold(kCmdDescend);
+      if (heli.verticalSpeed > -kSink && (steady || !last)) Hold(kCmdDescend);
       Step();
       landed = Heli().state == kHeliLanded;
     }

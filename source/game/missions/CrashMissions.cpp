@@ -20,9 +20,17 @@ bool StartDelayed(MissionRec& mission, int32_t x, int32_t y, int32_t (*crash)(in
 }
 
 // Placed as the mission becomes active, at the wreck the vehicle reported; again at each
-// check while none could be placed (every person of the pool was busy).
+// check while none could be placed (every person of the pool was busy). A wreck in the water
+// or among tiles with no free spot has nowhere near it for the hurt to lie: they are looked
+// for farther out, ring after ring, where the player still finds them by the wreck, rather
+// than left nowhere, which would keep the mission from ever being won.
 void PlaceVictims(MissionRec& mission) {
-  const int32_t placed = StartMissionPeopleNear(kKindVictim, mission.id, mission.placeX, mission.placeY, kCrashVictims);
+  constexpr int32_t kNearRings = 2;
+  constexpr int32_t kFarthestRings = 6;
+  int32_t placed = 0;
+  for (int32_t rings = kNearRings; placed == 0 && rings <= kFarthestRings; ++rings) {
+    placed = StartMissionPeopleNear(kKindVictim, mission.id, mission.placeX, mission.placeY, kCrashVictims, rings);
+  }
   if (placed > 0) ReportMissionPeople(mission, placed);
 }
 

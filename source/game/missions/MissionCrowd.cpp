@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint32_t kEventPeoplePlaced = 15;
-constexpr int kCrowdRings = 2;
 constexpr Fixedpoint kDelayedLimit = 600 * kFixedOne;
 
 }  // namespace
@@ -17,11 +16,12 @@ bool StartMissionPersonAt(int32_t kind, int32_t missionId, int32_t tileX, int32_
   return P3PersonStartMission(-1, kind, tileX, tileY, missionId, nullptr, nullptr) >= 0;
 }
 
-int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, int32_t tileY, int32_t wanted) {
+int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, int32_t tileY, int32_t wanted,
+                               int32_t rings) {
   int32_t started = 0;
   uint16_t tile = PackTile(tileX, tileY);
   SpiralSearch spiral;
-  spiral.Start(kCrowdRings);
+  spiral.Start(rings);
   bool tileTakes = SpiralSearch::InCity(tile);
   while (started < wanted) {
     if (tileTakes && StartMissionPersonAt(kind, missionId, TileX(tile), TileY(tile))) {

@@ -18,7 +18,9 @@ constexpr int32_t kKindVictim = 6;
 bool StartMissionPersonAt(int32_t kind, int32_t missionId, int32_t tileX, int32_t tileY);
 // Starts up to `wanted` people of the kind for the mission at the tile and, once it takes no
 // more, at the tiles of the two rings around it; the number started.
-int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, int32_t tileY, int32_t wanted);
+// With `rings`, out to that many rings instead.
+int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, int32_t tileY, int32_t wanted,
+                               int32_t rings = 2);
 // Tells the mission how many people it placed (event 15, without an award).
 void ReportMissionPeople(const MissionRec& mission, int32_t count);
 // The people the mission placed itself (event 15's counter).

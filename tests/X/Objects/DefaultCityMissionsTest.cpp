@@ -5,7 +5,9 @@
 
 #include "Drovane/base/GameRandom.h"
 #include "X/Objects/DefaultCityWorld.h"
+#include "X/Objects/MissionPlaces.h"
 #include "X/Y/PeopleRandom.h"
+#include "game/missions/MissionCrowd.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -154,6 +156,28 @@ TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBon
   for (const Run& run : runs) EXPECT_TRUE(Ended(run.name)) << run.name << " has no bonus line";
   EXPECT_EQ(runs.size(), 15u) << "every type but the speeder, which nothing starts";
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// A wreck with no tile within two rings where the hurt may lie (in the water, off the shore)
+// still has its hurt placed, farther out, so that the crash can be won.
+TEST_F(DefaultCityMissions, AWreckWithNoPlaceBesideItHasItsHurtPlacedFartherOut) {
+  StartWorld();
+  const auto suitsWithin = [](int32_t x, int32_t y, int32_t rings) {
+    for (int32_t dy = -rings; dy <= rings; ++dy)
+      for (int32_t dx = -rings; dx <= rings; ++dx)
+        if (KindSuitsCell(kKindVictim, x + dx, y + dy)) return true;
+    return false;
+  };
+  int32_t wreckX = -1, wreckY = -1;
+  for (int32_t y = 0; y < 128 && wreckX < 0; ++y)
+    for (int32_t x = 0; x < 128 && wreckX < 0; ++x)
+      if (!suitsWithin(x, y, 2) && suitsWithin(x, y, 4)) wreckX = x, wreckY = y;
+  ASSERT_GE(wreckX, 0) << "the city has a place two rings from any place for the hurt";
+  MissionRec* crash = Start(kMissionPlaneCrash);
+  ASSERT_NE(crash, nullptr);
+  Report(0, *crash, 0, wreckX, wreckY);
+  Report(29, *crash, kMissionRunning);
+  EXPECT_GT(MissionCount(*crash, 15), 0) << "the hurt of the wreck at " << wreckX << ", " << wreckY;
 }
 
 }  // namespace
