@@ -75,8 +75,9 @@ constexpr std::array<FixedBinding, 22> kFixedFlightBindings{{
     {52, 'U', 0},          {53, VK_F10, 0},        {56, VK_ESCAPE, 0},
     {58, 'X', kControlAlt}}};
 
-// The view takes the top eleven fifteenths of the screen (352 rows of 480), a multiple of 8
-// rows as the engine draws them; the panels lie below and beside it.
+// Under the panels the view takes the top eleven fifteenths of the screen (352 rows of 480),
+// a multiple of 8 rows as the engine draws them; the panels lie below and beside it. With
+// the panels away (on foot, or switched off) it takes the whole screen.
 constexpr int32_t kViewShareNumerator = 11;
 constexpr int32_t kViewShareDenominator = 15;
 constexpr int32_t kViewRowMultiple = 8;
@@ -131,8 +132,15 @@ bool CockpitScreen::LoadPalette() {
 void CockpitScreen::SetLayout(int32_t screenWidth, int32_t screenHeight) {
   int32_t viewHeight = screenHeight * kViewShareNumerator / kViewShareDenominator;
   viewHeight -= viewHeight % kViewRowMultiple;
-  mFullView = {0, 0, screenWidth, viewHeight};
-  mSmallView = {0, 0, screenWidth / 2, viewHeight / 2};
+  mPanelView = {0, 0, screenWidth, viewHeight};
+  mWholeView = {0, 0, screenWidth, screenHeight - screenHeight % kViewRowMultiple};
+}
+
+const platform::Rect& CockpitScreen::FullView() const { return mPanelsShown ? mPanelView : mWholeView; }
+
+platform::Rect CockpitScreen::SmallView() const {
+  const platform::Rect& full = FullView();
+  return {0, 0, full.Width() / 2, full.Height() / 2};
 }
 
 void CockpitScreen::CreateRenderBuffers(int32_t screenWidth, int32_t screenHeight) {
@@ -170,7 +178,8 @@ void CockpitScreen::FillAroundView(ScreenBuffer* screen, const GraphicWindow* ro
   if (!screen) return;
   const int32_t width = screen->GetWidth();
   const int32_t height = screen->GetHeight();
-  std::vector<platform::Rect> areas = {{0, mFullView.bottom, width, height}, {mFullView.right, 0, width, mFullView.bottom}};
+  const platform::Rect& view = FullView();
+  std::vector<platform::Rect> areas = {{0, view.bottom, width, height}, {view.right, 0, width, view.bottom}};
   if (root) {
     for (const GraphicWindow* window : root->mChildren)
       if (window->mVisible) areas = RectsOutside(areas, window->mAbsRect);

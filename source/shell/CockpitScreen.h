@@ -57,7 +57,8 @@ public:
   bool LoadPalette() override;
 
   // The layout for a screen of that size: the full view rectangle over the top of the
-  // screen, above the panels, and the small one, half its size, in the render buffer.
+  // screen above the panels while they show, the whole screen while they are away; and the
+  // small one, half its size, in the render buffer.
   void SetLayout(int32_t screenWidth, int32_t screenHeight);
   // The sky (by the night flag) and the half-size render buffer for the screen's size, and
   // the world's day/night hook pointed at the sky. Any earlier ones are destroyed first.
@@ -66,8 +67,8 @@ public:
   void DestroyRenderBuffers();
 
   // Shows the panels while the panel display is on and the camera is not on foot, hides
-  // them otherwise; hiding fills the screen outside the view rectangle with the
-  // background colour.
+  // them otherwise (the view then takes the whole screen); hiding fills the screen outside
+  // the view rectangle with the background colour.
   PanelChange ShowPanelsForCamera(int32_t cameraMode, ScreenBuffer* screen);
   // The screen outside the view rectangle in the background colour, but for the windows
   // shown there over the root (the panels, a dialog), which draw themselves: what hidden
@@ -94,8 +95,8 @@ public:
 
   CBackBuffer* RenderBuffer() const { return mpRenderBuffer.get(); }
   SkyBackdrop& Sky() { return mSky; }
-  const platform::Rect& FullView() const { return mFullView; }
-  const platform::Rect& SmallView() const { return mSmallView; }
+  const platform::Rect& FullView() const;
+  platform::Rect SmallView() const;
 
   int32_t mFlightState = kFlightRunning;
   // The panel display and the equipment panels' display, switched by the player.
@@ -115,8 +116,8 @@ private:
 
   SkyBackdrop mSky;
   std::unique_ptr<CBackBuffer> mpRenderBuffer;
-  platform::Rect mFullView;
-  platform::Rect mSmallView;
+  platform::Rect mPanelView;
+  platform::Rect mWholeView;
 };
 
 // Appends the flight keys the player cannot change.

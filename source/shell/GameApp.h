@@ -412,6 +412,8 @@ public:
   // The 3D view's render mode and whether the engine's view is set for it.
   int32_t mRenderMode = 16;
   bool mViewSelected = false;
+  // The rectangle the 3D view was last selected for.
+  platform::Rect mSelectedView;
   // The last 3D draw: its time in 16.16 milliseconds and its polygons.
   int32_t mLastDrawTime = 0;
   int32_t mLastDrawPolygons = 0;

@@ -108,11 +108,13 @@ int32_t CGameApp::SetupViewForDisplay() {
                                         mLastDrawTime, mLastDrawPolygons / 100);
   const bool half = mode == kViewModeReduced;
   CBackBuffer* target = half ? mCockpitScreen.RenderBuffer() : mpScreenBuffer;
-  const platform::Rect& view = half ? mCockpitScreen.SmallView() : mCockpitScreen.FullView();
+  const platform::Rect view = half ? mCockpitScreen.SmallView() : mCockpitScreen.FullView();
   if (!target || target->Lock() == 0) throw std::runtime_error("the 3D view's target cannot be locked");
-  if (mode != mRenderMode || !mViewSelected) {
+  // The view grows over the whole screen while the panels are away, and shrinks back.
+  if (mode != mRenderMode || !mViewSelected || view != mSelectedView) {
     mRenderMode = mode;
     mViewSelected = true;
+    mSelectedView = view;
     RenderSurface surface{view.left, view.top, view.Width(), view.Height(), 0, target->mStride, target->GetHeight()};
     SetRenderSurface(surface);
     ComputeViewFrustum();
@@ -136,7 +138,7 @@ void CGameApp::PresentFrame() {
     CBackBuffer* render = mCockpitScreen.RenderBuffer();
     render->Unlock();
     const platform::Rect& full = mCockpitScreen.FullView();
-    const platform::Rect& small = mCockpitScreen.SmallView();
+    const platform::Rect small = mCockpitScreen.SmallView();
     render->CopyRectTo(mpScreenBuffer, full.left, full.top, full.right, full.bottom, small.left, small.top,
                        small.right, small.bottom);
     DrawCenterMarker(mpScreenBuffer);

@@ -296,20 +296,25 @@ TEST_F(PreparedFlightTest, TheCommandLinesPhraseIsAppliedOnceTheWorldIsBuilt) {
   ClearCheatFlags();
 }
 
-// On foot the panels are hidden; a box closed over their place leaves nothing there.
+// On foot the panels are hidden and the view takes their place; a box closed over it leaves
+// nothing there: the next frame is the view's alone.
 TEST_F(PreparedFlightTest, AWindowClosedOverTheHiddenPanelsLeavesNothingBehind) {
   Prepare();
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
   gCameraMode = CMODE_PERSON;
   for (int32_t i = 0; i < 4; ++i) Frame();
   ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
-  const size_t belowTheView = 395 * 640 + 120;
+  app->mPauseCount = 1;  // the world stands: each frame drawn is the same picture
+  for (int32_t i = 0; i < 8; ++i) Frame();
+  const std::vector<uint8_t> alone = Screen();
+  const size_t belowTheViewOverPanels = 395 * 640 + 120;
   app->ShowMessageBox(2010, "", kBoxOk);
-  Frame();
-  ASSERT_NE(Screen()[belowTheView], kCockpitBackground) << "the box is drawn there";
+  for (int32_t i = 0; i < 8; ++i) Frame();
+  ASSERT_NE(Screen(), alone) << "the box is drawn there";
   Press(2010, kBoxOk);
-  Frame();
-  EXPECT_EQ(Screen()[belowTheView], kCockpitBackground);
+  for (int32_t i = 0; i < 8; ++i) Frame();
+  EXPECT_EQ(Screen()[belowTheViewOverPanels], alone[belowTheViewOverPanels]);
+  EXPECT_EQ(Screen(), alone);
 }
 
 }  // namespace

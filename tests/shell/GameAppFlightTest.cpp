@@ -434,7 +434,6 @@ TEST_F(GameAppFlightTest, GoingOnFootWhileGraduatingStartsTheLeaving) {
   EXPECT_EQ(GetCareerTimerState(), kCareerTimerEnding);
   EXPECT_EQ(PlayTimeElapsed(), 0u);
   EXPECT_FALSE(app->mCockpitScreen.mPanelsShown);
-  EXPECT_EQ(ScreenPixel(10, 400), kCockpitBackground);
 }
 
 TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
@@ -445,17 +444,42 @@ TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
   screen->ClearSurfaces(7);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraCockpit, screen), kPanelsUnchanged);
   const size_t logged = gpDebugConsole->Log().size();
+  const platform::Rect underPanels{0, 0, 640, 352};
+  const platform::Rect wholeScreen{0, 0, 640, 480};
+  EXPECT_EQ(cockpit.FullView(), underPanels);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(CMODE_PERSON, screen), kPanelsHiddenOnFoot);
   cockpit.FillAroundView(screen);  // as each frame on foot does
   EXPECT_EQ(gpDebugConsole->Log().size(), logged) << gpDebugConsole->Log().back();
-  // Their area reads the background; the view is kept.
-  EXPECT_EQ(ScreenPixel(10, 400), kCockpitBackground);
-  EXPECT_EQ(ScreenPixel(639, 479), kCockpitBackground);
-  EXPECT_EQ(ScreenPixel(320, 351), 7);
+  // With the panels away the view takes the whole screen: nothing is left to fill.
+  EXPECT_EQ(cockpit.FullView(), wholeScreen);
+  EXPECT_EQ(cockpit.SmallView(), (platform::Rect{0, 0, 320, 240}));
+  EXPECT_EQ(ScreenPixel(10, 400), 7);
+  EXPECT_EQ(ScreenPixel(639, 479), 7);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(CMODE_PERSON, screen), kPanelsUnchanged);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraChase, screen), kPanelsShownAgain);
+  EXPECT_EQ(cockpit.FullView(), underPanels);
+  EXPECT_EQ(cockpit.SmallView(), (platform::Rect{0, 0, 320, 176}));
   app->ExecuteCommand(kCommandPanelDisplay);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraChase, screen), kPanelsHidden);
+  EXPECT_EQ(cockpit.FullView(), wholeScreen);
+}
+
+// On foot the 3D view is drawn over the whole screen, its rows below 352 too, and shrinks
+// back above the panels once the player is aboard again.
+TEST_F(GameAppFlightTest, OnFootTheViewTakesTheWholeScreen) {
+  Prepare();
+  app->mOptionWords[3] = 2;  // full size
+  EnterFlight();
+  ASSERT_EQ(gCameraMode, CMODE_PERSON);
+  for (int32_t i = 0; i < 4; ++i) Frame();
+  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
+  app->mpScreenBuffer->ClearSurfaces(kCockpitBackground);
+  Frame();
+  const std::vector<uint8_t> screen = Screen();
+  size_t background = 0;
+  for (size_t i = 352 * 640; i < screen.size(); ++i) background += screen[i] == kCockpitBackground;
+  EXPECT_LT(background, screen.size() / 100) << "the rows below the panels' line are the view's";
+  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "flight_on_foot_whole_screen"));
 }
 
 // Compass over dashboard along the bottom, the radar panel at the right and the drawer,
