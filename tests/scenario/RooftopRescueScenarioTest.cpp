@@ -91,7 +91,7 @@ protected:
     ASSERT_TRUE(StreetRoundTile(CellXOfPoint(roof.x), CellYOfPoint(roof.z), streetX, streetY));
     ASSERT_TRUE(LandNear(streetX, streetY)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
-    ASSERT_TRUE(FlyHighOverTheRoof(roof, kBackOverTheRoof)) << HeliSummary();
+    ASSERT_TRUE(FlyHighOverTheRoof(roof, kOverTheRoof)) << HeliSummary();
   }
   // Up above everything on the way (a tower beside the burning building stands higher than
   // its roof), never lower than `lowest` over what is below, then over the roof's middle.
@@ -100,8 +100,9 @@ protected:
     const Fixedpoint high = HighOverTheWay(CellXOfPoint(roof.x), CellYOfPoint(roof.z), lowest);
     return FlyToHeight(high, kLimitSeconds) && FlyTo(roof.x, roof.z, 8 * kFixedOne, kLimitSeconds);
   }
-  static constexpr Fixedpoint kOutToTheRoof = 120 * kFixedOne;
-  static constexpr Fixedpoint kBackOverTheRoof = 60 * kFixedOne;
+  // High enough over the street that a helicopter swinging on past the roof's middle, its
+  // nose down, stays above the reach of the flames' heat.
+  static constexpr Fixedpoint kOverTheRoof = 120 * kFixedOne;
   // The middle of the roof of the building on the tile, at the height a person stands there.
   static Vec3 RoofMiddle(int32_t tileX, int32_t tileY) {
     const cell_info& record = *CellOfTile(tileX, tileY);
@@ -142,7 +143,7 @@ TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     HeliRec& heli = Heli();
     const Vec3 roof = RoofMiddle(roofX, roofY);
-    ASSERT_TRUE(FlyHighOverTheRoof(roof, kOutToTheRoof)) << HeliSummary();
+    ASSERT_TRUE(FlyHighOverTheRoof(roof, kOverTheRoof)) << HeliSummary();
     for (int32_t lifted = 0; lifted < people && GetMission(id) != nullptr; ++lifted) {
       SCOPED_TRACE(testing::Message() << "person " << lifted);
       if (heli.cabin.FreeSeats() == 0) {
