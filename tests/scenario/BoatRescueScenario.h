@@ -118,8 +118,11 @@ protected:
   virtual void BringTheHarnessToThem() {
     ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 90)) << HeliSummary();
   }
+  // Up above everything on the way to them (the towers between stand higher than the start
+  // pad's roofs), then over to them.
   virtual void FlyOverThem() {
-    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
+    constexpr Fixedpoint kLowest = 60 * kFixedOne;
+    ASSERT_TRUE(FlyToHeight(HighOverTheWay(VehicleTile().x, VehicleTile().y, kLowest), 150));
     ASSERT_NE(Vehicle(), nullptr);
     const Vec3 at = Vehicle()->position;
     ASSERT_TRUE(FlyTo(at.x, at.z, 24 * kFixedOne, 150)) << HeliSummary();

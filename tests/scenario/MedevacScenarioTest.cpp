@@ -69,16 +69,18 @@ protected:
         }
     return false;
   }
-  // Down onto the roof over the middle of the tile as a careful pilot sets down: the descent
-  // slows with the height left, slow enough at the end for a touchdown.
+  // Down onto the roof over the middle of the building on the tile as a careful pilot sets
+  // down (over a corner tile of a wide hospital the rotor reaches the tower beside it): the
+  // descent slows with the height left, slow enough at the end for a touchdown.
   bool SetDownOnRoof(int32_t tileX, int32_t tileY, double seconds = 90) {
     constexpr double kSlowest = 3.0;  // units a second
-    constexpr double kSlowingPerUnitLeft = 0.5;
+    constexpr double kSlowingPerUnitLeft = 0.3;
     bool landed = false;
     for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
       const double left = Units(HeliPosition().y - Heli().topHeight);
       const double wanted = std::max(kSlowest, left * kSlowingPerUnitLeft);
-      SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
+      const cell_info& building = *CellOfTile(tileX, tileY);
+      SteerToward(building.originX * kFixedOne, building.originZ * kFixedOne, 2 * kFixedOne);
       Release(kCmdDescend);
       if (-Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
       Step();

@@ -16,7 +16,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "Drovane/files/DataSetFault.h"
-#include "scenario/ScenarioGame.h"
+#include "scenario/MissionPlays.h"
 
 namespace rooftop_rescue_scenario {
 
@@ -26,7 +26,7 @@ constexpr uint32_t kRooftopRescue = kMissionRooftop | kMissionRescue;
 // A person stands this high over what is under its feet.
 constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
 
-class RooftopRescueScenario : public ScenarioGame {
+class RooftopRescueScenario : public MissionPlays {
 protected:
   // The keys of one step's hanging over the roof's middle, clear of the flames on its
   // walls, with the harness's end where the people stand: they come to it across the roof.
@@ -84,18 +84,25 @@ protected:
         },
         60);
   }
-  // With the cabin full the player lands on the nearest street, where the rescued get off,
-  // and comes back over the roof.
+  // With the cabin full the player lands on the nearest street with room for the rotor,
+  // where the rescued get off, and comes back over the roof.
   void SetDownTheRescued(const Vec3& roof) {
     int32_t streetX = -1, streetY = -1;
     ASSERT_TRUE(StreetRoundTile(CellXOfPoint(roof.x), CellYOfPoint(roof.z), streetX, streetY));
-    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
+    ASSERT_TRUE(LandNear(streetX, streetY)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
-    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
-    ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
+    ASSERT_TRUE(FlyHighOverTheRoof(roof, kOverTheRoof)) << HeliSummary();
   }
+  // Up above everything on the way (a tower beside the burning building stands higher than
+  // its roof), never lower than `lowest` over what is below, then over the roof's middle.
+  bool FlyHighOverTheRoof(const Vec3& roof, Fixedpoint lowest) {
+    constexpr double kLimitSeconds = 300;
+    const Fixedpoint high = HighOverTheWay(CellXOfPoint(roof.x), CellYOfPoint(roof.z), lowest);
+    return FlyToHeight(high, kLimitSeconds) && FlyTo(roof.x, roof.z, 8 * kFixedOne, kLimitSeconds);
+  }
+  // High enough over the street that a helicopter swinging on past the roof's middle, its
+  // nose down, stays above the reach of the flames' heat.
+  static constexpr Fixedpoint kOverTheRoof = 120 * kFixedOne;
   // The middle of the roof of the building on the tile, at the height a person stands there.
   static Vec3 RoofMiddle(int32_t tileX, int32_t tileY) {
     const cell_info& record = *CellOfTile(tileX, tileY);
@@ -135,9 +142,8 @@ TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
     const int32_t roofX = mission.placeX, roofY = mission.placeY;
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     HeliRec& heli = Heli();
-    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
     const Vec3 roof = RoofMiddle(roofX, roofY);
-    ASSERT_TRUE(FlyTo(roof.x, roof.z)) << HeliSummary();
+    ASSERT_TRUE(FlyHighOverTheRoof(roof, kOverTheRoof)) << HeliSummary();
     for (int32_t lifted = 0; lifted < people && GetMission(id) != nullptr; ++lifted) {
       SCOPED_TRACE(testing::Message() << "person " << lifted);
       if (heli.cabin.FreeSeats() == 0) {

@@ -40,10 +40,13 @@ protected:
   void BringTheHarnessToThem() override {
     constexpr int32_t kTries = 5000;
     bool held = false;
-    for (int32_t i = 0; i < kTries && !held && GetMission(id) != nullptr && Heli().state < kHeliCrashing; ++i)
+    int32_t tries = 0;
+    for (; tries < kTries && !held && GetMission(id) != nullptr && Heli().state < kHeliCrashing; ++tries)
       held = HeadTheTrainOff() || Heli().harnessOccupied != 0;
     ReleaseAll();
-    ASSERT_TRUE(held) << HeliSummary();
+    ASSERT_TRUE(held) << HeliSummary() << "; " << tries << " tries, the rescue " << (GetMission(id) ? "runs" : "ended")
+                      << ", the train " << (TheTrain().speed == 0 ? "stands" : "runs") << " in tile (" << TheTrain().tiles[0].x
+                      << ", " << TheTrain().tiles[0].y << ")";
   }
 
   // One try: over a straight piece of the rails ahead of the train the harness hangs as
