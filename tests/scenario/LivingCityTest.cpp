@@ -309,7 +309,7 @@ protected:
 // city never freezes, every riot ends and its rioters go; and nothing asserts. It holds in
 // each of the first eight random states.
 //
-// Not yet held: dispatches still lose their way (see the note); run it with
+// Not yet held: some dispatched vehicles still lose their way. Run it with
 // --gtest_also_run_disabled_tests, one state at a time through HALVORINE_RANDOM_STATES.
 TEST_F(LivingCity, DISABLED_AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
   HoldsInEveryState([this] { Live(kRunSeconds); }, kLivingCityStates);

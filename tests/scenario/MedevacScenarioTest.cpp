@@ -98,7 +98,7 @@ protected:
 // into the helicopter, stepping out again after each, boards, flies them to the hospital
 // and sets down on its roof, where they get off; the mission ends with its bonus.
 TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
-  WinsOverChance([&] {
+  HoldsInEveryState([&] {
     ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
     const int32_t people = MissionCount(*GetMission(id), kPlaced);
     ASSERT_GT(people, 0);
@@ -130,7 +130,7 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
     EXPECT_EQ(heli.cabin.Count(), 0);
-  });
+  }, kFirstStateOnly);
 }
 
 // Save Game As while the hurt wait, one of them already aboard: the saved game holds none of

@@ -91,9 +91,10 @@ std::vector<RandomState> RandomStatesToPlay(size_t first) {
   for (const char* at = text;;) {
     char* end = nullptr;
     const unsigned long number = std::strtoul(at, &end, 10);
-    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 || number > first)
+    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 || number > std::size(kRandomStates))
       return {};
-    states.push_back(kRandomStates[number - 1]);
+    // A play over fewer states leaves out those listed beyond them.
+    if (number <= first) states.push_back(kRandomStates[number - 1]);
     if (*end == '\0') return states;
     if (*end != ',') return {};
     at = end + 1;

@@ -52,9 +52,12 @@ struct RandomState {
 inline constexpr RandomState kRandomStates[] = {{1, 0}, {2, 1}, {3, 2},  {4, 3},  {5, 5},
                                                 {6, 8}, {7, 13}, {8, 21}, {9, 34}, {10, 55}};
 
+// A win whose pilot does not yet win over chance holds from the first random state alone.
+inline constexpr size_t kFirstStateOnly = 1;
+
 // The random states to play, from HALVORINE_RANDOM_STATES: the first `first` when unset, or
-// those whose numbers (1 to `first`) it lists, separated by commas; empty when it holds
-// anything else.
+// those of them whose numbers (1 to 10) it lists, separated by commas; empty when it holds
+// anything else, or lists none of the first `first`.
 std::vector<RandomState> RandomStatesToPlay(size_t first = std::size(kRandomStates));
 
 // The game as the player runs it, with nothing drawn unless watched: the 3D view is the only

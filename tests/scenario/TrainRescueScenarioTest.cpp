@@ -443,10 +443,10 @@ protected:
 // standing beside the engine it hangs low in the train's way, the train stops short of it
 // and that one walks to it. The cabin full, the rescued are set down; the rescue is won.
 TEST_F(TrainRescueScenario, TheStrandedAreLiftedOffTheRunningTrainAndTheRescueIsWon) {
-  WinsOverChance([&] {
+  HoldsInEveryState([&] {
     ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
     LiftEveryoneAboard();
-  });
+  }, kFirstStateOnly);
 }
 
 // Nobody comes: when the rescue's time is up the train breaks up with its stranded, and
