@@ -238,7 +238,8 @@ void Auto::TurnAround() {
     // The same figure driven the other way: a right turn back is a left turn from the far
     // side, and the other way round. It leaves the tile by the side it came in from.
     const int cameFrom = ReverseDirection(travelDirection);
-    const bool turning = lane == 1 || lane == 2;
+    const bool turningOnVertex = (lane == 1 || lane == 2) && goal.pRGV && goal.gridLoc.x == goal.pRGV->x &&
+                                 goal.gridLoc.y == goal.pRGV->y;
     if (lane == 1) {
       lane = 2;
       travelDirection = (travelDirection + 3) & 3;
@@ -250,11 +251,9 @@ void Auto::TurnAround() {
     }
     step = kLastLaneStep - step;
     gRoadGraph.ReverseGoal(goal);
-    // Reversing the goal turns its way out of the tile back, which is a way in for a turn.
-    if (turning) {
-      if (goal.edge == goal.heading) goal.edge = cameFrom;
-      goal.heading = cameFrom;
-    }
+    // On its vertex, reversing the goal turns its way out of the junction back, which is a
+    // way in for a turn: the figure driven back leaves by the side it came in from.
+    if (turningOnVertex) goal.heading = goal.edge = cameFrom;
     SetSegmentLength(LaneSegmentLength());
   } else {
     travelDirection = ReverseDirection(goal.heading & 3);
