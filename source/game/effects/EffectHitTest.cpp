@@ -75,6 +75,35 @@ int32_t StepCells(const EffectRecord& record, int32_t newCellX, int32_t newCellY
   return count;
 }
 
+// An object is listed in the one cell under its centre, but its reach crosses the cell's
+// edges: one standing on or near an edge is met from the cell next door as well. The cells
+// around the new one whose objects the step may still meet, each record once, the step's
+// own cells left out.
+int32_t NeighbourCells(int32_t newCellX, int32_t newCellY, const cell_info* const stepCells[2], int32_t stepCount,
+                       const cell_info* cells[8], int32_t xs[8], int32_t ys[8]) {
+  int32_t count = 0;
+  const auto seen = [&](const cell_info* cell) {
+    for (int32_t i = 0; i < stepCount; ++i) {
+      if (stepCells[i] == cell) return true;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+      if (cells[i] == cell) return true;
+    }
+    return false;
+  };
+  for (int32_t dy = -1; dy <= 1; ++dy) {
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      const cell_info* cell = CellOfTile(newCellX + dx, newCellY + dy);
+      if ((dx == 0 && dy == 0) || !cell || seen(cell)) continue;
+      cells[count] = cell;
+      xs[count] = (newCellX + dx) & 255;
+      ys[count] = (newCellY + dy) & 255;
+      ++count;
+    }
+  }
+  return count;
+}
+
 Vec3 PointAlong(const Vec3& from, const Vec3& direction, Fixedpoint distance) {
   Vec3 point;
   for (int axis = 0; axis < 3; ++axis) point[axis] = wrap32::Add(from[axis], FixMul(distance, direction[axis]));
@@ -106,10 +135,16 @@ EffectHit EffectHitTest(const EffectRecord& record, const Vec3& from, const Vec3
   const cell_info* cells[2] = {};
   int32_t xs[2] = {}, ys[2] = {};
   const int32_t count = StepCells(record, newCellX, newCellY, cells, xs, ys);
-  for (int32_t i = 0; i < count && record.object; ++i) {
-    if (dyobj* object = ObjectHit(record, *cells[i], to)) {
-      hit = {EffectHitKind::kObject, object, nullptr, nullptr, xs[i], ys[i], to};
-      return hit;
+  if (record.object) {
+    const cell_info* neighbours[8] = {};
+    int32_t nxs[8] = {}, nys[8] = {};
+    const int32_t around = NeighbourCells(newCellX, newCellY, cells, count, neighbours, nxs, nys);
+    for (int32_t i = 0; i < count + around; ++i) {
+      const bool own = i < count;
+      const cell_info& cell = own ? *cells[i] : *neighbours[i - count];
+      if (dyobj* object = ObjectHit(record, cell, to)) {
+        return {EffectHitKind::kObject, object, nullptr, nullptr, own ? xs[i] : nxs[i - count], own ? ys[i] : nys[i - count], to};
+      }
     }
   }
   Fixedpoint nearest = -1;

@@ -22,7 +22,7 @@ void Ambulance::Drive() {
       return;
     case kStateToScene: ToScene(); return;
     case kStateAtScene: AtScene(); return;
-    default: TRAFFIC_CHECK(false, "false", "P3amblnc"); return;
+    default: TRAFFIC_CHECK(false, "ambulance in no known drive state", "P3amblnc"); return;
   }
 }
 

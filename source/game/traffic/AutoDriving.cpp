@@ -166,7 +166,7 @@ void Auto::AdvanceTile() {
   goal.gridLoc.x = static_cast<uint8_t>(goal.gridLoc.x + kTileStepX[heading]);
   goal.gridLoc.y = static_cast<uint8_t>(goal.gridLoc.y + kTileStepY[heading]);
   if (!OnWater(goal.gridLoc) && !IsRoadByte(TileIdOf(goal.gridLoc) & 0xFF)) {
-    TRAFFIC_CHECK(false, "false", "P3auto");
+    TRAFFIC_CHECK(false, "auto drove onto a tile that is neither road nor water", "P3auto");
     flags &= ~AUTO_PLACED;
     PickRandomGoal();
     return;
@@ -236,7 +236,10 @@ void Auto::TurnAround() {
   if (step < kStraightCrossing) {
     if (lane == 3) return;
     // The same figure driven the other way: a right turn back is a left turn from the far
-    // side, and the other way round.
+    // side, and the other way round. It leaves the tile by the side it came in from.
+    const int cameFrom = ReverseDirection(travelDirection);
+    const bool turningOnVertex = (lane == 1 || lane == 2) && goal.pRGV && goal.gridLoc.x == goal.pRGV->x &&
+                                 goal.gridLoc.y == goal.pRGV->y;
     if (lane == 1) {
       lane = 2;
       travelDirection = (travelDirection + 3) & 3;
@@ -248,6 +251,9 @@ void Auto::TurnAround() {
     }
     step = kLastLaneStep - step;
     gRoadGraph.ReverseGoal(goal);
+    // On its vertex, reversing the goal turns its way out of the junction back, which is a
+    // way in for a turn: the figure driven back leaves by the side it came in from.
+    if (turningOnVertex) goal.heading = goal.edge = cameFrom;
     SetSegmentLength(LaneSegmentLength());
   } else {
     travelDirection = ReverseDirection(goal.heading & 3);

@@ -36,7 +36,7 @@ Auto* P3AutoNew(int32_t slot) {
   if (slot < 0 || slot >= kAutoSlots) return nullptr;
   auto vehicle = std::make_unique<Auto>();
   if (!vehicle->Init(slot)) {
-    TRAFFIC_CHECK(false, "false", "P3auto");
+    TRAFFIC_CHECK(false, "auto could not be set up", "P3auto");
     return nullptr;
   }
   return vehicle.release();

@@ -24,6 +24,6 @@ int32_t Auto::ChooseTurn(const RoadGoal& at) {
       const int32_t r = GameRand() % 8;
       return r == 0 ? 1 : r == 1 ? 2 : 0;
     }
-    default: TRAFFIC_CHECK(false, "false", "P3auto"); return 0;
+    default: TRAFFIC_CHECK(false, "junction with no way on but back", "P3auto"); return 0;
   }
 }

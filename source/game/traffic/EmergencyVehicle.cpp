@@ -159,7 +159,7 @@ int32_t EmergencyVehicle::BlipKind() const {
     case kModelFireTruck: return kBlipFireTruck;
     case kModelPoliceCar: return kBlipPoliceCar;
     case kModelAmbulance: return kBlipAmbulance;
-    default: TRAFFIC_CHECK(false, "false", "P3emrvcl"); return kBlipOther;
+    default: TRAFFIC_CHECK(false, "emergency vehicle of no known model", "P3emrvcl"); return kBlipOther;
   }
 }
 

@@ -38,7 +38,7 @@ void FireTruck::Drive() {
     case kStateAtScene:
       if (!Spray()) CallCrewBack();
       return;
-    default: TRAFFIC_CHECK(false, "false", "P3firetk"); return;
+    default: TRAFFIC_CHECK(false, "fire truck in no known drive state", "P3firetk"); return;
   }
 }
 

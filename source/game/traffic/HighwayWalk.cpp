@@ -150,7 +150,7 @@ bool Auto::ChooseExit() {
       turn = r == 0 ? 0 : r == 1 ? 2 : 1;
       break;
     }
-    default: TRAFFIC_CHECK(false, "false", "P3auto"); return false;
+    default: TRAFFIC_CHECK(false, "highway exit code out of range", "P3auto"); return false;
   }
   const int way = turn == 0 ? d : turn == 1 ? (d + 1) & 3 : (d + 3) & 3;
   nextTile = neighbourTiles[kSlotOfDirection[way]];

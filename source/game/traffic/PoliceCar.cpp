@@ -65,7 +65,7 @@ void PoliceCar::Drive() {
     case kStateToScene: ToScene(); return;
     case kStateAtScene: AtScene(); return;
     case kStateFollowing: Follow(); return;
-    default: TRAFFIC_CHECK(false, "false", "P3police"); return;
+    default: TRAFFIC_CHECK(false, "police car in no known drive state", "P3police"); return;
   }
 }
 
@@ -164,7 +164,7 @@ void PoliceCar::Pursuit() {
     if ((car->flags & kAutoStopped) && (flags & kAutoStopped)) {
       // A crew that cannot get out gives the car back to its station all the same.
       if (!CrewOut()) {
-        TRAFFIC_CHECK(false, "false", "P3police");
+        TRAFFIC_CHECK(false, "police crew could not get out at the stopped car", "P3police");
         GoHome();
       }
       return;

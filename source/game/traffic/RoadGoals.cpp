@@ -109,7 +109,7 @@ bool RoadGraph::GoalAlongRoad(RoadGoal& goal, int nx, int ny, int direction, Gri
     // A road that joins a highway without a junction is no edge of the graph: the way back
     // from the vertex passes by the tile. The tile then has no goal that way.
     if (placed.edge == kOnVertex) return passed;
-    if (!TRAFFIC_CHECK(moves < kMaxGoalMoves, "false", "P3rdgrph")) return passed;
+    if (!TRAFFIC_CHECK(moves < kMaxGoalMoves, "way back to the tile too long", "P3rdgrph")) return passed;
   }
   if (const RoadStep* step = CurrentStep(placed)) {
     placed.highway = static_cast<uint32_t>(StepHighway(*step));
@@ -156,7 +156,7 @@ void RoadGraph::ReverseGoal(RoadGoal& goal) const {
     MoveAlongHeading(driven);
     CheckGoal(driven);
     if (driven.edge == kOnVertex) return;  // the way back passes by (see GoalAlongRoad)
-    if (!TRAFFIC_CHECK(moves < kMaxGoalMoves, "false", "P3rdgrph")) return;
+    if (!TRAFFIC_CHECK(moves < kMaxGoalMoves, "way back to the start too long", "P3rdgrph")) return;
   }
   goal = driven;
 }

@@ -103,6 +103,6 @@ void P3DispatchEmergencyVehicle(int32_t kind, int32_t state, int32_t x, int32_t 
     case 2: P3AmbulanceDispatch(kind, state, x, y); return;
     case 3:
     case 4: P3PoliceDispatch(kind, state, x, y); return;
-    default: TRAFFIC_CHECK(false, "FALSE", "P3emrvcl"); return;
+    default: TRAFFIC_CHECK(false, "dispatch of no known vehicle kind", "P3emrvcl"); return;
   }
 }

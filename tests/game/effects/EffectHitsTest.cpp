@@ -129,4 +129,38 @@ TEST_F(EffectHits, DebrisThrownOutTogetherDoesNotStrikeItself) {
   EXPECT_TRUE(gDelivered.empty());
 }
 
+// An object is listed in the cell under its centre; water falling just inside the next
+// cell still meets one whose reach crosses the edge, on every side and across corners.
+TEST_F(EffectHits, WaterBesideACellEdgeHitsACarListedInTheCellNextDoor) {
+  struct Case {
+    int carX, carZ;  // units from the test cell's centre
+    bool hit;
+  };
+  const Case cases[] = {
+      {32, 0, true},    // exactly on the east edge: listed east
+      {-33, 0, true},   {0, 33, true},  {0, -33, true}, {33, 33, true}, {-33, -33, true},
+      {33, -33, true},  {-33, 33, true},
+      {60, 0, false},  // in the next cell but out of reach
+      {27, 0, true},   // in the same cell
+  };
+  const Vec3 centre = Above(0);
+  for (const Case& c : cases) {
+    gDelivered.clear();
+    const auto side = [](int offset) { return offset > 0 ? 29 : offset < 0 ? -29 : 0; };
+    const Fixedpoint carX = centre.x + Units(c.carX), carZ = centre.z + Units(c.carZ);
+    dyobj& car = Target(kDyobjAuto, {carX, GroundHeight(carX, carZ), carZ});
+    const Fixedpoint dropX = centre.x + Units(side(c.carX)), dropZ = centre.z + Units(side(c.carZ));
+    ASSERT_EQ(CellXOfPoint(dropX), kCell);
+    ASSERT_EQ(CellYOfPoint(dropZ), kCell);
+    ASSERT_NE(Start(kEffectWaterSpray, {dropX, car.position.y + Units(6), dropZ}, Unit(0, -1, 0), Units(30)), nullptr);
+    for (int i = 0; i < kFramesPerSecond && gDelivered.empty(); ++i) Tick();
+    EXPECT_EQ(gDelivered.size(), c.hit ? 1u : 0u) << c.carX << "," << c.carZ;
+    if (!gDelivered.empty()) {
+      EXPECT_EQ(gDelivered[0].code, kHitWater);
+    }
+    EffectsReset();
+    UnlinkFromCell(CellOfPoint(car.position.x, car.position.z), car);
+  }
+}
+
 }  // namespace

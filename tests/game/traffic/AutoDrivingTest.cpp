@@ -7,7 +7,9 @@
 #include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/WorldAssert.h"
 #include "game/traffic/LaneTables.h"
+#include "game/traffic/RoadDirections.h"
 #include "game/world/WorldFrameTime.h"
 
 namespace {
@@ -193,6 +195,32 @@ TEST_F(AutoDriving, AServiceVehicleTurnsBackFromAPersonWhoStaysInItsWay) {
   EXPECT_EQ(car.goal.heading, 0);
   EXPECT_EQ(car.waitTime, 0);
   EXPECT_FALSE(car.flags & kAutoJammed);
+}
+
+// A car turned back halfway through a turn drives the figure the other way and leaves the
+// junction by the side it came in from, on the road: from each way in, turning either way.
+TEST_F(AutoDriving, TurnedBackInATurnItLeavesTheJunctionTheWayItCame) {
+  std::vector<WorldAssertion> checks;
+  SetWorldAssertRecorder([&checks](const WorldAssertion& check) { checks.push_back(check); });
+  for (int cameIn = 0; cameIn < 4; ++cameIn) {
+    for (int turn : {1, 2}) {
+      Auto& car = Car(0);
+      Place(car, 40, 40, TurnToDirection(turn, cameIn));
+      car.travelDirection = cameIn;
+      car.lane = turn;
+      car.step = 3;
+      car.distance = 0;
+      car.SetSegmentLength(gLaneTables.segmentLength[turn][3][1]);
+      car.TurnAround();
+      EXPECT_EQ(car.goal.heading, ReverseDirection(cameIn)) << cameIn << " " << turn;
+      EXPECT_EQ(TurnToDirection(car.lane, car.travelDirection), car.goal.heading) << cameIn << " " << turn;
+      Run(car, 90);
+      EXPECT_TRUE(car.IsPlaced()) << cameIn << " " << turn;
+      car.Unplace();
+    }
+  }
+  SetWorldAssertRecorder({});
+  for (const WorldAssertion& check : checks) ADD_FAILURE() << check.expression;
 }
 
 TEST_F(AutoDriving, WithoutAMissionTheJamStartIsTriedAgain) {

@@ -77,7 +77,7 @@ int32_t Train::AllowedDirections() {
   const TileXY engine = EngineTile();
   neighbours = {StepToward(engine, kRailNorth), StepToward(engine, kRailSouth), StepToward(engine, kRailEast),
                 StepToward(engine, kRailWest)};
-  if (!TRAFFIC_CHECK(directionWord != 0, "false", kFile)) return 0;
+  if (!TRAFFIC_CHECK(directionWord != 0, "train with no direction of travel", kFile)) return 0;
   const uint32_t id = RailTileId(engine);
   const int32_t exits = RailExits(id);
   const int32_t heading = EntryHeading(directionWord, exits);
@@ -105,7 +105,7 @@ bool Train::ChooseWay(int32_t mask) {
     case 5: way = GameRand() & 1 ? ways.right : ways.straight; break;
     case 6: way = GameRand() & 1 ? ways.left : ways.right; break;
     case 7: way = std::array{ways.straight, ways.left, ways.right}[static_cast<size_t>(GameRand() % 3)]; break;
-    default: TRAFFIC_CHECK(false, "false", kFile); return false;
+    default: TRAFFIC_CHECK(false, "train with no way on", kFile); return false;
   }
   NextTile() = StepToward(EngineTile(), way);
   return true;
@@ -117,7 +117,7 @@ void Train::ChooseStartWay(uint32_t tileId) {
   directionWord = 0;
   const int32_t draw = GameRand();
   StartWay way = ChoiceOf(tileId, draw, true, engine);
-  if (!TRAFFIC_CHECK(way.direction != 0, "false", kFile)) return;
+  if (!TRAFFIC_CHECK(way.direction != 0, "train start tile with no way out", kFile)) return;
   if (!IsRailTile(RailTileId(StepToward(engine, way.direction)))) way = ChoiceOf(tileId, draw, false, engine);
   directionWord = way.word;
   NextTile() = StepToward(engine, way.direction);
