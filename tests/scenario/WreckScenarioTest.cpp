@@ -63,7 +63,9 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
   // Where the hand trial's player stood after two wrecks: the Trainer the only helicopter
   // left, and 4,000 dollars.
   for (int32_t model = 0; model < kHeliModelCount; ++model) {
-    if (model != kStartingHeliModel && OwnsHeli(model)) ASSERT_EQ(SellHeli(model), 1) << "model " << model;
+    if (model != kStartingHeliModel && OwnsHeli(model)) {
+      ASSERT_EQ(SellHeli(model), 1) << "model " << model;
+    }
   }
   SetMoney(4000);
   ASSERT_NO_FATAL_FAILURE(Board());
