@@ -184,12 +184,14 @@ std::vector<std::string> ScenarioGame::LossesOver(const std::vector<RandomState>
 }
 
 // Any failure ends the play at once, as a fatal one ends a test: the rest of a lost game
-// would only pile up failures that follow from the first.
+// would only pile up failures that follow from the first. A message box the game showed is
+// that state's loss, counted here and not again when the test ends.
 std::string ScenarioGame::PlayedOut(const std::function<void()>& play) {
   testing::TestPartResultArray failures;
   {
     testing::ScopedFakeTestPartResultReporter reporter(
         testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    const bool throwing = GTEST_FLAG_GET(throw_on_failure);
     GTEST_FLAG_SET(throw_on_failure, true);
     try {
       play();
@@ -197,8 +199,9 @@ std::string ScenarioGame::PlayedOut(const std::function<void()>& play) {
     } catch (const std::exception&) {
       // The failure is in `failures`.
     }
-    GTEST_FLAG_SET(throw_on_failure, false);
+    GTEST_FLAG_SET(throw_on_failure, throwing);
   }
+  boxes.clear();
   if (failures.size() == 0) return {};
   const testing::TestPartResult& first = failures.GetTestPartResult(0);
   const char* file = first.file_name() ? first.file_name() : "";
