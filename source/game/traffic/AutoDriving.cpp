@@ -3,6 +3,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
+#include "game/effects/PuffTable.h"
 #include "game/effects/Puffs.h"
 #include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
@@ -30,7 +31,6 @@ constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
 constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
 constexpr int32_t kEventSpeederStopped = 38;
 constexpr int32_t kSoundTurn = 49;
-constexpr int32_t kPuffDust = 6;
 constexpr int32_t kStraightCrossing = 10;
 constexpr int32_t kLastLaneStep = 9;
 constexpr int32_t kRunningStates = 6;  // a mission state below it runs
@@ -60,11 +60,13 @@ Vec3 Behind(const Vec3& position, const Vec3& direction) {
 
 }  // namespace
 
+// The tyres' smoke is the world's and their sound only heard: whether a sound still plays
+// depends on the wall clock, so the smoke must not wait on it, or a replay would not play
+// alike twice.
 void Auto::Screech(int32_t sound) {
-  if (GetAutoSounds().IsPlaying(sound)) return;
-  GetAutoSounds().Play(sound, dyObj.position);
+  if (!GetAutoSounds().IsPlaying(sound)) GetAutoSounds().Play(sound, dyObj.position);
   const Vec3 at = Behind(dyObj.position, direction);
-  AddPuff(CellXOfPoint(at.x), CellYOfPoint(at.z), at, kPuffDust);
+  AddPuff(CellXOfPoint(at.x), CellYOfPoint(at.z), at, kPuffExhaust);
 }
 
 void Auto::Drive() {

@@ -4,6 +4,9 @@
 
 #include "TrafficWorld.h"
 #include "game/city/CityStart.h"
+#include "game/effects/ParticleRecords.h"
+#include "game/effects/PuffTable.h"
+#include "game/effects/Puffs.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/CriminalAuto.h"
 
@@ -22,6 +25,11 @@ protected:
     TrafficWorld::TearDown();
   }
   PeopleRecorder people;
+  static int TyreSmokePuffs() {
+    int count = 0;
+    for (const ParticleRecord& puff : gPuffs) count += puff.inUse && puff.kind == kPuffExhaust;
+    return count;
+  }
   static CriminalAuto& Getaway(int i) { return static_cast<CriminalAuto&>(*gKindTables[kKindCriminalCar][i]); }
   // The first criminal car started north of the grid's middle junction, heading north.
   CriminalAuto& Started(int32_t kind = 0) {
@@ -104,6 +112,24 @@ TEST_F(CriminalCar, AHailedCarFleesAtTwiceItsSpeedUntil20SecondsAfterTheLastHail
   // The count runs out over two frames, then 20.0 s of frames of 2184 / 65536 s.
   EXPECT_EQ(RunUntilState(car, CriminalAuto::kDrivingOff, 700), 2 + 601);
   EXPECT_EQ(car.speed, car.slowSpeed);
+}
+
+// The tyres' smoke is the world's: it does not wait on the sound, whose end the wall clock decides.
+TEST_F(CriminalCar, AHailedCarSmokesItsTyresWhileTheirSoundStillPlays) {
+  StartGrid();
+  ASSERT_GT(PuffsInit(), 0);  // the puffs take their objects from the started world's arena
+  for (bool soundStillPlays : {false, true}) {
+    SCOPED_TRACE(soundStillPlays ? "the tyres still sound" : "the tyres are quiet");
+    CriminalAuto& car = Started();
+    sounds.playing = soundStillPlays;
+    const int smokeBefore = TyreSmokePuffs();
+    car.hailCount = 2;
+    car.Tick();
+    EXPECT_EQ(car.state, CriminalAuto::kFleeing);
+    EXPECT_EQ(TyreSmokePuffs(), smokeBefore + 1);
+    car.Unplace();
+  }
+  PuffsShutdown();
 }
 
 TEST_F(CriminalCar, ItLooksForItsTargetAfterTheStateTimer) {
