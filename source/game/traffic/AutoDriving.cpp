@@ -112,9 +112,11 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
       return false;
     }
   }
-  // A person who stays in the road (one lying hurt in it) would hold a service vehicle for
-  // good: after half a minute it turns back and takes another way.
-  if (code == kPersonAhead && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
+  // A person who stays in the road (one lying hurt in it), or a car that does not move on (a
+  // jam, a burning car, another service vehicle facing it in a junction), would hold a
+  // service vehicle for good: after half a minute it turns back and takes another way.
+  const bool heldForGood = code == kPersonAhead || code == kAutoAhead;
+  if (heldForGood && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
     if (waitTime <= kHeldWait) return false;
     TurnAround();
     TurnedBack();

@@ -177,15 +177,27 @@ INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
                                          WaitCase{"Debris", kDyobjDebris, 30}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
-// A person who stays in the road (one lying hurt in it) would hold a service vehicle for
-// good: it waits half a minute, then turns back, where another protected auto waits on.
-TEST_F(AutoDriving, AServiceVehicleTurnsBackFromAPersonWhoStaysInItsWay) {
+// A person who stays in the road (one lying hurt in it), or a car that does not move on (a
+// jam, a burning car, another service vehicle), would hold a service vehicle for good: it
+// waits half a minute, then turns back, where another protected auto waits on.
+struct HeldCase {
+  const char* name;
+  uint32_t person;  // a person in the way, or else a car with these flags
+  uint32_t carFlags;
+};
+class ServiceVehicleHeld : public AutoDriving, public testing::WithParamInterface<HeldCase> {};
+
+TEST_P(ServiceVehicleHeld, TurnsBackAfterHalfAMinute) {
   Place(Car(0), 40, 33, 2);
   Auto& car = Car(0);
   car.model = kModelPoliceCar;
-  Vec3 at = car.dyObj.position;
-  at.z -= 14 * kFixedOne;
-  Thing(kDyobjPerson, at);
+  if (GetParam().person) {
+    Vec3 at = car.dyObj.position;
+    at.z -= 14 * kFixedOne;
+    Thing(kDyobjPerson, at);
+  } else {
+    CarAhead(GetParam().carFlags);
+  }
   car.waitTime = 30 * kFixedOne - FrameStep;
   random.script = {1};  // no horn
   car.Drive();
@@ -196,6 +208,11 @@ TEST_F(AutoDriving, AServiceVehicleTurnsBackFromAPersonWhoStaysInItsWay) {
   EXPECT_EQ(car.waitTime, 0);
   EXPECT_FALSE(car.flags & kAutoJammed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blockers, ServiceVehicleHeld,
+                         testing::Values(HeldCase{"Person", 1, 0}, HeldCase{"JammedCar", 0, kAutoJammed},
+                                         HeldCase{"BurningCar", 0, kAutoBurning}, HeldCase{"StandingCar", 0, 0}),
+                         [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
 // A car turned back halfway through a turn drives the figure the other way and leaves the
 // junction by the side it came in from, on the road: from each way in, turning either way.
