@@ -104,8 +104,10 @@ public:
   // round the block. Once it has reached the scene's tile it carries the arrived flag.
   bool MayStopNearScene();
   // A new route from the next junction the vehicle comes to, to the road tile, followed from
-  // there on; false (the route left as it was) when the tile cannot be reached.
-  bool RouteTo(GridLoc tile);
+  // there on; false (the route left as it was) when the tile cannot be reached. Turned back
+  // from what held it, the vehicle keeps off the lane it turned from while another way leads
+  // to the tile.
+  bool RouteTo(GridLoc tile, bool avoidWayTurnedFrom = false);
 
   GridLoc homeTile{kNoTile, kNoTile};
   GridLoc iconTile{kNoTile, kNoTile};

@@ -22,7 +22,8 @@ void ResetSearchFields(RoadGraph& graph) {
   }
 }
 
-int Search(RoadGraph& graph, uint16_t startKey, uint16_t targetKey, Ordering ordering) {
+int Search(RoadGraph& graph, uint16_t startKey, uint16_t targetKey, Ordering ordering,
+           RoadPathSearch::ClosedWay closed = {}) {
   RoadGraphVertex* start = graph.Vertex(KeyColumn(startKey), KeyYIndex(startKey));
   RoadGraphVertex* target = graph.Vertex(KeyColumn(targetKey), KeyYIndex(targetKey));
   if (!start || !target) return 0;
@@ -54,6 +55,9 @@ int Search(RoadGraph& graph, uint16_t startKey, uint16_t targetKey, Ordering ord
       const RoadGraphEdge& edge = v->edges[d];
       RoadGraphVertex* next = graph.Neighbour(edge);
       if (!next || next->closed) continue;
+      const bool wayClosed = PackVertexKey(entry.column, entry.yindex) == closed.from &&
+                             PackVertexKey(edge.column, edge.yindex) == closed.to;
+      if (wayClosed) continue;
       gPathQueue.Push({edge.column, edge.yindex, static_cast<uint8_t>(d), entry.column, entry.yindex,
                        costOf(*next, entry.cost + edge.Time)});
     }
@@ -70,8 +74,8 @@ int Distance(uint16_t a, uint16_t b) {
   return dy < dx ? dx + (dy >> 1) : dy + (dx >> 1);
 }
 
-int ShortestPath(RoadGraph& graph, uint16_t start, uint16_t target) {
-  return Search(graph, start, target, Ordering::kTravelTime);
+int ShortestPath(RoadGraph& graph, uint16_t start, uint16_t target, ClosedWay closed) {
+  return Search(graph, start, target, Ordering::kTravelTime, closed);
 }
 
 int GreedyPath(RoadGraph& graph, uint16_t start, uint16_t target) {

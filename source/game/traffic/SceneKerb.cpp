@@ -26,18 +26,22 @@ bool EmergencyVehicle::MayStopNearScene() {
 }
 
 void EmergencyVehicle::TurnedBack() {
-  if (speedState == kStateToScene) RouteTo(iconTile);
-  if (speedState == kStateHome) RouteTo(homeTile);
+  if (speedState == kStateToScene) RouteTo(iconTile, true);
+  if (speedState == kStateHome) RouteTo(homeTile, true);
 }
 
-bool EmergencyVehicle::RouteTo(GridLoc tile) {
+bool EmergencyVehicle::RouteTo(GridLoc tile, bool avoidWayTurnedFrom) {
   if (!goal.pRGV || goal.edge < 0 || goal.edge > 3) return false;
   const RoadGraphVertex* next = gRoadGraph.Neighbour(goal.pRGV->edges[goal.edge]);
   RoadGoal dest1, dest2, passed;
   gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
   if (!next || !dest1.pRGV) return false;
   const uint16_t from = gRoadGraph.KeyOf(*next), to = gRoadGraph.KeyOf(*dest1.pRGV);
-  if (RoadPathSearch::ShortestPath(gRoadGraph, from, to) != 1) return false;
+  // Turned back, the vehicle drives from the way it turned on back to the vertex behind it.
+  const RoadPathSearch::ClosedWay turnedFrom{from, gRoadGraph.KeyOf(*goal.pRGV)};
+  const bool found = (avoidWayTurnedFrom && RoadPathSearch::ShortestPath(gRoadGraph, from, to, turnedFrom) == 1) ||
+                     RoadPathSearch::ShortestPath(gRoadGraph, from, to) == 1;
+  if (!found) return false;
   DispatchPath route;
   if (!BuildDispatchPath(route, gRoadGraph, from, to)) return false;
   path = route;

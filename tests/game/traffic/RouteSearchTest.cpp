@@ -199,6 +199,23 @@ TEST_F(RouteSearchTest, UniformCostTakesTheShortWayGreedyTheNearVertex) {
   EXPECT_EQ(RouteCost(graph.VertexAt(4, 4), graph.VertexAt(10, 4)), 18 + 98);
 }
 
+// A vehicle turned back from a lane held for good is routed round it: the way from S east to
+// A is closed, so the route to A goes south by B and round; closing the only way out of a
+// vertex finds no route.
+TEST_F(RouteSearchTest, AClosedWayIsNotTaken) {
+  Build(kTwoWays, 4, 0);
+  const uint16_t s = KeyAt(4, 4), a = KeyAt(6, 4), b = KeyAt(4, 6);
+  ASSERT_EQ(RoadPathSearch::ShortestPath(graph, s, a), 1);
+  EXPECT_EQ(graph.VertexAt(6, 4)->parentColumn, 4) << "open, the route goes straight east";
+  ASSERT_EQ(RoadPathSearch::ShortestPath(graph, s, a, {s, a}), 1);
+  DispatchPath path;
+  ASSERT_TRUE(BuildDispatchPath(path, graph, s, a));
+  EXPECT_EQ(path.directions[0], 2);  // S south to B
+  EXPECT_GT(path.length, 2);
+  EXPECT_EQ(RoadPathSearch::ShortestPath(graph, s, b, {b, s}), 1) << "only the way the other direction is closed";
+  EXPECT_TRUE(assertions.empty());
+}
+
 TEST_F(RouteSearchTest, BrokenLinksBuildNoPath) {
   Build(kGrid, 2, 2);
   ASSERT_EQ(RoadPathSearch::ShortestPath(graph, KeyAt(2, 2), KeyAt(7, 7)), 1);
