@@ -85,6 +85,15 @@ EmergencyVehicle* ServiceVehicle(int32_t slot) {
 
 bool SameTile(GridLoc a, GridLoc b) { return a.x == b.x && a.y == b.y; }
 
+// A sent vehicle stops at the first free kerb within two tiles of its scene, which counts
+// as the scene's; a fire truck stops on the scene's tile itself.
+constexpr int32_t kKerbReach = 2;
+bool AtItsScene(const EmergencyVehicle& vehicle, GridLoc tile, GridLoc scene) {
+  if (vehicle.model == kModelFireTruck) return SameTile(tile, scene);
+  const auto packed = [](GridLoc at) { return static_cast<uint16_t>(at.x | at.y << 8); };
+  return P3TileDistance(packed(tile), packed(scene)) <= kKerbReach;
+}
+
 // The tile the auto drives into when it leaves its own, along the way out it has chosen.
 GridLoc NextTile(const Auto& car) {
   const GridLoc at = car.CellTile();
@@ -228,7 +237,7 @@ protected:
     ADD_FAILURE() << "no vehicle of kind " << kind << " went to " << x << "," << y;
   }
 
-  // A dispatched vehicle has arrived when it ends its way to the scene standing on it (a
+  // A dispatched vehicle has arrived when it ends its way to the scene standing at it (a
   // fire truck that finds no fire there goes straight home, off the road). A long display
   // frame may hold its step onto the scene and its end there: it stands on the scene when
   // seen next, or, gone home, the tile it was about to enter when last seen was the scene.
@@ -242,9 +251,9 @@ protected:
         continue;
       }
       dispatch.ended = true;
-      const bool onScene = SameTile(dispatch.last, dispatch.scene) ||
-                           (LastStepSeconds() > kStepSeconds && SameTile(dispatch.next, dispatch.scene)) ||
-                           (vehicle.IsPlaced() && SameTile(vehicle.CellTile(), dispatch.scene));
+      const bool onScene = AtItsScene(vehicle, dispatch.last, dispatch.scene) ||
+                           (LastStepSeconds() > kStepSeconds && AtItsScene(vehicle, dispatch.next, dispatch.scene)) ||
+                           (vehicle.IsPlaced() && AtItsScene(vehicle, vehicle.CellTile(), dispatch.scene));
       if (onScene) dispatch.arrivedSecond = second;
     }
   }
