@@ -23,7 +23,7 @@ constexpr int32_t kCrewType = 14;
 constexpr int32_t kCrewKind = 8;
 constexpr Fixedpoint kStopTime = 240 * kFixedOne;
 constexpr int kSuspectRadius = 3;
-constexpr int kRoadRadius = 4;
+constexpr int kHeliRoadRadius = 4;
 constexpr uint32_t kEventCriminalPlace = 10;
 constexpr int32_t kPursuitKind = 3;
 // How long a pursuit goes on with no suspect in sight before the car gives up and goes home.
@@ -86,18 +86,13 @@ dyobj* PoliceCar::FindSuspect(GridLoc& tile) const {
 }
 
 bool PoliceCar::FindRoadNearHeli() {
-  if (!gCurrentHeli) return false;
-  return RoadTileAround({static_cast<uint8_t>(gCurrentHeli->cellX), static_cast<uint8_t>(gCurrentHeli->cellY)}, iconTile);
-}
-
-bool PoliceCar::RoadTileAround(GridLoc tile, GridLoc& road) {
-  if (!gCityArrays) return false;
-  uint16_t at = PackTile(tile.x, tile.y);
+  if (!gCurrentHeli || !gCityArrays) return false;
+  uint16_t at = PackTile(gCurrentHeli->cellX, gCurrentHeli->cellY);
   SpiralSearch spiral;
-  spiral.Start(kRoadRadius);
+  spiral.Start(kHeliRoadRadius);
   do {
     if (!IsStationRoadTile(*gCityArrays, TileX(at), TileY(at))) continue;
-    road = TileOf(at);
+    iconTile = TileOf(at);
     return true;
   } while (spiral.Next(at));
   return false;
@@ -185,9 +180,7 @@ void PoliceCar::Pursuit() {
     }
   }
   if (suspect) {
-    // A suspect on foot off the road is pursued to the road nearest it: the plan at the
-    // junctions knows only road tiles.
-    if (!RoadTileAround(tile, iconTile)) iconTile = tile;
+    iconTile = tile;
     pursuitFlag = 1;
     iconTime = 0;
   } else {

@@ -17,8 +17,6 @@ public:
   dyobj* FindSuspect(GridLoc& tile) const;
   // Moves the icon tile to the first road tile at or around the helicopter's tile.
   bool FindRoadNearHeli();
-  // The first road tile at or around the tile (radius 4) into `road`; false when none is near.
-  static bool RoadTileAround(GridLoc tile, GridLoc& road);
   int32_t Pursue(const RoadGoal& at);
 
   RoadGoal pursuitGoal;

@@ -187,19 +187,3 @@ TEST_F(PoliceJob, APursuitComingUpToASuspectStandingAtTheKerbStopsAndLetsItsCrew
   EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.z, speeder.dyObj.position.z)), kCloseBehind);
   EXPECT_TRUE(assertions.empty());
 }
-
-// A suspect on foot off the road, two tiles north of the southern E-W road: the pursuit heads
-// for the road nearest it, since the plan at the junctions knows only road tiles.
-TEST_F(PoliceJob, APursuitOfASuspectOnFootOffTheRoadHeadsForTheRoadNearestIt) {
-  StartWithStations();
-  people.suspectOnFoot = &Thing(kDyobjPerson, CellCentre(43, 48));
-  ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
-  PoliceCar& police = FirstPoliceCar();
-  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.suspect != nullptr || !police.IsPlaced(); }));
-  EXPECT_EQ(police.suspect, people.suspectOnFoot);
-  EXPECT_TRUE(IsStationRoadTile(*city, police.iconTile.x, police.iconTile.y))
-      << "the icon at (" << int{police.iconTile.x} << ", " << int{police.iconTile.y} << ")";
-  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.OnIconTile(); }));
-  EXPECT_EQ(police.speedState, kStateUrgent);
-  EXPECT_TRUE(assertions.empty());
-}
