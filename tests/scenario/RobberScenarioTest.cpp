@@ -161,14 +161,14 @@ protected:
 class CrimeKindScenario : public CrimeScenario, public testing::WithParamInterface<Crime> {};
 
 TEST_P(CrimeKindScenario, TheGetawayCarIsCalledToPullOverBeforeThePoliceAndTheDriverIsArrested) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     StartUserGame();
     BuyInTheCatalog(kEquipmentMegaphone);
     const int32_t id = StartCrime(GetParam().type);
     ASSERT_GE(id, 0);
     ASSERT_NO_FATAL_FAILURE(ChaseUntilArrest(id));
     ExpectArrested(id, GetParam());
-  }, kFirstStateOnly);
+  });
 }
 
 // Saved while the getaway car drives and opened again: the car drives on from where it was

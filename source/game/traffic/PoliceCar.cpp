@@ -28,6 +28,8 @@ constexpr uint32_t kEventCriminalPlace = 10;
 constexpr int32_t kPursuitKind = 3;
 // How long a pursuit goes on with no suspect in sight before the car gives up and goes home.
 constexpr Fixedpoint kPursuitPatience = 60 * kFixedOne;
+// How near, in tiles along each axis, the car heads to a standing suspect before it stops too.
+constexpr int kCameUpToTiles = 1;
 
 GridLoc TileOf(uint16_t packed) { return {static_cast<uint8_t>(TileX(packed)), static_cast<uint8_t>(TileY(packed))}; }
 
@@ -101,6 +103,10 @@ bool PoliceCar::NearIconTile() const {
          std::abs(goal.gridLoc.y - iconTile.y) <= kSuspectRadius;
 }
 
+bool PoliceCar::CameUpTo(GridLoc tile) const {
+  return std::abs(goal.gridLoc.x - tile.x) <= kCameUpToTiles && std::abs(goal.gridLoc.y - tile.y) <= kCameUpToTiles;
+}
+
 void PoliceCar::GoHome() {
   LeaveRoad();
   speedState = kStateHome;
@@ -161,6 +167,9 @@ void PoliceCar::Pursuit() {
   suspect = FindSuspect(tile);
   if (Auto* car = SuspectIsCar() ? AutoOf(suspect) : nullptr) {
     if ((car->flags & kAutoPullingOver) && !(flags & kAutoPullingOver)) UpdateMode(-1);
+    // A suspect car that already stands when the police car comes up to it: the police car
+    // stops behind it too, or it would wait in the lane beside its icon with its crew aboard.
+    if ((car->flags & kAutoStopped) && !(flags & kAutoKerbModes) && CameUpTo(tile)) UpdateMode(-1);
     if ((car->flags & kAutoStopped) && (flags & kAutoStopped)) {
       // A crew that cannot get out gives the car back to its station all the same.
       if (!CrewOut()) {

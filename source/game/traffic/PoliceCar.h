@@ -43,6 +43,8 @@ private:
   void GoHome();
   // Within sight of the pursued tile: as near as a suspect there would be seen from.
   bool NearIconTile() const;
+  // Heading for the tile or one beside it: close enough behind a standing suspect to stop.
+  bool CameUpTo(GridLoc tile) const;
   // Gives up a pursuit or a suspect lost: siren and light bar off, icon in, along a route to
   // its station's road and off the road there; off the road at once when no route leads home.
   void DriveHomeQuietly();

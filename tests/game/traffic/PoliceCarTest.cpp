@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ServiceWorld.h"
+#include "game/city/CellMap.h"
 #include "game/heli/HeliRec.h"
 #include "game/traffic/ServiceVehicles.h"
 #include "game/traffic/SirenSounds.h"
@@ -161,4 +164,26 @@ TEST_F(PoliceJob, ASuspectInSightKeepsThePursuitGoing) {
   EXPECT_EQ(police.suspect, &speeder.dyObj);
   EXPECT_EQ(police.speedState, kStateUrgent);
   EXPECT_EQ(police.iconTime, 0);
+}
+
+// A pursued car that already stands at the kerb when the police car comes up to it: the
+// police car stops close behind it too and lets its crew out to take it over, instead of
+// waiting in the lane beside its icon with its crew aboard until the crime runs out.
+TEST_F(PoliceJob, APursuitComingUpToASuspectStandingAtTheKerbStopsAndLetsItsCrewOut) {
+  constexpr Fixedpoint kCloseBehind = 2 * 64 * kFixedOne;  // two tiles
+  StartWithStations();
+  Auto& speeder = StandingSpeeder(42, 50);
+  speeder.flags |= kAutoStopped;
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
+  PoliceCar& police = FirstPoliceCar();
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.speedState != kStateUrgent || !police.IsPlaced(); }))
+      << "the police car waits at (" << int{police.goal.gridLoc.x} << ", " << int{police.goal.gridLoc.y}
+      << ") with flags " << police.flags;
+  EXPECT_EQ(police.speedState, kStateAtScene);
+  EXPECT_EQ(police.suspect, &speeder.dyObj);
+  ASSERT_FALSE(people.offers.empty());
+  EXPECT_EQ(people.offers.back().type, 14);
+  EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.x, speeder.dyObj.position.x)), kCloseBehind);
+  EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.z, speeder.dyObj.position.z)), kCloseBehind);
+  EXPECT_TRUE(assertions.empty());
 }
