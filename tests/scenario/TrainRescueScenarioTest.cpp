@@ -480,7 +480,8 @@ protected:
 // The player heads the running train off with the harness hanging over the rails ahead of
 // it: one riding the engine's roof takes hold of it as the train runs under, and for one
 // standing beside the engine it hangs low in the train's way, the train stops short of it
-// and that one walks to it. The cabin full, the rescued are set down; the rescue is won.
+// and that one walks to it. The cabin full, the next one rides the raised harness to the
+// landing where the rescued are set down, and climbs aboard there; the rescue is won.
 TEST_F(TrainRescueScenario, TheStrandedAreLiftedOffTheRunningTrainAndTheRescueIsWon) {
   WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
