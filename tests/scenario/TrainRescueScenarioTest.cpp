@@ -400,6 +400,45 @@ protected:
     ASSERT_TRUE(LandRoundTheTrain()) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
   }
+  // The train breaks up with those still on it when its time is out, and the cabin holds
+  // fewer than it strands: a landing and the way back to the train between two of them
+  // cost more time than the rescue has. So with the cabin full the next one is taken on the
+  // harness all the same and rides it raised to the landing round the train, where that one
+  // climbs aboard as soon as the others have got off.
+  void LiftEveryoneInTime() {
+    ASSERT_NO_FATAL_FAILURE(FlyOverThem());
+    for (int32_t lifted = 0; lifted < people; ++lifted) {
+      SCOPED_TRACE(testing::Message() << "stranded " << lifted);
+      const int32_t aboard = Heli().cabin.Count();
+      const bool full = Heli().cabin.FreeSeats() == 0;
+      ASSERT_NO_FATAL_FAILURE(BringTheHarnessToThem());
+      Hold(kCmdRaiseWinch);
+      if (!full) {
+        ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 10)) << "climbed aboard";
+        Release(kCmdRaiseWinch);
+        continue;
+      }
+      ASSERT_TRUE(Until([&] { return Heli().harnessLowered == 0; }, 10)) << "the harness rises";
+      Release(kCmdRaiseWinch);
+      ASSERT_NO_FATAL_FAILURE(SetDownWithOneOnTheHarness());
+      if (lifted + 1 < people) {
+        ASSERT_NO_FATAL_FAILURE(FlyOverThem());
+      }
+    }
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5));
+    ExpectWon(id);
+    EXPECT_EQ(MissionCount(*LastSeen(id), harness_rescue_scenario::kRescued), people);
+    EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
+    EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
+  }
+  // Landed round the train, those in the cabin get off and the one on the raised harness
+  // climbs into a seat they left (and may get off in turn while the helicopter stands).
+  void SetDownWithOneOnTheHarness() {
+    ReleaseAll();
+    ASSERT_TRUE(LandRoundTheTrain()) << HeliSummary();
+    ASSERT_TRUE(Until([&] { return Heli().harnessOccupied == 0 && Heli().cabin.Count() <= 1; }, 30))
+        << "they got off and the one on the harness climbed aboard";
+  }
   bool LandRoundTheTrain() {
     constexpr int32_t kReach = 5;
     const TileSite train = VehicleTile();
@@ -441,12 +480,13 @@ protected:
 // The player heads the running train off with the harness hanging over the rails ahead of
 // it: one riding the engine's roof takes hold of it as the train runs under, and for one
 // standing beside the engine it hangs low in the train's way, the train stops short of it
-// and that one walks to it. The cabin full, the rescued are set down; the rescue is won.
+// and that one walks to it. The cabin full, the next one rides the raised harness to the
+// landing where the rescued are set down, and climbs aboard there; the rescue is won.
 TEST_F(TrainRescueScenario, TheStrandedAreLiftedOffTheRunningTrainAndTheRescueIsWon) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
-    LiftEveryoneAboard();
-  }, kFirstStateOnly);
+    LiftEveryoneInTime();
+  });
 }
 
 // Nobody comes: when the rescue's time is up the train breaks up with its stranded, and
