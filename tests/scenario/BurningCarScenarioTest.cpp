@@ -104,7 +104,7 @@ protected:
 // A car burns in the street: the player fills the bucket at the nearest water, hangs over
 // the car and drops the water on it; the car is out and the mission is won.
 TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     int32_t waterX = 0, waterY = 0;
     const int32_t id = StartWithABurningCar(waterX, waterY);
     ASSERT_GE(id, 0);
@@ -115,7 +115,7 @@ TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
     EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
     EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
     EXPECT_TRUE(Logged(name + ":  Car Doused Inc Money!  30 Dollars"));
-  }, kFirstStateOnly);
+  });
 }
 
 // Nobody puts the car out: 120 s after it caught fire it explodes and leaves the road, and the

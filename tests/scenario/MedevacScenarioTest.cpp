@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,14 +76,19 @@ protected:
   bool SetDownOnRoof(int32_t tileX, int32_t tileY, double seconds = 90) {
     constexpr double kSlowest = 3.0;  // units a second
     constexpr double kSlowingPerUnitLeft = 0.3;
+    constexpr double kOverTheMiddle = 6.0;  // units from the roof's middle
     bool landed = false;
     for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
       const double left = Units(HeliPosition().y - Heli().topHeight);
       const double wanted = std::max(kSlowest, left * kSlowingPerUnitLeft);
       const cell_info& building = *CellOfTile(tileX, tileY);
-      SteerToward(building.originX * kFixedOne, building.originZ * kFixedOne, 2 * kFixedOne);
+      const Fixedpoint x = building.originX * kFixedOne, z = building.originZ * kFixedOne;
+      SteerToward(x, z, 2 * kFixedOne);
+      // Down only over the middle: the way in may still carry it toward a tower beside it.
+      const Vec3 at = HeliPosition();
+      const bool overTheMiddle = std::hypot(Units(WrappedWay(at.x, x)), Units(WrappedWay(at.z, z))) < kOverTheMiddle;
       Release(kCmdDescend);
-      if (-Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
+      if (overTheMiddle && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
       Step();
       landed = Heli().state == kHeliLanded;
     }
@@ -98,7 +104,7 @@ protected:
 // into the helicopter, stepping out again after each, boards, flies them to the hospital
 // and sets down on its roof, where they get off; the mission ends with its bonus.
 TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
     const int32_t people = MissionCount(*GetMission(id), kPlaced);
     ASSERT_GT(people, 0);
@@ -130,7 +136,7 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
     EXPECT_EQ(heli.cabin.Count(), 0);
-  }, kFirstStateOnly);
+  });
 }
 
 // Save Game As while the hurt wait, one of them already aboard: the saved game holds none of
