@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr uint32_t kFrameMs = 33;
+// The display's frame time at 60 Hz, as the real game runs.
+constexpr uint32_t kFrameMs = 16;
 
 // The CPU time of this thread in seconds: a loaded machine's other work is not counted.
 double ThreadSeconds() {
@@ -106,8 +107,9 @@ public:
 
 private:
   // The player starts on foot beside the helicopter the game gave it (the current one):
-  // it steps up to it, boards it (which turns the camera to the chase view) and climbs for
-  // two seconds.
+  // it steps up to it, boards it (which turns the camera to the chase view) and climbs
+  // until it hovers well clear of the ground. Each wait is on the game's state, bounded in
+  // game time, so the flight flies alike at every frame time.
   bool BoardAndClimb() {
     Frame();
     YAvatar* avatar = TheAvatar();
@@ -115,29 +117,45 @@ private:
     const dyobj* heli = owned ? HeliBody(*owned) : nullptr;
     if (!avatar || !heli) return false;
     avatar->Appear({heli->position.x + kFixedOne, heli->position.y, heli->position.z}, 0);
-    // The world steps every 80 ms: the boarding waits for the next step.
-    for (int i = 0; i < 3 && gCameraMode != kCameraChase; ++i) Frame();
-    if (gCurrentHeli != owned || gCameraMode != kCameraChase) return false;
+    if (!FramesUntil([] { return gCameraMode == kCameraChase; }, kBoardingLimitMs)) return false;
+    if (gCurrentHeli != owned) return false;
+    const Fixedpoint ground = heli->position.y;
     CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
     commands.Hold(kIncreaseAltitude);
-    for (int i = 0; i < 60; ++i) Frame();
+    const bool climbed = FramesUntil([&] { return heli->position.y - ground >= kClimbHeight; }, kClimbLimitMs);
     commands.Release(kIncreaseAltitude);
+    return climbed;
+  }
+
+  // Runs frames until `reached` holds; false when it still does not after `limitMs` of
+  // game time.
+  template <typename Condition>
+  bool FramesUntil(Condition&& reached, uint32_t limitMs) {
+    for (uint32_t ms = 0; !reached(); ms += kFrameMs) {
+      if (ms >= limitMs) return false;
+      Frame();
+    }
     return true;
   }
 
   static constexpr int32_t kIncreaseAltitude = 12;
+  // The world steps every 80 ms: the boarding is seen on a step.
+  static constexpr uint32_t kBoardingLimitMs = 1000;
+  // About what two seconds of climbing reach.
+  static constexpr Fixedpoint kClimbHeight = 8 * kFixedOne;
+  static constexpr uint32_t kClimbLimitMs = 10000;
   HeadlessGame mGame;
   bool mFlying = false;
 };
 
-// Whether the flight flies; then the first frames, which load what the view meets first,
-// are run, so that the frame measured is a settled one.
+// Whether the flight flies; then a second of frames, which load what the view meets first,
+// is run, so that the frame measured is a settled one.
 bool Settled(Flight& flight, benchmark::State& state) {
   if (!flight.Flying()) {
     state.SkipWithError("the game did not fly on the default data set");
     return false;
   }
-  for (int i = 0; i < 30; ++i) flight.Frame();
+  for (uint32_t ms = 0; ms < 1000; ms += kFrameMs) flight.Frame();
   return true;
 }
 

@@ -28,7 +28,9 @@ public:
   // Full screen fills the desktop without changing its mode; the picture is letterboxed.
   virtual void SetFullScreen(bool fullScreen) = 0;
   virtual void CaptureMouse(bool capture) = 0;
-  // Shows the picture through its colours, placed by FitPicture in the window's area.
+  // Shows the picture through its colours, placed by FitPicture in the window's area. The
+  // picture stays where it is, unchanged, until the next Present: a window may show it
+  // again from there.
   virtual void Present(const WindowPicture& picture) = 0;
   // Shows the last picture presented again as it was converted then.
   virtual void Redisplay() = 0;

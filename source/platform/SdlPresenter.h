@@ -16,7 +16,8 @@ namespace platform {
 class SdlPresenter {
 public:
   virtual ~SdlPresenter() = default;
-  // Converts the picture through its colours and shows it.
+  // Converts the picture through its colours and shows it. As with the window's Present,
+  // the picture stays, unchanged, until the next.
   virtual void Present(const WindowPicture& picture) = 0;
   // Shows the last picture again as it was converted then; black alone before the first.
   virtual void Redisplay() = 0;

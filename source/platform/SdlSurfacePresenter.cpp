@@ -37,7 +37,7 @@ public:
   }
 
   void Present(const WindowPicture& picture) override {
-    mPicture = picture;
+    mPicture = &picture;
     if (!Draw()) return;
     WaitForRefresh();
     SDL_UpdateWindowSurface(mWindow);
@@ -52,7 +52,7 @@ private:
   bool Draw() {
     SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
     if (!surface) return false;
-    const Point size = mPicture.size;
+    const Point size = mPicture ? mPicture->size : Point{};
     if (size.x <= 0 || size.y <= 0) {
       SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
       return true;
@@ -66,27 +66,29 @@ private:
   bool DrawInPlace(SDL_Surface& surface, const PictureFit& fit) {
     if (SDL_LockSurface(&surface) != 0) return false;
     auto* corner = static_cast<uint8_t*>(surface.pixels) + fit.top * surface.pitch + fit.left * 4;
-    ConvertPicture(mPicture.pixels.data(), mPicture.size.x, mPicture.size.x, mPicture.size.y,
-                   ToArgb(mPicture.colours), reinterpret_cast<uint32_t*>(corner), surface.pitch);
+    ConvertPicture(mPicture->pixels.data(), mPicture->size.x, mPicture->size.x, mPicture->size.y,
+                   ToArgb(mPicture->colours), reinterpret_cast<uint32_t*>(corner), surface.pitch);
     SDL_UnlockSurface(&surface);
     return true;
   }
 
   bool DrawScaled(SDL_Surface& surface, const PictureFit& fit) {
-    const Point size = mPicture.size;
+    const Point size = mPicture->size;
     if (!mScaled || mScaled->w != size.x || mScaled->h != size.y) {
       if (mScaled) SDL_FreeSurface(mScaled);
       mScaled = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
       if (!mScaled) return false;
     }
-    ConvertPicture(mPicture.pixels.data(), size.x, size.x, size.y, ToArgb(mPicture.colours),
+    ConvertPicture(mPicture->pixels.data(), size.x, size.x, size.y, ToArgb(mPicture->colours),
                    static_cast<uint32_t*>(mScaled->pixels), mScaled->pitch);
     SDL_Rect place{fit.left, fit.top, fit.width, fit.height};
     return SDL_BlitScaled(mScaled, nullptr, &surface, &place) == 0;
   }
 
   SDL_Window* mWindow;
-  WindowPicture mPicture;
+  // The last picture presented, shown again from where its owner keeps it rather than
+  // copied each frame; none before the first.
+  const WindowPicture* mPicture = nullptr;
   SDL_Surface* mScaled = nullptr;
 };
 
