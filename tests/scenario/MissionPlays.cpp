@@ -286,9 +286,8 @@ std::vector<std::pair<int32_t, int32_t>> MissionPlays::StepsAroundNearestFirst(i
   return around;
 }
 
-bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid) {
-  constexpr int32_t kReach = 3;
-  for (const auto& [dx, dy] : StepsAroundNearestFirst(kReach)) {
+bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid, int32_t reach) {
+  for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
     if (!StreetOrOpenTile(x, y) || avoid.count({x, y}) != 0) continue;
     if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;

@@ -77,11 +77,12 @@ protected:
   // The steps from a tile to those around it, out to `reach` tiles along each axis, nearest
   // first: the tile itself, then those beside it before those on its corners.
   static std::vector<std::pair<int32_t, int32_t>> StepsAroundNearestFirst(int32_t reach);
-  // Down on the nearest tile around the given one that has room to land, other than those
-  // to avoid, as a pilot looks for a place where people on foot reach the helicopter;
-  // whether it stands landed.
+  // Down on the nearest tile around the given one, out to `reach` tiles, that has room to
+  // land, other than those to avoid, as a pilot looks for a place where people on foot reach
+  // the helicopter; whether it stands landed.
   using Tile = std::pair<int32_t, int32_t>;
-  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {});
+  static constexpr int32_t kLandingReach = 3;
+  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {}, int32_t reach = kLandingReach);
 
   // The tile of one of the mission's people not yet aboard; false when none waits.
   static bool WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY);

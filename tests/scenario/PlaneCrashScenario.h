@@ -18,6 +18,7 @@
 #include "X/Objects/YObject.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
+#include "game/city/TerrainMaps.h"
 #include "game/city/TileObjects.h"
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionTypes.h"
@@ -110,18 +111,25 @@ protected:
   }
   // As by the wreck, near one of the waiting, the nearest the helicopter first, on a tile
   // from whose middle the way to them is level and straight: raised ground, a wall, the
-  // wreck's parts or the rails part the hurt from many a place to land. Not on their own
-  // tile, where they lie under the rotor, nor on those to avoid; beside the wreck only when
-  // nowhere else will do.
+  // wreck's parts or the rails part the hurt from many a place to land. Never on water, nor
+  // on their own tile, where they lie under the rotor, nor on those to avoid; beside the
+  // wreck only when nowhere else will do, and farther from them only when nowhere near.
   void LandByTheHurt(const std::set<Tile>& avoided) {
+    constexpr int32_t kFartherReach = 6;
     const MissionRec& mission = *GetMission(id);
-    if (LandByOneOfThem(avoided, ByTheWreck())) return;
-    ASSERT_LT(Heli().state, kHeliCrashing) << HeliSummary();
-    ASSERT_TRUE(LandByOneOfThem(avoided, {{mission.placeX, mission.placeY}})) << "no place to land by any of the hurt; "
-                                                                             << HeliSummary();
+    const std::set<Tile> wreck{{mission.placeX, mission.placeY}};
+    const struct {
+      std::set<Tile> byTheWreck;
+      int32_t reach;
+    } tries[] = {{ByTheWreck(), kLandingReach}, {wreck, kLandingReach}, {wreck, kFartherReach}};
+    for (const auto& landing : tries) {
+      if (LandByOneOfThem(avoided, landing.byTheWreck, landing.reach)) return;
+      ASSERT_LT(Heli().state, kHeliCrashing) << HeliSummary();
+    }
+    FAIL() << "no place to land by any of the hurt; " << HeliSummary();
   }
-  bool LandByOneOfThem(const std::set<Tile>& avoided, const std::set<Tile>& byTheWreck) {
-    constexpr int32_t kLandingReach = 3;  // as far as the landing looks round the tile
+  // Near one of the waiting, looking round their tile out to `reach` tiles.
+  bool LandByOneOfThem(const std::set<Tile>& avoided, const std::set<Tile>& byTheWreck, int32_t reach) {
     std::vector<YObject*> waiting = Waiting();
     const Vec3 from = HeliPosition();
     std::sort(waiting.begin(), waiting.end(), [&](const YObject* a, const YObject* b) {
@@ -133,10 +141,11 @@ protected:
       std::set<Tile> avoid = byTheWreck;
       avoid.insert(avoided.begin(), avoided.end());
       avoid.insert({x, y});
-      for (const auto& [dx, dy] : StepsAroundNearestFirst(kLandingReach)) {
-        if (!LevelWay({TileCentreX(x + dx), at.y, TileCentreZ(y + dy)}, at)) avoid.insert({x + dx, y + dy});
+      for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
+        const Vec3 middle{TileCentreX(x + dx), at.y, TileCentreZ(y + dy)};
+        if (IsNavigableWater(x + dx, y + dy) || !LevelWay(middle, at)) avoid.insert({x + dx, y + dy});
       }
-      if (LandNear(x, y, avoid)) return true;
+      if (LandNear(x, y, avoid, reach)) return true;
       if (Heli().state >= kHeliCrashing) return false;
     }
     return false;
@@ -215,14 +224,15 @@ protected:
       const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
       const auto atClear = [&] { return Toted() != nullptr || boarded() || Close(TheAvatar()->object.position, clear); };
       if (!WalkUntil([&] { return clear; }, atClear, false) || boarded()) break;
-      ASSERT_TRUE(WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; }))
-          << "picked up";
+      // Out of reach on foot after all (a rise or a wall not seen from the air): back aboard,
+      // to land somewhere else.
+      if (!WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; })) break;
       YObject& hurt = *Toted();
-      ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard";
+      ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard; " << OnFootSummary();
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
-      ASSERT_TRUE(WalkStraight(heliAt, [] { return gCameraMode != CMODE_PERSON; })) << "boarded";
+      ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded; " << OnFootSummary();
     }
     PlayFor(0.4);
     DeclineCheckup();

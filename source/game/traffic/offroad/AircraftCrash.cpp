@@ -65,10 +65,14 @@ Fixedpoint ObjectAlong(int cellX, int cellY, const Vec3& from, const Vec3& direc
 
 void Aircraft::StartDive() {
   if (model != kAirlinerModel) ReportEvent({kEventPlaneHit, -1, 0, 0, 1, 0});
-  // A plane its mission brings down dives where the player sees it.
-  if (hitCount == 0 && ViewerTileDistance(tile) > kDiveReach) return;
+  // A plane its mission brings down dives where the player sees it, and onto the city:
+  // its hurt are placed by the wreck, and beyond the city's tiles no person can be.
+  const bool byItsMission = hitCount == 0;
+  if (byItsMission && ViewerTileDistance(tile) > kDiveReach) return;
   const Vec3 ahead = Along(dyObj.position, direction, kDiveLength);
-  const Vec3 target = CellCentre(CellXOfPoint(ahead.x), CellYOfPoint(ahead.z));
+  const TileXY aheadTile{CellXOfPoint(ahead.x), CellYOfPoint(ahead.z)};
+  if (byItsMission && !InCity(aheadTile)) return;
+  const Vec3 target = CellCentre(aheadTile.x, aheadTile.y);
   Vec3 way{wrap32::Sub(target.x, dyObj.position.x), wrap32::Sub(target.y, dyObj.position.y),
            wrap32::Sub(target.z, dyObj.position.z)};
   remaining = VecNormalize(way);

@@ -123,6 +123,34 @@ TEST_F(Planes, AMissionsPlaneDivesOnlyWithinDistance20OfTheViewer) {
   EXPECT_EQ(plane.missionId, 4);
 }
 
+// Its hurt are placed by the wreck, and beyond the city's 128 x 128 tiles no person can be:
+// near the city's edge, a mission's plane dives only while the point 12 tiles ahead of it
+// lies in the city, and comes down there.
+TEST_F(Planes, AMissionsPlaneDivesOnlyOntoTheCity) {
+  const struct {
+    const char* heading;
+    Vec3 direction;
+    bool dives;
+  } cases[] = {{"west, out of the city", {-kFixedOne, 0, 0}, false},
+               {"north, along the edge", {0, 0, kFixedOne}, true},
+               {"east, into the city", {kFixedOne, 0, 0}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
+    ViewFrom(9, 64);
+    Aircraft& plane = Placed(0, 1);
+    ASSERT_EQ(plane.tile, (TileXY{3, 64}));
+    plane.direction = c.direction;
+    ASSERT_EQ(P3StartPlaneCrash(4), 1);
+    plane.Tick();
+    EXPECT_EQ(plane.crashing != 0, c.dives);
+    if (c.dives) {
+      RunDown(plane);
+      EXPECT_TRUE(InCity(plane.crashCell)) << plane.crashCell.x << "," << plane.crashCell.y;
+    }
+    plane.Reset();
+  }
+}
+
 TEST_F(Planes, ACrashIntoABuildingThatCanBurnStartsAFireMission) {
   recorder.fireMission = 12;
   Aircraft& plane = Placed(0);
