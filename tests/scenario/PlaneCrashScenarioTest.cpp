@@ -22,10 +22,10 @@ protected:
 // the cabin seats, flies them to the hospital and sets down on its roof, where they get off,
 // until all are delivered and the mission ends with its bonus.
 TEST_F(PlaneCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(SeeThePlaneComeDown());
     FlyTheHurtToTheHospital();
-  }, kFirstStateOnly);
+  });
 }
 
 // Nobody flies the hurt out: once the crash has waited its time the mission is canceled

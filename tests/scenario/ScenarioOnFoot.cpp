@@ -102,6 +102,14 @@ double HeliClearance(const dyobj& body) {
   return std::max(22.0, Units(body.radius) + Units(YAvatar::kBoardingReach) + kMargin);
 }
 
+// Whether the car stands farther from the walker than the helicopter: then it is not in the
+// way of a walk into the helicopter, which boards it first, even where the car stopped close
+// behind it (held up by the helicopter parked in its street).
+bool BeyondTheHeli(const Vec3& at, const dyobj& car, const dyobj& heli) {
+  const auto way = [&](const Vec3& to) { return std::hypot(Units(WrappedWay(at.x, to.x)), Units(WrappedWay(at.z, to.z))); };
+  return way(car.position) > way(heli.position);
+}
+
 }  // namespace
 
 const dyobj* NearestCar(const Vec3& at, double look) {
@@ -258,6 +266,7 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     const dyobj* heliBody = intoHeli ? nullptr : HeliBody(Heli());
     if (aside.empty() && heliBody != nullptr) passBy(*heliBody, HeliClearance(*heliBody));
     const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
+    if (car != nullptr && intoHeli && BeyondTheHeli(at, *car, *HeliBody(Heli()))) car = nullptr;
     if (car != nullptr) passBy(*car, kCarCorner * Units(car->radius) + kCarMargin);
     // Walking into someone picks them up, or stops against them when they cannot be carried:
     // anyone but the one the walk is for is passed by.
