@@ -52,6 +52,8 @@ std::vector<Tile> StreetRoute(const Tile& from, const Tile& to) {
 
 Tile TileOf(const Vec3& point) { return {CellXOfPoint(point.x), CellYOfPoint(point.z)}; }
 
+Vec3 TileMiddle(const Tile& tile, Fixedpoint height) { return {TileCentreX(tile.first), height, TileCentreZ(tile.second)}; }
+
 bool SamePlace(const Vec3& a, const Vec3& b, double reach = 0.5) {
   return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z))) < reach;
 }
@@ -247,8 +249,7 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     }
     Vec3 point = aim();
     if (next + 1 < route.size()) {
-      const Tile& tile = route[next];
-      point = {TileCentreX(tile.first), at.y, TileCentreZ(tile.second)};
+      point = TileMiddle(route[next], at.y);
       if (std::abs(WrappedWay(at.x, point.x)) < kWaypointReach && std::abs(WrappedWay(at.z, point.z)) < kWaypointReach) ++next;
     }
     // A car in the way, or the helicopter on a walk elsewhere, is passed by two fixed points
@@ -267,7 +268,14 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     if (aside.empty() && heliBody != nullptr) passBy(*heliBody, HeliClearance(*heliBody));
     const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
     if (car != nullptr && intoHeli && BeyondTheHeli(at, *car, *HeliBody(Heli()))) car = nullptr;
-    if (car != nullptr) passBy(*car, kCarCorner * Units(car->radius) + kCarMargin);
+    const double carClearance = car != nullptr ? kCarCorner * Units(car->radius) + kCarMargin : 0.0;
+    // A car stopped on the middle of a tile on the way takes it: the walk goes on to the
+    // next, as the aim kept from the car would turn back and forth at its edge.
+    if (car != nullptr && next + 1 < route.size() && SamePlace(car->position, point, carClearance)) {
+      ++next;
+      point = next + 1 < route.size() ? TileMiddle(route[next], at.y) : aim();
+    }
+    if (car != nullptr) passBy(*car, carClearance);
     // Walking into someone picks them up, or stops against them when they cannot be carried:
     // anyone but the one the walk is for is passed by.
     const dyobj* person = aside.empty() ? NearestPersonOnFoot(at, kPersonLook) : nullptr;
