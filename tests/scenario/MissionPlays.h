@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/fire/FireTable.h"
 #include "scenario/ScenarioGame.h"
 
 class MissionPlays : public ScenarioGame {
@@ -51,6 +52,13 @@ protected:
   bool TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height);
   // The mission's flame the player sees nearest; false when none burns.
   static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
+  static const FireObject* NearestFireOf(int32_t missionId, const Vec3& from);
+  // From low over the water up toward the flames, climbing all the way: the Trainer with
+  // water climbs slowly, so it flies on while it climbs instead of flying only once high.
+  // It turns to the nearest flame until it has risen clear of everything on the way, then
+  // flies toward it, held off the reach of its heat until it is nearly as high over it as
+  // DropOnFlames hangs; whether it got there.
+  bool ClimbTowardFlames(int32_t missionId);
   // Over the flames the bucket is emptied onto them, the nearest flame first; the water
   // goes while the helicopter hangs over one.
   void DropOnFlames(int32_t missionId);
