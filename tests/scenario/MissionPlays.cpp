@@ -62,7 +62,8 @@ void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
 bool MissionPlays::FlyHighOverWater(int32_t waterX, int32_t waterY) {
   constexpr Fixedpoint kNear = 16 * kFixedOne;
   constexpr double kLimitSeconds = 300;
-  if (!FlyToHeight(HighOverTheWay(waterX, waterY, kFireCruise), kLimitSeconds)) return false;
+  const Fixedpoint high = HighOverTheWay(waterX, waterY, kFireCruise);
+  if (HeliPosition().y - Heli().topHeight < high && !FlyToHeight(high, kLimitSeconds)) return false;
   const Fixedpoint x = TileCentreX(waterX), z = TileCentreZ(waterY);
   bool arrived = false;
   for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !arrived;) {

@@ -30,7 +30,8 @@ protected:
   // Over the water with the bucket below its surface until it is half full (a full one
   // leaves the Trainer too little lift to climb away), then up again.
   void FillBucket(int32_t waterX, int32_t waterY);
-  // Up above everything on the way, then over the water as FlyToTile does, minding the nose
+  // Up above everything on the way (never down where it stands: over the flames it would sink
+  // into their heat), then over the water as FlyToTile does, minding the nose
   // (MindTheNose): a fast way in swings past the water and back at long looks; whether it
   // arrived.
   bool FlyHighOverWater(int32_t waterX, int32_t waterY);
