@@ -15,7 +15,7 @@ class FireScenario : public MissionPlays {};
 // A fire in a building: the player lowers the bucket, fills it from the nearest water and
 // drops it on the flames until they are out; the mission ends with its bonus.
 TEST_F(FireScenario, TheBucketPutsTheFireOutAndTheMissionIsWon) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     int32_t id = -1, waterX = 0, waterY = 0;
     ASSERT_NO_FATAL_FAILURE(FlyOutToAFire(id, waterX, waterY));
     const std::string name = GetMission(id)->name;
@@ -28,7 +28,7 @@ TEST_F(FireScenario, TheBucketPutsTheFireOutAndTheMissionIsWon) {
     EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
     EXPECT_TRUE(Logged(name + ":  Building Saved Inc Money!  100 Dollars"));
     EXPECT_TRUE(Logged(name + ":  Flame douse Inc Money!  50 Dollars"));
-  }, kFirstStateOnly);
+  });
 }
 
 }  // namespace

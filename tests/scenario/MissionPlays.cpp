@@ -23,6 +23,8 @@ namespace mission_plays {
 
 constexpr uint32_t kPlaced = 15;
 constexpr int32_t kBucketRuns = 30;
+// Below the height over the flames by this much, the helicopter climbs before it goes on.
+constexpr Fixedpoint kHangSlack = 20 * kFixedOne;
 
 }  // namespace mission_plays
 
@@ -60,7 +62,8 @@ void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
 bool MissionPlays::FlyHighOverWater(int32_t waterX, int32_t waterY) {
   constexpr Fixedpoint kNear = 16 * kFixedOne;
   constexpr double kLimitSeconds = 300;
-  if (!FlyToHeight(HighOverTheWay(waterX, waterY, kFireCruise), kLimitSeconds)) return false;
+  const Fixedpoint high = HighOverTheWay(waterX, waterY, kFireCruise);
+  if (HeliPosition().y - Heli().topHeight < high && !FlyToHeight(high, kLimitSeconds)) return false;
   const Fixedpoint x = TileCentreX(waterX), z = TileCentreZ(waterY);
   bool arrived = false;
   for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !arrived;) {
@@ -156,18 +159,51 @@ bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedp
 }
 
 bool MissionPlays::NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame) {
+  const FireObject* nearest = NearestFireOf(missionId, from);
+  if (nearest != nullptr) flame = nearest->world;
+  return nearest != nullptr;
+}
+
+const FireObject* MissionPlays::NearestFireOf(int32_t missionId, const Vec3& from) {
   int64_t best = INT64_MAX;
+  const FireObject* nearest = nullptr;
   for (const FireObject& fire : FireTable) {
     if (!(fire.flags & kFireLive) || fire.missionId != missionId) continue;
     const int64_t dx = WrappedWay(from.x, fire.world.x) >> 8, dz = WrappedWay(from.z, fire.world.z) >> 8;
-    if (dx * dx + dz * dz < best) best = dx * dx + dz * dz, flame = fire.world;
+    if (dx * dx + dz * dz < best) best = dx * dx + dz * dz, nearest = &fire;
   }
-  return best != INT64_MAX;
+  return nearest;
+}
+
+bool MissionPlays::ClimbTowardFlames(int32_t missionId) {
+  constexpr Fixedpoint kHighEnough = kHangOverFlames - mission_plays::kHangSlack;
+  // A flame's heat reaches 24 units from it along each axis; the helicopter keeps twice that.
+  constexpr double kOffTheHeat = 48;
+  constexpr double kLimitSeconds = 60;
+  const FireObject* fire = NearestFireOf(missionId, HeliPosition());
+  if (fire == nullptr) return true;
+  const Fixedpoint clear = HighOverTheWay(fire->cellX, fire->cellY, kFireCruise) + Heli().topHeight;
+  for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end; Step()) {
+    fire = NearestFireOf(missionId, HeliPosition());
+    const Vec3 at = HeliPosition();
+    if (fire == nullptr || at.y - fire->world.y >= kHighEnough) break;
+    ReleaseAll();
+    Hold(kCmdClimb);
+    const double dx = Units(WrappedWay(at.x, fire->world.x)), dz = Units(WrappedWay(at.z, fire->world.z));
+    const double distance = std::hypot(dx, dz);
+    if (distance <= kOffTheHeat) continue;
+    const double toTheEdge = (1 - kOffTheHeat / distance) * kUnit;
+    SteerToward(at.x + static_cast<Fixedpoint>(dx * toTheEdge), at.z + static_cast<Fixedpoint>(dz * toTheEdge), 8 * kFixedOne);
+    if (at.y < clear) Release(kCmdForward);
+  }
+  ReleaseAll();
+  fire = NearestFireOf(missionId, HeliPosition());
+  return fire == nullptr || HeliPosition().y - fire->world.y >= kHighEnough;
 }
 
 void MissionPlays::DropOnFlames(int32_t missionId) {
   constexpr Fixedpoint kOver = 10 * kFixedOne;
-  constexpr Fixedpoint kSlack = 10 * kFixedOne;
+  constexpr Fixedpoint kSlack = mission_plays::kHangSlack / 2;
   constexpr double kLimitSeconds = 120;
   Vec3 flame;
   for (const int64_t end = Deadline(kLimitSeconds);
@@ -199,11 +235,7 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
   for (int32_t run = 0; run < mission_plays::kBucketRuns && GetMission(missionId) != nullptr; ++run) {
     SCOPED_TRACE(testing::Message() << "bucket " << run);
     ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
-    Vec3 flame;
-    if (NearestFlameOf(missionId, HeliPosition(), flame)) {
-      const Fixedpoint overTheFlames = flame.y + kHangOverFlames - Heli().topHeight;
-      ASSERT_TRUE(TurnAtHeight(flame.x, flame.z, std::max(kFireCruise, overTheFlames))) << "faced the flames, " << HeliSummary();
-    }
+    ASSERT_TRUE(ClimbTowardFlames(missionId)) << "climbed toward the flames, " << HeliSummary();
     ASSERT_NO_FATAL_FAILURE(DropOnFlames(missionId));
     PlayFor(3);
     if (GetMission(missionId) != nullptr) {

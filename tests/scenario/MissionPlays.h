@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/fire/FireTable.h"
 #include "scenario/ScenarioGame.h"
 
 class MissionPlays : public ScenarioGame {
@@ -29,7 +30,8 @@ protected:
   // Over the water with the bucket below its surface until it is half full (a full one
   // leaves the Trainer too little lift to climb away), then up again.
   void FillBucket(int32_t waterX, int32_t waterY);
-  // Up above everything on the way, then over the water as FlyToTile does, minding the nose
+  // Up above everything on the way (never down where it stands: over the flames it would sink
+  // into their heat), then over the water as FlyToTile does, minding the nose
   // (MindTheNose): a fast way in swings past the water and back at long looks; whether it
   // arrived.
   bool FlyHighOverWater(int32_t waterX, int32_t waterY);
@@ -49,8 +51,15 @@ protected:
   // Trainer turns slowly, so a pilot turns for the next leg while the height comes about.
   // Without a height, the height it has is kept.
   bool TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height);
-  // The mission's flame the player sees nearest; false when none burns.
+  // The mission's flame the player sees nearest; false (or nullptr) when none burns.
   static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
+  static const FireObject* NearestFireOf(int32_t missionId, const Vec3& from);
+  // From low over the water up toward the flames, climbing all the way: the Trainer with
+  // water climbs slowly, so it flies on while it climbs instead of flying only once high.
+  // It turns to the nearest flame until it has risen clear of everything on the way, then
+  // flies toward it, held off the reach of its heat until it is nearly as high over it as
+  // DropOnFlames hangs; whether it got there.
+  bool ClimbTowardFlames(int32_t missionId);
   // Over the flames the bucket is emptied onto them, the nearest flame first; the water
   // goes while the helicopter hangs over one.
   void DropOnFlames(int32_t missionId);

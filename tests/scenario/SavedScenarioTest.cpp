@@ -79,7 +79,7 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
 // The fire opened again is fought on from where it stood and won as a fire never saved is:
 // the building stands, and the opened game's flames are doused and paid for.
 TEST_F(SavedScenario, AFireSavedWhileItBurnsIsWonAfterOpening) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     int32_t id = -1, waterX = 0, waterY = 0;
     ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
     const int32_t dousedBefore = MissionCount(*GetMission(id), kEventFlameDouse);
@@ -92,7 +92,7 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsIsWonAfterOpening) {
     EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 1) << "the building stands";
     EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
     ExpectPaidAsLogged();
-  }, kFirstStateOnly);
+  });
 }
 
 // Passengers aboard when the game is saved: the saved game holds none of them, so the
