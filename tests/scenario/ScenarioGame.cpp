@@ -153,8 +153,10 @@ void ScenarioGame::WinsOverChance(const std::function<void()>& play) {
   std::string losses;
   for (const std::string& loss : lost) losses += "\n  " + loss;
   const size_t wins = states.size() - lost.size();
-  // Nine in ten, and every one of fewer than ten.
-  const size_t needed = states.size() - states.size() / 10;
+  // Nine in ten: the whole list tolerates one loss, and so does a run of some of its states
+  // (the sanitizer run plays two), which must still win one.
+  const size_t tolerated = std::min(std::size(kRandomStates) / 10, states.size() - 1);
+  const size_t needed = states.size() - tolerated;
   EXPECT_GE(wins, needed) << "won from " << wins << " of " << states.size() << " random states; lost from:" << losses;
 }
 

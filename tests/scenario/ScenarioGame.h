@@ -115,8 +115,8 @@ protected:
   void TearDown() override;
 
   // Plays the win from each random state to play, each a new game from the program's start,
-  // and expects it won from at least nine in ten of them; the outcome of each is printed, a
-  // loss with the first failure it met.
+  // and expects it won from at least nine in ten of them (a run of some of the states, one
+  // loss at most); the outcome of each is printed, a loss with the first failure it met.
   void WinsOverChance(const std::function<void()>& play);
   // Plays it from each of the first `first` random states to play, each a new game from the
   // program's start, and expects it to hold in every one; the outcome of each is printed.
