@@ -271,6 +271,13 @@ bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixe
          FlyToTile(tileX, tileY, near, kLimitSeconds);
 }
 
+bool MissionPlays::HopHighTo(int32_t tileX, int32_t tileY) {
+  constexpr double kLimitSeconds = 300;
+  const Fixedpoint high = HighOverTheWay(tileX, tileY, kTransportCruise);
+  const bool highEnough = HeliPosition().y - Heli().topHeight >= high;
+  return (highEnough || FlyToHeight(high, kLimitSeconds)) && FlyToTile(tileX, tileY, 8 * kFixedOne, kLimitSeconds);
+}
+
 bool MissionPlays::RoomBelow() {
   return Heli().topHeight - Heli().groundHeight < kFixedOne;
 }
@@ -290,8 +297,21 @@ bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& 
   for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
     if (!StreetOrOpenTile(x, y) || avoid.count({x, y}) != 0) continue;
-    if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;
+    if (!HopHighTo(x, y)) return false;
     if (RoomBelow() && LandGently(x, y)) return true;
+    if (Heli().state >= kHeliCrashing) return false;
+  }
+  return false;
+}
+
+bool MissionPlays::LandOnARoofNear(int32_t tileX, int32_t tileY, int32_t reach) {
+  constexpr double kLandingSeconds = 60;
+  for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
+    const int32_t x = tileX + dx, y = tileY + dy;
+    const cell_info* cell = CellOfTile(x, y);
+    if (cell == nullptr || cell->topY <= 0 || StreetOrOpenTile(x, y)) continue;
+    if (!HopHighTo(x, y)) return false;
+    if (LandOnTile(x, y, kLandingSeconds)) return true;
     if (Heli().state >= kHeliCrashing) return false;
   }
   return false;
@@ -343,6 +363,9 @@ void MissionPlays::DeliverPassengers(int32_t missionId) {
   ASSERT_NE(mission, nullptr);
   const int32_t destX = mission->destX, destY = mission->destY;
   ASSERT_TRUE(FlyHighTo(destX, destY, 24 * kFixedOne)) << HeliSummary();
-  ASSERT_TRUE(LandNear(destX, destY)) << HeliSummary();
+  // The passengers get off where the helicopter sets down on their destination's tile or one
+  // beside it, on a roof as on a street.
+  constexpr int32_t kGetOffReach = 1;
+  ASSERT_TRUE(LandNear(destX, destY, {}, kGetOffReach) || LandOnARoofNear(destX, destY, kGetOffReach)) << HeliSummary();
   ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 60)) << "they got off";
 }

@@ -71,6 +71,10 @@ protected:
   // The height over the roofs under the helicopter that FlyHighTo climbs to first: clear of
   // everything on the way to the tile, and never lower than `lowest`.
   Fixedpoint HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint lowest);
+  // Over to a tile nearby, as FlyHighTo flies, but without sinking to its height when already
+  // higher: hanging over a roof's edge, the height over the roofs flips as the helicopter
+  // drifts, and a pilot high enough over the way does not chase it down; whether it arrived.
+  bool HopHighTo(int32_t tileX, int32_t tileY);
   // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
   // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
   bool RoomBelow();
@@ -83,6 +87,10 @@ protected:
   using Tile = std::pair<int32_t, int32_t>;
   static constexpr int32_t kLandingReach = 3;
   bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {}, int32_t reach = kLandingReach);
+  // Down on the nearest roof around the given tile, out to `reach` tiles, as a player sets
+  // down where no street or open ground of a dense block has room for the rotor; whether it
+  // stands landed.
+  bool LandOnARoofNear(int32_t tileX, int32_t tileY, int32_t reach);
 
   // The tile of one of the mission's people not yet aboard; false when none waits.
   static bool WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY);
