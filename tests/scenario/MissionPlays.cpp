@@ -213,7 +213,7 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
   ASSERT_EQ(GetMission(missionId), nullptr) << "the fire is over";
 }
 
-bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
+bool MissionPlays::LandGently(int32_t tileX, int32_t tileY, bool onARoof) {
   constexpr double kSinkPerUnitLeft = 0.6;  // units a second, for each unit above the top
   constexpr double kSlowestSink = 4.0;
   constexpr double kLimitSeconds = 150;
@@ -221,7 +221,7 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
   const int32_t whole = Heli().hitPoints;
   double lastY = Units(HeliPosition().y);
   for (const int64_t end = Deadline(kLimitSeconds);
-       StepsPlayed() < end && Heli().state != kHeliLanded && Heli().hitPoints >= whole && RoomBelow();) {
+       StepsPlayed() < end && Heli().state != kHeliLanded && Heli().hitPoints >= whole && (onARoof || RoomBelow());) {
     SteerToward(x, z, 2 * kFixedOne);
     const double y = Units(HeliPosition().y);
     const double sink = (lastY - y) / LastStepSeconds();
@@ -305,13 +305,12 @@ bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& 
 }
 
 bool MissionPlays::LandOnARoofNear(int32_t tileX, int32_t tileY, int32_t reach) {
-  constexpr double kLandingSeconds = 60;
   for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
     const cell_info* cell = CellOfTile(x, y);
     if (cell == nullptr || cell->topY <= 0 || StreetOrOpenTile(x, y)) continue;
     if (!HopHighTo(x, y)) return false;
-    if (LandOnTile(x, y, kLandingSeconds)) return true;
+    if (LandGently(x, y, true)) return true;
     if (Heli().state >= kHeliCrashing) return false;
   }
   return false;

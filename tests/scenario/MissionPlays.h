@@ -60,8 +60,9 @@ protected:
 
   // Over the tile, down at a sink rate that falls with the height left; whether it stands
   // landed there. The first knock against a building (a street too narrow for the rotor), or
-  // a car coming under, ends the try.
-  bool LandGently(int32_t tileX, int32_t tileY);
+  // a car coming under, ends the try. With `onARoof`, it sets down on the roof below, where
+  // the room above the ground is not asked for.
+  bool LandGently(int32_t tileX, int32_t tileY, bool onARoof = false);
   // The height of the tallest thing standing within a tile of the straight way from the
   // helicopter to the tile, over the whole way or its first `tiles` tiles.
   Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles = INT32_MAX);
