@@ -84,10 +84,12 @@ protected:
   static std::vector<std::pair<int32_t, int32_t>> StepsAroundNearestFirst(int32_t reach);
   // Down on the nearest tile around the given one, out to `reach` tiles, that has room to
   // land, other than those to avoid, as a pilot looks for a place where people on foot reach
-  // the helicopter; whether it stands landed.
+  // the helicopter; whether it stands landed. From tile to tile by HopHighTo, or by FlyHighTo
+  // without `hop`.
   using Tile = std::pair<int32_t, int32_t>;
   static constexpr int32_t kLandingReach = 3;
-  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {}, int32_t reach = kLandingReach);
+  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {}, int32_t reach = kLandingReach,
+                bool hop = true);
   // Down on the nearest roof around the given tile, out to `reach` tiles, as a player sets
   // down where no street or open ground of a dense block has room for the rotor; whether it
   // stands landed.
