@@ -179,7 +179,7 @@ protected:
 // graduates, and goes on to the next city; the game saved before the last transport opens,
 // plays on to the mark and graduates too.
 TEST_F(CareerScenario, MissionsWonToTheMarkGraduateToTheNextCityAndSoDoesTheGameSavedJustBefore) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(StartNewCareer());
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     const std::string beforeGraduation = WinUntilGraduationMark();
@@ -195,7 +195,7 @@ TEST_F(CareerScenario, MissionsWonToTheMarkGraduateToTheNextCityAndSoDoesTheGame
     ASSERT_LT(PointsNow(), kGraduationPoints);
     ASSERT_FALSE(WinUntilGraduationMark().empty());
     ASSERT_NO_FATAL_FAILURE(GraduateAndMoveOn());
-  }, kFirstStateOnly);
+  });
 }
 
 }  // namespace career_scenario

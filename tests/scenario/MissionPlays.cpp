@@ -245,7 +245,7 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
   ASSERT_EQ(GetMission(missionId), nullptr) << "the fire is over";
 }
 
-bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
+bool MissionPlays::LandGently(int32_t tileX, int32_t tileY, bool onARoof) {
   constexpr double kSinkPerUnitLeft = 0.6;  // units a second, for each unit above the top
   constexpr double kSlowestSink = 4.0;
   constexpr double kLimitSeconds = 150;
@@ -253,7 +253,7 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY) {
   const int32_t whole = Heli().hitPoints;
   double lastY = Units(HeliPosition().y);
   for (const int64_t end = Deadline(kLimitSeconds);
-       StepsPlayed() < end && Heli().state != kHeliLanded && Heli().hitPoints >= whole && RoomBelow();) {
+       StepsPlayed() < end && Heli().state != kHeliLanded && Heli().hitPoints >= whole && (onARoof || RoomBelow());) {
     SteerToward(x, z, 2 * kFixedOne);
     const double y = Units(HeliPosition().y);
     const double sink = (lastY - y) / LastStepSeconds();
@@ -303,6 +303,13 @@ bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixe
          FlyToTile(tileX, tileY, near, kLimitSeconds);
 }
 
+bool MissionPlays::HopHighTo(int32_t tileX, int32_t tileY) {
+  constexpr double kLimitSeconds = 300;
+  const Fixedpoint high = HighOverTheWay(tileX, tileY, kTransportCruise);
+  const bool highEnough = HeliPosition().y - Heli().topHeight >= high;
+  return (highEnough || FlyToHeight(high, kLimitSeconds)) && FlyToTile(tileX, tileY, 8 * kFixedOne, kLimitSeconds);
+}
+
 bool MissionPlays::RoomBelow() {
   return Heli().topHeight - Heli().groundHeight < kFixedOne;
 }
@@ -318,12 +325,24 @@ std::vector<std::pair<int32_t, int32_t>> MissionPlays::StepsAroundNearestFirst(i
   return around;
 }
 
-bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid, int32_t reach) {
+bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid, int32_t reach, bool hop) {
   for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
     if (!StreetOrOpenTile(x, y) || avoid.count({x, y}) != 0) continue;
-    if (!FlyHighTo(x, y, 8 * kFixedOne)) return false;
+    if (!(hop ? HopHighTo(x, y) : FlyHighTo(x, y, 8 * kFixedOne))) return false;
     if (RoomBelow() && LandGently(x, y)) return true;
+    if (Heli().state >= kHeliCrashing) return false;
+  }
+  return false;
+}
+
+bool MissionPlays::LandOnARoofNear(int32_t tileX, int32_t tileY, int32_t reach) {
+  for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
+    const int32_t x = tileX + dx, y = tileY + dy;
+    const cell_info* cell = CellOfTile(x, y);
+    if (cell == nullptr || cell->topY <= 0 || StreetOrOpenTile(x, y)) continue;
+    if (!HopHighTo(x, y)) return false;
+    if (LandGently(x, y, true)) return true;
     if (Heli().state >= kHeliCrashing) return false;
   }
   return false;
@@ -375,6 +394,9 @@ void MissionPlays::DeliverPassengers(int32_t missionId) {
   ASSERT_NE(mission, nullptr);
   const int32_t destX = mission->destX, destY = mission->destY;
   ASSERT_TRUE(FlyHighTo(destX, destY, 24 * kFixedOne)) << HeliSummary();
-  ASSERT_TRUE(LandNear(destX, destY)) << HeliSummary();
+  // The passengers get off where the helicopter sets down on their destination's tile or one
+  // beside it, on a roof as on a street.
+  constexpr int32_t kGetOffReach = 1;
+  ASSERT_TRUE(LandNear(destX, destY, {}, kGetOffReach) || LandOnARoofNear(destX, destY, kGetOffReach)) << HeliSummary();
   ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 60)) << "they got off";
 }

@@ -69,8 +69,9 @@ protected:
 
   // Over the tile, down at a sink rate that falls with the height left; whether it stands
   // landed there. The first knock against a building (a street too narrow for the rotor), or
-  // a car coming under, ends the try.
-  bool LandGently(int32_t tileX, int32_t tileY);
+  // a car coming under, ends the try. With `onARoof`, it sets down on the roof below, where
+  // the room above the ground is not asked for.
+  bool LandGently(int32_t tileX, int32_t tileY, bool onARoof = false);
   // The height of the tallest thing standing within a tile of the straight way from the
   // helicopter to the tile, over the whole way or its first `tiles` tiles.
   Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles = INT32_MAX);
@@ -80,6 +81,10 @@ protected:
   // The height over the roofs under the helicopter that FlyHighTo climbs to first: clear of
   // everything on the way to the tile, and never lower than `lowest`.
   Fixedpoint HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint lowest);
+  // Over to a tile nearby, as FlyHighTo flies, but without sinking to its height when already
+  // higher: hanging over a roof's edge, the height over the roofs flips as the helicopter
+  // drifts, and a pilot high enough over the way does not chase it down; whether it arrived.
+  bool HopHighTo(int32_t tileX, int32_t tileY);
   // Seen from over a tile of street or open ground: nothing under the rotor's reach stands
   // higher than the ground (a roof beside a narrow street, a car), so there is room to land.
   bool RoomBelow();
@@ -88,10 +93,16 @@ protected:
   static std::vector<std::pair<int32_t, int32_t>> StepsAroundNearestFirst(int32_t reach);
   // Down on the nearest tile around the given one, out to `reach` tiles, that has room to
   // land, other than those to avoid, as a pilot looks for a place where people on foot reach
-  // the helicopter; whether it stands landed.
+  // the helicopter; whether it stands landed. From tile to tile by HopHighTo, or by FlyHighTo
+  // without `hop`.
   using Tile = std::pair<int32_t, int32_t>;
   static constexpr int32_t kLandingReach = 3;
-  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {}, int32_t reach = kLandingReach);
+  bool LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid = {}, int32_t reach = kLandingReach,
+                bool hop = true);
+  // Down on the nearest roof around the given tile, out to `reach` tiles, as a player sets
+  // down where no street or open ground of a dense block has room for the rotor; whether it
+  // stands landed.
+  bool LandOnARoofNear(int32_t tileX, int32_t tileY, int32_t reach);
 
   // The tile of one of the mission's people not yet aboard; false when none waits.
   static bool WaitingPassenger(int32_t missionId, int32_t& tileX, int32_t& tileY);

@@ -107,7 +107,7 @@ protected:
   void LandByTheWreck() {
     ASSERT_NE(GetMission(id), nullptr) << "the crash still runs";
     const MissionRec& mission = *GetMission(id);
-    ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, ByTheWreck())) << HeliSummary();
+    ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, ByTheWreck(), kLandingReach, false)) << HeliSummary();
   }
   // As by the wreck, near one of the waiting, the nearest the helicopter first, on a tile
   // from whose middle the way to them is level and straight: raised ground, a wall, the
@@ -145,7 +145,7 @@ protected:
         const Vec3 middle{TileCentreX(x + dx), at.y, TileCentreZ(y + dy)};
         if (IsNavigableWater(x + dx, y + dy) || !LevelWay(middle, at)) avoid.insert({x + dx, y + dy});
       }
-      if (LandNear(x, y, avoid, reach)) return true;
+      if (LandNear(x, y, avoid, reach, false)) return true;
       if (Heli().state >= kHeliCrashing) return false;
     }
     return false;
