@@ -72,7 +72,9 @@ TEST(GroundTiles, WaterIsAClearBlueOfItsOwn) {
     }
   }
   for (int tile = 0; tile < kGroundTileCount; ++tile) {
-    if (tile < kGroundWater || tile >= kGroundWater + 5) EXPECT_NE(FindColourRamp(MostFrequent(tile)), water) << tile;
+    if (tile < kGroundWater || tile >= kGroundWater + 5) {
+      EXPECT_NE(FindColourRamp(MostFrequent(tile)), water) << tile;
+    }
   }
 }
 

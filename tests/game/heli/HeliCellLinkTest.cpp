@@ -83,7 +83,9 @@ TEST_F(HeliCellLinkTest, EveryRidingPartStandsInTheCellUnderTheBodyAndNoOther) {
     c.put();
     EXPECT_EQ(SlotsIn(c.x, c.y), RidingSlots());
     for (int x : {20, 22, 23, 24}) {
-      if (x != c.x) EXPECT_TRUE(SlotsIn(x, 20).empty()) << "cell " << x;
+      if (x != c.x) {
+        EXPECT_TRUE(SlotsIn(x, 20).empty()) << "cell " << x;
+      }
     }
     EXPECT_EQ(Heli().linkedCellX, c.x);
     EXPECT_EQ(Heli().linkedCellY, c.y);
