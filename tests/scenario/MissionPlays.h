@@ -51,8 +51,9 @@ protected:
   // Trainer turns slowly, so a pilot turns for the next leg while the height comes about.
   // Without a height, the height it has is kept.
   bool TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height);
-  // The mission's flame the player sees nearest; false (or nullptr) when none burns.
+  // The mission's flame the player sees nearest; false when none burns.
   static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
+  // The fire record of that flame, for its tile; nullptr when none burns.
   static const FireObject* NearestFireOf(int32_t missionId, const Vec3& from);
   // From low over the water up toward the flames, climbing all the way: the Trainer with
   // water climbs slowly, so it flies on while it climbs instead of flying only once high.
