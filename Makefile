@@ -34,6 +34,11 @@ test-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DHALVORINE_SANITIZE=ON -DHALVORINE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
+	@# The release tree's timings, where this tree has none yet, let CTest start the longest
+	@# tests first here too.
+	@mkdir -p build-sanitize/Testing/Temporary
+	@if [ -f $(BUILD)/Testing/Temporary/CTestCostData.txt ]; then \
+	  cp -n $(BUILD)/Testing/Temporary/CTestCostData.txt build-sanitize/Testing/Temporary/; fi
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 HALVORINE_RANDOM_STATES=1,2 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 

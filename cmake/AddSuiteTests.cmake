@@ -1,6 +1,7 @@
 # Run after a test program is linked: lists its GoogleTest suites and writes one CTest test
 # per suite, each running that suite alone in shuffled order.
-#   cmake -D PROGRAM=... -D PREFIX=... -D WORKING_DIRECTORY=... -D OUTPUT=... -P AddSuiteTests.cmake
+# COST (0 when not given) is each test's COST property.
+#   cmake -D PROGRAM=... -D PREFIX=... -D WORKING_DIRECTORY=... -D OUTPUT=... [-D COST=...] -P AddSuiteTests.cmake
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ${PROGRAM} --gtest_list_tests
   WORKING_DIRECTORY ${WORKING_DIRECTORY}
@@ -18,6 +19,9 @@ string(REGEX REPLACE "\\.  #[^\n]*" "." suites "${suites}")
 string(REPLACE ";" "" suites "${suites}")
 string(REPLACE "\n" ";" suites "${suites}")
 
+if(NOT COST)
+  set(COST 0)
+endif()
 set(tests "")
 foreach(line IN LISTS suites)
   # Suite names are identifiers, with "Prefix/" or "/N" for parameterised and typed suites:
@@ -29,6 +33,6 @@ foreach(line IN LISTS suites)
   string(APPEND tests
     "add_test([==[${PREFIX}.${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_shuffle)\n"
     "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-    " ENVIRONMENT [==[SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy]==])\n")
+    " ENVIRONMENT [==[SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy]==] COST ${COST})\n")
 endforeach()
 file(WRITE ${OUTPUT} "${tests}")

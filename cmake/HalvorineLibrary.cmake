@@ -26,8 +26,10 @@ endfunction()
 # "test_FOLDER.SUITE") that runs the suite's tests shuffled. A process per suite rather than
 # per test keeps the process starts few; the shuffle shows a test that needs another to run
 # first. Tests run under SDL's dummy drivers so that no display or sound card is needed.
+# COST is given to each suite's test: CTest starts the costlier tests first while it has not
+# timed them yet, so that a long suite does not start last and hold up the end of a run.
 function(halvorine_test_program folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
   set(name test_${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
@@ -50,17 +52,17 @@ function(halvorine_test_program folder)
   # fixtures would each warn that they derive from a class of an unnamed namespace.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  halvorine_add_suite_tests(${name})
+  halvorine_add_suite_tests(${name} "${ARG_COST}")
 endfunction()
 
 # The suites are listed when the program is linked (cmake/AddSuiteTests.cmake writes their
 # tests); CTest reads that list through the include file, or reports the program not built.
-function(halvorine_add_suite_tests name)
+function(halvorine_add_suite_tests name cost)
   set(suite_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D PREFIX=${name}
-            -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D OUTPUT=${suite_tests}
+            -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D OUTPUT=${suite_tests} -D COST=${cost}
             -P ${PROJECT_SOURCE_DIR}/cmake/AddSuiteTests.cmake
     BYPRODUCTS ${suite_tests}
     VERBATIM)

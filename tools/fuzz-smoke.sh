@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target for FUZZ_SECONDS (30) from a copy of its seed corpus, JOBS
+# Runs every libFuzzer target for FUZZ_SECONDS (10) from a copy of its seed corpus, JOBS
 # targets at a time (the number of processors by default). A target that finds something
 # fails the run: its name, the input it stopped on (kept under FOLDER/findings/<target>) and
 # the end of its log are printed once all have finished.
@@ -8,7 +8,9 @@ set -euo pipefail
 dir=${1:?fuzz build folder}
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
-seconds=${FUZZ_SECONDS:-30}
+# Each target first runs its whole seed corpus, then mutates it for the rest of the time:
+# enough to show that every target still reads its inputs; a longer FUZZ_SECONDS searches.
+seconds=${FUZZ_SECONDS:-10}
 findings=$(mkdir -p "$dir/findings" && cd "$dir/findings" && pwd)
 shopt -s nullglob
 targets=("$dir"/fuzz_*)
