@@ -53,7 +53,9 @@ void Auto::SetBurning(int32_t mission) {
   if ((flags & kAutoBurning) || StandsOnWater()) return;
   MatrixIdentity(dyObj.orientation);
   MatrixRotateZ(kOnItsSide, dyObj.orientation);
-  flags |= kAutoBurning;
+  // A jammed car set on fire burns instead: left jammed, the queue behind it would join the
+  // burning car's mission as a jam that no jam's end ever clears.
+  flags = (flags & ~kAutoJammed) | kAutoBurning;
   dyObj.flags |= kDyobjBurning;
   incidentTimer = kIncidentTime;
   smokeHandle = 0;

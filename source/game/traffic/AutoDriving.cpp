@@ -107,7 +107,7 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
   if (code == kAutoAhead && blocker && waitTime > kJoinJamWait && !IsProtected()) {
     const Auto* other = blocker->ownerIndex < kAutoSlots ? gAutoTable[blocker->ownerIndex] : nullptr;
     const MissionRec* mission = other && (other->flags & kAutoJammed) ? GetMission(other->missionId) : nullptr;
-    if (mission && mission->state < kRunningStates) {
+    if (mission && (mission->typeBits & kMissionTrafficJam) && mission->state < kRunningStates) {
       SetJammed(other->missionId);
       return false;
     }
@@ -126,10 +126,12 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
   if (limit == 0 || waitTime <= limit) return false;
   // A junction held by a car that does not move, or a crossing the train or a queue holds,
   // turns back every car but a service vehicle, which keeps to its route, and is no reason
-  // to start a traffic jam. Anything else a protected auto waits out.
+  // to start a traffic jam. A protected auto waits out anything else but a person who stays
+  // in its lane, from whom it turns back as well, never starting a jam.
   const bool held = code == kJunctionTaken || code == kCrossingClosed;
-  if (held ? IsEmergencyModel(model) : IsProtected()) return false;
-  if (!held && GameRand() % 16 == 0) {
+  const bool turnsFromPerson = code == kPersonAhead && !(flags & kAutoHighway);
+  if (held ? IsEmergencyModel(model) : IsProtected() && !turnsFromPerson) return false;
+  if (!held && !IsProtected() && GameRand() % 16 == 0) {
     const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
     if (mission != -1) SetJammed(mission);
     return false;

@@ -38,6 +38,7 @@ void P3EndTrafficJam(int32_t missionId) {
     if (!vehicle || !vehicle->IsPlaced() || !(vehicle->flags & kAutoJammed) || vehicle->missionId != missionId) continue;
     vehicle->flags &= ~kAutoJammed;
     vehicle->missionId = -1;
+    vehicle->waitTime = 0;  // its wait is over: a car in the freed queue does not give up at once
   }
 }
 

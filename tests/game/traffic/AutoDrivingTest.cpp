@@ -116,6 +116,7 @@ struct WaitCase {
   const char* name;
   uint32_t type;  // the thing in the way; 0 a car
   int32_t seconds;
+  bool protectedWaits;  // a protected auto waits it out
 };
 void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
 
@@ -161,20 +162,35 @@ TEST_P(Waits, StartAJamOneTimeInSixteen) {
   EXPECT_EQ(Count(25), 1);
 }
 
-TEST_P(Waits, AProtectedAutoWaitsOn) {
-  Block();
-  Auto& car = Car(0);
-  car.flags |= kAutoMissionCar;
-  car.waitTime += 100 * kFixedOne;
-  random.script = {1, 0};
-  car.Drive();
-  EXPECT_EQ(car.goal.heading, 2);
-  EXPECT_FALSE(car.flags & kAutoJammed);
+// A speeder or a getaway car waits out a car or debris ahead, but a person who stays in its
+// lane held a getaway car for good: it turns back from one, and never starts a jam.
+TEST_P(Waits, AProtectedAutoWaitsOnAllButAPerson) {
+  const std::pair<const char*, void (*)(Auto&)> protectedCars[] = {
+      {"speeder", [](Auto& car) { car.flags |= kAutoMissionCar; }},
+      {"getaway car", [](Auto& car) { car.model = kModelCriminalCar; }},
+  };
+  for (const auto& [name, protect] : protectedCars) {
+    SCOPED_TRACE(name);
+    Block();
+    Auto& car = Car(0);
+    const int32_t model = car.model;
+    protect(car);
+    car.waitTime += 100 * kFixedOne;
+    random.script = {1, 0};  // no horn; a jam would start on a 0
+    car.Drive();
+    EXPECT_EQ(car.goal.heading, GetParam().protectedWaits ? 2 : 0);
+    EXPECT_FALSE(car.flags & kAutoJammed);
+    EXPECT_EQ(Count(25), 0);
+    car.Unplace();
+    if (Car(1).IsPlaced()) Car(1).Unplace();
+    car.flags &= ~kAutoMissionCar;
+    car.model = model;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
-                         testing::Values(WaitCase{"Person", kDyobjPerson, 60}, WaitCase{"Auto", 0, 30},
-                                         WaitCase{"Debris", kDyobjDebris, 30}),
+                         testing::Values(WaitCase{"Person", kDyobjPerson, 60, false}, WaitCase{"Auto", 0, 30, true},
+                                         WaitCase{"Debris", kDyobjDebris, 30, true}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
 // A person who stays in the road (one lying hurt in it), or a car that does not move on (a
@@ -268,6 +284,24 @@ TEST_F(AutoDriving, AutosBehindARunningJamJoinItAfter20Seconds) {
   EXPECT_TRUE(car.flags & kAutoJammed);
   EXPECT_EQ(car.missionId, mission);
   EXPECT_EQ(Count(25), 2);
+}
+
+// A car jammed under another mission's id (one set burning in its jam) is no jam to join:
+// that mission's end never frees a queue.
+TEST_F(AutoDriving, AutosBehindAJammedCarOfAnotherMissionDoNotJoinIt) {
+  MissionTypeHooks hooks;
+  hooks.startAtVehicle = StartJamAtVehicle;
+  SetMissionTypeHooks(kMissionBurningCar | kMissionDebris, hooks);
+  Place(Car(0), 40, 33, 2);
+  Auto& jammed = CarAhead(kAutoJammed);
+  jammed.missionId = StartMissionDirect(kMissionBurningCar | kMissionDebris, jammed);
+  ASSERT_NE(jammed.missionId, -1);
+  Auto& car = Car(0);
+  car.waitTime = 25 * kFixedOne;
+  random.script = {1};  // no horn
+  car.Drive();
+  EXPECT_FALSE(car.flags & kAutoJammed);
+  EXPECT_EQ(Count(25), 0);
 }
 
 TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter30Seconds) {

@@ -190,17 +190,34 @@ TEST_F(AutoIncidents, TheStartsTakeTheFirstCarThatCanBeSetAndSkipCarsOnWater) {
   EXPECT_EQ(P3StartTrafficJam(kMission, tile), 0);
 }
 
+// A freed car's wait is over: kept, the queue gave up at once when it moved on, turning
+// back or starting the next jam.
 TEST_F(AutoIncidents, EndingAJamFreesOnlyThatMissionsCars) {
   StartGrid();
   Place(Car(0), 40, 45, 0);
   Place(Car(1), 40, 35, 0);
   Car(0).SetJammed(kMission);
   Car(1).SetJammed(kMission + 1);
+  Car(0).waitTime = Car(1).waitTime = 80 * kFixedOne;
   P3EndTrafficJam(kMission);
   EXPECT_FALSE(Car(0).flags & kAutoJammed);
   EXPECT_EQ(Car(0).missionId, -1);
+  EXPECT_EQ(Car(0).waitTime, 0);
   EXPECT_TRUE(Car(1).flags & kAutoJammed);
   EXPECT_EQ(Car(1).missionId, kMission + 1);
+  EXPECT_EQ(Car(1).waitTime, 80 * kFixedOne);
+}
+
+// A jammed car set on fire burns instead of standing in its jam: left jammed, its queue
+// joined the burning car's mission as a jam that nothing ended.
+TEST_F(AutoIncidents, AJammedCarSetBurningLeavesItsJam) {
+  StartGrid();
+  Place(Car(0), 40, 45, 0);
+  Car(0).SetJammed(kMission);
+  Car(0).SetBurning(kMission + 1);
+  EXPECT_TRUE(Car(0).flags & kAutoBurning);
+  EXPECT_FALSE(Car(0).flags & kAutoJammed);
+  EXPECT_EQ(Car(0).missionId, kMission + 1);
 }
 
 // Only dousing cleared the object's burning bit: a car placed again after its explosion
