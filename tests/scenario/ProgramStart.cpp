@@ -11,10 +11,12 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "shell/WorldRunningState.h"
+#include "support/DaytimeWallClock.h"
 
 void PrepareProgram(platform::ManualClock& clock, uint32_t startMs, std::vector<std::string>& boxes) {
   clock.systemMs = startMs;
   platform::SetClockSource(&clock);
+  HoldWallClockAtMidday();
   platform::ClearMessageQueue();
   ResetWorldRunningState();
   platform::SetMessageBoxHandler([&boxes](const std::string& text, const std::string&, uint32_t) {
@@ -40,6 +42,7 @@ void StopProgram(std::unique_ptr<CGameApp> app) {
   platform::SetMessageBoxHandler({});
   platform::ClearMessageQueue();
   platform::SetClockSource(nullptr);
+  ReleaseWallClock();
   SetWorldCity("");
   ResetGameState();
   ResetWorldRunningState();

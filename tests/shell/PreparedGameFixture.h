@@ -27,6 +27,7 @@
 #include "shell/GameCommander.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/WorldRunningState.h"
+#include "support/DaytimeWallClock.h"
 #include "support/IsolatedFiles.h"
 #include "support/ScreenPixels.h"
 
@@ -76,6 +77,7 @@ protected:
   void SetUp() override {
     clock.systemMs = 1000;
     platform::SetClockSource(&clock);
+    HoldWallClockAtMidday();
     platform::ClearMessageQueue();
     gCameraMode = kCameraChase;
     ResetWorldRunningState();
@@ -90,6 +92,7 @@ protected:
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
     platform::ClearMessageQueue();
     platform::SetClockSource(nullptr);
+    ReleaseWallClock();
     SetWorldCity("");
     ResetGameState();
     gCameraMode = kCameraChase;
