@@ -138,5 +138,20 @@ TEST(PictureConversionTest, RowsOfEveryWidthTakeEveryColour) {
   }
 }
 
+// The same picture converted through one set of colours and then another, as a palette
+// fade does frame after frame: each conversion takes the colours it was given.
+TEST(PictureConversionTest, ChangedColoursTakeEffectAtOnce) {
+  const std::vector<uint8_t> pixels = {0, 1, 2, 3, 3, 2, 1, 0, 1, 1, 2, 2, 0, 0, 3, 3};
+  std::vector<uint32_t> out(pixels.size());
+  for (uint32_t tint : {0x00000000u, 0x00103050u, 0x00103050u, 0x00FFFFFFu}) {
+    SCOPED_TRACE(tint);
+    ArgbColours argb{};
+    for (uint32_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | (tint ^ i * 0x010203u);
+    const auto width = static_cast<int32_t>(pixels.size());
+    ConvertPicture(pixels.data(), width, width, 1, argb, out.data(), width * 4);
+    for (std::size_t x = 0; x < pixels.size(); ++x) ASSERT_EQ(out[x], argb[pixels[x]]) << "at " << x;
+  }
+}
+
 }  // namespace
 }  // namespace platform

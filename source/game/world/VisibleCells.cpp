@@ -36,15 +36,15 @@ CullBox RunBox(int32_t row, int32_t first, int32_t last, Fixedpoint low, Fixedpo
   return box;
 }
 
-// A cell's column in grid space: its ground square and the heights it spans, widened by
-// the margin.
-CullBox ColumnOf(int32_t row, int32_t column, const cell_info* record) {
+// A cell's column in grid space: its ground square and the heights it spans (up to the top
+// of its record's things where it has a record), widened by the margin.
+CullBox ColumnOf(int32_t row, int32_t column, const cell_info* record, Fixedpoint recordTop) {
   const int32_t side = gGrid.cells + 1;
   const Vec3* corner = gGrid.positions + row * side + column;
   const std::array<Fixedpoint, 4> heights = {corner[0].y, corner[1].y, corner[side].y, corner[side + 1].y};
   const Fixedpoint low = *std::min_element(heights.begin(), heights.end());
   Fixedpoint high = *std::max_element(heights.begin(), heights.end());
-  if (record) high = std::max(high, RecordTop(*record));
+  if (record) high = std::max(high, recordTop);
   return RunBox(row, column, column, low, high);
 }
 
@@ -71,10 +71,12 @@ bool FartherFirst(const VisibleCell& a, const VisibleCell& b) {
 }
 
 // The lowest and highest that anything of a row of the grid reaches: its ground and the
-// tops of its cells' records.
+// tops of its cells' records; and each column's record top, so that the cells' own tests do
+// not walk their records' things a second time.
 struct RowHeights {
   Fixedpoint low = 0;
   Fixedpoint high = 0;
+  std::array<Fixedpoint, kGridMaxCells> recordTops{};  // by column; 0 where no record
 };
 
 RowHeights HeightsOfRow(int32_t row) {
@@ -88,8 +90,10 @@ RowHeights HeightsOfRow(int32_t row) {
   // The grid's cells of a row are the map's cells of one row, one column after another.
   const VisibleCell first = CellAt(row, 0);
   for (int32_t column = 0; column < gGrid.cells; ++column) {
-    if (const cell_info* record = CellOfTile(first.cellX + column, first.cellY))
-      heights.high = std::max(heights.high, RecordTop(*record));
+    if (const cell_info* record = CellOfTile(first.cellX + column, first.cellY)) {
+      heights.recordTops[static_cast<std::size_t>(column)] = RecordTop(*record);
+      heights.high = std::max(heights.high, heights.recordTops[static_cast<std::size_t>(column)]);
+    }
   }
   return heights;
 }
@@ -101,7 +105,8 @@ void ListRun(const FrustumCull& frustum, int32_t row, int32_t first, int32_t las
   if (!frustum.Meets(RunBox(row, first, last, heights.low, heights.high))) return;
   if (first == last) {
     VisibleCell cell = CellAt(row, first);
-    if (frustum.Meets(ColumnOf(row, first, cell.record))) cells.push_back(cell);
+    const Fixedpoint recordTop = heights.recordTops[static_cast<std::size_t>(first)];
+    if (frustum.Meets(ColumnOf(row, first, cell.record, recordTop))) cells.push_back(cell);
     return;
   }
   const int32_t middle = first + (last - first) / 2;
@@ -123,8 +128,12 @@ void SortFartherFirst(std::vector<VisibleCell>& cells) {
     std::sort(cells.begin(), cells.end(), FartherFirst);
     return;
   }
-  std::vector<uint64_t> keys(cells.size());
-  std::array<int32_t, kKeyedSideLimit * kKeyedSideLimit> indexOf{};
+  // Kept from frame to frame (the world draws on the main thread alone), so that a frame
+  // neither allocates nor clears them; indexOf is read only where this frame wrote it.
+  static std::vector<uint64_t> keys;
+  static std::vector<VisibleCell> sorted;
+  static std::array<int32_t, kKeyedSideLimit * kKeyedSideLimit> indexOf;
+  keys.resize(cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const VisibleCell& cell = cells[i];
     keys[i] = static_cast<uint64_t>(cell.distance) << 12 | static_cast<uint64_t>(63 - cell.column) << 6 |
@@ -132,8 +141,7 @@ void SortFartherFirst(std::vector<VisibleCell>& cells) {
     indexOf[static_cast<std::size_t>(cell.row * kKeyedSideLimit + cell.column)] = static_cast<int32_t>(i);
   }
   std::sort(keys.begin(), keys.end(), std::greater<>());
-  std::vector<VisibleCell> sorted;
-  sorted.reserve(cells.size());
+  sorted.clear();
   for (uint64_t key : keys) {
     const auto row = static_cast<int32_t>(63 - (key & 63)), column = static_cast<int32_t>(63 - (key >> 6 & 63));
     sorted.push_back(cells[static_cast<std::size_t>(indexOf[static_cast<std::size_t>(row * kKeyedSideLimit + column)])]);
