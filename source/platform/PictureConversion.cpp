@@ -68,8 +68,8 @@ ArgbColours ToArgb(const std::array<Rgb, 256>& colours) {
 
 void ConvertPicture(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, const ArgbColours& colours,
                     uint32_t* out, int32_t outPitch) {
-  // The presenters run on the main thread only.
-  static PixelPairs pixelPairs;
+  // One table a thread, so that a picture converted off the main thread never races it.
+  thread_local PixelPairs pixelPairs;
   const uint64_t* pairs = pixelPairs.For(colours);
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* from = pixels + static_cast<ptrdiff_t>(y) * pitch;
