@@ -2,9 +2,12 @@
 # The main thread's CPU per flight frame of the real game under Xvfb, beside the flight-frame
 # benchmark's, run one after the other so that both meet the same load.
 #
-# The game flies what bench_FlightFrame flies: a new game over the default city, the player
-# boards the helicopter it starts beside, climbs for as long as the benchmark climbs (about
-# eight units), and hovers in the chase camera at the deepest view in a 640 x 480 window.
+# The game flies bench_FlightFrame's flight as near as keys timed by the wall clock allow: a
+# new game over the default city, the player walks into the helicopter it starts beside,
+# climbs for as long as the benchmark climbs (about eight units), and hovers in the chase
+# camera at the deepest view in a 640 x 480 window. The walk is held long enough to board on
+# a loaded machine, so the rest of it moves the helicopter forward off its pad: the game
+# hovers a little further on, over the road, than the benchmark (compare DIR/hover.png).
 # Its frames are counted by a uprobe on SDL_UpdateWindowSurface (the one present a frame),
 # and its main thread's CPU is read from /proc/PID/task/PID/stat before and after.
 #
