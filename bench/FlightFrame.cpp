@@ -1,7 +1,8 @@
 // One whole flight frame of the game as a player runs it: the world step, the 3D view, the
 // panels, the compose and the present through SDL (its dummy driver when there is no
 // display), over the default city at the deepest view, the helicopter hovering in the chase
-// camera, in a 640 x 480 window and full screen; in CPU time per frame.
+// camera, in a 640 x 480 window and full screen; in CPU time per frame, run back to back and
+// paced at the display's frame time as the game runs.
 //
 // Beside it the same frame against its floor, in one run: what the frame could not cost
 // less than. The floor is the reference span loop texturing every view pixel once, one
@@ -10,9 +11,11 @@
 // the panels as this frame measured them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "Drovane/app/MainWindow.h"
@@ -26,6 +29,7 @@
 #include "game/world/WorldResources.h"
 #include "pel3d/math/View.h"
 #include "platform/PictureConversion.h"
+#include "platform/PresentPacer.h"
 #include "platform/Window.h"
 #include "shell/GameApp.h"
 #include "yardsticks/PixelCount.h"
@@ -165,6 +169,30 @@ void BM_FlightFrame(benchmark::State& state) {
   for (auto _ : state) flight.Frame();
 }
 BENCHMARK(BM_FlightFrame)->ArgName("fullScreen")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frame paced as the game paces it where nothing waits for the display's refresh:
+// each frame waits out the rest of its display frame time, so the caches meet the frame as
+// they meet the game's, cooled by the wait and by whatever else ran meanwhile. Its time is the
+// thread's CPU per frame, the wait's own share included, as the game's main thread spends it.
+void BM_FlightFramePaced(benchmark::State& state) {
+  Flight flight(state.range(0) != 0);
+  if (!Settled(flight, state)) return;
+  platform::PresentPacer pacer{std::chrono::milliseconds(kFrameMs)};
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    flight.Frame();
+    const platform::PresentPacer::Clock::duration wait = pacer.WaitBefore(platform::PresentPacer::Clock::now());
+    if (wait > platform::PresentPacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+    state.SetIterationTime(ThreadSeconds() - start);
+  }
+}
+// The pace sets the run's length: 1200 frames are 20 seconds.
+BENCHMARK(BM_FlightFramePaced)
+    ->ArgName("fullScreen")
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor's own parts and what the frame's parts are measured against, summed.
 struct FloorParts {
