@@ -111,9 +111,11 @@ public:
 
 private:
   // The player starts on foot beside the helicopter the game gave it (the current one):
-  // it steps up to it, boards it (which turns the camera to the chase view) and climbs
-  // until it hovers well clear of the ground. Each wait is on the game's state, bounded in
-  // game time, so the flight flies alike at every frame time.
+  // it steps up to it, boards it (which turns the camera to the chase view), lets a second
+  // pass and holds the climb for two seconds, the keys a player at the window presses
+  // (tools/measure-flight-frame.sh flies the game so), then it hovers clear of the ground.
+  // The boarding is waited for on the game's state, bounded in game time, and the climb is
+  // timed in game time, so the flight flies alike at every frame time.
   bool BoardAndClimb() {
     Frame();
     YAvatar* avatar = TheAvatar();
@@ -124,11 +126,17 @@ private:
     if (!FramesUntil([] { return gCameraMode == kCameraChase; }, kBoardingLimitMs)) return false;
     if (gCurrentHeli != owned) return false;
     const Fixedpoint ground = heli->position.y;
+    FramesFor(kAfterBoardingMs);
     CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
     commands.Hold(kIncreaseAltitude);
-    const bool climbed = FramesUntil([&] { return heli->position.y - ground >= kClimbHeight; }, kClimbLimitMs);
+    FramesFor(kClimbMs);
     commands.Release(kIncreaseAltitude);
-    return climbed;
+    return heli->position.y - ground >= kClearHeight;
+  }
+
+  // Runs the frames of that much game time.
+  void FramesFor(uint32_t ms) {
+    for (uint32_t run = 0; run < ms; run += kFrameMs) Frame();
   }
 
   // Runs frames until `reached` holds; false when it still does not after `limitMs` of
@@ -145,9 +153,10 @@ private:
   static constexpr int32_t kIncreaseAltitude = 12;
   // The world steps every 80 ms: the boarding is seen on a step.
   static constexpr uint32_t kBoardingLimitMs = 1000;
-  // About what two seconds of climbing reach.
-  static constexpr Fixedpoint kClimbHeight = 8 * kFixedOne;
-  static constexpr uint32_t kClimbLimitMs = 10000;
+  static constexpr uint32_t kAfterBoardingMs = 1000;
+  static constexpr uint32_t kClimbMs = 2000;
+  // Well clear of the ground: what the climb must at least reach.
+  static constexpr Fixedpoint kClearHeight = 4 * kFixedOne;
   HeadlessGame mGame;
   bool mFlying = false;
 };
