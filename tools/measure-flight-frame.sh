@@ -70,12 +70,15 @@ done
 [[ -n $xvfb ]] || { echo "measure-flight-frame: no X display could be started"; exit 1; }
 export DISPLAY=:$n
 
-HALVORINE_WRITE="$out/home" XDG_DATA_HOME="$out/home" SDL_AUDIODRIVER=dummy "$bin" -w </dev/null >"$out/game.log" 2>&1 &
+# A new game's light follows the local hour, night from 19 o'clock; the benchmark's flight is
+# lit by day. The game is told a time zone where it is noon, so both draw the same light.
+noon_zone="HLV-$(( (12 - 10#$(date -u +%H) + 24) % 24 ))"
+TZ=$noon_zone HALVORINE_WRITE="$out/home" XDG_DATA_HOME="$out/home" SDL_AUDIODRIVER=dummy "$bin" -w </dev/null >"$out/game.log" 2>&1 &
 game=$!
 echo "game: process $game on display $DISPLAY"
 stop_game() {
   [[ -n $game ]] || return 0
-  kill -TERM "$game" 2>/dev/null; sleep 1; kill -KILL "$game" 2>/dev/null
+  kill -TERM "$game" 2>/dev/null || true; sleep 1; kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true; game=
 }
 cleanup() {
@@ -163,7 +166,9 @@ for _ in $(seq 150); do
   sleep 0.2
 done
 sleep 6
-[[ -n $bench_win ]] && import -window "$bench_win" "$out/bench-hover.png" 2>/dev/null
-kill "$shown" 2>/dev/null; wait "$shown" 2>/dev/null || true
-[[ -n $bench_win ]] && echo "picture of the benchmark's hover: $out/bench-hover.png" ||
-  echo "measure-flight-frame: the benchmark showed no window"
+if [[ -n $bench_win ]] && import -window "$bench_win" "$out/bench-hover.png" 2>/dev/null; then
+  echo "picture of the benchmark's hover: $out/bench-hover.png"
+else
+  echo "measure-flight-frame: no picture of the benchmark's window"
+fi
+kill "$shown" 2>/dev/null || true; wait "$shown" 2>/dev/null || true
