@@ -1,7 +1,8 @@
 // One whole flight frame of the game as a player runs it: the world step, the 3D view, the
 // panels, the compose and the present through SDL (its dummy driver when there is no
 // display), over the default city at the deepest view, the helicopter hovering in the chase
-// camera, in a 640 x 480 window and full screen; in CPU time per frame.
+// camera, in a 640 x 480 window and full screen; in CPU time per frame, run back to back and
+// paced at the display's frame time as the game runs.
 //
 // Beside it the same frame against its floor, in one run: what the frame could not cost
 // less than. The floor is the reference span loop texturing every view pixel once, one
@@ -10,9 +11,11 @@
 // the panels as this frame measured them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "Drovane/app/MainWindow.h"
@@ -26,6 +29,7 @@
 #include "game/world/WorldResources.h"
 #include "pel3d/math/View.h"
 #include "platform/PictureConversion.h"
+#include "platform/PresentPacer.h"
 #include "platform/Window.h"
 #include "shell/GameApp.h"
 #include "yardsticks/PixelCount.h"
@@ -107,9 +111,11 @@ public:
 
 private:
   // The player starts on foot beside the helicopter the game gave it (the current one):
-  // it steps up to it, boards it (which turns the camera to the chase view) and climbs
-  // until it hovers well clear of the ground. Each wait is on the game's state, bounded in
-  // game time, so the flight flies alike at every frame time.
+  // it steps up to it, boards it (which turns the camera to the chase view), lets a second
+  // pass and holds the climb for two seconds, the keys a player at the window presses
+  // (tools/measure-flight-frame.sh flies the game so), then it hovers clear of the ground.
+  // The boarding is waited for on the game's state, bounded in game time, and the climb is
+  // timed in game time, so the flight flies alike at every frame time.
   bool BoardAndClimb() {
     Frame();
     YAvatar* avatar = TheAvatar();
@@ -120,11 +126,17 @@ private:
     if (!FramesUntil([] { return gCameraMode == kCameraChase; }, kBoardingLimitMs)) return false;
     if (gCurrentHeli != owned) return false;
     const Fixedpoint ground = heli->position.y;
+    FramesFor(kAfterBoardingMs);
     CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
     commands.Hold(kIncreaseAltitude);
-    const bool climbed = FramesUntil([&] { return heli->position.y - ground >= kClimbHeight; }, kClimbLimitMs);
+    FramesFor(kClimbMs);
     commands.Release(kIncreaseAltitude);
-    return climbed;
+    return heli->position.y - ground >= kClearHeight;
+  }
+
+  // Runs the frames of that much game time.
+  void FramesFor(uint32_t ms) {
+    for (uint32_t run = 0; run < ms; run += kFrameMs) Frame();
   }
 
   // Runs frames until `reached` holds; false when it still does not after `limitMs` of
@@ -141,9 +153,10 @@ private:
   static constexpr int32_t kIncreaseAltitude = 12;
   // The world steps every 80 ms: the boarding is seen on a step.
   static constexpr uint32_t kBoardingLimitMs = 1000;
-  // About what two seconds of climbing reach.
-  static constexpr Fixedpoint kClimbHeight = 8 * kFixedOne;
-  static constexpr uint32_t kClimbLimitMs = 10000;
+  static constexpr uint32_t kAfterBoardingMs = 1000;
+  static constexpr uint32_t kClimbMs = 2000;
+  // Well clear of the ground: what the climb must at least reach.
+  static constexpr Fixedpoint kClearHeight = 4 * kFixedOne;
   HeadlessGame mGame;
   bool mFlying = false;
 };
@@ -165,6 +178,30 @@ void BM_FlightFrame(benchmark::State& state) {
   for (auto _ : state) flight.Frame();
 }
 BENCHMARK(BM_FlightFrame)->ArgName("fullScreen")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frame paced as the game paces it where nothing waits for the display's refresh:
+// each frame waits out the rest of its display frame time, so the caches meet the frame as
+// they meet the game's, cooled by the wait and by whatever else ran meanwhile. Its time is the
+// thread's CPU per frame, the wait's own share included, as the game's main thread spends it.
+void BM_FlightFramePaced(benchmark::State& state) {
+  Flight flight(state.range(0) != 0);
+  if (!Settled(flight, state)) return;
+  platform::PresentPacer pacer{std::chrono::milliseconds(kFrameMs)};
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    flight.Frame();
+    const platform::PresentPacer::Clock::duration wait = pacer.WaitBefore(platform::PresentPacer::Clock::now());
+    if (wait > platform::PresentPacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+    state.SetIterationTime(ThreadSeconds() - start);
+  }
+}
+// The pace sets the run's length: 1200 frames are 20 seconds.
+BENCHMARK(BM_FlightFramePaced)
+    ->ArgName("fullScreen")
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor's own parts and what the frame's parts are measured against, summed.
 struct FloorParts {
