@@ -165,24 +165,10 @@ void PoliceCar::Pursuit() {
   DrawLightFlash();
   GridLoc tile = goal.gridLoc;
   suspect = FindSuspect(tile);
-  if (Auto* car = SuspectIsCar() ? AutoOf(suspect) : nullptr) {
-    if ((car->flags & kAutoPullingOver) && !(flags & kAutoPullingOver)) UpdateMode(-1);
-    // A suspect car that already stands when the police car comes up to it: the police car
-    // stops behind it too, or it would wait in the lane beside its icon with its crew aboard.
-    if ((car->flags & kAutoStopped) && !(flags & kAutoKerbModes) && CameUpTo(tile)) UpdateMode(-1);
-    if ((car->flags & kAutoStopped) && (flags & kAutoStopped)) {
-      // A crew that cannot get out gives the car back to its station all the same.
-      if (!CrewOut()) {
-        TRAFFIC_CHECK(false, "police crew could not get out at the stopped car", "P3police");
-        GoHome();
-      }
-      return;
-    }
-  }
   if (suspect) {
-    iconTile = tile;
-    pursuitFlag = 1;
+    pursuitFlag = HeadForSuspectAt(tile) ? 1 : 0;
     iconTime = 0;
+    if (StoppedAtSuspect(tile)) return;
   } else {
     pursuitFlag = FindRoadNearHeli() ? 1 : 0;
     // While the helicopter leads it on towards a road far off the chase goes on: the minute
@@ -198,6 +184,38 @@ void PoliceCar::Pursuit() {
   MakeWay();
   MoveIconTo(iconTile);
   if (!OnIconTile()) Auto::Drive();
+}
+
+bool PoliceCar::HeadForSuspectAt(GridLoc tile) {
+  RoadGoal goal1, goal2, passed;
+  gRoadGraph.GoalsForTile(tile, tile, goal1, goal2, passed);
+  if (goal1.pRGV || goal2.pRGV) {
+    iconTile = tile;
+    return true;
+  }
+  if (!gCityArrays || !P3FindNearestKerbTile(*gCityArrays, tile, goal1, goal2)) return false;
+  iconTile = tile;
+  return true;
+}
+
+bool PoliceCar::StoppedAtSuspect(GridLoc tile) {
+  if (const Auto* car = SuspectIsCar() ? AutoOf(suspect) : nullptr) {
+    if ((car->flags & kAutoPullingOver) && !(flags & kAutoPullingOver)) UpdateMode(-1);
+    // A suspect car that already stands when the police car comes up to it: the police car
+    // stops behind it too, or it would wait in the lane beside its icon with its crew aboard.
+    if ((car->flags & kAutoStopped) && !(flags & kAutoKerbModes) && CameUpTo(tile)) UpdateMode(-1);
+    if (!(car->flags & kAutoStopped)) return false;
+  } else if (!(flags & kAutoKerbModes) && CameUpTo(iconTile) && CanPullOver()) {
+    // A suspect on foot: the car pulls over at the kerb it headed for, nearest the suspect.
+    UpdateMode(-1);
+  }
+  if (!(flags & kAutoStopped)) return false;
+  // A crew that cannot get out gives the car back to its station all the same.
+  if (!CrewOut()) {
+    TRAFFIC_CHECK(false, "police crew could not get out at the suspect", "P3police");
+    GoHome();
+  }
+  return true;
 }
 
 void PoliceCar::ToScene() {

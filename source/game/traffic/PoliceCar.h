@@ -35,6 +35,14 @@ protected:
 private:
   void KerbStop();
   void Pursuit();
+  // Points the icon tile at the road where the suspect seen on the tile is reached: the tile
+  // itself when the road graph has goals there, otherwise the nearest kerb around it (a
+  // suspect on foot off the road); false when no road leads near it.
+  bool HeadForSuspectAt(GridLoc tile);
+  // Stops the car beside a suspect that stands, a car at the kerb or a person on foot, once
+  // it has come up to it, and lets its crew out there: true when the crew got out (or the
+  // car went home because nobody could).
+  bool StoppedAtSuspect(GridLoc tile);
   void ToScene();
   void AtScene();
   void Follow();

@@ -5,7 +5,6 @@
 #include "game/traffic/DispatchFailSound.h"
 #include "game/traffic/DispatchPath.h"
 #include "game/traffic/EmergencyVehicle.h"
-#include "game/traffic/RoadTiles.h"
 #include "game/traffic/RoadGraph.h"
 #include "game/traffic/RoadPathSearch.h"
 #include "game/traffic/StationList.h"
@@ -91,16 +90,8 @@ int32_t P3StationDispatch(StationList* list, int32_t x, int32_t y, int32_t kind,
   EmergencyVehicle* vehicle = P3ChooseDispatchVehicle(state, table, count);
   if (!vehicle || !list || !gCityArrays) return Fail();
   GridLoc destination{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-  RoadGoal dest1, dest2, passed;
-  // The vehicle stops at the kerb of its destination. A junction, where no auto pulls over,
-  // is no destination, nor is a road whose both ways end dead, which nothing could reach:
-  // the next nearest road tile is tried.
-  const auto servable = [&](GridLoc tile) {
-    if (IsJunctionId(CityTileId(*gCityArrays, tile.x, tile.y))) return false;
-    gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
-    return dest1.pRGV != nullptr;
-  };
-  if (!P3FindNearestRoadTile(*gCityArrays, destination, servable)) return Fail();
+  RoadGoal dest1, dest2;
+  if (!P3FindNearestKerbTile(*gCityArrays, destination, dest1, dest2)) return Fail();
   const bool sent = vehicle->IsPlaced() ? SendFromRoad(*list, table, count, destination, dest1, dest2, kind, state)
                                         : SendFromStation(*list, *vehicle, destination, dest1, dest2, kind, state);
   return sent ? 1 : Fail();

@@ -101,6 +101,16 @@ bool P3FindNearestRoadTile(const CityArrays& city, GridLoc& tile, const std::fun
   return false;
 }
 
+bool P3FindNearestKerbTile(const CityArrays& city, GridLoc& tile, RoadGoal& goal1, RoadGoal& goal2) {
+  RoadGoal passed;
+  const auto servable = [&](GridLoc at) {
+    if (IsJunctionId(CityTileId(city, at.x, at.y))) return false;
+    gRoadGraph.GoalsForTile(at, at, goal1, goal2, passed);
+    return goal1.pRGV != nullptr;
+  };
+  return P3FindNearestRoadTile(city, tile, servable);
+}
+
 StationList::StationList(const CityArrays& city, uint8_t kind) {
   ScratchMap scratch(static_cast<size_t>(kCitySize * kCitySize));
   for (int x = 0; x < kCitySize; ++x) {

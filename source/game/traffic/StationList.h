@@ -76,6 +76,10 @@ int32_t P3StationFindRoadAccess(const CityArrays& city, GridLoc& tile);
 // one is given; false when there is none.
 bool P3FindNearestRoadTile(const CityArrays& city, GridLoc& tile,
                            const std::function<bool(GridLoc)>& accept = nullptr);
+// Moves the tile to the nearest road tile a vehicle can stop at the kerb of and reach (itself
+// when it is one): no junction, where no auto pulls over, nor a road whose both ways end dead;
+// sets the tile's two goals. False when there is none.
+bool P3FindNearestKerbTile(const CityArrays& city, GridLoc& tile, RoadGoal& goal1, RoadGoal& goal2);
 // Whether the tile is one of the ordinary road pieces (29-43) stations and dispatches use.
 bool IsStationRoadTile(const CityArrays& city, int x, int y);
 

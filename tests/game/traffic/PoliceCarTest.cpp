@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "ServiceWorld.h"
 #include "game/city/CellMap.h"
@@ -187,3 +188,41 @@ TEST_F(PoliceJob, APursuitComingUpToASuspectStandingAtTheKerbStopsAndLetsItsCrew
   EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.z, speeder.dyObj.position.z)), kCloseBehind);
   EXPECT_TRUE(assertions.empty());
 }
+
+namespace {
+
+struct SuspectOnFoot {
+  const char* where;
+  int x, y;
+};
+
+class PoliceJobOnFoot : public PoliceJob, public testing::WithParamInterface<SuspectOnFoot> {};
+
+}  // namespace
+
+// A suspect on foot, pursued: the car heads for the kerb nearest the suspect (its own tile
+// when it stands on the road), pulls over there and lets its crew out. Off the road, the
+// suspect's tile has no way along the roads for the plan at the junctions to head for.
+TEST_P(PoliceJobOnFoot, APursuitOfASuspectOnFootStopsAtTheKerbNearestItAndLetsItsCrewOut) {
+  constexpr Fixedpoint kNear = 3 * 64 * kFixedOne;  // three tiles
+  StartWithStations();
+  people.suspectOnFoot = &Thing(kDyobjPerson, CellCentre(GetParam().x, GetParam().y));
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
+  PoliceCar& police = FirstPoliceCar();
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.speedState != kStateUrgent || !police.IsPlaced(); }))
+      << "the police car waits at (" << int{police.goal.gridLoc.x} << ", " << int{police.goal.gridLoc.y}
+      << ") with flags " << police.flags << (assertions.empty() ? "" : ", the check " + assertions.front());
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+  EXPECT_EQ(police.speedState, kStateAtScene);
+  EXPECT_EQ(police.suspect, people.suspectOnFoot);
+  EXPECT_TRUE(IsStationRoadTile(*city, police.goal.gridLoc.x, police.goal.gridLoc.y));
+  ASSERT_FALSE(people.offers.empty());
+  EXPECT_EQ(people.offers.back().type, 14);
+  EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.x, people.suspectOnFoot->position.x)), kNear);
+  EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.z, people.suspectOnFoot->position.z)), kNear);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PoliceJobOnFoot,
+                         testing::Values(SuspectOnFoot{"OffTheRoadTwoTilesNorthOfTheSouthRoad", 43, 48},
+                                         SuspectOnFoot{"OnTheSouthRoad", 43, 50}),
+                         [](const testing::TestParamInfo<SuspectOnFoot>& info) { return std::string(info.param.where); });

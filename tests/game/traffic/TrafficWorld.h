@@ -66,6 +66,9 @@ public:
     return offers.size() > acceptFrom ? 1 : -1;
   }
   void ReleaseCrew(int32_t vehicleSlot) override { releasedCrews.push_back(vehicleSlot); }
+  // The one person the police count as a suspect, or none.
+  int32_t KindFlagClear(const dyobj& person) override { return &person == suspectOnFoot ? 1 : 0; }
+  const dyobj* suspectOnFoot = nullptr;
 };
 
 class EventRecorder : public MissionServices {
