@@ -116,6 +116,7 @@ protected:
   // wreck only when nowhere else will do, and farther from them only when nowhere near.
   void LandByTheHurt(const std::set<Tile>& avoided) {
     constexpr int32_t kFartherReach = 6;
+    ASSERT_NE(GetMission(id), nullptr) << "the crash still runs, not out of time";
     const MissionRec& mission = *GetMission(id);
     const std::set<Tile> wreck{{mission.placeX, mission.placeY}};
     const struct {
