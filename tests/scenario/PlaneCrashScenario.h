@@ -235,8 +235,12 @@ protected:
       // to land somewhere else.
       if (!WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; })) break;
       YObject& hurt = *Toted();
+      // Back the way they came, which leads off the streets.
+      const auto putAboard = [&] { return hurt.master == HeliBody(heli); };
       WalkStraight([&] { return corner; }, [&] { return Close(TheAvatar()->object.position, corner); });
-      ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard; " << OnFootSummary();
+      if (!WalkStraight(heliAt, putAboard)) {
+        ASSERT_TRUE(WalkUntil(heliAt, putAboard, true)) << "put aboard; " << OnFootSummary();
+      }
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
