@@ -216,6 +216,8 @@ protected:
   void CarryTheHurtAboard() {
     HeliRec& heli = Heli();
     const auto heliAt = [&] { return HeliBody(heli)->position; };
+    const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+    Vec3 corner = heliAt();
     for (YObject* nearest = nullptr; heli.cabin.FreeSeats() > 0 && (nearest = InReachOnFoot()) != nullptr;) {
       DeclineCheckup();
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
@@ -223,10 +225,8 @@ protected:
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
       // Round the helicopter, whose door may face away from them, to the way to them, then
       // along it.
-      Vec3 corner;
       LevelWalk(HeliPosition(), nearest->object.position, corner);
       const Vec3 clear = OnTheWayTo(corner);
-      const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
       const auto atClear = [&] { return Toted() != nullptr || boarded() || Close(TheAvatar()->object.position, clear); };
       if (!WalkUntil([&] { return clear; }, atClear, false) || boarded()) break;
       const auto atCorner = [&] { return Toted() != nullptr || Close(TheAvatar()->object.position, corner); };
@@ -235,19 +235,25 @@ protected:
       // to land somewhere else.
       if (!WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; })) break;
       YObject& hurt = *Toted();
-      // Back the way they came, which leads off the streets.
-      const auto putAboard = [&] { return hurt.master == HeliBody(heli); };
-      WalkStraight([&] { return corner; }, [&] { return Close(TheAvatar()->object.position, corner); });
-      if (!WalkStraight(heliAt, putAboard)) {
-        ASSERT_TRUE(WalkUntil(heliAt, putAboard, true)) << "put aboard; " << OnFootSummary();
-      }
+      ASSERT_TRUE(WalkBackBy(corner, [&] { return hurt.master == HeliBody(heli); })) << "put aboard; " << OnFootSummary();
+      corner = heliAt();
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
-      ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded; " << OnFootSummary();
+      ASSERT_TRUE(WalkBackBy(corner, boarded)) << "boarded; " << OnFootSummary();
     }
     PlayFor(0.4);
     DeclineCheckup();
+  }
+  // Back to the helicopter the way the player came, by the walk's corner and straight on (the
+  // lanes the hurt lie in are off the streets), or along the streets when that way is
+  // blocked, until the test holds; whether it did.
+  bool WalkBackBy(const Vec3& corner, const std::function<bool()>& test) {
+    constexpr double kCornerSeconds = 20;
+    const auto heliAt = [&] { return HeliBody(Heli())->position; };
+    WalkStraight([&] { return corner; }, [&] { return test() || Close(TheAvatar()->object.position, corner); },
+                 kCornerSeconds);
+    return WalkStraight(heliAt, test) || WalkUntil(heliAt, test, true);
   }
   // Straight toward the point the aim gives each step until the test holds; whether it did.
   // Run into something (the wreck's debris), the person turns a quarter and steps aside
