@@ -110,12 +110,13 @@ protected:
     ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, ByTheWreck(), kLandingReach, false)) << HeliSummary();
   }
   // As by the wreck, near one of the waiting, the nearest the helicopter first, on a tile
-  // from whose middle the way to them is level and straight: raised ground, a wall, the
+  // from whose middle a level walk leads to them: raised ground, a wall, the
   // wreck's parts or the rails part the hurt from many a place to land. Never on water, nor
   // on their own tile, where they lie under the rotor, nor on those to avoid; beside the
   // wreck only when nowhere else will do, and farther from them only when nowhere near.
   void LandByTheHurt(const std::set<Tile>& avoided) {
     constexpr int32_t kFartherReach = 6;
+    ASSERT_NE(GetMission(id), nullptr) << "the crash still runs, not out of time";
     const MissionRec& mission = *GetMission(id);
     const std::set<Tile> wreck{{mission.placeX, mission.placeY}};
     const struct {
@@ -143,7 +144,8 @@ protected:
       avoid.insert({x, y});
       for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
         const Vec3 middle{TileCentreX(x + dx), at.y, TileCentreZ(y + dy)};
-        if (IsNavigableWater(x + dx, y + dy) || !LevelWay(middle, at)) avoid.insert({x + dx, y + dy});
+        Vec3 corner;
+        if (IsNavigableWater(x + dx, y + dy) || !LevelWalk(middle, at, corner)) avoid.insert({x + dx, y + dy});
       }
       if (LandNear(x, y, avoid, reach, false)) return true;
       if (Heli().state >= kHeliCrashing) return false;
@@ -178,14 +180,14 @@ protected:
     }
     return nullptr;
   }
-  // The waiting one nearest the helicopter to whom the way from it is level and straight,
-  // or null.
+  // The waiting one nearest the helicopter to whom a level walk leads from it, or null.
   YObject* InReachOnFoot() const {
     const Vec3 heli = HeliBody(*gCurrentHeli)->position;
     YObject* nearest = nullptr;
     for (YObject* person : Waiting()) {
       const Vec3& at = person->object.position;
-      if (!LevelWay(heli, at)) continue;
+      Vec3 corner;
+      if (!LevelWalk(heli, at, corner)) continue;
       if (nearest == nullptr || SquaredWay(heli, at) < SquaredWay(heli, nearest->object.position)) nearest = person;
     }
     return nearest;
@@ -207,12 +209,15 @@ protected:
     return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z))) < kReach;
   }
   // Landed near them, the player steps out and carries one after another into the
-  // helicopter, there round it and straight back, while it has a free seat, then boards.
+  // helicopter, there round it and by the walk's corner, and back the same way, while it has
+  // a free seat, then boards.
   // Walking into any of them picks that one up. Hemmed in by the helicopter (in a street
   // too narrow to walk round it), the player boards again.
   void CarryTheHurtAboard() {
     HeliRec& heli = Heli();
     const auto heliAt = [&] { return HeliBody(heli)->position; };
+    const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+    Vec3 corner = heliAt();
     for (YObject* nearest = nullptr; heli.cabin.FreeSeats() > 0 && (nearest = InReachOnFoot()) != nullptr;) {
       DeclineCheckup();
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
@@ -220,22 +225,35 @@ protected:
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
       // Round the helicopter, whose door may face away from them, to the way to them, then
       // along it.
-      const Vec3 clear = OnTheWayTo(nearest->object.position);
-      const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+      LevelWalk(HeliPosition(), nearest->object.position, corner);
+      const Vec3 clear = OnTheWayTo(corner);
       const auto atClear = [&] { return Toted() != nullptr || boarded() || Close(TheAvatar()->object.position, clear); };
       if (!WalkUntil([&] { return clear; }, atClear, false) || boarded()) break;
+      const auto atCorner = [&] { return Toted() != nullptr || Close(TheAvatar()->object.position, corner); };
+      if (!WalkStraight([&] { return corner; }, atCorner)) break;
       // Out of reach on foot after all (a rise or a wall not seen from the air): back aboard,
       // to land somewhere else.
       if (!WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; })) break;
       YObject& hurt = *Toted();
-      ASSERT_TRUE(WalkUntil(heliAt, [&] { return hurt.master == HeliBody(heli); }, true)) << "put aboard; " << OnFootSummary();
+      ASSERT_TRUE(WalkBackBy(corner, [&] { return hurt.master == HeliBody(heli); })) << "put aboard; " << OnFootSummary();
+      corner = heliAt();
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
-      ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded; " << OnFootSummary();
+      ASSERT_TRUE(WalkBackBy(corner, boarded)) << "boarded; " << OnFootSummary();
     }
     PlayFor(0.4);
     DeclineCheckup();
+  }
+  // Back to the helicopter the way the player came, by the walk's corner and straight on (the
+  // lanes the hurt lie in are off the streets), or along the streets when that way is
+  // blocked, until the test holds; whether it did.
+  bool WalkBackBy(const Vec3& corner, const std::function<bool()>& test) {
+    constexpr double kCornerSeconds = 20;
+    const auto heliAt = [&] { return HeliBody(Heli())->position; };
+    WalkStraight([&] { return corner; }, [&] { return test() || Close(TheAvatar()->object.position, corner); },
+                 kCornerSeconds);
+    return WalkStraight(heliAt, test) || WalkUntil(heliAt, test, true);
   }
   // Straight toward the point the aim gives each step until the test holds; whether it did.
   // Run into something (the wreck's debris), the person turns a quarter and steps aside
@@ -264,14 +282,13 @@ protected:
   }
   // Whether the ground along the straight way from the point to a person stays about level
   // with the point's, a person's breadth to either side, as far as the walker reaches them:
-  // one lying against a wall is picked up from beside it.
-  static bool LevelWay(const Vec3& from, const Vec3& to) {
+  // one lying against a wall is picked up from beside it. A walk to a point goes all the way.
+  static bool LevelWay(const Vec3& from, const Vec3& to, double reach = 4.0) {
     constexpr int64_t kSlack = 2 * kFixedOne;
     constexpr int32_t kHalfWidth = 2;
-    constexpr double kReach = 4.0;
     const Fixedpoint level = P3PersonGroundHeight(from.x, from.z);
     const double length = std::hypot(Units(WrappedWay(from.x, to.x)), Units(WrappedWay(from.z, to.z)));
-    for (double along = 0; along <= length - kReach; along += 1.0) {
+    for (double along = 0; along <= length - reach; along += 1.0) {
       const double t = length > 0 ? along / length : 0;
       const Fixedpoint x = from.x + static_cast<Fixedpoint>(WrappedWay(from.x, to.x) * t);
       const Fixedpoint z = from.z + static_cast<Fixedpoint>(WrappedWay(from.z, to.z) * t);
@@ -282,6 +299,20 @@ protected:
         }
     }
     return true;
+  }
+  // Whether a level walk leads from the point to a person: straight, or along one axis to a
+  // corner and then straight on, as along a street to the mouth of a lane between buildings;
+  // the corner the walk turns at (the person's place when it is straight).
+  static bool LevelWalk(const Vec3& from, const Vec3& to, Vec3& corner) {
+    corner = to;
+    if (LevelWay(from, to)) return true;
+    for (const Vec3& turn : {Vec3{from.x, to.y, to.z}, Vec3{to.x, to.y, from.z}}) {
+      if (LevelWay(from, turn, 0) && LevelWay(turn, to)) {
+        corner = turn;
+        return true;
+      }
+    }
+    return false;
   }
   // The middle of the roof of the hospital nearest the point.
   static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {

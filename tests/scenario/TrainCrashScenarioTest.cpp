@@ -27,9 +27,13 @@ protected:
 // place to land from which they are reached, and towers stand between the rails and the
 // hospital.
 //
-// Not yet held: its pilot wins from 3 of the 10 random states at 16 ms, and loses the first
-// one (it strikes a tower on the way to the hospital, or finds no place to land by the hurt).
-// Run it with --gtest_also_run_disabled_tests.
+// Not yet held: its pilot wins from 4 of the 10 random states at 16 ms (1, 5, 7 and 10) and 4
+// at 100 ms. At 16 ms it crashes landing by the hurt (state 2), finds no place to land from
+// which a level walk with one turn leads to those left (3, 4, 8), runs out of the crash's
+// fifteen minutes (6), or cannot walk back from a lane with one of them (9); at 100 ms the
+// train also never crashes in sight within the wait (3, 6, 8). Run it with
+// --gtest_also_run_disabled_tests, and over all the states by switching it to
+// WinsOverChance: the first-state-only hold plays only the first.
 TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
   HoldsInEveryState([&] {
     ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());

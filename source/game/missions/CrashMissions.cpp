@@ -61,6 +61,7 @@ void RegisterCrashMissions() {
   plane.start = StartPlaneCrashMission;
   plane.check = CheckCrashMission;
   plane.placeCrowd = PlaceVictims;
+  plane.cancel = ReleaseMissionCrowd;
   plane.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionPlaneCrash, plane);
 
@@ -68,6 +69,7 @@ void RegisterCrashMissions() {
   train.start = StartTrainCrashMission;
   train.check = CheckCrashMission;
   train.placeCrowd = PlaceVictims;
+  train.cancel = ReleaseMissionCrowd;
   train.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTrainCrash, train);
 }

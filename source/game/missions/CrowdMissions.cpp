@@ -72,10 +72,6 @@ bool AnotherRiotRuns(const MissionRec& mission) {
   return false;
 }
 
-// A canceled medevac or transport lets its people go, so those aboard free their seats; a
-// canceled riot's rioters walk on as passers-by.
-void ReleaseCrowd(MissionRec& mission) { P3PersonReleaseMissionPeople(mission.id); }
-
 MissionCheck TimedStreetCheck(const MissionRec& mission, bool done) {
   if (done) return MissionCheck::kDone;
   return MissionTimedOut(mission, kStreetLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
@@ -136,21 +132,21 @@ void RegisterCrowdMissions() {
   MissionTypeHooks medevac;
   medevac.start = StartMedevacMission;
   medevac.check = CheckMedevacMission;
-  medevac.cancel = ReleaseCrowd;
+  medevac.cancel = ReleaseMissionCrowd;
   medevac.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionMedevac, medevac);
 
   MissionTypeHooks transport;
   transport.start = StartTransportMission;
   transport.check = CheckTransportMission;
-  transport.cancel = ReleaseCrowd;
+  transport.cancel = ReleaseMissionCrowd;
   transport.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTransport, transport);
 
   MissionTypeHooks riot;
   riot.start = StartRiotMission;
   riot.check = CheckRiotMission;
-  riot.cancel = ReleaseCrowd;
+  riot.cancel = ReleaseMissionCrowd;
   riot.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRiot, riot);
 }

@@ -51,3 +51,5 @@ bool MissionTimedOut(const MissionRec& mission, Fixedpoint limit) {
   if (mission.state == kMissionDelayed) return mission.elapsed > kDelayedLimit;
   return limit > 0 && mission.elapsed > limit;
 }
+
+void ReleaseMissionCrowd(MissionRec& mission) { P3PersonReleaseMissionPeople(mission.id); }

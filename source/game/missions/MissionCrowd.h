@@ -25,6 +25,10 @@ int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, i
 void ReportMissionPeople(const MissionRec& mission, int32_t count);
 // The people the mission placed itself (event 15's counter).
 int32_t MissionPeople(const MissionRec& mission);
+// A mission called off lets its people go: bound to a mission that is gone, those in the street
+// would wait for good and those aboard the helicopter keep their seats; rioters walk on as
+// passers-by.
+void ReleaseMissionCrowd(MissionRec& mission);
 // Whether the people accounted for reach the people to account for, of whom there are some.
 bool ReachesPeople(int32_t accounted, int32_t people);
 

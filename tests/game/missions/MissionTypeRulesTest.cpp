@@ -339,6 +339,24 @@ TEST_F(MissionTypeRulesTest, ACanceledMedevacOrTransportLetsItsPeopleGo) {
   }
 }
 
+// The hurt still lying by a wreck when its time runs out would stay bound to a mission that is
+// gone: a player looking for them finds them waiting for good, and those aboard keep their seats.
+TEST_F(MissionTypeRulesTest, ACanceledCrashLetsItsHurtGo) {
+  for (uint32_t type : {kMissionPlaneCrash, kMissionTrainCrash}) {
+    SCOPED_TRACE(type);
+    crowd.room[{3, 4}] = kCrashVictims;
+    MissionRec* crash = Start(type, {{3, 4}});
+    ASSERT_NE(crash, nullptr);
+    Report(29, *crash, kMissionRunning);
+    ASSERT_EQ(MissionCount(*crash, 15), kCrashVictims);
+    crash->elapsed = 900 * kFixedOne + 1;
+    gStarterCalls.clear();
+    MissionTick();
+    EXPECT_FALSE(crash->InUse());
+    EXPECT_EQ(gStarterCalls, (Calls{Call("people of %d let go", crash->id)}));
+  }
+}
+
 TEST_F(MissionTypeRulesTest, AFinishedMissionPaysItsBonusThroughTheTick) {
   crowd.room[{10, 10}] = 1;
   MissionRec* medevac = Start(kMissionMedevac, {{10, 10}});
