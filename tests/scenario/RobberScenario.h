@@ -14,7 +14,7 @@
 #include "game/missions/Missions.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/CriminalAuto.h"
-#include "scenario/ScenarioGame.h"
+#include "scenario/MissionPlays.h"
 
 namespace robber_scenario {
 
@@ -28,7 +28,7 @@ struct Crime {
   int32_t bonusMoney;
 };
 
-class CrimeScenario : public virtual ScenarioGame {
+class CrimeScenario : public virtual MissionPlays {
 protected:
   static CriminalAuto* GetawayCarOf(int32_t missionId) {
     for (Auto* vehicle : gKindTables[kKindCriminalCar]) {
@@ -109,7 +109,7 @@ protected:
                     at.z + static_cast<Fixedpoint>(WrappedWay(last.z, at.z) * lead), 8 * kFixedOne);
       }
       last = at;
-      KeepChaseHeight();
+      KeepChaseHeight(car->CellTile().x, car->CellTile().y);
       const bool near = Apart(HeliPosition(), at) < kNear;
       if (near && StepsPlayed() >= nextSend && PoliceFrom(at) > kPoliceLost) {
         Press(kCmdDispatchPolice);
@@ -121,14 +121,20 @@ protected:
     ReleaseAll();
     ASSERT_EQ(GetMission(id), nullptr) << "the driver was arrested";
   }
-  // The collective that keeps the chase's height over the roofs below.
-  void KeepChaseHeight() {
+  // The collective that keeps the chase's height over the roofs below, and over the towers
+  // standing on the next stretch of the way to the car before the helicopter comes to them:
+  // a chase held over the roof below runs into the side of the next tower.
+  void KeepChaseHeight(int32_t carX, int32_t carY) {
     constexpr Fixedpoint kSlack = 4 * kFixedOne;
-    const Fixedpoint above = HeliPosition().y - Heli().topHeight;
+    constexpr Fixedpoint kOverTheTowers = 30 * kFixedOne;
+    constexpr int32_t kTilesAhead = 6;
+    const Fixedpoint wanted = std::max(Heli().topHeight + kChaseHeight,
+                                       TallestOnTheWay(carX, carY, kTilesAhead) + kOverTheTowers);
+    const Fixedpoint y = HeliPosition().y;
     Release(kCmdClimb);
     Release(kCmdDescend);
-    if (above < kChaseHeight - kSlack) Hold(kCmdClimb);
-    if (above > kChaseHeight + kSlack) Hold(kCmdDescend);
+    if (y < wanted - kSlack) Hold(kCmdClimb);
+    if (y > wanted + kSlack) Hold(kCmdDescend);
   }
   void ExpectArrested(int32_t id, const Crime& crime) {
     ExpectWon(id);
