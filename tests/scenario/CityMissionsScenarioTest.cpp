@@ -1,6 +1,7 @@
 // The city's own missions, taken where the city starts them: a game at level 2 lets the city
 // roll its missions, and the player flies from the start pad to each of the first three with
 // the pilot of its kind. Over many random states the wins are counted by kind.
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -109,9 +110,14 @@ protected:
 
   // What a player buys with the starting money before the first take-off: the bucket for
   // the fires and burning cars the city starts most, and the megaphone for the jams and the
-  // crimes. The money left does not buy the harness or the tear gas.
+  // crimes (a career may have them already). The money left does not buy the harness or
+  // the tear gas.
   void BuyWhatAPlayerWould() {
-    ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(kEquipmentBucket | kEquipmentMegaphone));
+    for (const uint32_t item : {kEquipmentBucket, kEquipmentMegaphone}) {
+      if (!HasEquipment(std::countr_zero(item))) {
+        ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(item));
+      }
+    }
   }
   // Before a mission that needs equipment the helicopter lacks, the player buys it in the
   // catalog when the money allows.

@@ -126,8 +126,8 @@ protected:
   // a chase held over the roof below runs into the side of the next tower.
   void KeepChaseHeight(int32_t carX, int32_t carY) {
     constexpr Fixedpoint kSlack = 4 * kFixedOne;
-    constexpr Fixedpoint kOverTheTowers = 30 * kFixedOne;
-    constexpr int32_t kTilesAhead = 6;
+    constexpr Fixedpoint kOverTheTowers = 20 * kFixedOne;
+    constexpr int32_t kTilesAhead = 4;
     const Fixedpoint wanted = std::max(Heli().topHeight + kChaseHeight,
                                        TallestOnTheWay(carX, carY, kTilesAhead) + kOverTheTowers);
     const Fixedpoint y = HeliPosition().y;
