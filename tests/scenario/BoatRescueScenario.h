@@ -15,6 +15,8 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "Drovane/files/DataSetFault.h"
+#include "game/traffic/offroad/Boat.h"
+#include "game/traffic/offroad/BoatTable.h"
 #include "scenario/MissionPlays.h"
 
 namespace harness_rescue_scenario {
@@ -23,7 +25,7 @@ constexpr uint32_t kStranded = 14;
 constexpr uint32_t kRescued = 16;
 constexpr uint32_t kLost = 23;
 
-class HarnessRescueScenario : public MissionPlays {
+class HarnessRescueScenario : public virtual MissionPlays {
 protected:
   // The object the stranded ride, and how fast it moves (units a second); null when it is
   // gone.
@@ -178,3 +180,15 @@ protected:
 };
 
 }  // namespace harness_rescue_scenario
+
+namespace boat_rescue_scenario {
+
+// A boat capsized on the water with its people on board, waiting for the harness.
+class BoatRescueScenario : public harness_rescue_scenario::HarnessRescueScenario {
+protected:
+  const Boat& RescueBoat() const { return *gBoatTable[0]; }
+  const dyobj* Vehicle() const override { return &RescueBoat().dyObj; }
+  TileSite VehicleTile() const override { return {RescueBoat().tile.x, RescueBoat().tile.y}; }
+};
+
+}  // namespace boat_rescue_scenario

@@ -1,20 +1,10 @@
 #include "game/missions/MissionTypes.h"
-#include "game/traffic/offroad/Boat.h"
-#include "game/traffic/offroad/BoatTable.h"
 #include "scenario/BoatRescueScenario.h"
 
 namespace boat_rescue_scenario {
 
 constexpr Fixedpoint kSinkSeconds = 300 * kFixedOne;
 constexpr uint32_t kBoatRescue = kMissionBoat | kMissionRescue;
-
-// A boat capsized on the water with its people on board, waiting for the harness.
-class BoatRescueScenario : public harness_rescue_scenario::HarnessRescueScenario {
-protected:
-  const Boat& RescueBoat() const { return *gBoatTable[0]; }
-  const dyobj* Vehicle() const override { return &RescueBoat().dyObj; }
-  TileSite VehicleTile() const override { return {RescueBoat().tile.x, RescueBoat().tile.y}; }
-};
 
 // Over the boat the player lowers the harness to its deck; a boater takes hold of it and
 // climbs aboard as it is raised, one after another until all are rescued.

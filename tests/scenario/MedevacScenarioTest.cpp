@@ -1,104 +1,6 @@
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/TileClasses.h"
-#include "X/Objects/YAvatar.h"
-#include "game/city/CellMap.h"
-#include "game/city/CitySites.h"
-#include "game/city/TileObjects.h"
-#include "game/missions/MissionTypes.h"
-#include "game/missions/Missions.h"
-#include "game/world/WorldGlobals.h"
-#include "scenario/ScenarioGame.h"
+#include "scenario/MedevacScenario.h"
 
 namespace medevac_scenario {
-
-constexpr int32_t kCmdLeaveHeli = 3;
-constexpr uint32_t kPlaced = 15;
-constexpr uint32_t kMedevaced = 18;
-constexpr int32_t kHospitalClass = 12;
-
-class MedevacScenario : public ScenarioGame {
-protected:
-  // The mission's people still on the street.
-  std::vector<YObject*> Waiting(int32_t missionId) {
-    std::vector<YObject*> people;
-    for (int32_t id = 0; id < kPoolSize; ++id) {
-      YObject* person = PoolPerson(id);
-      if (person && person->IsAwake() && person->missionId == missionId && !person->master) people.push_back(person);
-    }
-    return people;
-  }
-  // A medevac on the street nearest the start site, where the player can walk to them, and
-  // the player in the helicopter landed in a street near them.
-  void StartBesideTheHurt() {
-    StartUserGame();
-    int32_t streetX = 0, streetY = 0;
-    ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, 0, streetX, streetY));
-    id = StartMissionNear(kMissionMedevac, streetX, streetY);
-    ASSERT_GE(id, 0);
-    name = GetMission(id)->name;
-    ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
-    BoardAt(padX, padY);
-  }
-  // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
-  // and back carrying it until it is put aboard.
-  void CarryOneAboard(int32_t missionId) {
-    Press(kCmdLeaveHeli);
-    PlayFor(0.3);
-    ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
-    const std::vector<YObject*> waiting = Waiting(missionId);
-    ASSERT_FALSE(waiting.empty());
-    YObject& hurt = *waiting.front();
-    const dyobj* heli = HeliBody(Heli());
-    ASSERT_TRUE(WalkUntil([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; }, false))
-        << "picked up";
-    ASSERT_TRUE(WalkUntil([&] { return heli->position; }, [&] { return hurt.master == heli; }, true)) << "put aboard";
-  }
-  // A street tile near the tile, not the tile itself, for the helicopter to land on.
-  static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
-    for (int32_t reach = 1; reach <= 3; ++reach)
-      for (int32_t i = x - reach; i <= x + reach; ++i)
-        for (int32_t j = y - reach; j <= y + reach; ++j) {
-          if ((i == x && j == y) || TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
-          padX = i, padY = j;
-          return true;
-        }
-    return false;
-  }
-  // Down onto the roof over the middle of the building on the tile as a careful pilot sets
-  // down (over a corner tile of a wide hospital the rotor reaches the tower beside it): the
-  // descent slows with the height left, slow enough at the end for a touchdown.
-  bool SetDownOnRoof(int32_t tileX, int32_t tileY, double seconds = 90) {
-    constexpr double kSlowest = 3.0;  // units a second
-    constexpr double kSlowingPerUnitLeft = 0.3;
-    constexpr double kOverTheMiddle = 6.0;  // units from the roof's middle
-    bool landed = false;
-    for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
-      const double left = Units(HeliPosition().y - Heli().topHeight);
-      const double wanted = std::max(kSlowest, left * kSlowingPerUnitLeft);
-      const cell_info& building = *CellOfTile(tileX, tileY);
-      const Fixedpoint x = building.originX * kFixedOne, z = building.originZ * kFixedOne;
-      SteerToward(x, z, 2 * kFixedOne);
-      // Down only over the middle: the way in may still carry it toward a tower beside it.
-      const Vec3 at = HeliPosition();
-      const bool overTheMiddle = std::hypot(Units(WrappedWay(at.x, x)), Units(WrappedWay(at.z, z))) < kOverTheMiddle;
-      Release(kCmdDescend);
-      if (overTheMiddle && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
-      Step();
-      landed = Heli().state == kHeliLanded;
-    }
-    ReleaseAll();
-    return landed;
-  }
-  int32_t id = -1;
-  std::string name;
-  int32_t padX = -1, padY = -1;
-};
 
 // Hurt people lie in the street: the player, landed nearby, steps out and carries each one
 // into the helicopter, stepping out again after each, boards, flies them to the hospital
@@ -110,28 +12,12 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
     ASSERT_GT(people, 0);
     ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
     HeliRec& heli = Heli();
-    const auto heliAt = [&] { return HeliBody(heli)->position; };
-    for (int32_t carried = 0; carried < people; ++carried) {
-      SCOPED_TRACE(testing::Message() << "person " << carried);
-      // Out of the helicopter (the one put aboard last leaves the player in it).
-      DeclineCheckup();
-      ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
-      // The player walks on into the cockpit, where the check-up is offered.
-      PlayFor(0.8);
-    }
+    ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(id, people));
     EXPECT_EQ(heli.cabin.Count(), people);
-    ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
-    DeclineCheckup();
     EXPECT_EQ(MissionCount(*GetMission(id), kPickedUp), people);
     EXPECT_TRUE(Logged(name + ":  Person Pickup Inc Money!  10 Dollars"));
     EXPECT_EQ(MoneyNow() - startMoney, 10 * people);
-    // Up and over to the hospital, and down on its roof: the hurt get off there.
-    int32_t hospitalX = 0, hospitalY = 0;
-    ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
-    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
-    ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
-    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 60)) << "they got off";
+    ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(id));
     ExpectWon(id);
     EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));

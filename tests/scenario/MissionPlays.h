@@ -10,7 +10,7 @@
 #include "game/fire/FireTable.h"
 #include "scenario/ScenarioGame.h"
 
-class MissionPlays : public ScenarioGame {
+class MissionPlays : public virtual ScenarioGame {
 protected:
   // High enough over the roofs for the Trainer with a half-full bucket; with passengers,
   // at least this high over the ground.

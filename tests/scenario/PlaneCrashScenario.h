@@ -34,7 +34,7 @@ constexpr uint32_t kMedevacked = 18;
 
 // A plane or the train crashes in sight of the Trainer, and its hurt lie by the wreck for
 // the player to fly to the hospital.
-class CrashScenario : public MissionPlays {
+class CrashScenario : public virtual MissionPlays {
 protected:
   // The mission starts delayed; the player flies out over the city to the tile and hangs
   // there until the vehicle comes down, flying after it while `shown` gives its object.
@@ -57,6 +57,23 @@ protected:
       SaveAndReopen(saveAs);
       ASSERT_NE(GetMission(id), nullptr) << "a waiting crash has no people to lose";
     }
+    ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(shown));
+  }
+  // A crash the city started: from where the helicopter is, the player flies out over the
+  // city to the mission's place and waits there for the crash, as for one seen coming.
+  void FlyOutToTheCrash(int32_t missionId, const std::function<const dyobj*()>& shown = nullptr) {
+    id = missionId;
+    name = GetMission(id)->name;
+    const MissionRec& mission = *GetMission(id);
+    ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
+    if (mission.state == kMissionDelayed) {
+      ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne, 300)) << HeliSummary();
+    }
+    ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(shown));
+  }
+  // Hangs where it is until the vehicle comes down, flying after it while `shown` gives its
+  // object.
+  void WaitForTheCrash(const std::function<const dyobj*()>& shown) {
     const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
     for (const int64_t end = Deadline(kCrashWait); StepsPlayed() < end && !came();) {
       const dyobj* vehicle = shown ? shown() : nullptr;

@@ -128,6 +128,7 @@ void ScenarioGame::BeginGame(const RandomState& state) {
   boxes.clear();
   startMoney = startPoints = 0;
   startLogEntries = 0;
+  cityRollsMissions = false;
   const uint32_t startMs = kStartClockMs + (state.seed - 1) * kSecondMs;
   mLastMoment = {startMs, 0};
   nextWatchedFrame = std::chrono::steady_clock::now();
@@ -183,6 +184,12 @@ std::vector<std::string> ScenarioGame::LossesOver(const std::vector<RandomState>
     if (!loss.empty()) losses.push_back(name + ": " + loss);
   }
   return losses;
+}
+
+std::string ScenarioGame::PlayNewGame(const RandomState& state, const std::function<void()>& play) {
+  EndGame();
+  BeginGame(state);
+  return PlayedOut(play);
 }
 
 // Any failure ends the play at once, as a fatal one ends a test: the rest of a lost game
@@ -254,7 +261,7 @@ void ScenarioGame::TakeAMoment() {
 void ScenarioGame::DisplayFrame(uint32_t ms) {
   DispatchWindowMessages();
   if (WatchSpeed() > 0) WaitForTheActiveWindow();
-  MissionCountdown() = kHeldBackCountdown;
+  if (!cityRollsMissions) MissionCountdown() = kHeldBackCountdown;
   clock.systemMs += ms;
   clock.counter += uint64_t{ms} * clock.frequency / 1000;
   app->RunFrame();
@@ -343,6 +350,8 @@ void ScenarioGame::SaveAndReopen(const std::string& name) {
 void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   HeliRec& heli = *gCurrentHeli;
   ASSERT_TRUE(HeliPlace(heli, tileX, tileY)) << tileX << ", " << tileY;
+  // Already aboard (back on the pad after a mission), the player stays in the seat.
+  if (gCameraMode == kCameraChase) return;
   ASSERT_NE(TheAvatar(), nullptr);
   const Vec3 pad = HeliBody(heli)->position;
   TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);
@@ -582,7 +591,7 @@ void ScenarioGame::TakeOffFromTheStart() {
   ASSERT_EQ(app->CurrentMode(), kModeFlight);
   ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
   ASSERT_NE(gCurrentHeli, nullptr);
-  MissionCountdown() = kHeldBackCountdown;
+  if (!cityRollsMissions) MissionCountdown() = kHeldBackCountdown;
   for (uint32_t draw = 0; draw < mRandomState.drawsBeforeStart; ++draw) GameRand();
   Step();
   startMoney = MoneyNow();

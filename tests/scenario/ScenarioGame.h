@@ -108,7 +108,7 @@ struct MissionLedgerLines {
 // player's commands. The pilot looks once a world step, as a player sees each new state of
 // the world, and its waits and limits are seconds of game time: a scenario plays the same
 // game at every display rate. The city's own mission rolls are held back, so that the
-// mission a scenario starts is the only one.
+// mission a scenario starts is the only one, unless the scenario lets the city roll them.
 class ScenarioGame : public testing::Test {
 protected:
   void SetUp() override;
@@ -121,6 +121,12 @@ protected:
   // Plays it from each of the first `first` random states to play, each a new game from the
   // program's start, and expects it to hold in every one; the outcome of each is printed.
   void HoldsInEveryState(const std::function<void()>& play, size_t first);
+  // Plays from the random state in a new game from the program's start, as each state of a
+  // win is played; the first failure it met, or nothing.
+  std::string PlayNewGame(const RandomState& state, const std::function<void()>& play);
+  // Plays the play and reports the first failure it met (the play ends there), or nothing;
+  // failures inside it are not the test's.
+  std::string PlayedOut(const std::function<void()>& play);
 
   // A user game over Pengland, the player on foot beside the Trainer 300.
   void StartUserGame();
@@ -163,7 +169,8 @@ protected:
   // Flight left and the saved game opened from the main menu's open; flight runs on it.
   void OpenSavedGame(const std::string& game);
 
-  // The Trainer landed on the tile and the player, set down beside it, boarded it.
+  // The Trainer landed on the tile and the player, set down beside it, boarded it; a player
+  // already aboard stays in the seat.
   void BoardAt(int32_t tileX, int32_t tileY);
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
@@ -235,6 +242,8 @@ protected:
   // Watched, when the next display frame is due in real time.
   std::chrono::steady_clock::time_point nextWatchedFrame;
   std::vector<std::string> boxes;
+  // Whether the city rolls its own missions as in play; held back unless a scenario lets it.
+  bool cityRollsMissions = false;
   int32_t startMoney = 0;
   int32_t startPoints = 0;
   size_t startLogEntries = 0;
@@ -271,8 +280,6 @@ private:
   // A new game's process as the random state starts it, and the program finished as it ends.
   void BeginGame(const RandomState& state);
   void EndGame();
-  // Plays the win and reports the first failure it met (the play ends there), or nothing.
-  std::string PlayedOut(const std::function<void()>& play);
   // Plays from each state in turn and prints each outcome; the losses, each led by its state.
   std::vector<std::string> LossesOver(const std::vector<RandomState>& states, const std::function<void()>& play);
 };

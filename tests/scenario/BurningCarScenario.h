@@ -1,0 +1,106 @@
+#pragma once
+// The player's way to a burning car, shared by the scenarios that put one out.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "scenario/MissionPlays.h"
+
+namespace burning_car_scenario {
+
+constexpr uint32_t kBurningCar = kMissionBurningCar | kMissionDebris;
+constexpr uint32_t kCarDoused = 26;
+constexpr uint32_t kCarBurned = 28;
+
+class BurningCarScenario : public virtual MissionPlays {
+protected:
+  // The car the mission set burning, while it burns; null once it is out or gone.
+  static const Auto* BurningCarOf(int32_t missionId) {
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle != nullptr && vehicle->IsPlaced() && (vehicle->flags & kAutoBurning) &&
+          vehicle->missionId == missionId)
+        return vehicle;
+    }
+    return nullptr;
+  }
+  // The keys of one look's creeping over the last few units to the point, on the way down to
+  // the height or hanging there: the pilot's approach stops short of a point that close, so
+  // this one moves at a walking pace. Whether it hangs at the height.
+  bool Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height, double& lastY) {
+    constexpr double kAimRadians = 0.15;
+    constexpr double kCreepSpeed = 1.5;  // units a second
+    constexpr double kNear = 1.0;
+    const Vec3 at = HeliPosition();
+    const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
+    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
+    const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
+    const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) / kStepSeconds;
+    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+    const bool far = std::hypot(dx, dz) > kNear;
+    if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCmdForward);
+    if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCmdBackward);
+    return KeysForHeight(height, lastY);
+  }
+  // Down over the car to the height where the bucket swings clear of the roof, creeping to
+  // stay over it (the brake that ended the flight there may still carry it on), and the
+  // bucket emptied onto the car once the helicopter hangs above it there.
+  void DropOnCar(int32_t missionId) {
+    constexpr Fixedpoint kOver = 6 * kFixedOne;
+    constexpr double kLimitSeconds = 90;
+    double lastY = Units(HeliPosition().y);
+    bool down = false;
+    for (const int64_t end = Deadline(kLimitSeconds);
+         StepsPlayed() < end && Heli().water > 0 && BurningCarOf(missionId) != nullptr;) {
+      const Vec3 car = BurningCarOf(missionId)->dyObj.position;
+      const Vec3 at = HeliPosition();
+      down = Creep(car.x, car.z, kOverTheCar, lastY) || down;
+      const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
+      if (over && down) {
+        Hold(kCmdReleaseBucket);
+      } else {
+        Release(kCmdReleaseBucket);
+      }
+      Step();
+    }
+    ReleaseAll();
+  }
+  // A user game with the bucket bought, a burning car started through the mission's own
+  // start, and the water nearest it; the mission's id, or -1.
+  int32_t StartWithABurningCar(int32_t& waterX, int32_t& waterY) {
+    StartUserGame();
+    if (HasFatalFailure()) return -1;
+    BuyInTheCatalog(kEquipmentBucket);
+    const int32_t id = StartMissionNear(kBurningCar, gCitySites.start.x, gCitySites.start.y);
+    if (id < 0) return id;
+    const MissionRec& mission = *GetMission(id);
+    EXPECT_TRUE(NearestWater(mission.placeX, mission.placeY, waterX, waterY));
+    return id;
+  }
+
+  // From the start the player flies with the bucket lowered to the water, fills it, and
+  // empties it on the burning car.
+  void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
+    ASSERT_NE(BurningCarOf(id), nullptr);
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(kFireCruise));
+    ASSERT_NO_FATAL_FAILURE(LowerBucket());
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
+    const Vec3 car = BurningCarOf(id)->dyObj.position;
+    ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
+    DropOnCar(id);
+  }
+
+  static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
+};
+
+}  // namespace burning_car_scenario

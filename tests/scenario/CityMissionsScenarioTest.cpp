@@ -1,0 +1,370 @@
+// The city's own missions, taken where the city starts them: a game at level 2 lets the city
+// roll its missions, and the player flies from the start pad to each of the first three with
+// the pilot of its kind. Over many random states the wins are counted by kind.
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/career/CityRecord.h"
+#include "game/career/GameState.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/offroad/Train.h"
+#include "game/traffic/offroad/TrainTable.h"
+#include "platform/VirtualKeys.h"
+#include "screens/CatalogTrade.h"
+#include "scenario/BoatRescueScenario.h"
+#include "scenario/BurningCarScenario.h"
+#include "scenario/MedevacScenario.h"
+#include "scenario/PlaneCrashScenario.h"
+#include "scenario/RiotWinScenario.h"
+#include "scenario/RobberScenario.h"
+#include "scenario/RooftopRescueScenario.h"
+#include "scenario/TrafficJamScenario.h"
+
+namespace city_missions_scenario {
+
+// Twenty fixed random states: the ten every win is played over, and ten more seeds with
+// their own draws before the start.
+constexpr RandomState kCityRandomStates[] = {
+    {1, 0},  {2, 1},  {3, 2},  {4, 3},  {5, 5},  {6, 8},   {7, 13},  {8, 21},  {9, 34},  {10, 55},
+    {11, 0}, {12, 1}, {13, 2}, {14, 4}, {15, 7}, {16, 11}, {17, 18}, {18, 29}, {19, 47}, {20, 76}};
+
+// The states to play: all twenty, or those whose numbers (1 to 20) HALVORINE_RANDOM_STATES
+// lists, separated by commas, so that a run can be split over several processes. Empty
+// when it holds anything else.
+std::vector<RandomState> CityStatesToPlay() {
+  const char* text = std::getenv("HALVORINE_RANDOM_STATES");
+  if (text == nullptr || *text == '\0') return {std::begin(kCityRandomStates), std::end(kCityRandomStates)};
+  std::vector<RandomState> states;
+  for (const char* at = text;;) {
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(at, &end, 10);
+    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 ||
+        number > std::size(kCityRandomStates))
+      return {};
+    states.push_back(kCityRandomStates[number - 1]);
+    if (*end == '\0') return states;
+    if (*end != ',') return {};
+    at = end + 1;
+  }
+}
+
+// The main menu's first entry, "New Career Game".
+constexpr int32_t kNewCareerGame = 0;
+// Level 2 of the city settings.
+constexpr int32_t kLevelTwo = 1;
+constexpr int32_t kMissionsTaken = 3;
+// How long the player waits on the pad for the city's next mission.
+constexpr double kLongestWaitSeconds = 900;
+// After the pilot is done, how long the mission may take to end.
+constexpr double kEndingSeconds = 30;
+constexpr uint32_t kCrimes = kMissionRobber | kMissionArsonist | kMissionBurglar | kMissionMugger;
+
+// A mission's kind as the table counts it.
+std::string KindOf(uint32_t typeBits) {
+  if (typeBits & kMissionBurningCar) return "burning car";
+  if (typeBits & kMissionTrafficJam) return "traffic jam";
+  if (typeBits & kCrimes) return "crime";
+  if (typeBits & kMissionRiot) return "riot";
+  if (typeBits & kMissionMedevac) return "medevac";
+  if (typeBits & kMissionPlaneCrash) return "plane crash";
+  if ((typeBits & kMissionTrainCrash) && (typeBits & kMissionRescue)) return "train rescue";
+  if (typeBits & kMissionTrainCrash) return "train crash";
+  if (typeBits & kMissionRooftop) return "rooftop rescue";
+  if (typeBits & kMissionBoat) return "boat rescue";
+  if (typeBits & kMissionTransport) return "transport";
+  if (typeBits & kMissionFire) return "fire";
+  return "other";
+}
+
+struct Tally {
+  int32_t tried = 0;
+  int32_t won = 0;
+};
+
+class CityMissionsScenario : public burning_car_scenario::BurningCarScenario,
+                             public traffic_jam_scenario::TrafficJamScenario,
+                             public robber_scenario::CrimeScenario,
+                             public medevac_scenario::MedevacScenario,
+                             public riot_win_scenario::RiotWinScenario,
+                             public rooftop_rescue_scenario::RooftopRescueScenario,
+                             public boat_rescue_scenario::BoatRescueScenario,
+                             public crash_scenario::CrashScenario {
+protected:
+  using Harness = harness_rescue_scenario::HarnessRescueScenario;
+  using Crash = crash_scenario::CrashScenario;
+
+  std::map<std::string, Tally> tally;
+  std::string losses;
+
+  // What a player buys with the starting money before the first take-off: the bucket for
+  // the fires and burning cars the city starts most, and the megaphone for the jams and the
+  // crimes (a career may have them already). The money left does not buy the harness or
+  // the tear gas.
+  void BuyWhatAPlayerWould() {
+    for (const uint32_t item : {kEquipmentBucket, kEquipmentMegaphone}) {
+      if (!HasEquipment(std::countr_zero(item))) {
+        ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(item));
+      }
+    }
+  }
+  // Before a mission that needs equipment the helicopter lacks, the player buys it in the
+  // catalog when the money allows.
+  void BuyWhatTheMissionNeeds(uint32_t typeBits) {
+    uint32_t needed = 0;
+    if (typeBits & (kMissionRooftop | kMissionBoat | kMissionRescue)) needed |= kEquipmentHarness;
+    if (typeBits & kMissionRiot) needed |= kEquipmentTeargas | kEquipmentMegaphone;
+    for (int32_t item = 0; item < 32; ++item) {
+      if ((needed >> item & 1u) == 0 || HasEquipment(item)) continue;
+      const int32_t price = GoodPrice(CatalogGood{false, item});
+      ASSERT_GE(MoneyNow(), price) << "equipment " << item << " costs " << price << ", more than the money";
+      ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(1u << item));
+    }
+  }
+
+  // The mission the city started that is not over and that the player has not taken yet; -1.
+  static int32_t NextMission(const std::set<int32_t>& taken) {
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (mission.InUse() && taken.count(mission.id) == 0) return mission.id;
+    }
+    return -1;
+  }
+
+  // From the start pad, the pilot of the mission's kind.
+  void FlyTheMission(int32_t id) {
+    const MissionRec& mission = *GetMission(id);
+    const uint32_t bits = mission.typeBits;
+    const int32_t placeX = mission.placeX, placeY = mission.placeY;
+    const auto start = gCitySites.start;
+    int32_t waterX = 0, waterY = 0;
+    ASSERT_NO_FATAL_FAILURE(BuyWhatTheMissionNeeds(bits));
+    if (bits & kMissionBurningCar) {
+      ASSERT_TRUE(NearestWater(placeX, placeY, waterX, waterY));
+      ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
+    } else if (bits & kMissionTrafficJam) {
+      ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
+      ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
+    } else if (bits & kCrimes) {
+      ASSERT_NE(GetawayCarOf(id), nullptr) << "the getaway car drives";
+      ASSERT_NO_FATAL_FAILURE(ChaseUntilArrest(id));
+    } else if (bits & kMissionTransport) {
+      ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+      ASSERT_NO_FATAL_FAILURE(PickUpPassengers(id));
+      ASSERT_NO_FATAL_FAILURE(DeliverPassengers(id));
+    } else if (bits & kMissionMedevac) {
+      ASSERT_NO_FATAL_FAILURE(TakeTheHurtToHospital(id));
+    } else if (bits & kMissionRiot) {
+      ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+      ASSERT_TRUE(FlyToHeight(riot_win_scenario::kOverTheCrowd));
+      bool warned = false;
+      int32_t fired = 0;
+      ASSERT_NO_FATAL_FAILURE(GasTheCrowdUntilItIsGone(id, warned, fired));
+    } else if (bits & kMissionRooftop) {
+      ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+      const int32_t people = MissionCount(mission, rooftop_rescue_scenario::kPlaced);
+      ASSERT_NO_FATAL_FAILURE(RescueEveryoneOnTheRoof(id, placeX, placeY, people));
+    } else if (bits & kMissionBoat) {
+      ASSERT_NO_FATAL_FAILURE(LiftTheBoatersAboard(id));
+    } else if ((bits & (kMissionPlaneCrash | kMissionTrainCrash)) != 0 && (bits & kMissionRescue) == 0) {
+      ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+      ASSERT_NO_FATAL_FAILURE(FlyOutToTheCrash(id, [] {
+        const Train* train = gTrainTable[0];
+        return train != nullptr && train->placed ? &train->cars[0] : nullptr;
+      }));
+      ASSERT_NO_FATAL_FAILURE(FlyTheHurtToTheHospital());
+    } else if (bits & kMissionFire) {
+      ASSERT_TRUE(NearestWater(placeX, placeY, waterX, waterY));
+      ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+      ASSERT_TRUE(FlyToHeight(kFireCruise));
+      ASSERT_NO_FATAL_FAILURE(LowerBucket());
+      ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
+    } else {
+      FAIL() << "no pilot of this kind is reached from this scenario";
+    }
+  }
+
+  // Over to the hurt, down on the nearest place to land beside their tile, and they are
+  // carried aboard and flown to the hospital.
+  void TakeTheHurtToHospital(int32_t id) {
+    const MissionRec& mission = *GetMission(id);
+    const int32_t placeX = mission.placeX, placeY = mission.placeY;
+    MedevacScenario::padX = placeX;
+    MedevacScenario::padY = placeY;
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_TRUE(FlyHighTo(placeX, placeY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandNear(placeX, placeY, {{placeX, placeY}})) << HeliSummary();
+    const int32_t people = static_cast<int32_t>(MedevacScenario::Waiting(id).size());
+    ASSERT_GT(people, 0) << "the hurt wait";
+    ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(id, people));
+    ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(id));
+  }
+
+  // The boat's people, lifted aboard one by one on the harness.
+  void LiftTheBoatersAboard(int32_t id) {
+    Harness::id = id;
+    Harness::name = GetMission(id)->name;
+    Harness::people = OnBoard();
+    ASSERT_GT(Harness::people, 0) << "the boaters wait";
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_NO_FATAL_FAILURE(LiftEveryoneAboard());
+  }
+
+  // Won: it ended with its bonus, not canceled; a burning car only once the car was doused.
+  bool Won(int32_t id) const {
+    const MissionRec* last = LastSeen(id);
+    if (last == nullptr || GetMission(id) != nullptr) return false;
+    const MissionLedgerLines ledger = Ledger(last->name);
+    if (!ledger.ended || ledger.canceled) return false;
+    return (last->typeBits & kMissionBurningCar) == 0 || MissionCount(*last, burning_car_scenario::kCarDoused) > 0;
+  }
+
+  // Takes the city's first three missions in turn, each flown from the start pad, and
+  // counts them by kind.
+  void TakeTheFirstMissions(const std::string& game) {
+    std::set<int32_t> taken;
+    for (int32_t n = 0; n < kMissionsTaken; ++n) {
+      int32_t id = -1;
+      ASSERT_TRUE(Until([&] { return (id = NextMission(taken)) >= 0; }, kLongestWaitSeconds))
+          << "the city started no mission in " << kLongestWaitSeconds << " s";
+      taken.insert(id);
+      const MissionRec mission = *GetMission(id);
+      const std::string kind = KindOf(mission.typeBits);
+      const std::string failure = PlayedOut([&] {
+        FlyTheMission(id);
+        Until([&] { return GetMission(id) == nullptr; }, kEndingSeconds);
+      });
+      const bool won = Won(id);
+      const MissionLedgerLines ledger = Ledger(mission.name);
+      Tally& count = tally[kind];
+      ++count.tried;
+      count.won += won ? 1 : 0;
+      std::printf("%s: %s (type %#x) at (%d, %d), %s: %s\n  then the player is %s, the helicopter %s\n", game.c_str(),
+                  kind.c_str(), mission.typeBits, mission.placeX, mission.placeY,
+                  ledger.canceled ? "canceled" : ledger.ended ? "ended" : "not ended",
+                  won ? "won" : ("lost" + (failure.empty() ? std::string() : ": " + failure)).c_str(),
+                  gCameraMode == CMODE_PERSON ? "on foot" : "aboard",
+                  gCurrentHeli != nullptr ? HeliSummary().c_str() : "none");
+      std::fflush(stdout);
+      if (!won) losses += "\n  " + game + ", " + kind + (failure.empty() ? "" : ": " + failure);
+      ReleaseAll();
+      ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+      ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
+      BackToThePad();
+    }
+  }
+
+  // Aboard after a mission, the player flies back to the start pad over the roofs and sets
+  // down there, where the next mission is flown from.
+  void BackToThePad() {
+    if (gCurrentHeli == nullptr || gCameraMode != kCameraChase || Heli().state == kHeliLanded) return;
+    const std::string failure = PlayedOut([&] {
+      ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne)) << HeliSummary();
+      ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
+    });
+    ReleaseAll();
+    if (!failure.empty()) std::printf("  back to the pad: %s\n", failure.c_str());
+  }
+
+  // A user game at level 2, the city rolling its missions from the start of flight on.
+  void PlayUserGameAtLevelTwo() {
+    cityRollsMissions = true;
+    ASSERT_NO_FATAL_FAILURE(StartUserGame());
+    CityRecord city = GetCityRecord();
+    city.difficulty = kLevelTwo;
+    SetCityRecord(city);
+    ASSERT_NO_FATAL_FAILURE(BuyWhatAPlayerWould());
+  }
+
+  // A new career on the city of the selection's slot: a click selects the slot, a second
+  // takes it, and Esc skips the city's clip.
+  void PlayCareerOn(int32_t slot) {
+    constexpr platform::Point kSlotMiddles[] = {{177, 125}, {439, 125}};
+    cityRollsMissions = true;
+    ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
+    app->DoMainMenuChoice(kNewCareerGame);
+    ASSERT_EQ(app->CurrentMode(), kModeCareer);
+    ASSERT_NO_FATAL_FAILURE(TakeAMoment());
+    const platform::Point at = kSlotMiddles[slot];
+    app->OnMouseDown(at.x, at.y, 0);
+    app->OnMouseDown(at.x, at.y, 0);
+    if (app->CurrentMode() == kModeCareer) {
+      PlayFor(0.3);
+      ASSERT_NO_FATAL_FAILURE(TakeAMoment());
+      app->OnKeyDown(platform::VK_ESCAPE, 0);
+    }
+    ASSERT_EQ(app->CurrentMode(), kModeFlight);
+    ASSERT_NO_FATAL_FAILURE(TakeOffFromTheStart());
+    ASSERT_EQ(CurrentCareerCity(), slot);
+    ASSERT_NO_FATAL_FAILURE(BuyWhatAPlayerWould());
+  }
+
+  // Plays the game from each of the random states, its missions counted in the tally.
+  void PlayGames(const std::vector<RandomState>& states, const std::function<void()>& start, const std::string& what) {
+    for (const RandomState& state : states) {
+      const std::string game = what + ", seed " + std::to_string(state.seed);
+      const std::string failure = PlayNewGame(state, [&] {
+        ASSERT_NO_FATAL_FAILURE(start());
+        TakeTheFirstMissions(game);
+      });
+      if (!failure.empty()) {
+        std::printf("%s: the game ended: %s\n", game.c_str(), failure.c_str());
+        losses += "\n  " + game + ": " + failure;
+      }
+    }
+  }
+
+  // Expects 80 % won in all and of each kind tried five times or more; the table is printed.
+  void ExpectEightInTen(const std::string& what) {
+    constexpr int32_t kCountedFrom = 5;
+    Tally all;
+    std::printf("%s, won / tried by kind:\n", what.c_str());
+    for (const auto& [kind, count] : tally) {
+      std::printf("  %-15s %3d / %3d%s\n", kind.c_str(), count.won, count.tried,
+                  count.tried < kCountedFrom ? "  (tried too few times to count)" : "");
+      all.tried += count.tried;
+      all.won += count.won;
+      if (count.tried >= kCountedFrom) {
+        EXPECT_GE(count.won * 5, count.tried * 4) << kind;
+      }
+    }
+    std::printf("  %-15s %3d / %3d\n", "in all", all.won, all.tried);
+    EXPECT_GT(all.tried, 0);
+    EXPECT_GE(all.won * 5, all.tried * 4) << "lost:" << losses;
+  }
+};
+
+// A user game over Pengland at level 2: the city's first three missions in each of twenty
+// games, each flown from the start pad as the city started it.
+//
+// Not yet held: the pilots win too few of them. Run it with --gtest_also_run_disabled_tests.
+TEST_F(CityMissionsScenario, DISABLED_TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
+  const std::vector<RandomState> states = CityStatesToPlay();
+  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
+  PlayGames(states, [&] { PlayUserGameAtLevelTwo(); }, "user game at level 2");
+  ExpectEightInTen("user game at level 2");
+}
+
+// The same on the first two cities a new career offers: the first ten states on the first,
+// the last ten on the second.
+TEST_F(CityMissionsScenario, DISABLED_TheCitysFirstThreeMissionsOnTwoCareerCitiesAreWon) {
+  const std::vector<RandomState> states = CityStatesToPlay();
+  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
+  for (const RandomState& state : states) {
+    const int32_t slot = state.seed <= 10 ? 0 : 1;
+    PlayGames({state}, [&, slot] { PlayCareerOn(slot); }, "career city " + std::to_string(slot));
+  }
+  ExpectEightInTen("two career cities");
+}
+
+}  // namespace city_missions_scenario

@@ -1,0 +1,82 @@
+#pragma once
+// The player's way over a traffic jam, shared by the scenarios that clear one.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/heli/HeliEquipment.h"
+#include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
+#include "game/traffic/Auto.h"
+#include "game/traffic/AutoTable.h"
+#include "scenario/ScenarioGame.h"
+
+namespace traffic_jam_scenario {
+
+constexpr int32_t kCmdCallClearTheArea = 35;
+constexpr uint32_t kCarJammed = 25;
+constexpr uint32_t kCarFreed = 27;
+
+class TrafficJamScenario : public virtual ScenarioGame {
+protected:
+  static int32_t JammedCarsOf(int32_t missionId) {
+    int32_t count = 0;
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle != nullptr && vehicle->IsPlaced() && (vehicle->flags & kAutoJammed) && vehicle->missionId == missionId)
+        ++count;
+    }
+    return count;
+  }
+  int32_t StartJam() { return StartMissionNear(kMissionTrafficJam, gCitySites.start.x, gCitySites.start.y); }
+  // From the start over the jam's place, where the player waits for the jam to form. The
+  // stalled car may stand in a quiet street, where the cars that join it come minutes apart:
+  // the player waits as long as the game keeps a jam that has not formed.
+  // The way there is flown high over every roof, and the helicopter comes down over the
+  // street.
+  void FlyOverTheJam(int32_t id) {
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    ASSERT_TRUE(FlyToHeight(kCruise));
+    const MissionRec& mission = *GetMission(id);
+    ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
+    ASSERT_TRUE(WaitForTheJamToForm(id)) << "the jam formed";
+  }
+  // Over the end of the jam the player calls for the area to be cleared, again and again as
+  // new cars join it, until it is gone.
+  void ClearTheJam(int32_t id) {
+    constexpr double kCallEvery = 1;  // seconds
+    constexpr double kLimitSeconds = 90;
+    int64_t nextCall = 0;
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
+      const MissionRec& mission = *GetMission(id);
+      SteerToward(TileCentreX(mission.placeX), TileCentreZ(mission.placeY), 16 * kFixedOne);
+      if (StepsPlayed() >= nextCall) {
+        Press(kCmdCallClearTheArea);
+        nextCall = Deadline(kCallEvery);
+      }
+      Step();
+    }
+    ReleaseAll();
+    ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
+  }
+
+  // Whether the jam formed: false once it is given up unformed.
+  static bool JamFormed(int32_t id) {
+    const MissionRec* mission = GetMission(id);
+    return mission != nullptr && mission->state == kMissionRunning;
+  }
+  // Waits for the jam to form as long as the game keeps it unformed; whether it formed.
+  bool WaitForTheJamToForm(int32_t id) {
+    Until([&] { return GetMission(id) == nullptr || JamFormed(id); }, kFormingSeconds);
+    return JamFormed(id);
+  }
+
+  static constexpr Fixedpoint kOverTheJam = 60 * kFixedOne;
+  static constexpr Fixedpoint kCruise = 200 * kFixedOne;
+  // The game gives a jam that has not formed this long from its start.
+  static constexpr double kFormingSeconds = 600;
+};
+
+}  // namespace traffic_jam_scenario
