@@ -23,6 +23,8 @@ class TrainRescueScenario : public harness_rescue_scenario::HarnessRescueScenari
 protected:
   static constexpr int32_t kRailsAhead = 40;
   static constexpr Fixedpoint kOverTheRoofs = 25 * kFixedOne;
+  static constexpr Fixedpoint kOnTheRoof = 6 * kFixedOne;  // how high one riding the roof rides
+  static constexpr double kOverTheRoofSeconds = 4;  // the harness held over one on the roof
 
   const Train& TheTrain() const { return *gTrainTable[0]; }
   const dyobj* Vehicle() const override { return TheTrain().placed ? &TheTrain().cars[0] : nullptr; }
@@ -122,15 +124,16 @@ protected:
     return false;
   }
   // The stopped train: the harness eased to the engine's nose until the one beside it holds
-  // it. Swung just out of the train's way, it runs up to the harness and stops again: the
-  // harness is held where it was until then.
+  // it, or over the one riding its roof. Swung just out of the train's way, it runs up to the
+  // harness and stops again: the harness is held where it was until then.
   bool EaseToTheNose(Fixedpoint riding) {
     constexpr double kEaseSeconds = 30, kRunningOn = 0.8;
-    Vec3 target = AtTheNose(riding);
+    const int64_t overTheRoof = Deadline(kOverTheRoofSeconds);
+    Vec3 target = WhereTheyTakeHold(riding, overTheRoof);
     int64_t runningOn = INT64_MAX;  // while the train stands
     for (const int64_t end = Deadline(kEaseSeconds); StepsPlayed() < end && Heli().harnessOccupied == 0;) {
       if (TheTrain().speed == 0) {
-        target = AtTheNose(riding);
+        target = WhereTheyTakeHold(riding, overTheRoof);
         runningOn = INT64_MAX;
       } else if (runningOn == INT64_MAX) {
         runningOn = Deadline(kRunningOn);
@@ -236,7 +239,6 @@ protected:
   // aside of the engine's middle: the harness hangs as far aside of the rails' middle, on
   // the way that one comes along the straight piece.
   Vec3 InTheRidersWay(TileXY spot, Fixedpoint riding) const {
-    constexpr Fixedpoint kOnTheRoof = 6 * kFixedOne;
     const Vec3 over{TileCentreX(spot.x), 0, TileCentreZ(spot.y)};
     const YObject* rider = LowestRider();
     const std::vector<TileXY> rails = SureRails();
@@ -256,6 +258,14 @@ protected:
     constexpr double kNoseReach = 32.0;
     const dyobj* harness = Heli().harness;
     return harness != nullptr && UnitsToEngine(harness->position) < kNoseReach;
+  }
+  // Where the one riding lowest takes hold of the harness on the stopped train: one on the
+  // roof where that one sits, until the step given; after it, or for one beside the engine,
+  // just past its nose.
+  Vec3 WhereTheyTakeHold(Fixedpoint riding, int64_t overTheRoof) const {
+    const YObject* rider = LowestRider();
+    if (riding < kOnTheRoof || rider == nullptr || StepsPlayed() >= overTheRoof) return AtTheNose(riding);
+    return {rider->object.position.x, TheTrain().cars[0].position.y + riding, rider->object.position.z};
   }
   // Where the harness's end still keeps the stopped train standing and is reached from the
   // rails beside the engine: just past its nose, the height over the engine's foot given.

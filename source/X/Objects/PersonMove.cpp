@@ -45,8 +45,10 @@ int32_t ClimbLimit(const PersonRecord& person) {
 }
 
 // Whether the object stands in the way: it is not the person, what it rides or what rides
-// it, and its square reaches the person's on both axes. What the person walks to is met
-// whatever its flags: the lowered harness passes shots through, yet is taken hold of.
+// it, and its square reaches the person's on both axes; a helicopter must reach the person's
+// height too, as one hovering over people lets them walk on under it. What the person walks
+// to is met whatever its flags and height: the lowered harness passes shots through, yet is
+// taken hold of, and taking hold tests the height itself.
 bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& target, const DrawObject* stackObject) {
   if (&object == &person.object || &object == person.master) return false;
   if (&object != stackObject && (object.flags & kNeverMet)) return false;
@@ -61,7 +63,11 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   // A passenger in a helicopter's cabin is in nobody's way, though its object stays where
   // it went aboard.
   if (other && other->master && (other->master->flags & kDyobjHelicopter)) return false;
-  const Fixedpoint reach = person.object.radius + static_cast<const dyobj&>(object).radius;
+  const dyobj& body = static_cast<const dyobj&>(object);
+  const bool overhead = &object != stackObject && (object.flags & kDyobjHelicopter) &&
+                        !WithinHeightReach(body, target.y, person.object.radius);
+  if (overhead) return false;
+  const Fixedpoint reach = person.object.radius + body.radius;
   const Fixedpoint after = std::max(Distance(object.position.x, target.x), Distance(object.position.z, target.z));
   if (after > reach) return false;
   // A person set down inside something (off a helicopter it rode) may step out of it.
@@ -75,7 +81,7 @@ DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, cons
   for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst)
     if (Blocks(person, *object, target, stackObject)) return object;
   // A helicopter's body reaches into the cells around its own: the player never walks into it.
-  if (person.IsAvatar()) return HeliBodyEntered(person.object.position, target);
+  if (person.IsAvatar()) return HeliBodyEntered(person.object.position, target, person.object.radius);
   return nullptr;
 }
 

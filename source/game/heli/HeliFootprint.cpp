@@ -42,7 +42,11 @@ Fixedpoint FootprintGap(const dyobj& body, const Vec3& point) {
   return std::max(Gap(across, x), Gap(along, z));
 }
 
-dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to) {
+bool WithinHeightReach(const dyobj& body, Fixedpoint height, Fixedpoint walkerRadius) {
+  return std::llabs(int64_t{body.position.y} - height) <= int64_t{body.radius} + walkerRadius;
+}
+
+dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to, Fixedpoint walkerRadius) {
   // A long frame's stride may pass over a footprint without ending in it: the stride is
   // tried at points no more than a unit apart.
   const int64_t wayX = WrappedWay(from.x, to.x);
@@ -52,7 +56,8 @@ dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to) {
     const Vec3 point{WrapToWorld(static_cast<Fixedpoint>(from.x + wayX * i / points)), to.y,
                      WrapToWorld(static_cast<Fixedpoint>(from.z + wayZ * i / points))};
     dyobj* entered = FindHeliBodyNear(point, [&](const dyobj& body) {
-      return FootprintGap(body, point) == 0 && FootprintGap(body, from) > 0;
+      return WithinHeightReach(body, to.y, walkerRadius) && FootprintGap(body, point) == 0 &&
+             FootprintGap(body, from) > 0;
     });
     if (entered) return entered;
   }

@@ -31,6 +31,11 @@ dyobj* FindHeliBodyNear(const Vec3& point, Test test) {
   return nullptr;
 }
 
-// The helicopter body whose footprint the step from `from` to `to` enters; null when the step
-// enters none (stepping out of one, or along inside it, is let through).
-dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to);
+// Whether a walker of the radius standing at the height is within the body's reach upward
+// or downward: a helicopter hovering higher than that is no obstacle to anyone under it.
+bool WithinHeightReach(const dyobj& body, Fixedpoint height, Fixedpoint walkerRadius);
+
+// The helicopter body within height reach of a walker of the radius whose footprint the step
+// from `from` to `to` enters; null when the step enters none (stepping out of one, or along
+// inside it, is let through).
+dyobj* HeliBodyEntered(const Vec3& from, const Vec3& to, Fixedpoint walkerRadius);

@@ -140,7 +140,7 @@ TEST_F(PersonMoveTest, AHelicopterKeepsNobodyFromItsHarness) {
   dyobj heli;
   heli.flags = kDyobjDrawn | kDyobjHelicopter;
   heli.radius = Units(20);
-  heli.position = {at.x + Units(15), at.y + Units(40), at.z};
+  heli.position = {at.x + Units(15), at.y + Units(15), at.z};
   dyobj harness;
   harness.flags = kDyobjDrawn | kDyobjHelicopter | kDyobjNotHit;
   harness.position = {at.x + Units(15), at.y, at.z};
@@ -155,6 +155,36 @@ TEST_F(PersonMoveTest, AHelicopterKeepsNobodyFromItsHarness) {
     EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, c.walkingTo).result, c.result);
   }
   UnlinkFromCell(CellOfTile(42, 40), harness);
+  UnlinkFromCell(CellOfTile(42, 40), heli);
+}
+
+// A helicopter keeps people off only where it reaches their height as well as their place:
+// landed beside them it stops them, hovering over them it lets them walk on under it.
+TEST_F(PersonMoveTest, AHelicopterStopsThoseItsBodyReachesOnTheHeightAsWell) {
+  StandingPerson walker(1, 42, 40);
+  const Vec3 at = walker.person.object.position;
+  const Fixedpoint standing = P3PersonGroundHeight(at.x + Units(2), at.z) + Units(3);
+  dyobj heli;
+  heli.flags = kDyobjDrawn | kDyobjHelicopter;
+  heli.radius = Units(20);
+  ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), heli));
+  const Fixedpoint reach = heli.radius + walker.person.object.radius;
+  const struct {
+    const char* what;
+    Fixedpoint above;
+    int32_t result;
+  } cases[] = {
+      {"landed", Units(4), kMoveMetObject},
+      {"at the edge of its reach above", reach, kMoveMetObject},
+      {"at the edge of its reach below", -reach, kMoveMetObject},
+      {"just out of reach above", reach + 1, kMoveDone},
+      {"hovering high", Units(300), kMoveDone},
+  };
+  for (const auto& c : cases) {
+    walker.person.object.position = at;
+    heli.position = {at.x + Units(15), standing + c.above, at.z};
+    EXPECT_EQ(PersonMove(walker.person, East(2), kMoveFree, nullptr).result, c.result) << c.what;
+  }
   UnlinkFromCell(CellOfTile(42, 40), heli);
 }
 

@@ -427,6 +427,34 @@ TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
   EXPECT_EQ(avatar.Attr(kAttrFacing), (ahead + 4) & 7);
 }
 
+// A helicopter that is not parked stops the player walking into its footprint only where its
+// body reaches the player's height: one hovering high lets the player walk on under it.
+TEST_F(AvatarWorldTest, ThePlayerWalksUnderAHelicopterHoveringHighButNotIntoOneOnTheGround) {
+  const Vec3 start = CellMiddle(42, 40);
+  const struct {
+    const char* what;
+    Fixedpoint above;
+    bool passes;
+  } cases[] = {{"on the ground", 0, false}, {"hovering high", 300 * kFixedOne, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    YAvatar& avatar = OnFoot(start, 900 * kFixedOne);  // heading east
+    dyobj heli;
+    heli.flags = kDyobjDrawn | kDyobjHelicopter;
+    heli.radius = 10 * kFixedOne;
+    heli.position = {start.x + 25 * kFixedOne, avatar.object.position.y + c.above, start.z};
+    ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), heli));
+    const Fixedpoint beyond = heli.position.x + heli.radius + 2 * kFixedOne;
+    commands.held[kForward] = 1;
+    for (int steps = 0; steps < 200 && avatar.object.position.x < beyond; ++steps) avatar.Step();
+    EXPECT_EQ(avatar.object.position.x >= beyond, c.passes);
+    EXPECT_EQ(gCameraMode, CMODE_PERSON) << "only a parked helicopter is boarded";
+    commands.held.clear();
+    UnlinkFromCell(CellOfTile(42, 40), heli);
+    DestroyAvatar();
+  }
+}
+
 TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParkedHelicopter) {
   EventRecorder recorder;
   InstallMissionServices(&recorder);
