@@ -319,8 +319,9 @@ protected:
 // each of the first eight random states.
 //
 // Not yet held: the next round's riot is refused while the last one runs to its time-out,
-// some dispatches take more than five minutes past a person who stays in the road, and a
-// getaway car can stand behind a service vehicle that stands. Run it with
+// some dispatches take more than five minutes past rioters and hurt people who stand in the
+// road's lanes, and a service vehicle on its way can stand for minutes just short of a
+// traffic jam's queue, among the cars that pulled over for it. Run it with
 // --gtest_also_run_disabled_tests, one state at a time through HALVORINE_RANDOM_STATES.
 TEST_F(LivingCity, DISABLED_AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
   HoldsInEveryState([this] { Live(kRunSeconds); }, kLivingCityStates);

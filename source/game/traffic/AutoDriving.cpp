@@ -127,10 +127,11 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
   // A junction held by a car that does not move, or a crossing the train or a queue holds,
   // turns back every car but a service vehicle, which keeps to its route, and is no reason
   // to start a traffic jam. A protected auto waits out anything else but a person who stays
-  // in its lane, from whom it turns back as well, never starting a jam.
+  // in its lane or a car that does not move on (a fire truck at its scene), from which it
+  // turns back as well, never starting a jam.
   const bool held = code == kJunctionTaken || code == kCrossingClosed;
-  const bool turnsFromPerson = code == kPersonAhead && !(flags & kAutoHighway);
-  if (held ? IsEmergencyModel(model) : IsProtected() && !turnsFromPerson) return false;
+  const bool turnsFromIt = (code == kPersonAhead || code == kAutoAhead) && !(flags & kAutoHighway);
+  if (held ? IsEmergencyModel(model) : IsProtected() && !turnsFromIt) return false;
   if (!held && !IsProtected() && GameRand() % 16 == 0) {
     const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
     if (mission != -1) SetJammed(mission);

@@ -162,9 +162,10 @@ TEST_P(Waits, StartAJamOneTimeInSixteen) {
   EXPECT_EQ(Count(25), 1);
 }
 
-// A speeder or a getaway car waits out a car or debris ahead, but a person who stays in its
-// lane held a getaway car for good: it turns back from one, and never starts a jam.
-TEST_P(Waits, AProtectedAutoWaitsOnAllButAPerson) {
+// A speeder or a getaway car waits out debris ahead, but a person who stays in its lane, or a
+// car that does not move on (a fire truck at its scene), held a getaway car for good: it turns
+// back from either, and never starts a jam.
+TEST_P(Waits, AProtectedAutoWaitsOutDebrisAndTurnsBackFromAPersonOrACar) {
   const std::pair<const char*, void (*)(Auto&)> protectedCars[] = {
       {"speeder", [](Auto& car) { car.flags |= kAutoMissionCar; }},
       {"getaway car", [](Auto& car) { car.model = kModelCriminalCar; }},
@@ -183,13 +184,14 @@ TEST_P(Waits, AProtectedAutoWaitsOnAllButAPerson) {
     EXPECT_EQ(Count(25), 0);
     car.Unplace();
     if (Car(1).IsPlaced()) Car(1).Unplace();
+    Car(1).flags &= ~kAutoKerbModes;  // the speeder, turned back, made it pull over
     car.flags &= ~kAutoMissionCar;
     car.model = model;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
-                         testing::Values(WaitCase{"Person", kDyobjPerson, 60, false}, WaitCase{"Auto", 0, 30, true},
+                         testing::Values(WaitCase{"Person", kDyobjPerson, 60, false}, WaitCase{"Auto", 0, 30, false},
                                          WaitCase{"Debris", kDyobjDebris, 30, true}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
