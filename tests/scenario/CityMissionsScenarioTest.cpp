@@ -1,7 +1,6 @@
 // The city's own missions, taken where the city starts them: a game at level 2 lets the city
 // roll its missions, and the player flies from the start pad to each of the first three with
 // the pilot of its kind. Over many random states the wins are counted by kind.
-#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +30,7 @@
 #include "scenario/RobberScenario.h"
 #include "scenario/RooftopRescueScenario.h"
 #include "scenario/TrafficJamScenario.h"
+#include "scenario/TrainRescueScenario.h"
 
 namespace city_missions_scenario {
 
@@ -100,36 +100,43 @@ class CityMissionsScenario : public burning_car_scenario::BurningCarScenario,
                              public riot_win_scenario::RiotWinScenario,
                              public rooftop_rescue_scenario::RooftopRescueScenario,
                              public boat_rescue_scenario::BoatRescueScenario,
+                             public train_rescue_scenario::TrainRescueScenario,
                              public crash_scenario::CrashScenario {
 protected:
-  using Harness = harness_rescue_scenario::HarnessRescueScenario;
+  // The boat's and the train's pilots each hold their own rescue, named through their class.
+  using Boat = boat_rescue_scenario::BoatRescueScenario;
+  using TrainRescue = train_rescue_scenario::TrainRescueScenario;
   using Crash = crash_scenario::CrashScenario;
 
   std::map<std::string, Tally> tally;
   std::string losses;
 
-  // What a player buys with the starting money before the first take-off: the bucket for
-  // the fires and burning cars the city starts most, and the megaphone for the jams and the
-  // crimes (a career may have them already). The money left does not buy the harness or
-  // the tear gas.
-  void BuyWhatAPlayerWould() {
-    for (const uint32_t item : {kEquipmentBucket, kEquipmentMegaphone}) {
-      if (!HasEquipment(std::countr_zero(item))) {
-        ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(item));
-      }
-    }
+  // The equipment a mission of the type is flown with: the bucket for fires and burning
+  // cars, the megaphone for jams and crimes, the tear gas and megaphone for a riot, the
+  // harness for the rescues. The rest need none.
+  static uint32_t EquipmentFor(uint32_t typeBits) {
+    if (typeBits & kMissionBurningCar) return kEquipmentBucket;
+    if (typeBits & (kMissionTrafficJam | kCrimes)) return kEquipmentMegaphone;
+    if (typeBits & kMissionRiot) return kEquipmentTeargas | kEquipmentMegaphone;
+    if (typeBits & (kMissionRooftop | kMissionBoat | kMissionRescue)) return kEquipmentHarness;
+    if (typeBits & (kMissionMedevac | kMissionTransport | kMissionPlaneCrash | kMissionTrainCrash)) return 0;
+    return typeBits & kMissionFire ? kEquipmentBucket : 0;
   }
-  // Before a mission that needs equipment the helicopter lacks, the player buys it in the
-  // catalog when the money allows.
+  // As a player who knows the prices: nothing before the first take-off, and when a mission
+  // comes, what it needs that the helicopter lacks, bought in the catalog with the game's
+  // money. What the money does not cover is not bought, and the mission is not flown.
   void BuyWhatTheMissionNeeds(uint32_t typeBits) {
-    uint32_t needed = 0;
-    if (typeBits & (kMissionRooftop | kMissionBoat | kMissionRescue)) needed |= kEquipmentHarness;
-    if (typeBits & kMissionRiot) needed |= kEquipmentTeargas | kEquipmentMegaphone;
+    const uint32_t needed = EquipmentFor(typeBits);
+    int32_t price = 0;
     for (int32_t item = 0; item < 32; ++item) {
-      if ((needed >> item & 1u) == 0 || HasEquipment(item)) continue;
-      const int32_t price = GoodPrice(CatalogGood{false, item});
-      ASSERT_GE(MoneyNow(), price) << "equipment " << item << " costs " << price << ", more than the money";
-      ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(1u << item));
+      if ((needed >> item & 1u) != 0 && !HasEquipment(item)) price += GoodPrice(CatalogGood{false, item});
+    }
+    if (price == 0) return;
+    ASSERT_GE(MoneyNow(), price) << "its equipment costs " << price << ", more than the money";
+    for (int32_t item = 0; item < 32; ++item) {
+      if ((needed >> item & 1u) != 0 && !HasEquipment(item)) {
+        ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(1u << item));
+      }
     }
   }
 
@@ -176,6 +183,8 @@ protected:
       ASSERT_NO_FATAL_FAILURE(RescueEveryoneOnTheRoof(id, placeX, placeY, people));
     } else if (bits & kMissionBoat) {
       ASSERT_NO_FATAL_FAILURE(LiftTheBoatersAboard(id));
+    } else if ((bits & kMissionTrainCrash) && (bits & kMissionRescue)) {
+      ASSERT_NO_FATAL_FAILURE(LiftTheStrandedOffTheTrain(id));
     } else if ((bits & (kMissionPlaneCrash | kMissionTrainCrash)) != 0 && (bits & kMissionRescue) == 0) {
       ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
       ASSERT_NO_FATAL_FAILURE(FlyOutToTheCrash(id, [] {
@@ -212,12 +221,22 @@ protected:
 
   // The boat's people, lifted aboard one by one on the harness.
   void LiftTheBoatersAboard(int32_t id) {
-    Harness::id = id;
-    Harness::name = GetMission(id)->name;
-    Harness::people = OnBoard();
-    ASSERT_GT(Harness::people, 0) << "the boaters wait";
+    Boat::id = id;
+    Boat::name = GetMission(id)->name;
+    Boat::people = Boat::OnBoard();
+    ASSERT_GT(Boat::people, 0) << "the boaters wait";
     ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-    ASSERT_NO_FATAL_FAILURE(LiftEveryoneAboard());
+    ASSERT_NO_FATAL_FAILURE(Boat::LiftEveryoneAboard());
+  }
+
+  // The people stranded on the running train, lifted off it on the harness.
+  void LiftTheStrandedOffTheTrain(int32_t id) {
+    TrainRescue::id = id;
+    TrainRescue::name = GetMission(id)->name;
+    TrainRescue::people = TrainRescue::OnBoard();
+    ASSERT_GT(TrainRescue::people, 0) << "the stranded wait on the train";
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_NO_FATAL_FAILURE(LiftEveryoneInTime());
   }
 
   // Won: it ended with its bonus, not canceled; a burning car only once the car was doused.
@@ -283,7 +302,6 @@ protected:
     CityRecord city = GetCityRecord();
     city.difficulty = kLevelTwo;
     SetCityRecord(city);
-    ASSERT_NO_FATAL_FAILURE(BuyWhatAPlayerWould());
   }
 
   // A new career on the city of the selection's slot: a click selects the slot, a second
@@ -306,7 +324,6 @@ protected:
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
     ASSERT_NO_FATAL_FAILURE(TakeOffFromTheStart());
     ASSERT_EQ(CurrentCareerCity(), slot);
-    ASSERT_NO_FATAL_FAILURE(BuyWhatAPlayerWould());
   }
 
   // Plays the game from each of the random states, its missions counted in the tally.
