@@ -1,6 +1,7 @@
 // The city's own missions, taken where the city starts them: a game at level 2 lets the city
 // roll its missions, and the player flies from the start pad to each of the first three with
 // the pilot of its kind. Over many random states the wins are counted by kind.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -112,12 +113,13 @@ protected:
   std::string losses;
 
   // The equipment a mission of the type is flown with: the bucket for fires and burning
-  // cars, the megaphone for jams and crimes, the tear gas and megaphone for a riot, the
-  // harness for the rescues. The rest need none.
+  // cars, the megaphone for jams and crimes, the tear-gas launcher for a riot (its rioters
+  // give up to gas alone, and the launcher comes with ten rounds), the harness for the
+  // rescues. The rest need none.
   static uint32_t EquipmentFor(uint32_t typeBits) {
     if (typeBits & kMissionBurningCar) return kEquipmentBucket;
     if (typeBits & (kMissionTrafficJam | kCrimes)) return kEquipmentMegaphone;
-    if (typeBits & kMissionRiot) return kEquipmentTeargas | kEquipmentMegaphone;
+    if (typeBits & kMissionRiot) return kEquipmentTeargas;
     if (typeBits & (kMissionRooftop | kMissionBoat | kMissionRescue)) return kEquipmentHarness;
     if (typeBits & (kMissionMedevac | kMissionTransport | kMissionPlaneCrash | kMissionTrainCrash)) return 0;
     return typeBits & kMissionFire ? kEquipmentBucket : 0;
@@ -132,11 +134,33 @@ protected:
       if ((needed >> item & 1u) != 0 && !HasEquipment(item)) price += GoodPrice(CatalogGood{false, item});
     }
     if (price == 0) return;
+    ASSERT_NO_FATAL_FAILURE(SellWhatTheMissionDoesNotNeed(needed, price));
     ASSERT_GE(MoneyNow(), price) << "its equipment costs " << price << ", more than the money";
     for (int32_t item = 0; item < 32; ++item) {
       if ((needed >> item & 1u) != 0 && !HasEquipment(item)) {
         ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(1u << item));
       }
+    }
+  }
+
+  // Short of the price, as a player would: in the catalog, the equipment this mission does
+  // not need is sold, the item worth least first, until the money covers the price; nothing
+  // is sold when all of it would not cover it.
+  void SellWhatTheMissionDoesNotNeed(uint32_t needed, int32_t price) {
+    std::vector<CatalogGood> spare;
+    int32_t worth = MoneyNow();
+    for (int32_t item = 0; item < 32; ++item) {
+      const CatalogGood good{false, item};
+      if ((needed >> item & 1u) != 0 || !IsSellOffered(good) || GoodValue(good) <= 0) continue;
+      spare.push_back(good);
+      worth += GoodValue(good);
+    }
+    if (MoneyNow() >= price || worth < price) return;
+    std::sort(spare.begin(), spare.end(),
+              [](const CatalogGood& a, const CatalogGood& b) { return GoodValue(a) < GoodValue(b); });
+    for (const CatalogGood& good : spare) {
+      if (MoneyNow() >= price) break;
+      ASSERT_TRUE(SellGood(good)) << "equipment " << good.number << " sold for " << GoodValue(good);
     }
   }
 
@@ -173,7 +197,7 @@ protected:
       ASSERT_NO_FATAL_FAILURE(TakeTheHurtToHospital(id));
     } else if (bits & kMissionRiot) {
       ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
-      ASSERT_TRUE(FlyToHeight(riot_win_scenario::kOverTheCrowd));
+      ASSERT_TRUE(FlyHighToTheRiot(id)) << HeliSummary();
       bool warned = false;
       int32_t fired = 0;
       ASSERT_NO_FATAL_FAILURE(GasTheCrowdUntilItIsGone(id, warned, fired));

@@ -125,10 +125,18 @@ protected:
             body.position.z + static_cast<Fixedpoint>(nz * scale * kUnit)};
   }
 
-  // Out of rounds: down beside the start site, out on foot and aboard again, and at the
+  // Over to the riot's place high over the roofs on the way, no lower than over the crowd:
+  // towers stand between the pad and many a riot.
+  bool FlyHighToTheRiot(int32_t id) {
+    const MissionRec* riot = GetMission(id);
+    return riot != nullptr && FlyHighTo(riot->placeX, riot->placeY, 8 * kFixedOne, kOverTheCrowd);
+  }
+
+  // Out of rounds: back over the roofs and down beside the start site, out on foot and aboard again, and at the
   // check-up the tear gas refilled first, fuel and repairs with what money is left; then
-  // up again.
-  void RefillAtTheCheckup() {
+  // up again, clear of the towers on the way back to the riot.
+  void RefillAtTheCheckup(int32_t id) {
+    ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne, kOverTheCrowd)) << HeliSummary();
     ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << "landed to refill, " << HeliSummary();
     Press(kCmdLeaveHeli);
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
@@ -150,7 +158,9 @@ protected:
     ASSERT_GT(GetTeargas(), before) << "tear gas bought with " << money;
     // The scenario's accounts start again after the check-up, as after the catalog.
     startMoney += MoneyNow() - money;
-    ASSERT_TRUE(FlyToHeight(kOverTheCrowd));
+    const MissionRec* riot = GetMission(id);
+    if (riot == nullptr) return;
+    ASSERT_TRUE(FlyToHeight(HighOverTheWay(riot->placeX, riot->placeY, kOverTheCrowd))) << HeliSummary();
   }
   // Hangs a grenade's range off the crowd facing it, calls "clear the area" once a grenade
   // would come down among them, and fires tear gas there, one grenade at a time, until no
@@ -167,7 +177,7 @@ protected:
       if (GetTeargas() == 0) {
         ReleaseAll();
         SCOPED_TRACE(testing::Message() << "refill " << refills);
-        ASSERT_NO_FATAL_FAILURE(RefillAtTheCheckup());
+        ASSERT_NO_FATAL_FAILURE(RefillAtTheCheckup(id));
         ++refills;
         continue;
       }
