@@ -91,8 +91,8 @@ protected:
     constexpr double kLeadSeconds = 2;
     constexpr double kLimitSeconds = 600;  // the game gives a crime up this long after its start
     constexpr Fixedpoint kHangBack = 40 * kFixedOne;
-    BoardAt(gCitySites.start.x, gCitySites.start.y);
-    ASSERT_TRUE(FlyToHeight(kChaseHeight));
+    ASSERT_NO_FATAL_FAILURE(BoardAtDecliningCheckup(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_TRUE(FlyToHeight(kChaseHeight)) << HeliSummary();
     int64_t nextSend = 0;
     Vec3 last = GetawayCarOf(id)->dyObj.position;
     for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
@@ -105,11 +105,11 @@ protected:
       } else {
         // The car's way over the last step, carried on for the lead.
         const double lead = kLeadSeconds / LastStepSeconds();
-        SteerToward(at.x + static_cast<Fixedpoint>(WrappedWay(last.x, at.x) * lead),
-                    at.z + static_cast<Fixedpoint>(WrappedWay(last.z, at.z) * lead), 8 * kFixedOne);
+        SteerTowardNoFarther(at.x + static_cast<Fixedpoint>(WrappedWay(last.x, at.x) * lead),
+                             at.z + static_cast<Fixedpoint>(WrappedWay(last.z, at.z) * lead));
       }
       last = at;
-      KeepChaseHeight(car->CellTile().x, car->CellTile().y);
+      if (!KeepChaseHeight(car->CellTile().x, car->CellTile().y)) HoldBack();
       const bool near = Apart(HeliPosition(), at) < kNear;
       if (near && StepsPlayed() >= nextSend && PoliceFrom(at) > kPoliceLost) {
         Press(kCmdDispatchPolice);
@@ -121,20 +121,54 @@ protected:
     ReleaseAll();
     ASSERT_EQ(GetMission(id), nullptr) << "the driver was arrested";
   }
+  // Toward the point, but never toward one farther than a stretch ahead: SteerToward flies
+  // faster the farther the point, and after a car across the city it would fly too fast to
+  // climb over a tower that comes up on the way.
+  void SteerTowardNoFarther(Fixedpoint x, Fixedpoint z) {
+    constexpr double kFarthest = 600.0;
+    const Vec3 from = HeliPosition();
+    const double dx = Units(WrappedWay(from.x, x)), dz = Units(WrappedWay(from.z, z));
+    const double scale = std::min(1.0, kFarthest / std::max(std::hypot(dx, dz), 1.0));
+    SteerToward(from.x + static_cast<Fixedpoint>(dx * scale * kFixedOne),
+                from.z + static_cast<Fixedpoint>(dz * scale * kFixedOne), 8 * kFixedOne);
+  }
   // The collective that keeps the chase's height over the roofs below, and over the towers
-  // standing on the next stretch of the way to the car before the helicopter comes to them:
-  // a chase held over the roof below runs into the side of the next tower.
-  void KeepChaseHeight(int32_t carX, int32_t carY) {
+  // around the helicopter and on the whole way to the car: a chase held over the roof below
+  // runs into the side of the next tower, and one that turns after the car into a tower
+  // beside it. Whether the helicopter is high enough to fly on; below that it climbs before
+  // it flies any nearer to what stands over it.
+  bool KeepChaseHeight(int32_t carX, int32_t carY) {
     constexpr Fixedpoint kSlack = 4 * kFixedOne;
-    constexpr Fixedpoint kOverTheTowers = 20 * kFixedOne;
-    constexpr int32_t kTilesAhead = 4;
-    const Fixedpoint wanted = std::max(Heli().topHeight + kChaseHeight,
-                                       TallestOnTheWay(carX, carY, kTilesAhead) + kOverTheTowers);
+    constexpr Fixedpoint kOverTheTowers = 24 * kFixedOne;
+    constexpr Fixedpoint kTooLow = 8 * kFixedOne;
+    constexpr int32_t kTilesAround = 2;
+    const Fixedpoint towers = std::max(TallestOnTheWay(carX, carY), TallestAround(kTilesAround));
+    const Fixedpoint wanted = std::max(Heli().topHeight + kChaseHeight, towers + kOverTheTowers);
     const Fixedpoint y = HeliPosition().y;
     Release(kCmdClimb);
     Release(kCmdDescend);
     if (y < wanted - kSlack) Hold(kCmdClimb);
     if (y > wanted + kSlack) Hold(kCmdDescend);
+    return y >= towers + kOverTheTowers - kTooLow;
+  }
+  // The height of the tallest thing standing within `reach` tiles of the helicopter's.
+  Fixedpoint TallestAround(int32_t reach) {
+    int32_t highest = INT32_MIN;
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+      for (int32_t dx = -reach; dx <= reach; ++dx) {
+        const cell_info* cell = CellOfTile(Heli().cellX + dx, Heli().cellY + dy);
+        if (cell != nullptr) highest = std::max(highest, cell->originY + cell->topY);
+      }
+    }
+    return highest == INT32_MIN ? 0 : highest * kFixedOne;
+  }
+  // Too low to fly on: no forward key, and the backward key while it still flies forward.
+  void HoldBack() {
+    const HeliRec& heli = Heli();
+    const double ahead = Units(heli.stepX) * Units(heli.heading.x) + Units(heli.stepZ) * Units(heli.heading.z);
+    Release(kCmdForward);
+    Release(kCmdBackward);
+    if (ahead > 0) Hold(kCmdBackward);
   }
   void ExpectArrested(int32_t id, const Crime& crime) {
     ExpectWon(id);

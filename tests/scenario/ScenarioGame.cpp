@@ -367,6 +367,13 @@ void ScenarioGame::DeclineCheckup() {
   if (app->mpCheckupWindow) app->CloseCheckupWindow(app->mpCheckupWindow, kCancelReport);
 }
 
+void ScenarioGame::BoardAtDecliningCheckup(int32_t tileX, int32_t tileY) {
+  constexpr double kOffered = 1;  // seconds
+  ASSERT_NO_FATAL_FAILURE(BoardAt(tileX, tileY));
+  if (IsCheckupNeeded()) Until([&] { return app->mpCheckupWindow != nullptr; }, kOffered);
+  DeclineCheckup();
+}
+
 void ScenarioGame::BuyInTheCatalog(uint32_t equipment) {
   for (int32_t bit = 0; bit < 32; ++bit) {
     if ((equipment >> bit & 1u) == 0) continue;

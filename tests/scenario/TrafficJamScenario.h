@@ -36,8 +36,14 @@ protected:
   // The way there is flown high over every roof, and the helicopter comes down over the
   // street.
   void FlyOverTheJam(int32_t id) {
-    BoardAt(gCitySites.start.x, gCitySites.start.y);
-    ASSERT_TRUE(FlyToHeight(kCruise));
+    ASSERT_NO_FATAL_FAILURE(BoardAtDecliningCheckup(gCitySites.start.x, gCitySites.start.y));
+    // Water left in the bucket from a fire weighs the Trainer down too much to climb high:
+    // it is let go first.
+    constexpr double kEmptying = 10;  // seconds
+    Hold(kCmdReleaseBucket);
+    Until([&] { return Heli().water == 0; }, kEmptying);
+    Release(kCmdReleaseBucket);
+    ASSERT_TRUE(FlyToHeight(kCruise)) << HeliSummary() << ", water " << Heli().water;
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
