@@ -2,6 +2,7 @@
 // The harness rescues' shared steps: people stranded on a vehicle (a capsized boat, a
 // stopped train) are lifted aboard one by one on the lowered harness.
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -116,9 +117,23 @@ protected:
     ReleaseAll();
     return held || test();
   }
+  // Where the harness's end hangs from one of the stranded, and how many ride the vehicle.
+  std::string HarnessSummary() {
+    const YObject* stranded = nullptr;
+    const int32_t riding = OnBoard(&stranded);
+    const dyobj* harness = Heli().harness;
+    std::string text = "; " + std::to_string(riding) + " on the vehicle, the harness " +
+                       (Heli().harnessLowered ? "let down" : "not let down");
+    if (harness == nullptr || stranded == nullptr) return text;
+    const Vec3 a = harness->position, b = stranded->object.position;
+    char line[160];
+    std::snprintf(line, sizeof line, ", its end %.1f across and %.1f above one of them",
+                  std::hypot(Units(WrappedWay(b.x, a.x)), Units(WrappedWay(b.z, a.z))), Units(a.y - b.y));
+    return text + line;
+  }
   // The lowered harness brought to the stranded until one of them takes hold of it.
   virtual void BringTheHarnessToThem() {
-    ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 90)) << HeliSummary();
+    ASSERT_TRUE(HangHarnessOverThem([&] { return Heli().harnessOccupied != 0; }, 90)) << HeliSummary() << HarnessSummary();
   }
   // Up above everything on the way to them (the towers between stand higher than the start
   // pad's roofs), then over to them.
@@ -142,6 +157,7 @@ protected:
   // raised; with the cabin full the rescued are set down first. Then the mission ends with
   // its bonus.
   void LiftEveryoneAboard() {
+    ASSERT_NO_FATAL_FAILURE(StowTheBucket());
     ASSERT_NO_FATAL_FAILURE(FlyOverThem());
     for (int32_t lifted = 0; lifted < people; ++lifted) {
       SCOPED_TRACE(testing::Message() << "stranded " << lifted);

@@ -54,6 +54,15 @@ void MissionPlays::LowerBucket() {
   ASSERT_EQ(Heli().bucketStowed, 0);
 }
 
+void MissionPlays::StowTheBucket() {
+  constexpr double kWindUpSeconds = 10;
+  if (Heli().bucketStowed != 0) return;
+  Hold(kCmdRaiseBucket);
+  const bool stowed = Until([&] { return Heli().bucketStowed != 0; }, kWindUpSeconds);
+  Release(kCmdRaiseBucket);
+  ASSERT_TRUE(stowed) << "the bucket wound up";
+}
+
 void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
   ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
   ASSERT_TRUE(FlyToHeight(kFireCruise));

@@ -27,6 +27,9 @@ protected:
 
   // The bucket let down on its rope below the hovering helicopter.
   void LowerBucket();
+  // A bucket left hanging from an earlier mission wound up again: the winch lets the
+  // harness down only while the bucket is stowed.
+  void StowTheBucket();
   // Over the water with the bucket below its surface until it is half full (a full one
   // leaves the Trainer too little lift to climb away), then up again.
   void FillBucket(int32_t waterX, int32_t waterY);

@@ -131,6 +131,7 @@ protected:
   void RescueEveryoneOnTheRoof(int32_t id, int32_t roofX, int32_t roofY, int32_t people) {
     HeliRec& heli = Heli();
     const Vec3 roof = RoofMiddle(roofX, roofY);
+    ASSERT_NO_FATAL_FAILURE(StowTheBucket());
     ASSERT_TRUE(FlyHighOverTheRoof(roof, kOverTheRoof)) << HeliSummary();
     for (int32_t lifted = 0; lifted < people && GetMission(id) != nullptr; ++lifted) {
       SCOPED_TRACE(testing::Message() << "person " << lifted);

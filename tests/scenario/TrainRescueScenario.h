@@ -419,6 +419,7 @@ protected:
   // harness all the same and rides it raised to the landing round the train, where that one
   // climbs aboard as soon as the others have got off.
   void LiftEveryoneInTime() {
+    ASSERT_NO_FATAL_FAILURE(StowTheBucket());
     ASSERT_NO_FATAL_FAILURE(FlyOverThem());
     for (int32_t lifted = 0; lifted < people; ++lifted) {
       SCOPED_TRACE(testing::Message() << "stranded " << lifted);
