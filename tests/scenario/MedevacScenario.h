@@ -68,13 +68,16 @@ protected:
     ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, [&] { return hurt.master == heli; }, true))
         << "put aboard; the player at " << OnFootSummary();
   }
-  // As a player sees a raised block between them and where they go: over level ground by
-  // its corners (through a gap in the block), then on as WalkUntil walks. Corners close by
+  // Straight there as WalkUntil walks; held up (a raised block between them and where they
+  // go, as a player sees it), over level ground by its corners (through a gap in the block),
+  // then on as WalkUntil walks. Corners close by
   // the parked helicopter are left out: WalkUntil first steps clear of it on its own, and a
   // way back toward it would board it.
   bool WalkByTheLevelWay(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli) {
     constexpr double kCornerReach = 3.0;
     constexpr double kSecondsToACorner = 30;
+    constexpr double kSecondsStraight = 45;
+    if (WalkUntil(aim, test, intoHeli, kSecondsStraight)) return true;
     const Vec3 from = TheAvatar()->object.position;
     const dyobj& heli = *HeliBody(Heli());
     const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
