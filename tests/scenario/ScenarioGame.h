@@ -302,6 +302,9 @@ bool StreetRoundTile(int32_t x, int32_t y, int32_t& streetX, int32_t& streetY);
 // when none is. Cars stand in the street (a jam, an ambulance waiting for its crew) and a
 // person on foot cannot walk through them.
 const dyobj* NearestCar(const Vec3& at, double look);
+// Walking into the helicopter boards it: on the way to somewhere else the person keeps
+// clear of the whole body, whichever way its tail points, by the boarding reach and more.
+double HeliClearance(const dyobj& body);
 // The nearest person walking on their own within `look` units of the point, other than the
 // player; null when none is.
 const dyobj* NearestPersonOnFoot(const Vec3& at, double look);

@@ -97,13 +97,6 @@ Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double cl
   return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
 }
 
-// Walking into the helicopter boards it: on the way to somewhere else the person keeps
-// clear of the whole body, whichever way its tail points, by the boarding reach and more.
-double HeliClearance(const dyobj& body) {
-  constexpr double kMargin = 4.0;
-  return std::max(22.0, Units(body.radius) + Units(YAvatar::kBoardingReach) + kMargin);
-}
-
 // Whether the car stands farther from the walker than the helicopter: then it is not in the
 // way of a walk into the helicopter, which boards it first, even where the car stopped close
 // behind it (held up by the helicopter parked in its street).
@@ -113,6 +106,11 @@ bool BeyondTheHeli(const Vec3& at, const dyobj& car, const dyobj& heli) {
 }
 
 }  // namespace
+
+double HeliClearance(const dyobj& body) {
+  constexpr double kMargin = 4.0;
+  return std::max(22.0, Units(body.radius) + Units(YAvatar::kBoardingReach) + kMargin);
+}
 
 const dyobj* NearestCar(const Vec3& at, double look) {
   const dyobj* nearest = nullptr;
