@@ -1,16 +1,33 @@
 #include <string>
 
+#include "X/Objects/PeoplePool.h"
 #include "game/city/CitySites.h"
+#include "game/heli/HeliRec.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/world/WorldGlobals.h"
 #include "scenario/MissionPlays.h"
 
 namespace {
 
 constexpr uint32_t kTransported = 17;
 constexpr uint32_t kPlaced = 15;
+constexpr uint32_t kPickedUp = 19;
 
-class TransportScenario : public MissionPlays {};
+class TransportScenario : public MissionPlays {
+protected:
+  // Where the mission's people still in the street stand, as "(x, y)" cells.
+  static std::string WaitingCells(int32_t missionId) {
+    std::string cells;
+    for (int32_t id = 0; id < kPoolSize; ++id) {
+      const YObject* person = PoolPerson(id);
+      if (person == nullptr || !person->IsAwake() || person->missionId != missionId || person->master != nullptr)
+        continue;
+      cells += " (" + std::to_string(person->cellX) + ", " + std::to_string(person->cellY) + ")";
+    }
+    return cells;
+  }
+};
 
 // People wait to be taken across the city: the player lands beside them, they climb
 // aboard, and the player flies them to their destination and lands there.
@@ -28,6 +45,34 @@ TEST_F(TransportScenario, ThePassengersBoardAndAreLandedAtTheirDestination) {
     EXPECT_TRUE(Logged(name + ":  Person Transport Inc Money!  30 Dollars"));
     EXPECT_EQ(heli.cabin.Count(), 0);
   });
+}
+
+// As a player starts one: on foot at the start, into the Trainer where it stands on the
+// apron, then a transport through the cheat box. The helicopter stays parked, and every
+// passenger walks over and boards.
+TEST_F(TransportScenario, EveryPassengerBoardsTheTrainerParkedWhereItStood) {
+  HoldsInEveryState([&] {
+    ASSERT_NO_FATAL_FAILURE(StartUserGame());
+    ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
+        << "the player boarded, " << OnFootSummary();
+    const Vec3 parked = HeliPosition();
+    ASSERT_EQ(app->ApplyCheatCode("mission transport"), 1);
+    const MissionRec* mission = GetCurrentMission();
+    ASSERT_NE(mission, nullptr);
+    const int32_t id = mission->id;
+    const std::string name = mission->name;
+    const int32_t placeX = mission->placeX, placeY = mission->placeY;
+    const int32_t people = MissionCount(*mission, kPlaced);
+    ASSERT_GT(people, 0);
+    auto boarded = [&] { return GetMission(id) ? MissionCount(*GetMission(id), kPickedUp) : 0; };
+    constexpr double kWalkOverSeconds = 90;
+    Until([&] { return boarded() >= people; }, kWalkOverSeconds);
+    EXPECT_EQ(boarded(), people) << name << " at " << placeX << ", " << placeY << ", waiting at" << WaitingCells(id) << ", "
+                                 << HeliSummary();
+    EXPECT_EQ(Heli().cabin.Count(), people);
+    EXPECT_EQ(HeliPosition().x, parked.x);
+    EXPECT_EQ(HeliPosition().z, parked.z);
+  }, kFirstStateOnly);
 }
 
 }  // namespace

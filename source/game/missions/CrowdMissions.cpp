@@ -37,9 +37,9 @@ bool StartFirstPerson(MissionRec& mission, int32_t kind, int32_t x, int32_t y) {
   return true;
 }
 
-// The rest stand near the first; the mission counts them all.
-void StartTheOthers(MissionRec& mission, int32_t kind, int32_t wanted) {
-  const int32_t more = StartMissionPeopleNear(kind, mission.id, mission.placeX, mission.placeY, wanted - 1);
+// The rest stand near the first, within `rings` tiles of it; the mission counts them all.
+void StartTheOthers(MissionRec& mission, int32_t kind, int32_t wanted, int32_t rings = 2) {
+  const int32_t more = StartMissionPeopleNear(kind, mission.id, mission.placeX, mission.placeY, wanted - 1, rings);
   ReportMissionPeople(mission, 1 + more);
 }
 
@@ -94,7 +94,10 @@ bool StartTransportMission(MissionRec& mission, int32_t x, int32_t y) {
   int32_t toX = 0, toY = 0;
   if (!FindDestination(x, y, toX, toY)) return false;
   if (!StartFirstPerson(mission, kKindPassenger, x, y)) return false;
-  StartTheOthers(mission, kKindPassenger, std::min(1 + GameRand() % 3, PassengerSeats()));
+  // Passengers walk to a helicopter landed within two cells of them: standing beside the
+  // first, they all reach one landed beside it.
+  constexpr int32_t kPassengerRings = 1;
+  StartTheOthers(mission, kKindPassenger, std::min(1 + GameRand() % 3, PassengerSeats()), kPassengerRings);
   mission.destX = toX;
   mission.destY = toY;
   return true;

@@ -230,6 +230,25 @@ TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDe
   EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 17}));
 }
 
+// A transport's people stand round the first of them, so a helicopter landed beside the
+// first may stand two cells from another: that one walks over too; one further off waits.
+TEST_F(MissionRunsTest, APassengerWalksToAHelicopterLandedWithinTwoCells) {
+  struct Case {
+    int32_t cellsAway;
+    bool boards;
+  };
+  for (const Case c : {Case{1, true}, Case{2, true}, Case{3, false}}) {
+    const int32_t mission = AddMission(kTransportType, 40, 40);
+    const Vec3 place = CellMiddle(40, 40);
+    const int32_t id = StartPersonMission(-1, 4, 40, 40, mission, nullptr, &place);
+    ASSERT_GE(id, 0) << c.cellsAway;
+    YObject& passenger = *PoolPerson(id);
+    Stand(HeliObject(), CellMiddle(40 + c.cellsAway, 40), 2 * kFixedOne);
+    EXPECT_EQ(RunUntil(1500, [&] { return passenger.master == &HeliObject(); }), c.boards) << c.cellsAway;
+    library.SleepAll();
+  }
+}
+
 TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
   const int32_t riot = AddMission(kMissionRiot, 40, 40);
   const Vec3 place = CellMiddle(40, 40);
