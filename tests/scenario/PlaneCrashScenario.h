@@ -103,6 +103,9 @@ protected:
       ASSERT_NO_FATAL_FAILURE(CarryTheHurtAboard());
       if (Waiting().size() == waiting) hemmedIn.insert({Heli().cellX, Heli().cellY});
       if (Heli().cabin.FreeSeats() > 0 && !Waiting().empty()) continue;
+      // Landed within a hospital's reach, the hurt were taken in there: nobody is left aboard
+      // to fly anywhere.
+      if (Heli().cabin.Count() == 0) continue;
       // Over the tallest roofs on the way: towers stand between some wrecks and the hospital.
       ASSERT_TRUE(FlyHighTo(CellXOfPoint(hospital.x), CellYOfPoint(hospital.z), 16 * kFixedOne, 120 * kFixedOne))
           << HeliSummary();

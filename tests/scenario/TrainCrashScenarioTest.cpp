@@ -27,13 +27,14 @@ protected:
 // place to land from which they are reached, and towers stand between the rails and the
 // hospital.
 //
-// Not yet held: its pilot wins from 4 of the 10 random states at 16 ms (1, 5, 7 and 10) and 4
-// at 100 ms. At 16 ms it crashes landing by the hurt (state 2), finds no place to land from
-// which a level walk with one turn leads to those left (3, 4, 8), runs out of the crash's
-// fifteen minutes (6), or cannot walk back from a lane with one of them (9); at 100 ms the
-// train also never crashes in sight within the wait (3, 6, 8). Run it with
-// --gtest_also_run_disabled_tests, and over all the states by switching it to
-// WinsOverChance: the first-state-only hold plays only the first.
+// Not yet held: its pilot wins from 2 of the 10 random states at 16 ms (1 and 5) and 4 at
+// 100 ms (5, 7, 9 and 10). At 16 ms it finds no place to land from which a level walk with
+// one turn leads to those left (2, 3, 6, 9), cannot walk back aboard with one of them, far
+// off or stuck a few steps from the helicopter (4, 8), never sees the train crash within
+// the wait (7), or runs out of the crash's fifteen minutes, each landing where nobody is
+// reached costing about three of them (10). Run it with --gtest_also_run_disabled_tests,
+// and over all the states by switching it to WinsOverChance: the first-state-only hold
+// plays only the first.
 TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
   HoldsInEveryState([&] {
     ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
