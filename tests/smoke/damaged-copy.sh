@@ -4,8 +4,9 @@
 # people's file whose map offset points past its end).
 MakeDamagedCopy() {
   local dataSet=$1 file=$2 damage=$3 copy=$4
-  (cd "$dataSet" && find . -type d) | while read -r folder; do mkdir -p "$copy/$folder"; done
-  (cd "$dataSet" && find . -type f) | while read -r each; do ln -s "$dataSet/$each" "$copy/$each"; done
+  # One process for the whole tree: a process a file took most of the test's time on a busy
+  # machine.
+  mkdir -p "$copy" && cp -rs "$(cd "$dataSet" && pwd)/." "$copy" || return 1
   rm "$copy/$file"
   cp "$dataSet/$file" "$copy/$file"
   local size
