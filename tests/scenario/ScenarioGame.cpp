@@ -360,6 +360,11 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   Until([] { return gCameraMode == kCameraChase; }, kClimbingIn);
   ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
   ASSERT_EQ(gCurrentHeli, &heli);
+  // Back in the seat the game may offer its check-up as the cockpit's panels come back, and
+  // it holds the world still until it is answered: the player declines it and flies on.
+  constexpr double kPanelsBack = 0.25;
+  Until([this] { return app->mpCheckupWindow != nullptr; }, kPanelsBack);
+  DeclineCheckup();
 }
 
 void ScenarioGame::DeclineCheckup() {
