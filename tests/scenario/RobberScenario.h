@@ -91,7 +91,7 @@ protected:
     constexpr double kLeadSeconds = 2;
     constexpr double kLimitSeconds = 600;  // the game gives a crime up this long after its start
     constexpr Fixedpoint kHangBack = 40 * kFixedOne;
-    ASSERT_NO_FATAL_FAILURE(BoardAtDecliningCheckup(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
     ASSERT_TRUE(FlyToHeight(kChaseHeight)) << HeliSummary();
     int64_t nextSend = 0;
     Vec3 last = GetawayCarOf(id)->dyObj.position;

@@ -360,23 +360,17 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   Until([] { return gCameraMode == kCameraChase; }, kClimbingIn);
   ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
   ASSERT_EQ(gCurrentHeli, &heli);
-  // Back in the seat the game may offer its check-up as the cockpit's panels come back, and
-  // it holds the world still until it is answered: the player declines it and flies on.
-  constexpr double kPanelsBack = 0.25;
-  Until([this] { return app->mpCheckupWindow != nullptr; }, kPanelsBack);
+  // Back in the seat the game offers its check-up as the cockpit's panels come back when the
+  // helicopter wants anything, and holds the world still until it is answered: the player
+  // declines it and flies on.
+  constexpr double kPanelsBack = 1;
+  if (IsCheckupNeeded()) Until([this] { return app->mpCheckupWindow != nullptr; }, kPanelsBack);
   DeclineCheckup();
 }
 
 void ScenarioGame::DeclineCheckup() {
   constexpr int32_t kCancelReport = 1002;
   if (app->mpCheckupWindow) app->CloseCheckupWindow(app->mpCheckupWindow, kCancelReport);
-}
-
-void ScenarioGame::BoardAtDecliningCheckup(int32_t tileX, int32_t tileY) {
-  constexpr double kOffered = 1;  // seconds
-  ASSERT_NO_FATAL_FAILURE(BoardAt(tileX, tileY));
-  if (IsCheckupNeeded()) Until([&] { return app->mpCheckupWindow != nullptr; }, kOffered);
-  DeclineCheckup();
 }
 
 void ScenarioGame::BuyInTheCatalog(uint32_t equipment) {

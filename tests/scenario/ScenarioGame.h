@@ -170,13 +170,10 @@ protected:
   void OpenSavedGame(const std::string& game);
 
   // The Trainer landed on the tile and the player, set down beside it, boarded it; a player
-  // already aboard stays in the seat.
+  // already aboard stays in the seat. The check-up offered on boarding is declined.
   void BoardAt(int32_t tileX, int32_t tileY);
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
-  // BoardAt, and the check-up the cockpit offers a moment later, when the helicopter wants
-  // anything, turned down: while it is open the world stands still.
-  void BoardAtDecliningCheckup(int32_t tileX, int32_t tileY);
   // Buys each piece of the equipment (its bits) in the catalog with the game's money, as its
   // Buy button trades; the scenario's accounts start again after the shopping.
   void BuyInTheCatalog(uint32_t equipment);

@@ -36,7 +36,7 @@ protected:
   // The way there is flown high over every roof, and the helicopter comes down over the
   // street.
   void FlyOverTheJam(int32_t id) {
-    ASSERT_NO_FATAL_FAILURE(BoardAtDecliningCheckup(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
     // Water left in the bucket from a fire weighs the Trainer down too much to climb high:
     // it is let go first.
     constexpr double kEmptying = 10;  // seconds
