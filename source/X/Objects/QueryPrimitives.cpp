@@ -179,15 +179,17 @@ int32_t Toting(TreeSim& sim, TreeFrame&, const TreeNode&) {
   return kPrimFalse;
 }
 
-// 53: the helicopter within 30 whole units (x + z + y differences) becomes the stack object.
+// 53: the helicopter within 30 whole units (the x, z and y distances added) becomes the stack
+// object. Each difference counts by its size: signed, a far-off point on a diagonal would cancel
+// out to close.
 int32_t HeliClose(TreeSim& sim, TreeFrame& frame, const TreeNode&) {
   const YObject& person = Person(sim);
   dyobj* heli = PlayerHeliBody();
   if (!heli) return kPrimFalse;
-  const int64_t sum = (int64_t{heli->position.x} - person.object.position.x) +
-                      (int64_t{heli->position.z} - person.object.position.z) +
-                      (int64_t{heli->position.y} - person.object.position.y);
-  if (std::llabs(sum / kFixedOne) > kHeliCloseUnits) return kPrimFalse;
+  const int64_t sum = std::llabs(int64_t{heli->position.x} - person.object.position.x) +
+                      std::llabs(int64_t{heli->position.z} - person.object.position.z) +
+                      std::llabs(int64_t{heli->position.y} - person.object.position.y);
+  if (sum / kFixedOne > kHeliCloseUnits) return kPrimFalse;
   frame.stackObject = heli;
   return kPrimTrue;
 }

@@ -202,6 +202,13 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
       {"53: the helicopter close", 53, {}, [&](YObject& p, TreeFrame&) { p.object.position = Heli().position; }, 1,
        nullptr, [&](YObject&, TreeFrame& f) { EXPECT_EQ(f.stackObject, &Heli()); }},
       {"53: too far", 53, {}, none, 0, nullptr, none},
+      {"53: far off on a diagonal, the differences cancelling", 53, {},
+       [&](YObject& p, TreeFrame&) {
+         p.object.position = Heli().position;
+         p.object.position.x += 200 * kFixedOne;
+         p.object.position.z -= 200 * kFixedOne;
+       },
+       0, nullptr, none},
       {"61: only 0 or 1", 61, {2}, none, 1, "tell starting object only 1 or 0", none},
       {"62: no starting car", 62, {}, [](YObject& p, TreeFrame&) { p.SetAttr(kAttrStartingCar, -1); }, 0, nullptr, none},
       {"45: nobody to put to sleep", 45, {}, none, 1, "trying to put null to sleep", none},
