@@ -100,8 +100,10 @@ int32_t Auto::LookAhead(Fixedpoint, dyobj*& blocker) {
       if (!(other.flags & kDyobjAuto)) return ThingCode(other.flags);
       const Auto* vehicle = AutoOf(other);
       const uint32_t otherFlags = vehicle ? vehicle->flags : 0;
+      // A car that stays in the junction (at the kerb, or jammed) is queued behind rather
+      // than waited out: the cars coming up to a jam there join it instead of turning back.
       if (!(flags & kAutoInJunction) || (otherFlags & kAutoRightOfWay)) {
-        return (otherFlags & (kAutoPullingOver | kAutoStopped)) ? kAutoAhead : kJunctionTaken;
+        return (otherFlags & (kAutoPullingOver | kAutoStopped | kAutoJammed)) ? kAutoAhead : kJunctionTaken;
       }
       flags |= kAutoRightOfWay;
       blocker = nullptr;

@@ -112,6 +112,7 @@ TEST_P(JunctionAhead, AnOccupiedJunctionHoldsTheCarsWithoutRightOfWay) {
 INSTANTIATE_TEST_SUITE_P(Cars, JunctionAhead,
                          testing::Values(JunctionCase{"Moving", 0, 0, kJunctionTaken},
                                          JunctionCase{"Stopped", 0, kAutoStopped, kAutoAhead},
+                                         JunctionCase{"Jammed", 0, kAutoJammed, kAutoAhead},
                                          JunctionCase{"Ambulance", kModelAmbulance, 0, kWayClear},
                                          JunctionCase{"FireTruck", kModelFireTruck, 0, kWayClear}),
                          [](const testing::TestParamInfo<JunctionCase>& info) { return info.param.name; });
