@@ -78,6 +78,13 @@ protected:
     constexpr double kSecondsToACorner = 30;
     constexpr double kSecondsStraight = 45;
     if (WalkUntil(aim, test, intoHeli, kSecondsStraight)) return true;
+    // Turned about by a step in the way, the walk may have ended back aboard: out again.
+    if (!intoHeli && gCameraMode != CMODE_PERSON) {
+      DeclineCheckup();
+      Press(kCmdLeaveHeli);
+      PlayFor(0.3);
+      if (gCameraMode != CMODE_PERSON) return false;
+    }
     const Vec3 from = TheAvatar()->object.position;
     const dyobj& heli = *HeliBody(Heli());
     const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
