@@ -113,9 +113,11 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
     }
   }
   // A person who stays in the road (one lying hurt in it), or a car that does not move on (a
-  // jam, a burning car, another service vehicle facing it in a junction), would hold a
-  // service vehicle for good: after half a minute it turns back and takes another way.
-  const bool heldForGood = code == kPersonAhead || code == kAutoAhead;
+  // jam, a burning car, another service vehicle facing it in a junction, a queue standing on
+  // or beyond a level crossing), would hold a service vehicle for good: after half a minute it
+  // turns back and takes another way. The train itself is waited out.
+  const bool queueAtCrossing = code == kCrossingClosed && blocker != nullptr;
+  const bool heldForGood = code == kPersonAhead || code == kAutoAhead || queueAtCrossing;
   if (heldForGood && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
     if (waitTime <= kHeldWait) return false;
     TurnAround();

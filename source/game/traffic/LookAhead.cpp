@@ -44,16 +44,16 @@ Fixedpoint Dot(const Vec3& a, const Vec3& b) { return FixMul(a.x, b.x) + FixMul(
 // jammed or burning: a queue there would hold a car that followed it onto a level crossing.
 // One at the kerb is passed, and its wait time, which it stops counting while it stands
 // there, says nothing.
-bool QueueIn(const cell_info* cell, const dyobj& self, const Vec3& direction) {
-  for (const DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
-    const dyobj& other = *static_cast<const dyobj*>(object);
+dyobj* QueueIn(const cell_info* cell, const dyobj& self, const Vec3& direction) {
+  for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
+    dyobj& other = *static_cast<dyobj*>(object);
     if (&other == &self || !(other.flags & kDyobjAuto)) continue;
     const Auto* vehicle = AutoOf(other);
     if (!vehicle || (vehicle->flags & (kAutoPullingOver | kAutoStopped))) continue;
     const bool standing = vehicle->waitTime > 0 || (vehicle->flags & (kAutoJammed | kAutoBurning));
-    if (standing && Dot(vehicle->direction, direction) >= kSameWay) return true;
+    if (standing && Dot(vehicle->direction, direction) >= kSameWay) return &other;
   }
-  return false;
+  return nullptr;
 }
 
 // The cell one tile on from (x, y) the way the direction mostly points.
@@ -85,10 +85,15 @@ int32_t Auto::LookAhead(Fixedpoint, dyobj*& blocker) {
   const bool aheadElsewhere = aheadX != tileX || aheadY != tileY;
   // Before a level crossing: the train goes first, and nobody drives on where a queue would
   // leave the car standing on the rails.
-  if (aheadElsewhere && IsLevelCrossingTile(aheadX, aheadY) &&
-      (TrainNearCrossing(aheadX, aheadY) || QueueIn(ahead, dyObj, direction) ||
-       QueueIn(CellBeyond(aheadX, aheadY, direction), dyObj, direction))) {
-    return kCrossingClosed;
+  // The queue's car is the blocker: a crossing a queue holds may stay closed for good.
+  if (aheadElsewhere && IsLevelCrossingTile(aheadX, aheadY)) {
+    if (TrainNearCrossing(aheadX, aheadY)) return kCrossingClosed;
+    dyobj* queued = QueueIn(ahead, dyObj, direction);
+    if (!queued) queued = QueueIn(CellBeyond(aheadX, aheadY, direction), dyObj, direction);
+    if (queued) {
+      blocker = queued;
+      return kCrossingClosed;
+    }
   }
   // On a crossing the car clears it: the train waits for it, not it for the train.
   const bool onCrossing = IsLevelCrossingTile(tileX, tileY);

@@ -176,4 +176,33 @@ TEST_F(LevelCrossings, NoCarDrivesOntoTheCrossingWhileAQueueStandsBeyondIt) {
   EXPECT_TRUE(OnTheCrossing(car));
 }
 
+// An ambulance held before the crossing by a jam standing beyond it would wait as long as the
+// jam stands: it turns back after the half minute it gives a car that does not move on, and
+// never drives onto the rails.
+TEST_F(LevelCrossings, AnAmbulanceTurnsBackFromAJamBeyondTheCrossing) {
+  StartCrossing();
+  TheTrain().TakeOff();
+  Auto& jammed = Car(1);
+  Place(jammed, kCrossingX + 1, kRoadY, 1);
+  jammed.speed = 0;
+  jammed.flags |= kAutoJammed;
+  Auto& ambulance = Car(0);
+  Place(ambulance, kCrossingX - 2, kRoadY, 1);
+  ambulance.model = kModelAmbulance;
+  const int toward = ambulance.travelDirection;
+  dyobj* blocker = nullptr;
+  random.script.assign(4000, 1);
+  bool turned = false;
+  for (int frame = 0; frame < 45 * 30 && !turned; ++frame) {
+    if (frame == 300) {
+      EXPECT_EQ(ambulance.LookAhead(0, blocker), kCrossingClosed);
+    }
+    ambulance.Tick();
+    ASSERT_FALSE(OnTheCrossing(ambulance));
+    turned = ambulance.travelDirection != toward;
+  }
+  EXPECT_NE(blocker, nullptr) << "the jammed car is what holds the crossing";
+  EXPECT_TRUE(turned);
+}
+
 }  // namespace level_crossing_test
