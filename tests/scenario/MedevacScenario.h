@@ -16,7 +16,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
-#include "scenario/LevelWay.h"
+#include "scenario/LevelWalker.h"
 #include "scenario/ScenarioGame.h"
 
 namespace medevac_scenario {
@@ -26,7 +26,7 @@ constexpr uint32_t kPlaced = 15;
 constexpr uint32_t kMedevaced = 18;
 constexpr int32_t kHospitalClass = 12;
 
-class MedevacScenario : public virtual ScenarioGame {
+class MedevacScenario : public virtual LevelWalker {
 protected:
   // The mission's people still on the street.
   std::vector<YObject*> Waiting(int32_t missionId) {
@@ -67,39 +67,6 @@ protected:
         << Units(hurt.object.position.z) << ")";
     ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, [&] { return hurt.master == heli; }, true))
         << "put aboard; the player at " << OnFootSummary();
-  }
-  // Straight there as WalkUntil walks; held up (a raised block between them and where they
-  // go, as a player sees it), over level ground by its corners (through a gap in the block),
-  // then on as WalkUntil walks. Corners close by
-  // the parked helicopter are left out: WalkUntil first steps clear of it on its own, and a
-  // way back toward it would board it.
-  bool WalkByTheLevelWay(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli) {
-    constexpr double kCornerReach = 3.0;
-    constexpr double kSecondsToACorner = 30;
-    constexpr double kSecondsStraight = 45;
-    if (WalkUntil(aim, test, intoHeli, kSecondsStraight)) return true;
-    // Turned about by a step in the way, the walk may have ended back aboard: out again.
-    if (!intoHeli && gCameraMode != CMODE_PERSON) {
-      DeclineCheckup();
-      Press(kCmdLeaveHeli);
-      PlayFor(0.3);
-      if (gCameraMode != CMODE_PERSON) return false;
-    }
-    const Vec3 from = TheAvatar()->object.position;
-    const dyobj& heli = *HeliBody(Heli());
-    const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
-    const std::vector<Vec3> corners = LevelWay(from, aim(), TheAvatar()->Attr(kAttrClimbLimit), heli.position, keepOff);
-    for (size_t i = 0; i + 1 < corners.size() && !test(); ++i) {
-      const Vec3 corner = corners[i];
-      if (std::hypot(Units(WrappedWay(heli.position.x, corner.x)), Units(WrappedWay(heli.position.z, corner.z))) < keepOff)
-        continue;
-      const auto reached = [&] {
-        const Vec3 at = TheAvatar()->object.position;
-        return test() || std::hypot(Units(WrappedWay(at.x, corner.x)), Units(WrappedWay(at.z, corner.z))) < kCornerReach;
-      };
-      WalkUntil([corner] { return corner; }, reached, intoHeli, kSecondsToACorner);
-    }
-    return WalkUntil(aim, test, intoHeli);
   }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.
   static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {

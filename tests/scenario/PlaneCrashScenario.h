@@ -24,6 +24,8 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
+#include "scenario/LevelWalker.h"
+#include "scenario/LevelWay.h"
 #include "scenario/MissionPlays.h"
 
 namespace crash_scenario {
@@ -34,7 +36,7 @@ constexpr uint32_t kMedevacked = 18;
 
 // A plane or the train crashes in sight of the Trainer, and its hurt lie by the wreck for
 // the player to fly to the hospital.
-class CrashScenario : public virtual MissionPlays {
+class CrashScenario : public virtual MissionPlays, public virtual LevelWalker {
 protected:
   // The mission starts delayed; the player flies out over the city to the tile and hangs
   // there until the vehicle comes down, flying after it while `shown` gives its object.
@@ -130,7 +132,7 @@ protected:
     ASSERT_TRUE(LandNear(mission.placeX, mission.placeY, ByTheWreck(), kLandingReach, false)) << HeliSummary();
   }
   // As by the wreck, near one of the waiting, the nearest the helicopter first, on a tile
-  // from whose middle a level walk leads to them: raised ground, a wall, the
+  // from whose middle a way on foot leads to them: raised ground, a wall, the
   // wreck's parts or the rails part the hurt from many a place to land. Never on water, nor
   // on their own tile, where they lie under the rotor, nor on those to avoid; beside the
   // wreck only when nowhere else will do, and farther from them only when nowhere near.
@@ -164,8 +166,7 @@ protected:
       avoid.insert({x, y});
       for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
         const Vec3 middle{TileCentreX(x + dx), at.y, TileCentreZ(y + dy)};
-        Vec3 corner;
-        if (IsNavigableWater(x + dx, y + dy) || !LevelWalk(middle, at, corner)) avoid.insert({x + dx, y + dy});
+        if (IsNavigableWater(x + dx, y + dy) || !WayOnFoot(middle, at)) avoid.insert({x + dx, y + dy});
       }
       if (LandNear(x, y, avoid, reach, false)) return true;
       if (Heli().state >= kHeliCrashing) return false;
@@ -200,139 +201,53 @@ protected:
     }
     return nullptr;
   }
-  // The waiting one nearest the helicopter to whom a level walk leads from it, or null.
+  // The waiting one nearest the helicopter to whom a way on foot leads from it, or null.
   YObject* InReachOnFoot() const {
     const Vec3 heli = HeliBody(*gCurrentHeli)->position;
     YObject* nearest = nullptr;
     for (YObject* person : Waiting()) {
       const Vec3& at = person->object.position;
-      Vec3 corner;
-      if (!LevelWalk(heli, at, corner)) continue;
+      if (!WayOnFoot(heli, at)) continue;
       if (nearest == nullptr || SquaredWay(heli, at) < SquaredWay(heli, nearest->object.position)) nearest = person;
     }
     return nearest;
   }
-  // The point on the straight way from the helicopter to the person where the way clears
-  // the helicopter, whose body boards one who walks within reach of it, by a few steps more
-  // than a walk round it keeps.
-  Vec3 OnTheWayTo(const Vec3& person) {
-    constexpr double kMargin = 8.0;
-    const double clearOfTheHeli = Units(HeliBody(Heli())->radius) + Units(YAvatar::kBoardingReach) + kMargin;
-    const Vec3 heli = HeliPosition();
-    const double dx = Units(WrappedWay(heli.x, person.x)), dz = Units(WrappedWay(heli.z, person.z));
-    const double length = std::max(std::hypot(dx, dz), 1.0);
-    return {heli.x + static_cast<Fixedpoint>(dx / length * clearOfTheHeli * kUnit), person.y,
-            heli.z + static_cast<Fixedpoint>(dz / length * clearOfTheHeli * kUnit)};
-  }
-  static bool Close(const Vec3& a, const Vec3& b) {
-    constexpr double kReach = 4.0;
-    return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z))) < kReach;
+  // Whether a way on foot, turning as often as the ground needs and never climbing more
+  // than the player can, leads from the point to the person. Looked for close round the
+  // two: a way that strays far off is no way a player would take to the hurt.
+  static bool WayOnFoot(const Vec3& from, const Vec3& to) {
+    constexpr double kClearance = 4.0;
+    constexpr double kMargin = 24.0;
+    const double climb = TheAvatar()->Attr(kAttrClimbLimit);
+    return !::LevelWay(from, to, climb, from, 0.0, kClearance, kMargin).empty();
   }
   // Landed near them, the player steps out and carries one after another into the
-  // helicopter, there round it and by the walk's corner, and back the same way, while it has
-  // a free seat, then boards.
-  // Walking into any of them picks that one up. Hemmed in by the helicopter (in a street
-  // too narrow to walk round it), the player boards again.
+  // helicopter by the way on foot, there and back, while it has a free seat, then boards.
+  // Walking into any of them picks that one up. Out of reach after all (hemmed in by the
+  // helicopter in a street too narrow to walk round it, or a rise not seen from the air),
+  // the player boards again, to land somewhere else.
   void CarryTheHurtAboard() {
     HeliRec& heli = Heli();
     const auto heliAt = [&] { return HeliBody(heli)->position; };
     const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
-    Vec3 corner = heliAt();
     for (YObject* nearest = nullptr; heli.cabin.FreeSeats() > 0 && (nearest = InReachOnFoot()) != nullptr;) {
       DeclineCheckup();
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
       PlayFor(0.3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
-      // Round the helicopter, whose door may face away from them, to the way to them, then
-      // along it.
-      LevelWalk(HeliPosition(), nearest->object.position, corner);
-      const Vec3 clear = OnTheWayTo(corner);
-      const auto atClear = [&] { return Toted() != nullptr || boarded() || Close(TheAvatar()->object.position, clear); };
-      if (!WalkUntil([&] { return clear; }, atClear, false) || boarded()) break;
-      const auto atCorner = [&] { return Toted() != nullptr || Close(TheAvatar()->object.position, corner); };
-      if (!WalkStraight([&] { return corner; }, atCorner)) break;
-      // Out of reach on foot after all (a rise or a wall not seen from the air): back aboard,
-      // to land somewhere else.
-      if (!WalkStraight([&] { return nearest->object.position; }, [&] { return Toted() != nullptr; })) break;
+      const YObject& goal = *nearest;
+      const auto pickedUp = [&] { return Toted() != nullptr || boarded(); };
+      if (!WalkByTheLevelWay([&] { return goal.object.position; }, pickedUp, false) || boarded()) break;
       YObject& hurt = *Toted();
-      ASSERT_TRUE(WalkBackBy(corner, [&] { return hurt.master == HeliBody(heli); })) << "put aboard; " << OnFootSummary();
-      corner = heliAt();
+      ASSERT_TRUE(WalkByTheLevelWay(heliAt, [&] { return hurt.master == HeliBody(heli); }, true))
+          << "put aboard; " << OnFootSummary();
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
-      ASSERT_TRUE(WalkBackBy(corner, boarded)) << "boarded; " << OnFootSummary();
+      ASSERT_TRUE(WalkByTheLevelWay(heliAt, boarded, true)) << "boarded; " << OnFootSummary();
     }
     PlayFor(0.4);
     DeclineCheckup();
-  }
-  // Back to the helicopter the way the player came, by the walk's corner and straight on (the
-  // lanes the hurt lie in are off the streets), or along the streets when that way is
-  // blocked, until the test holds; whether it did.
-  bool WalkBackBy(const Vec3& corner, const std::function<bool()>& test) {
-    constexpr double kCornerSeconds = 20;
-    const auto heliAt = [&] { return HeliBody(Heli())->position; };
-    WalkStraight([&] { return corner; }, [&] { return test() || Close(TheAvatar()->object.position, corner); },
-                 kCornerSeconds);
-    return WalkStraight(heliAt, test) || WalkUntil(heliAt, test, true);
-  }
-  // Straight toward the point the aim gives each step until the test holds; whether it did.
-  // Run into something (the wreck's debris), the person turns a quarter and steps aside
-  // before going on: 0.6 s turning, as long walking.
-  bool WalkStraight(const std::function<Vec3()>& aim, const std::function<bool()>& test, double seconds = 60) {
-    constexpr double kTurnSeconds = 0.6;
-    constexpr double kDetourSeconds = 1.2;
-    bool held = false;
-    int64_t turnEnd = 0, detourEnd = 0;
-    for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !(held = test());) {
-      const bool detour = StepsPlayed() < detourEnd;
-      if (!detour && TheAvatar()->LastMoveResult() == kMoveMetObject) {
-        turnEnd = Deadline(kTurnSeconds), detourEnd = Deadline(kDetourSeconds);
-      }
-      if (StepsPlayed() < detourEnd) {
-        ReleaseAll();
-        Hold(StepsPlayed() < turnEnd ? kCmdRotateRight : kCmdForward);
-      } else {
-        const Vec3 point = aim();
-        StepToward(point.x, point.z, kFixedOne / 2);
-      }
-      Step();
-    }
-    ReleaseAll();
-    return held || test();
-  }
-  // Whether the ground along the straight way from the point to a person stays about level
-  // with the point's, a person's breadth to either side, as far as the walker reaches them:
-  // one lying against a wall is picked up from beside it. A walk to a point goes all the way.
-  static bool LevelWay(const Vec3& from, const Vec3& to, double reach = 4.0) {
-    constexpr int64_t kSlack = 2 * kFixedOne;
-    constexpr int32_t kHalfWidth = 2;
-    const Fixedpoint level = P3PersonGroundHeight(from.x, from.z);
-    const double length = std::hypot(Units(WrappedWay(from.x, to.x)), Units(WrappedWay(from.z, to.z)));
-    for (double along = 0; along <= length - reach; along += 1.0) {
-      const double t = length > 0 ? along / length : 0;
-      const Fixedpoint x = from.x + static_cast<Fixedpoint>(WrappedWay(from.x, to.x) * t);
-      const Fixedpoint z = from.z + static_cast<Fixedpoint>(WrappedWay(from.z, to.z) * t);
-      for (int32_t dx = -kHalfWidth; dx <= kHalfWidth; dx += kHalfWidth)
-        for (int32_t dz = -kHalfWidth; dz <= kHalfWidth; dz += kHalfWidth) {
-          const Fixedpoint ground = P3PersonGroundHeight(x + dx * kFixedOne, z + dz * kFixedOne);
-          if (std::llabs(int64_t{ground} - level) > kSlack) return false;
-        }
-    }
-    return true;
-  }
-  // Whether a level walk leads from the point to a person: straight, or along one axis to a
-  // corner and then straight on, as along a street to the mouth of a lane between buildings;
-  // the corner the walk turns at (the person's place when it is straight).
-  static bool LevelWalk(const Vec3& from, const Vec3& to, Vec3& corner) {
-    corner = to;
-    if (LevelWay(from, to)) return true;
-    for (const Vec3& turn : {Vec3{from.x, to.y, to.z}, Vec3{to.x, to.y, from.z}}) {
-      if (LevelWay(from, turn, 0) && LevelWay(turn, to)) {
-        corner = turn;
-        return true;
-      }
-    }
-    return false;
   }
   // The middle of the roof of the hospital nearest the point.
   static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {

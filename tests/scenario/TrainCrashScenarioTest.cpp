@@ -27,12 +27,11 @@ protected:
 // place to land from which they are reached, and towers stand between the rails and the
 // hospital.
 //
-// Not yet held: its pilot wins from 2 of the 10 random states at 16 ms (1 and 5) and 4 at
-// 100 ms (5, 7, 9 and 10). At 16 ms it finds no place to land from which a level walk with
-// one turn leads to those left (2, 3, 6, 9), cannot walk back aboard with one of them, far
-// off or stuck a few steps from the helicopter (4, 8), never sees the train crash within
-// the wait (7), or runs out of the crash's fifteen minutes, each landing where nobody is
-// reached costing about three of them (10). Run it with --gtest_also_run_disabled_tests,
+// Not yet held: its pilot, walking by the level way, wins from 3 of the 10 random states at
+// 16 ms (1, 4 and 5). It finds no place to land from which a way on foot leads to those
+// left (2, 6, 9), wanders off along the streets on the walk back aboard with one of them (3,
+// 10), never sees the train crash within the wait (7), or wins with the log's ledger not
+// showing the crash ended (8). Run it with --gtest_also_run_disabled_tests,
 // and over all the states by switching it to WinsOverChance: the first-state-only hold
 // plays only the first.
 TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {

@@ -1,0 +1,52 @@
+#pragma once
+// The player's walk on foot round raised ground, shared by the scenarios whose pilots step
+// out to carry the hurt aboard.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "X/Objects/YAvatar.h"
+#include "game/world/WorldGlobals.h"
+#include "scenario/LevelWay.h"
+#include "scenario/ScenarioGame.h"
+
+class LevelWalker : public virtual ScenarioGame {
+protected:
+  // The player's "exit helicopter" command.
+  static constexpr int32_t kCmdLeaveHeli = 3;
+
+  // Straight there as WalkUntil walks; held up (a raised block between them and where they
+  // go, as a player sees it), over level ground by its corners (through a gap in the block),
+  // then on as WalkUntil walks. Corners close by
+  // the parked helicopter are left out: WalkUntil first steps clear of it on its own, and a
+  // way back toward it would board it.
+  bool WalkByTheLevelWay(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli) {
+    constexpr double kCornerReach = 3.0;
+    constexpr double kSecondsToACorner = 30;
+    constexpr double kSecondsStraight = 45;
+    if (WalkUntil(aim, test, intoHeli, kSecondsStraight)) return true;
+    // Turned about by a step in the way, the walk may have ended back aboard: out again.
+    if (!intoHeli && gCameraMode != CMODE_PERSON) {
+      DeclineCheckup();
+      Press(kCmdLeaveHeli);
+      PlayFor(0.3);
+      if (gCameraMode != CMODE_PERSON) return false;
+    }
+    const Vec3 from = TheAvatar()->object.position;
+    const dyobj& heli = *HeliBody(Heli());
+    const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
+    const std::vector<Vec3> corners = LevelWay(from, aim(), TheAvatar()->Attr(kAttrClimbLimit), heli.position, keepOff);
+    for (size_t i = 0; i + 1 < corners.size() && !test(); ++i) {
+      const Vec3 corner = corners[i];
+      if (std::hypot(Units(WrappedWay(heli.position.x, corner.x)), Units(WrappedWay(heli.position.z, corner.z))) < keepOff)
+        continue;
+      const auto reached = [&] {
+        const Vec3 at = TheAvatar()->object.position;
+        return test() || std::hypot(Units(WrappedWay(at.x, corner.x)), Units(WrappedWay(at.z, corner.z))) < kCornerReach;
+      };
+      WalkUntil([corner] { return corner; }, reached, intoHeli, kSecondsToACorner);
+    }
+    return WalkUntil(aim, test, intoHeli);
+  }
+};
