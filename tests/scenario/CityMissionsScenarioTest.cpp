@@ -388,7 +388,8 @@ protected:
 // A user game over Pengland at level 2: the city's first three missions in each of twenty
 // games, each flown from the start pad as the city started it.
 //
-// Not yet held: the pilots win too few of them. Run it with --gtest_also_run_disabled_tests.
+// Not yet held: the pilots win too few riots (the launcher's ten rounds, and no money left for
+// more). Run it with --gtest_also_run_disabled_tests.
 TEST_F(CityMissionsScenario, DISABLED_TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
   ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
@@ -398,7 +399,7 @@ TEST_F(CityMissionsScenario, DISABLED_TheCitysFirstThreeMissionsAtLevelTwoAreWon
 
 // The same on the first two cities a new career offers: the first ten states on the first,
 // the last ten on the second.
-TEST_F(CityMissionsScenario, DISABLED_TheCitysFirstThreeMissionsOnTwoCareerCitiesAreWon) {
+TEST_F(CityMissionsScenario, TheCitysFirstThreeMissionsOnTwoCareerCitiesAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
   ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
   for (const RandomState& state : states) {
