@@ -142,6 +142,8 @@ protected:
     riotFaults.clear();
     rioterAlone.fill(-1);
     missionsStarted = 0;
+    missionsRefused = 0;
+    missionsNotStarted.clear();
     dispatchesTried = 0;
     ASSERT_NO_FATAL_FAILURE(StartUserGame());
     ASSERT_NE(TheAvatar(), nullptr);
@@ -160,7 +162,12 @@ protected:
           second >= round + kFirstMissionSecond + kMissionEvery * static_cast<double>(inRound)) {
         const MissionStart& start = kMissions[inRound];
         ++missionsDue;
-        missionsStarted += StartMissionNear(start.type, kCentre + start.dx, kCentre + start.dy) >= 0;
+        const bool refusable = RefusedByTheCitysRules(start.type);
+        const bool started = StartMissionNear(start.type, kCentre + start.dx, kCentre + start.dy) >= 0;
+        missionsStarted += started;
+        missionsRefused += !started && refusable;
+        if (!started && !refusable)
+          missionsNotStarted.push_back("type 0x" + Hex(start.type) + " at " + Seconds(second));
       }
       if (second >= nextDispatch) {
         DispatchNext();
@@ -178,12 +185,17 @@ protected:
         nextRoadCheck += 1;
       }
     }
-    std::printf("the drive started %d missions and %zu dispatches\n", missionsStarted, dispatches.size());
+    std::printf("the drive started %d missions (%d refused by the city's rules) and %zu dispatches\n", missionsStarted,
+                missionsRefused, dispatches.size());
     // Every fault of the hour in one failure, as the first failure ends the play.
     std::vector<std::string> faults;
-    const int32_t missionsDueInAll = static_cast<int32_t>(std::size(kMissions) * static_cast<size_t>(std::ceil((runSeconds - kFirstMissionSecond) / kRoundSeconds)));
+    // A mission the city's own rules refuse is not due: only one riot runs at a time.
+    const int32_t missionsDueInAll =
+        static_cast<int32_t>(std::size(kMissions) * static_cast<size_t>(std::ceil((runSeconds - kFirstMissionSecond) / kRoundSeconds))) -
+        missionsRefused;
     if (missionsStarted != missionsDueInAll)
-      faults.push_back(std::to_string(missionsStarted) + " of " + std::to_string(missionsDueInAll) + " missions started");
+      faults.push_back(std::to_string(missionsStarted) + " of " + std::to_string(missionsDueInAll) +
+                       " missions started; not started:" + Joined(missionsNotStarted));
     for (const auto& standstill : standstills.LongerThan(kLongestStandstill)) faults.push_back(StandstillWatch::Describe(standstill));
     for (const Dispatch& dispatch : dispatches) {
       if (std::string late = Late(dispatch); !late.empty()) faults.push_back(late);
@@ -281,6 +293,27 @@ protected:
     }
   }
 
+  // Whether the city refuses a mission of the type as it stands: a riot while another runs.
+  static bool RefusedByTheCitysRules(uint32_t typeBits) {
+    if (!(typeBits & kMissionRiot)) return false;
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (mission.InUse() && (mission.typeBits & kMissionRiot)) return true;
+    }
+    return false;
+  }
+
+  static std::string Hex(uint32_t value) {
+    std::ostringstream text;
+    text << std::hex << value;
+    return text.str();
+  }
+
+  static std::string Joined(const std::vector<std::string>& parts) {
+    std::string all;
+    for (const std::string& part : parts) all += " " + part;
+    return all;
+  }
+
   static std::string Seconds(double second) { return std::to_string(static_cast<int32_t>(second)) + " s"; }
 
   static bool MissionRuns(int32_t missionId) {
@@ -306,6 +339,8 @@ protected:
   std::vector<std::string> riotFaults;
   std::array<double, kPoolSize> rioterAlone{};
   int32_t missionsStarted = 0;
+  int32_t missionsRefused = 0;
+  std::vector<std::string> missionsNotStarted;
   size_t dispatchesTried = 0;
 };
 

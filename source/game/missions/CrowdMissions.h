@@ -16,7 +16,8 @@ bool StartTransportMission(MissionRec& mission, int32_t x, int32_t y);
 MissionCheck CheckTransportMission(MissionRec& mission);
 
 // One riot at a time: the rioters join the first riot of the table. Its place follows its
-// people; it never runs out of time (its bonus shrinks instead).
+// people; it is won once its rioters have left or none is awake, and canceled after ten
+// minutes.
 bool StartRiotMission(MissionRec& mission, int32_t x, int32_t y);
 MissionCheck CheckRiotMission(MissionRec& mission);
 
