@@ -167,7 +167,7 @@ protected:
         missionsStarted += started;
         missionsRefused += !started && refusable;
         if (!started && !refusable)
-          missionsNotStarted.push_back("type 0x" + Hex(start.type) + " at " + Seconds(second));
+          missionsNotStarted.push_back("type 0x" + Hex(start.type) + " at " + Seconds(second) + " (" + CityLoad() + ")");
       }
       if (second >= nextDispatch) {
         DispatchNext();
@@ -300,6 +300,23 @@ protected:
       if (mission.InUse() && (mission.typeBits & kMissionRiot)) return true;
     }
     return false;
+  }
+
+  // How full the city's tables were: awake people of the pool, and missions running.
+  static std::string CityLoad() {
+    int32_t awake = 0, missions = 0, ofNoMission = 0, ofAnEndedMission = 0, crew = 0;
+    for (int32_t id = 0; id < kPoolSize; ++id) {
+      const YObject* person = PoolPerson(id);
+      if (!person || !person->IsAwake()) continue;
+      ++awake;
+      crew += person->Attr(kAttrStartingCar) >= kFirstServiceSlot;
+      if (person->missionId <= 0) ++ofNoMission;
+      else ofAnEndedMission += !MissionRuns(person->missionId);
+    }
+    for (const MissionRec& mission : GetMissionTable().slots) missions += mission.InUse();
+    return std::to_string(awake) + " of " + std::to_string(kPoolSize) + " people awake (" + std::to_string(ofNoMission) +
+           " of no mission, " + std::to_string(ofAnEndedMission) + " of an ended one, " + std::to_string(crew) + " crew), " +
+           std::to_string(missions) + " missions running";
   }
 
   static std::string Hex(uint32_t value) {
