@@ -126,13 +126,8 @@ bool P3PersonCellSearch(const PersonRecord& person, int32_t cellX, int32_t cellY
   for (int32_t attempt = 0; attempt < kOffsetsPerSearch; ++attempt) {
     Fixedpoint along = 0, across = 0;
     OuterQuarterOffset(half, along, across);
-    // Along a straight road the band next to the edge is its pavement; where roads meet on
-    // both axes only the corners between them are, so the spot lies in the band both ways.
+    // Along a straight road the band next to the edge is its pavement.
     const uint32_t exits = RoadExitsOfCell(centreX, centreY);
-    if ((exits & kNorthSouthExits) && (exits & kEastWestExits)) {
-      Fixedpoint unused = 0;
-      OuterQuarterOffset(half, unused, along);
-    }
     const bool randomAxis = Random(2) != 0;
     const bool acrossIsX = exits == kNorthSouthExits || (exits != kEastWestExits && randomAxis);
     const Fixedpoint dx = acrossIsX ? across : along;

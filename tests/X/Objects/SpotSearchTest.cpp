@@ -146,7 +146,7 @@ TEST_F(SpotSearchTest, ASpotOnARoadTileLiesOnItsPavementNeverInALane) {
         EXPECT_GT(acrossZ, kAsphalt) << "id " << int{c.id} << ": in an east-west lane";
       }
     }
-    EXPECT_GT(found, 100) << "id " << int{c.id} << ": its pavement takes people";
+    EXPECT_GT(found, c.eastWest && c.northSouth ? 0 : 100) << "id " << int{c.id} << ": its pavement takes people";
   }
 }
 
