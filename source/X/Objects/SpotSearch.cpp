@@ -9,11 +9,8 @@
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
 #include "game/city/CellMap.h"
-#include "game/city/CityArrays.h"
-#include "game/city/CityStart.h"
 #include "game/city/GroundHeight.h"
 #include "game/city/TileObjects.h"
-#include "game/traffic/P3Road.h"
 #include "game/traffic/RoadTiles.h"
 
 namespace {
@@ -25,10 +22,6 @@ constexpr int32_t kOffsetsPerSearch = 2;
 constexpr Fixedpoint kRoofHeight = 6 * kFixedOne;
 constexpr uint16_t kRecordKeepsLow = 0x1;  // the record's flag bit 0
 constexpr uint32_t kNeverCollides = kDyobjNotHit | kDyobjPuff;
-// A road's asphalt reaches this far each side of its centre line; the pavement lies beyond.
-constexpr Fixedpoint kAsphaltHalfWidth = 26 * kFixedOne;
-constexpr uint32_t kNorthSouthExits = 1 | 4;
-constexpr uint32_t kEastWestExits = 2 | 8;
 
 Fixedpoint Gap(Fixedpoint a, Fixedpoint b) { return static_cast<Fixedpoint>(std::llabs(int64_t{a} - b)); }
 
@@ -55,21 +48,6 @@ void OuterQuarterOffset(int32_t half, Fixedpoint& along, Fixedpoint& across) {
   across = acrossUnits * kFixedOne;
 }
 
-uint32_t RoadExitsOfCell(int32_t x, int32_t y) {
-  return gCityArrays ? P3RoadExits(CityTileId(*gCityArrays, x, y)) & 15 : 0;
-}
-
-// Whether the point lies on the asphalt of a road tile, where a person who stands holds the
-// traffic in its lane: within the asphalt's half width across each way the road runs.
-bool OnAsphalt(const Vec3& point) {
-  const int32_t x = CellXOfPoint(point.x), y = CellYOfPoint(point.z);
-  const uint32_t exits = RoadExitsOfCell(x, y);
-  const Fixedpoint acrossNorthSouth = static_cast<Fixedpoint>(std::llabs(WrappedWay(TileCentreX(x), point.x)));
-  const Fixedpoint acrossEastWest = static_cast<Fixedpoint>(std::llabs(WrappedWay(TileCentreZ(y), point.z)));
-  return ((exits & kNorthSouthExits) && acrossNorthSouth <= kAsphaltHalfWidth) ||
-         ((exits & kEastWestExits) && acrossEastWest <= kAsphaltHalfWidth);
-}
-
 // The spot of the offset stays in the record and under the centre's tile object, is free,
 // and stands no higher than a low-kept record's own height.
 bool SpotFits(const PersonRecord& person, const cell_info& record, int32_t centreId, const Vec3& spot) {
@@ -78,7 +56,7 @@ bool SpotFits(const PersonRecord& person, const cell_info& record, int32_t centr
   if (CellOfTile(x, y) != &record || tileObjID(x, y) != centreId) return false;
   if ((record.flags & kRecordKeepsLow) && P3PersonGroundHeight(spot.x, spot.z) > record.originY * kFixedOne)
     return false;
-  return !OnAsphalt(spot) && SpotIsFree(person, spot);
+  return SpotIsFree(person, spot);
 }
 
 }  // namespace
@@ -126,10 +104,7 @@ bool P3PersonCellSearch(const PersonRecord& person, int32_t cellX, int32_t cellY
   for (int32_t attempt = 0; attempt < kOffsetsPerSearch; ++attempt) {
     Fixedpoint along = 0, across = 0;
     OuterQuarterOffset(half, along, across);
-    // Along a straight road the band next to the edge is its pavement.
-    const uint32_t exits = RoadExitsOfCell(centreX, centreY);
-    const bool randomAxis = Random(2) != 0;
-    const bool acrossIsX = exits == kNorthSouthExits || (exits != kEastWestExits && randomAxis);
+    const bool acrossIsX = Random(2) != 0;
     const Fixedpoint dx = acrossIsX ? across : along;
     const Fixedpoint dz = acrossIsX ? along : across;
     const Vec3 spot{record->originX * kFixedOne + dx, 0, record->originZ * kFixedOne + dz};

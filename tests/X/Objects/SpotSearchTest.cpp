@@ -120,36 +120,6 @@ TEST_F(SpotSearchTest, ACellTakesPeopleUpToItsClassCapacity) {
   }
 }
 
-// A person started on a road tile (a rioter in its street, a passer-by, a victim) stands on
-// its pavement: in a lane it would hold the traffic for as long as it stands.
-TEST_F(SpotSearchTest, ASpotOnARoadTileLiesOnItsPavementNeverInALane) {
-  constexpr Fixedpoint kAsphalt = 26 * kFixedOne;
-  const struct {
-    uint8_t id;
-    bool northSouth, eastWest;
-  } cases[] = {{29, true, false}, {30, false, true}, {43, true, true}};
-  YObject& person = *PoolPerson(0);
-  for (const auto& c : cases) {
-    SetTile(40, 40, c.id);
-    int32_t found = 0;
-    for (int32_t attempt = 0; attempt < 200; ++attempt) {
-      Fixedpoint dx = 0, dz = 0;
-      if (!P3PersonCellSearch(person, 40, 40, 0, dx, dz)) continue;
-      ++found;
-      const Vec3 spot{CellOfTile(40, 40)->originX * kFixedOne + dx, 0, CellOfTile(40, 40)->originZ * kFixedOne + dz};
-      const Fixedpoint acrossX = static_cast<Fixedpoint>(std::llabs(int64_t{spot.x} - CellMiddle(40, 40).x));
-      const Fixedpoint acrossZ = static_cast<Fixedpoint>(std::llabs(int64_t{spot.z} - CellMiddle(40, 40).z));
-      if (c.northSouth) {
-        EXPECT_GT(acrossX, kAsphalt) << "id " << int{c.id} << ": in a north-south lane";
-      }
-      if (c.eastWest) {
-        EXPECT_GT(acrossZ, kAsphalt) << "id " << int{c.id} << ": in an east-west lane";
-      }
-    }
-    EXPECT_GT(found, c.eastWest && c.northSouth ? 0 : 100) << "id " << int{c.id} << ": its pavement takes people";
-  }
-}
-
 TEST_F(SpotSearchTest, ABuildingCellAwayFromRoadsTakesNobody) {
   SetTile(70, 70, 140);  // class 10 needs a road beside the spot
   YObject& person = *PoolPerson(0);
