@@ -370,10 +370,11 @@ protected:
 // city never freezes, every riot ends and its rioters go; and nothing asserts. It holds in
 // each of the first eight random states.
 //
-// Not yet held: the next round's riot is refused while the last one runs to its time-out,
-// some dispatches take more than five minutes past rioters and hurt people who stand in the
-// road's lanes, and a service vehicle on its way can stand for minutes just short of a
-// traffic jam's queue, among the cars that pulled over for it. Run it with
+// A riot the city refuses while another runs (one at a time) is not counted as due.
+// Not yet held: some dispatches take more than five minutes past rioters and hurt people who
+// stand in the road's lanes, and late in the hour the people pool fills with passers-by (the
+// crowds of ended missions, released near the player, stay awake) so that a medevac finds no
+// one to start as. Run it with
 // --gtest_also_run_disabled_tests, one state at a time through HALVORINE_RANDOM_STATES.
 TEST_F(LivingCity, DISABLED_AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
   HoldsInEveryState([this] { Live(kRunSeconds); }, kLivingCityStates);
