@@ -3,8 +3,12 @@ JOBS ?= $(shell nproc)
 export JOBS
 BUILD ?= build
 CMAKE_FLAGS ?=
+# New build trees use Ninja: it compiles a target's files as soon as the headers they include
+# exist, where make first waits for every library the target links, leaving processors idle.
+# A tree configured before keeps its own generator.
+export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: deps game run build test test-sanitize fuzz-smoke bench clean
+.PHONY: deps game run build test build-sanitize test-sanitize fuzz-smoke bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -30,10 +34,12 @@ test: build
 # what the sanitizers are made for: instrumented code builds far faster than at -O2 and still
 # runs the tests quickly. The sanitizers look for faults in memory, not for the odds of a win:
 # the win scenarios play two of their random states there.
-test-sanitize: deps
+build-sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DHALVORINE_SANITIZE=ON -DHALVORINE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
+
+test-sanitize: build-sanitize
 	@# The release tree's timings, where this tree has none yet, let CTest start the longest
 	@# tests first here too.
 	@mkdir -p build-sanitize/Testing/Temporary
