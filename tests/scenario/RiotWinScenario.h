@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@ namespace riot_win_scenario {
 
 constexpr uint32_t kJoined = 11;
 constexpr uint32_t kGaveUp = 21;
+constexpr int32_t kRioterKind = 3;
 constexpr int32_t kCmdLeaveHeli = 3;
 // The megaphone's second announcement.
 constexpr int32_t kCmdClearTheArea = 35;
@@ -33,20 +37,109 @@ constexpr double kGasReach = 40.0;
 // The height the pilot holds over the crowd while it fires.
 constexpr Fixedpoint kOverTheCrowd = 80 * kFixedOne;
 
-class RiotWinScenario : public virtual MissionPlays {
-protected:
-  // Where the mission's rioters still in the street stand.
-  static std::vector<Vec3> Rioters(int32_t missionId) {
-    std::vector<Vec3> rioters;
+// Where the mission's rioters still in the street stand.
+inline std::vector<Vec3> RiotersOf(int32_t missionId) {
+  std::vector<Vec3> rioters;
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person && person->IsAwake() && person->missionId == missionId) rioters.push_back(person->object.position);
+  }
+  return rioters;
+}
+// How far apart two points stand over the ground.
+inline double GroundApart(const Vec3& a, const Vec3& b) {
+  return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z)));
+}
+
+// With HALVORINE_RIOT_LOG set, the pilot writes where each grenade came down and which
+// rioters its gas reached, as a player watching the street would tell it.
+class GrenadeLog {
+  // The attribute the rioter's tree counts its gassings in, and the game's reach of the gas.
+  static constexpr int32_t kGassingsAttr = 40;
+  static constexpr double kGameGasReach = 48.0;
+
+public:
+  GrenadeLog() : on(std::getenv("HALVORINE_RIOT_LOG") != nullptr) {}
+  void Fired(int32_t number, const Vec3& aim, int32_t aimed, int32_t rioters, double seconds) {
+    if (!on) return;
+    EffectPool& pool = GetEffectPool(kPoolTearGas);
+    for (int32_t slot = 0; slot < pool.size; ++slot) {
+      const EffectRecord& record = pool.records[slot];
+      if ((record.typeWord & kEffectInUse) && !record.landed && grenades.count(slot) == 0) {
+        grenades[slot] = Grenade{number, aim, false, 0};
+      }
+    }
+    std::printf("    %.1f s: round %d at (%.0f, %.0f), %d of %d rioters within reach of the aim\n", seconds, number,
+                Units(aim.x), Units(aim.z), aimed, rioters);
+  }
+  void Watch(int32_t missionId, double seconds) {
+    if (!on) return;
+    EffectPool& pool = GetEffectPool(kPoolTearGas);
+    for (auto it = grenades.begin(); it != grenades.end();) {
+      const EffectRecord& record = pool.records[it->first];
+      Grenade& grenade = it->second;
+      if (!(record.typeWord & kEffectInUse)) {
+        std::printf("    %.1f s: round %d gone, %d hits\n", seconds, grenade.number, grenade.hits);
+        it = grenades.erase(it);
+        continue;
+      }
+      if (record.landed && !grenade.landed) {
+        grenade.landed = true;
+        const Vec3 at = record.object->position;
+        int32_t near = 0;
+        for (const Vec3& rioter : RiotersOf(missionId)) near += GroundApart(at, rioter) <= kGameGasReach ? 1 : 0;
+        std::printf("    %.1f s: round %d down %.0f off its aim, %d rioters within its gas, life left %.1f s\n", seconds,
+                    grenade.number, GroundApart(at, grenade.aim), near, Units(record.life));
+      }
+      ++it;
+    }
     for (int32_t id = 0; id < kPoolSize; ++id) {
       const YObject* person = PoolPerson(id);
-      if (person && person->IsAwake() && person->missionId == missionId) rioters.push_back(person->object.position);
+      if (!person) continue;
+      const int32_t gassings = person->Attr(kGassingsAttr);
+      int32_t& known = gassed[id];
+      if (gassings <= known || person->Attr(kAttrMissionKind) != kRioterKind) {
+        known = gassings;
+        continue;
+      }
+      known = gassings;
+      int32_t by = -1;
+      double nearest = 1e9;
+      for (auto& [slot, grenade] : grenades) {
+        if (!grenade.landed) continue;
+        const double d = GroundApart(pool.records[slot].object->position, person->object.position);
+        if (d < nearest) nearest = d, by = slot;
+      }
+      if (by >= 0) ++grenades[by].hits;
+      std::printf("    %.1f s: rioter %d gassed %d times, by round %d\n", seconds, id, gassings,
+                  by >= 0 ? grenades[by].number : -1);
     }
-    return rioters;
   }
-  static double Apart(const Vec3& a, const Vec3& b) {
-    return std::hypot(Units(WrappedWay(a.x, b.x)), Units(WrappedWay(a.z, b.z)));
+  // How far apart the rioters stand: the widest gap between two of them.
+  static double Spread(const std::vector<Vec3>& rioters) {
+    double widest = 0;
+    for (const Vec3& a : rioters) {
+      for (const Vec3& b : rioters) widest = std::max(widest, GroundApart(a, b));
+    }
+    return widest;
   }
+  bool on;
+
+private:
+  struct Grenade {
+    int32_t number;
+    Vec3 aim;
+    bool landed;
+    int32_t hits;
+  };
+  std::map<int32_t, Grenade> grenades;
+  std::map<int32_t, int32_t> gassed;
+};
+
+class RiotWinScenario : public virtual MissionPlays {
+protected:
+  static std::vector<Vec3> Rioters(int32_t missionId) { return RiotersOf(missionId); }
+  static double Apart(const Vec3& a, const Vec3& b) { return GroundApart(a, b); }
   // Where one grenade gasses the most of the crowd, as the pilot picks it from above: the
   // middle of the rioters around the one with the most others near; how many stand there.
   static int32_t CrowdAim(const std::vector<Vec3>& rioters, Vec3& aim) {
@@ -171,8 +264,16 @@ protected:
     constexpr double kOnTarget = 12.0;
     constexpr double kLimitSeconds = 600;
     int32_t refills = 0;
+    GrenadeLog log;
+    const int64_t begun = StepsPlayed();
+    const auto seconds = [&] { return (StepsPlayed() - begun) * kStepSeconds; };
+    if (log.on) {
+      const std::vector<Vec3> all = Rioters(id);
+      std::printf("    riot %d: %zu rioters over %.0f\n", id, all.size(), GrenadeLog::Spread(all));
+    }
     for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
       const std::vector<Vec3> rioters = Rioters(id);
+      log.Watch(id, seconds());
       if (rioters.empty()) break;
       if (GetTeargas() == 0) {
         ReleaseAll();
@@ -182,7 +283,7 @@ protected:
         continue;
       }
       Vec3 aim;
-      CrowdAim(rioters, aim);
+      const int32_t aimed = CrowdAim(rioters, aim);
       HoldOffFacing(aim);
       const Vec3 landing = GrenadeLanding(aim.y);
       const bool onTarget = Apart(landing, aim) < kOnTarget;
@@ -200,10 +301,15 @@ protected:
         Step();
         Release(kCmdTeargas);
         fired += before - GetTeargas();
+        if (GetTeargas() < before) {
+          log.Fired(fired, aim, aimed, static_cast<int32_t>(rioters.size()), seconds());
+          if (log.on) std::printf("      rioters over %.0f\n", GrenadeLog::Spread(rioters));
+        }
         continue;
       }
       Step();
     }
+    if (log.on) std::printf("    riot %d: %d rounds fired, %zu rioters left after %.0f s\n", id, fired, Rioters(id).size(), seconds());
     ReleaseAll();
   }
 };
