@@ -387,10 +387,7 @@ protected:
 
 // A user game over Pengland at level 2: the city's first three missions in each of twenty
 // games, each flown from the start pad as the city started it.
-//
-// Not yet held: the pilots win too few riots (the launcher's ten rounds, and no money left for
-// more). Run it with --gtest_also_run_disabled_tests.
-TEST_F(CityMissionsScenario, DISABLED_TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
+TEST_F(CityMissionsScenario, TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
   ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
   PlayGames(states, [&] { PlayUserGameAtLevelTwo(); }, "user game at level 2");

@@ -20,6 +20,9 @@ constexpr int32_t kPuffSpark = 3;
 constexpr int32_t kPuffSplash = 8;
 constexpr Fixedpoint kBlastDebrisSpeed = 100 * kFixedOne;
 constexpr Fixedpoint kMinimumRise = kFixedOne / 2;
+// How long a grenade gases once it lies, however long it flew: one fired from high over the
+// crowd gases as long as one dropped from a roof.
+constexpr Fixedpoint kGasLingers = 10 * kFixedOne;
 
 void TellObject(const EffectRecord& record, const EffectHit& hit) {
   if (hit.kind != EffectHitKind::kObject || !hit.object) return;
@@ -65,6 +68,7 @@ void ComeToRest(EffectRecord& record, const EffectHit& hit) {
   record.landed = 1;
   record.speed = 0;
   record.puffTimer = 0;  // the gas starts at once
+  record.life = kGasLingers;
   record.object->position = hit.point;
 }
 

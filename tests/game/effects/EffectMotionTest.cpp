@@ -17,6 +17,18 @@ protected:
     return box;
   }
   std::deque<BoxBody> boxes;
+
+public:
+  using EffectWorld::Tick;
+  // Two people on the ground by the test cell's centre: person 1 within a grenade's gas,
+  // person 2 beyond it.
+  void Near() {
+    const Vec3 ground = Above(0);
+    Target(kDyobjPerson, {ground.x + Units(40), ground.y, ground.z + Units(10)}).ownerIndex = 1;
+    Target(kDyobjPerson, {ground.x - Units(60), ground.y, ground.z}).ownerIndex = 2;
+  }
+  // A grenade dropping onto the centre from the height.
+  EffectRecord* Drop(int height) { return Start(kEffectTearGas, Above(height), Unit(0, -1, 0), Units(20)); }
 };
 
 TEST_F(EffectMotion, MissilesFlyStraightAcrossCellsUntilTheirLifeEnds) {
@@ -171,7 +183,10 @@ TEST_F(EffectMotion, AMissileStrikingTheGroundLeavesDebris) {
   EXPECT_GE(LivePuffs(1), 1);
 }
 
-TEST_F(EffectMotion, TearGasRestsAndGasesNearbyPeopleOnceASecond) {
+// A grenade falling from the height gases everyone within 48.0 of where it lies once a
+// second, for ten seconds however long it fell: one fired from high over a crowd gases as
+// long as one dropped from a roof.
+void ExpectTenSecondsOfGas(EffectMotion& world, int height) {
   std::vector<int32_t> gassed;
   static std::vector<int32_t>* sGassed = nullptr;
   sGassed = &gassed;
@@ -179,26 +194,31 @@ TEST_F(EffectMotion, TearGasRestsAndGasesNearbyPeopleOnceASecond) {
     sGassed->push_back(code * 100 + target.ownerIndex);
     return 1;
   });
-  const Vec3 ground = Above(0);
-  dyobj& near = Target(kDyobjPerson, {ground.x + Units(40), ground.y, ground.z + Units(10)});
-  near.ownerIndex = 1;
-  dyobj& far = Target(kDyobjPerson, {ground.x - Units(60), ground.y, ground.z});
-  far.ownerIndex = 2;
-  EffectRecord* grenade = Start(kEffectTearGas, Above(3), Unit(0, -1, 0), Units(20));
+  world.Near();
+  EffectRecord* grenade = world.Drop(height);
   ASSERT_NE(grenade, nullptr);
-  for (int i = 0; i < kFramesPerSecond && !grenade->landed; ++i) Tick();
+  for (int i = 0; i < 5 * kFramesPerSecond && !grenade->landed; ++i) world.Tick();
   ASSERT_EQ(grenade->landed, 1);
   EXPECT_TRUE(gassed.empty());
-  Tick();
+  world.Tick();
   ASSERT_EQ(gassed, std::vector<int32_t>{501});
-  Tick(kFramesPerSecond - 1);
+  world.Tick(kFramesPerSecond - 1);
   EXPECT_EQ(gassed.size(), 1u);
-  Tick(2);
+  world.Tick(2);
   EXPECT_EQ(gassed, (std::vector<int32_t>{501, 501}));
-  Tick(5 * kFramesPerSecond);
+  world.Tick(8 * kFramesPerSecond - 4);
+  EXPECT_TRUE(grenade->typeWord & kEffectInUse);
+  EXPECT_EQ(gassed, std::vector<int32_t>(9, 501));
+  world.Tick(kFramesPerSecond + 10);
   EXPECT_FALSE(grenade->typeWord & kEffectInUse);
-  EXPECT_LE(gassed.size(), 5u);
+  EXPECT_EQ(gassed, std::vector<int32_t>(10, 501));
 }
+
+TEST_F(EffectMotion, TearGasDroppedFromARoofGasesNearbyPeopleOnceASecondForTenSeconds) {
+  ExpectTenSecondsOfGas(*this, 3);
+}
+
+TEST_F(EffectMotion, TearGasFiredFromHighGasesAsLongAsOneDropped) { ExpectTenSecondsOfGas(*this, 150); }
 
 TEST_F(EffectMotion, ASegmentMeetsTheNearestWallOrNothing) {
   Box(16, 40);
