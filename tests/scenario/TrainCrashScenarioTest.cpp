@@ -28,10 +28,13 @@ protected:
 // hospital.
 //
 // Not yet held: its pilot, walking by the level way, wins from 3 of the 10 random states at
-// 16 ms (1, 4 and 5). It finds no place to land from which a way on foot leads to those
-// left (2, 6, 9), wanders off along the streets on the walk back aboard with one of them (3,
-// 10), never sees the train crash within the wait (7), or wins with the log's ledger not
-// showing the crash ended (8). Run it with --gtest_also_run_disabled_tests,
+// 16 ms (1, 4 and 5, measured before states 3, 7, 8 and 10 were played again as below).
+// It finds no place to land from which a way on foot leads to those
+// left (2, 6, 9), wanders off along the streets on the walk back aboard with one of them (3),
+// never sees the train crash within the wait (7: the viewer's tile stays far from the
+// watched one while the train runs on the rails over 30 tiles off), or delivers every one of
+// the hurt while the log holds no "Ended" line for the crash, its log far from full (8, 10).
+// Run it with --gtest_also_run_disabled_tests,
 // and over all the states by switching it to WinsOverChance: the first-state-only hold
 // plays only the first.
 TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
