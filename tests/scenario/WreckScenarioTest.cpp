@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "X/Objects/YAvatar.h"
+#include "game/career/EventLog.h"
 #include "game/career/GameState.h"
+#include "game/city/CitySites.h"
 #include "game/heli/HangarTrades.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliWreckNotice.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/PlayerFlight.h"
+#include "scenario/ScenarioGame.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageLines.h"
 #include "shell/MessageBoxIds.h"
@@ -87,6 +91,95 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
   GraphicWindow* offer = GraphicWindow::FindWindowById(kStrandedBox);
   ASSERT_NE(offer, nullptr);
   EXPECT_GT(app->mPauseCount, 0);
+  app->OnWindowCommand(offer, kStrandedBox, kBoxYes, 0);
+  GraphicWindow* save = GraphicWindow::FindWindowById(kSavePromptBox);
+  ASSERT_NE(save, nullptr);
+  app->OnWindowCommand(save, kSavePromptBox, kBoxNo, 0);
+  EXPECT_EQ(app->CurrentMode(), kModeMainMenu);
+}
+
+// A new user game over Pengland played as by hand: the bucket bought in the catalog, the
+// Trainer wrecked, and the Warhawk that the city's air base gives the player found, flown and
+// wrecked as well.
+class WreckInANewGame : public ScenarioGame {
+protected:
+  // Climb, slide right and descend from the start pad: the hangar beside it is struck and the
+  // descent still held brings the Trainer down far too hard.
+  void WreckTheTrainer() {
+    HoldFor(kCmdClimb, 1.5);
+    HoldFor(kCmdSlideRight, 0.5);
+    HoldFor(kCmdDescend, 2.5);
+  }
+  void HoldFor(int32_t command, double seconds) {
+    Hold(command);
+    PlayFor(seconds);
+    Release(command);
+  }
+  static HeliRec& Warhawk() { return gHeliRecs[kWarhawk]; }
+  // The log's lines since the start that begin with the words.
+  std::vector<std::string> LinesStarting(const std::string& words) const {
+    std::vector<std::string> found;
+    const auto& entries = TheEventLog().Entries();
+    for (size_t i = startLogEntries; i < entries.size(); ++i) {
+      const std::string text = entries[i].text.data();
+      if (text.rfind(words, 0) == 0) found.push_back(text);
+    }
+    return found;
+  }
+  static constexpr int32_t kWarhawk = 2;
+  static constexpr double kWreckedAndOnFoot = 12;
+  static constexpr int32_t kHardLandings = 10;
+  static constexpr Fixedpoint kHardLandingHeight = 60 * kFixedOne;
+  static constexpr double kHardLandingSeconds = 30;
+};
+
+TEST_F(WreckInANewGame, TheAirBaseHelicopterIsNamedWhereItStandsAndOnlyItsWreckStrandsThePlayer) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(1u << kEquipBucket));
+  ASSERT_EQ(MoneyNow(), 2000);
+  // The city's air base gives every new game its helicopter, parked on the air base's pad.
+  ASSERT_TRUE(OwnsHeli(kWarhawk));
+  ASSERT_GE(gCitySites.airBasePad.x, 0);
+  EXPECT_EQ(Warhawk().cellX, gCitySites.airBasePad.x);
+  EXPECT_EQ(Warhawk().cellY, gCitySites.airBasePad.y);
+
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  HeliRec& trainer = Heli();
+  WreckTheTrainer();
+  ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, kWreckedAndOnFoot)) << HeliSummary();
+  EXPECT_EQ(trainer.state, kHeliWrecked);
+  EXPECT_TRUE(Logged("You are on foot at a helipad."));
+  // Not stranded: the player is told where the Warhawk waits, and offered nothing else.
+  EXPECT_TRUE(HasHeliToFly());
+  EXPECT_EQ(LinesStarting("Your Warhawk stands at the air base, "),
+            std::vector<std::string>{"Your Warhawk stands at the air base, 2 blocks to the south."});
+  EXPECT_FALSE(Logged("No helicopter is left to fly: buy one in the hangar (H)."));
+  EXPECT_FALSE(Logged("No helicopter is left to fly, and you cannot afford another."));
+  EXPECT_EQ(GraphicWindow::FindWindowById(kStrandedBox), nullptr);
+
+  // The way there is walked, and the Warhawk boarded and flown.
+  const auto warhawkBody = [] { return HeliBody(Warhawk())->position; };
+  ASSERT_TRUE(WalkUntil(warhawkBody, [] { return gCurrentHeli == &Warhawk() && gCameraMode == kCameraChase; }, true,
+                        300))
+      << OnFootSummary();
+  DeclineCheckup();
+  // Brought down hard again and again, the Warhawk is wrecked too: nothing is left to fly,
+  // and 2,000 dollars buy no helicopter.
+  for (int32_t landing = 0; landing < kHardLandings && gCameraMode != CMODE_PERSON; ++landing) {
+    FlyToHeight(kHardLandingHeight);
+    Hold(kCmdDescend);
+    Until([] { return gCameraMode == CMODE_PERSON || Warhawk().state == kHeliLanded; }, kHardLandingSeconds);
+    Release(kCmdDescend);
+  }
+  ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, kWreckedAndOnFoot)) << HeliSummary();
+  EXPECT_EQ(Warhawk().state, kHeliWrecked);
+  EXPECT_FALSE(HasHeliToFly());
+  EXPECT_TRUE(Logged("No helicopter is left to fly, and you cannot afford another."));
+  EXPECT_TRUE(Logged("Leave the city (Esc, Leave City) to start a new game."));
+  // The box offering to leave the city comes with the next frame, and the world waits on it.
+  ASSERT_TRUE(Until([] { return GraphicWindow::FindWindowById(kStrandedBox) != nullptr; }, 1));
+  EXPECT_GT(app->mPauseCount, 0);
+  GraphicWindow* offer = GraphicWindow::FindWindowById(kStrandedBox);
   app->OnWindowCommand(offer, kStrandedBox, kBoxYes, 0);
   GraphicWindow* save = GraphicWindow::FindWindowById(kSavePromptBox);
   ASSERT_NE(save, nullptr);

@@ -41,6 +41,8 @@ int32_t HeliModelPrice(int32_t model) {
   return row != nullptr ? row->price : 0;
 }
 
+bool IsHeliForSale(int32_t model) { return model != kAirBaseModel && FindHeliModel(model) != nullptr; }
+
 int32_t HeliTradeInValue(int32_t model) {
   const HeliRec* heli = FindHeliByModel(model);
   if (heli == nullptr) return 0;

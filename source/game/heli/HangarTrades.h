@@ -6,6 +6,9 @@
 
 // The model's catalog price; 0 for a number outside the table.
 int32_t HeliModelPrice(int32_t model);
+// Whether the catalog offers the model: every model of the table but the air base's, which
+// comes only with a city that has an air base.
+bool IsHeliForSale(int32_t model);
 // The price less its helicopter's flight time times the trade-in rate, never below half the
 // price; 0 when the model has no helicopter.
 int32_t HeliTradeInValue(int32_t model);

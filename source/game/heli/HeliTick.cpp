@@ -95,7 +95,7 @@ bool PlayerSteps(HeliRec& heli, const HeliModel& model, dyobj& body) {
       const TileSite pad = FindFreeHelipad();
       P3PersonUserAppearAtCell(pad.x, pad.y, kWreckLeaveOffset, kWreckLeaveOffset);
       gCameraMode = CMODE_PERSON;
-      ReportOnFootAfterWreck();
+      ReportOnFootAfterWreck(pad);
     } else {
       ChaseCameraPoint(heli);
       UpdateView();

@@ -1,11 +1,13 @@
 #include "game/heli/HeliWreckNotice.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "Drovane/text/LanguageStrings.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
+#include "game/city/CitySites.h"
 #include "game/heli/HangarTrades.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
@@ -21,20 +23,85 @@ constexpr uint32_t kOnFootString = 598;
 constexpr uint32_t kBuyAnotherString = 599;
 constexpr uint32_t kStrandedString = 600;
 constexpr uint32_t kLeaveCityString = 601;
+constexpr uint32_t kWaitsAtAirBaseString = 603;
+constexpr uint32_t kWaitsElsewhereString = 604;
+constexpr uint32_t kWaitsBesideString = 605;
+// The eight ways, clockwise from north.
+constexpr uint32_t kFirstWayString = 606;
+constexpr int32_t kWays = 8;
 
 bool gStranded = false;
 
 void Show(const std::string& text) { LogEvent(MakeEventLogEntry(kEventLogText, text.c_str()), true); }
 
-std::string WithModelName(uint32_t stringId, int32_t model) {
-  const std::string format = LocalizedString(stringId);
-  const std::string name = LocalizedString(kFirstModelNameString + static_cast<uint32_t>(model));
-  const int size = std::snprintf(nullptr, 0, format.c_str(), name.c_str());
+// The conversions of a format, in order, by their letters ("%s and %d%%" gives "sd"): a
+// string from the data set fills only when they are the ones the values expect.
+std::string Conversions(const std::string& format) {
+  std::string letters;
+  for (size_t i = format.find('%'); i != std::string::npos && i + 1 < format.size(); i = format.find('%', i + 1)) {
+    ++i;
+    if (format[i] != '%') letters += format[i];
+  }
+  return letters;
+}
+
+// The format's text with the values in it; the format itself when its conversions are not
+// `expected` or it cannot be filled.
+template <typename... Values>
+std::string Formatted(const std::string& format, const char* expected, Values... values) {
+  if (Conversions(format) != expected) return format;
+  const int size = std::snprintf(nullptr, 0, format.c_str(), values...);
   if (size <= 0) return format;
   std::string text(static_cast<size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format.c_str(), name.c_str());
+  std::snprintf(text.data(), text.size(), format.c_str(), values...);
   text.resize(static_cast<size_t>(size));
   return text;
+}
+
+std::string ModelName(int32_t model) { return LocalizedString(kFirstModelNameString + static_cast<uint32_t>(model)); }
+
+std::string WithModelName(uint32_t stringId, int32_t model) {
+  return Formatted(LocalizedString(stringId), "s", ModelName(model).c_str());
+}
+
+bool IsHeliToFly(int32_t model) {
+  const HeliRec* heli = FindHeliByModel(model);
+  return heli && OwnsHeli(model) && IsHeliParked(*heli) && heli->state != kHeliWrecked;
+}
+
+double BlocksBetween(const TileSite& from, int32_t x, int32_t y) { return std::hypot(x - from.x, y - from.y); }
+
+// The helicopter to fly that stands nearest the tile, or null when none is left.
+const HeliRec* NearestHeliToFly(const TileSite& from) {
+  const HeliRec* nearest = nullptr;
+  for (int32_t model = 0; model < kHeliModelCount; ++model) {
+    if (!IsHeliToFly(model)) continue;
+    const HeliRec* heli = FindHeliByModel(model);
+    if (!nearest || BlocksBetween(from, heli->cellX, heli->cellY) < BlocksBetween(from, nearest->cellX, nearest->cellY))
+      nearest = heli;
+  }
+  return nearest;
+}
+
+// The compass way from one tile to another, one of eight; tiles run east in x and south in y.
+uint32_t WayString(const TileSite& from, int32_t x, int32_t y) {
+  const double degrees = std::atan2(x - from.x, from.y - y) * 180.0 / 3.14159265358979323846;
+  const auto way = static_cast<int32_t>(std::lround(degrees / (360.0 / kWays)));
+  return kFirstWayString + static_cast<uint32_t>((way % kWays + kWays) % kWays);
+}
+
+// "Your Warhawk stands at the air base, 40 blocks to the north-east." and the like.
+void ReportHeliWaiting(const HeliRec& heli, const TileSite& from) {
+  const auto blocks = static_cast<int32_t>(std::lround(BlocksBetween(from, heli.cellX, heli.cellY)));
+  if (blocks == 0) {
+    Show(WithModelName(kWaitsBesideString, heli.model));
+    return;
+  }
+  const TileSite& airBase = gCitySites.airBasePad;
+  const bool atAirBase = heli.cellX == airBase.x && heli.cellY == airBase.y;
+  const std::string way = LocalizedString(WayString(from, heli.cellX, heli.cellY));
+  const uint32_t where = atAirBase ? kWaitsAtAirBaseString : kWaitsElsewhereString;
+  Show(Formatted(LocalizedString(where), "sds", ModelName(heli.model).c_str(), blocks, way.c_str()));
 }
 
 uint32_t WreckedString(const HeliRec& heli) {
@@ -58,9 +125,12 @@ void ForgetHeliHurts(HeliRec& heli) {
 
 void ReportHeliWrecked(const HeliRec& heli) { Show(WithModelName(WreckedString(heli), heli.model)); }
 
-void ReportOnFootAfterWreck() {
+void ReportOnFootAfterWreck(const TileSite& standingAt) {
   Show(LocalizedString(kOnFootString));
-  if (HasHeliToFly()) return;
+  if (const HeliRec* heli = NearestHeliToFly(standingAt)) {
+    ReportHeliWaiting(*heli, standingAt);
+    return;
+  }
   if (CanAffordAnotherHeli()) {
     Show(LocalizedString(kBuyAnotherString));
     return;
@@ -72,15 +142,14 @@ void ReportOnFootAfterWreck() {
 
 bool HasHeliToFly() {
   for (int32_t model = 0; model < kHeliModelCount; ++model) {
-    const HeliRec* heli = FindHeliByModel(model);
-    if (heli && OwnsHeli(model) && IsHeliParked(*heli) && heli->state != kHeliWrecked) return true;
+    if (IsHeliToFly(model)) return true;
   }
   return false;
 }
 
 bool CanAffordAnotherHeli() {
   for (int32_t model = 0; model < kHeliModelCount; ++model) {
-    if (!OwnsHeli(model) && HeliModelPrice(model) <= GetMoney()) return true;
+    if (IsHeliForSale(model) && !OwnsHeli(model) && HeliModelPrice(model) <= GetMoney()) return true;
   }
   return false;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 struct HeliRec;
+struct TileSite;
 
 // What the player is told of a wreck, on the message lines and in the event log: what
 // wrecked the helicopter as it starts to fall, and, once the player is on foot, whether any
@@ -15,14 +16,15 @@ void ForgetHeliHurts(HeliRec& heli);
 
 // "The Trainer 300 was wrecked striking a building." and the like, by what hurt it last.
 void ReportHeliWrecked(const HeliRec& heli);
-// The player stands on foot at a helipad: where, and which way on is left. With no
-// helicopter to fly and none affordable, the player is stranded (below).
-void ReportOnFootAfterWreck();
+// The player stands on foot at the helipad's tile: where, and which way on is left: the
+// nearest helicopter left to fly, where it stands and which way; with none, buying another,
+// or, with none affordable, leaving the city (the player is stranded, below).
+void ReportOnFootAfterWreck(const TileSite& standingAt);
 
 // An owned helicopter stands ready to be boarded.
 bool HasHeliToFly();
-// The cheapest helicopter not owned yet costs no more than the money; false when every
-// model is owned.
+// The cheapest helicopter for sale and not owned yet costs no more than the money; false
+// when every model for sale is owned.
 bool CanAffordAnotherHeli();
 
 // Set when a wreck left the player with nothing to fly and nothing to buy; taking it clears
