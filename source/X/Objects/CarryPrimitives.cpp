@@ -88,7 +88,7 @@ int32_t WalkToward(TreeSim& sim, TreeFrame& frame, const TreeNode& node, bool gr
   frame.SetLocal(local, static_cast<int16_t>(left - 1));
   dyobj& target = *frame.stackObject;
   FaceObject(person, target);
-  const MoveOutcome outcome = PersonStep(person, kMoveFree, &target);
+  const MoveOutcome outcome = PersonStep(person, kMoveFree | kMoveNearestHeading, &target);
   PersonAnimationStep(person, person.Attr(kAttrPace), outcome.result, outcome.met);
   if (outcome.result == kMoveDone) return kPrimStop;
   if (outcome.result != kMoveReachedStackObject) return kPrimFalse;
