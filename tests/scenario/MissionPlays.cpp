@@ -337,7 +337,7 @@ std::vector<std::pair<int32_t, int32_t>> MissionPlays::StepsAroundNearestFirst(i
 bool MissionPlays::LandNear(int32_t tileX, int32_t tileY, const std::set<Tile>& avoid, int32_t reach, bool hop) {
   for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
     const int32_t x = tileX + dx, y = tileY + dy;
-    if (!StreetOrOpenTile(x, y) || avoid.count({x, y}) != 0) continue;
+    if (!DryStreetOrOpenTile(x, y) || avoid.count({x, y}) != 0) continue;
     if (!(hop ? HopHighTo(x, y) : FlyHighTo(x, y, 8 * kFixedOne))) return false;
     if (RoomBelow() && LandGently(x, y)) return true;
     if (Heli().state >= kHeliCrashing) return false;

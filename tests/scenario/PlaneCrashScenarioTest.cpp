@@ -38,7 +38,9 @@ TEST_F(PlaneCrashScenario, TheHurtLeftLyingCancelTheMissionWhenItsTimeIsUp) {
   EXPECT_TRUE(ledger.canceled);
   EXPECT_FALSE(ledger.ended);
   EXPECT_EQ(MissionCount(*LastSeen(id), crash_scenario::kMedevacked), 0);
-  EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints);
+  // A fire the city starts on its own in the long wait costs points outside any mission.
+  const int32_t outsideAnyMission = Ledger("NO MISSION").awardPoints;
+  EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints + outsideAnyMission);
   EXPECT_EQ(MoneyNow() - startMoney, ledger.awardMoney);
 }
 

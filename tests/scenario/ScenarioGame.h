@@ -287,6 +287,8 @@ private:
 // A tile of the city that the streets or open ground cover: where people walk, and where a
 // helicopter set down is reached on foot.
 bool StreetOrOpenTile(int32_t tileX, int32_t tileY);
+// A street or open tile that is not water drawn over it: where a helicopter can stand.
+bool DryStreetOrOpenTile(int32_t tileX, int32_t tileY);
 
 // The tile of the class nearest the tile (the first in map order among the nearest), at
 // least `gap` tiles from it along one axis; false when the city has none.

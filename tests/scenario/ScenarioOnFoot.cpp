@@ -11,6 +11,7 @@
 #include "X/Objects/TileClasses.h"
 #include "X/Objects/YAvatar.h"
 #include "game/city/CellMap.h"
+#include "game/city/TerrainMaps.h"
 #include "game/city/TileObjects.h"
 #include "game/traffic/LevelCrossing.h"
 #include "game/world/WorldGlobals.h"
@@ -144,6 +145,10 @@ bool StreetOrOpenTile(int32_t tileX, int32_t tileY) {
   if (tileX < 0 || tileX >= kCityTiles || tileY < 0 || tileY >= kCityTiles) return false;
   const int32_t tileClass = TileClassOfObject(tileObjID(tileX, tileY));
   return tileClass == kRoadClass || tileClass == kOpenClass;
+}
+
+bool DryStreetOrOpenTile(int32_t tileX, int32_t tileY) {
+  return StreetOrOpenTile(tileX, tileY) && !IsNavigableWater(tileX, tileY);
 }
 
 bool NearestTileOfClass(int32_t tileClass, int32_t x, int32_t y, int32_t gap, int32_t& foundX, int32_t& foundY) {

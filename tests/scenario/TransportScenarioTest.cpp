@@ -51,7 +51,7 @@ TEST_F(TransportScenario, ThePassengersBoardAndAreLandedAtTheirDestination) {
 // apron, then a transport through the cheat box. The helicopter stays parked, and every
 // passenger walks over and boards.
 TEST_F(TransportScenario, EveryPassengerBoardsTheTrainerParkedWhereItStood) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(StartUserGame());
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
         << "the player boarded, " << OnFootSummary();
@@ -72,7 +72,7 @@ TEST_F(TransportScenario, EveryPassengerBoardsTheTrainerParkedWhereItStood) {
     EXPECT_EQ(Heli().cabin.Count(), people);
     EXPECT_EQ(HeliPosition().x, parked.x);
     EXPECT_EQ(HeliPosition().z, parked.z);
-  }, kFirstStateOnly);
+  });
 }
 
 }  // namespace

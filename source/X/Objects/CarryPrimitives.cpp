@@ -88,7 +88,10 @@ int32_t WalkToward(TreeSim& sim, TreeFrame& frame, const TreeNode& node, bool gr
   frame.SetLocal(local, static_cast<int16_t>(left - 1));
   dyobj& target = *frame.stackObject;
   FaceObject(person, target);
-  const MoveOutcome outcome = PersonStep(person, kMoveFree, &target);
+  // On its own feet a wall in the way is walked along toward the object; a rider keeps the
+  // one-way turn along its master's edge.
+  const uint32_t mode = person.master ? kMoveFree : kMoveFree | kMoveNearestHeading;
+  const MoveOutcome outcome = PersonStep(person, mode, &target);
   PersonAnimationStep(person, person.Attr(kAttrPace), outcome.result, outcome.met);
   if (outcome.result == kMoveDone) return kPrimStop;
   if (outcome.result != kMoveReachedStackObject) return kPrimFalse;

@@ -152,6 +152,13 @@ void TakePlace(PersonRecord& person, const Vec3& target, int32_t cellX, int32_t 
   person.object.position = WrapPointToWorld(target);
 }
 
+// The heading of a try that turns to either side by turns: the first heading, then an
+// eighth right of it, an eighth left, two eighths right and so on.
+int32_t NearestHeading(int32_t first, int32_t tries) {
+  const int32_t turn = (tries + 1) / 2;
+  return first + (tries % 2 ? turn : -turn);
+}
+
 }  // namespace
 
 bool IsWalkableCell(int32_t cellX, int32_t cellY) {
@@ -207,6 +214,7 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
 
 MoveOutcome PersonStep(PersonRecord& person, uint32_t mode, const DrawObject* stackObject) {
   MoveOutcome outcome;
+  const int32_t firstFacing = person.Attr(kAttrFacing);
   for (int32_t tries = 0; tries < kStepTries; ++tries) {
     const PersonDirection step = kPersonSteps[static_cast<std::size_t>(WalkDirectionOfFacing(person.Attr(kAttrFacing)))];
     const int32_t pace = person.Attr(kAttrPace);
@@ -214,7 +222,9 @@ MoveOutcome PersonStep(PersonRecord& person, uint32_t mode, const DrawObject* st
     const int32_t r = outcome.result;
     if (r == kMoveDone || r == kMoveStill || r == 8 || r == kMoveReachedStackObject) break;
     if (!person.Attr(kAttrMission)) break;
-    person.SetAttr(kAttrFacing, (person.Attr(kAttrFacing) + 1) & 7);
+    const int32_t next = (mode & kMoveNearestHeading) ? NearestHeading(firstFacing, tries + 1)
+                                                      : person.Attr(kAttrFacing) + 1;
+    person.SetAttr(kAttrFacing, next & 7);
   }
   return outcome;
 }

@@ -25,6 +25,10 @@ enum MoveMode : uint32_t {
   kMoveFree = 0,
   kMoveFollowMaster = 0x1,
   kMoveClassBound = 0x2,
+  // Walking to an object: a blocked step turns to the free heading nearest the first, an
+  // eighth to the right, an eighth to the left, two to the right and so on, so a wall
+  // between the person and the object is walked along toward it, not away from it.
+  kMoveNearestHeading = 0x4,
 };
 
 struct MoveOutcome {
@@ -42,6 +46,7 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
 bool IsWalkableCell(int32_t cellX, int32_t cellY);
 
 // One step of pace attribute 18 in the facing direction; when blocked, a person with
-// attribute 21 set turns an eighth and tries again, nine tries at most. Results 0, 7, 8 and
+// attribute 21 set turns an eighth and tries again, nine tries at most (with
+// kMoveNearestHeading to either side of the first heading by turns). Results 0, 7, 8 and
 // 10 end the tries.
 MoveOutcome PersonStep(PersonRecord& person, uint32_t mode, const DrawObject* stackObject);

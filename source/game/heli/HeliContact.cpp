@@ -73,18 +73,30 @@ Vec3 NormalInBody(const Vec3& n, const Matrix& m) {
               FixMul(m[2], n.x) + FixMul(m[6], n.y) + FixMul(m[10], n.z)};
 }
 
+// The ground, or a roof whose top is just above the body: what the body came down on.
+bool OnTop(const HeliRec& heli, const dyobj& body) {
+  return heli.roofObject == nullptr || int64_t{heli.topHeight} - body.position.y <= kLandingReach;
+}
+
 // Coming down onto the ground, or onto a roof just below the body, faster than a touchdown
 // allows; anything else below a roof is a building struck from the side.
 HeliHurt StrikeHurt(const HeliRec& heli, const dyobj& body) {
-  const bool onTop = heli.roofObject == nullptr || int64_t{heli.topHeight} - body.position.y <= kLandingReach;
-  return onTop && heli.verticalSpeed < 0 ? kHurtHardLanding : kHurtBuilding;
+  return OnTop(heli, body) && heli.verticalSpeed < 0 ? kHurtHardLanding : kHurtBuilding;
+}
+
+// The ground or the roof the body came down on is where it stands after the strike. Left
+// inside a roof, with its climb gone below the top, it was struck again the very tick the
+// controls came back, before a key was read, and again until it was wrecked.
+void StandOnTop(const HeliRec& heli, dyobj& body) {
+  if (OnTop(heli, body) && body.position.y < heli.topHeight) body.position.y = heli.topHeight;
+  if (body.position.y < heli.groundHeight) body.position.y = heli.groundHeight;
 }
 
 // Below a roof: the full damage, and the roof throws the helicopter back out along its
 // normal while the controls are gone for a moment.
 void StrikeRoof(HeliRec& heli, const HeliModel& model, dyobj& body) {
   Lose(heli, gHeliDamage.buildingDamage, StrikeHurt(heli, body));
-  if (body.position.y < heli.groundHeight) body.position.y = heli.groundHeight;
+  StandOnTop(heli, body);
   // The normal points from the body toward the roof; both rates throw the body the other
   // way (a positive slide carries the body along its own x).
   const Vec3 n = NormalInBody(heli.roofNormal, body.orientation);

@@ -244,4 +244,27 @@ TEST_F(PersonMoveTest, ABlockedMissionPersonTurnsAnEighthEachTryNineAtMost) {
   EXPECT_EQ(free.person.object.position.x, x + kPersonSteps[2].x * 4);
 }
 
+// Walking to something north-east over the water east of it, a person turns to the nearest
+// free heading, north along the shore, not round the other way to the south.
+TEST_F(PersonMoveTest, OneWalkingToAnObjectTurnsToTheFreeHeadingNearestItsOwn) {
+  struct Case {
+    uint32_t mode;
+    int16_t facingAfter;
+    int northward;  // the sign of the step along z falling
+  } cases[] = {{kMoveFree | kMoveNearestHeading, 6, 1}, {kMoveFree, 2, -1}};
+  for (const Case& c : cases) {
+    StandingPerson walker(1, 47, 40);
+    walker.person.SetAttr(kAttrClimbLimit, 6);
+    ASSERT_EQ(PersonMove(walker.person, East(30), kMoveFree, nullptr).result, kMoveDone);
+    walker.person.SetAttr(kAttrMission, 1);
+    walker.person.SetAttr(kAttrPace, 60);  // five units a step: east, north-east and south-east reach the water
+    walker.person.SetAttr(kAttrFacing, 7);  // walks north-east
+    const Fixedpoint z = walker.person.object.position.z;
+    EXPECT_EQ(PersonStep(walker.person, c.mode, nullptr).result, kMoveDone);
+    EXPECT_EQ(walker.person.Attr(kAttrFacing), c.facingAfter);
+    EXPECT_EQ(walker.person.cellX, 47);
+    EXPECT_EQ((z - walker.person.object.position.z > 0) - (z - walker.person.object.position.z < 0), c.northward);
+  }
+}
+
 }  // namespace

@@ -90,6 +90,33 @@ TEST_F(Contact, BelowARoofTheRoofThrowsTheHelicopterBack) {
   EXPECT_EQ(services.Numbers("flash"), std::vector<int32_t>{2});
 }
 
+// Struck coming down onto a roof, the helicopter stands on its top, so the tick its controls
+// come back does not strike it again before a key is read; struck from the side, it stays
+// where it was.
+TEST_F(Contact, StruckComingDownOntoARoofTheHelicopterStandsOnItsTop) {
+  StaticObjectNode roof;
+  struct Case {
+    const char* what;
+    Fixedpoint y;
+    Fixedpoint after;
+    int32_t hitPointsOnceTheControlsAreBack;
+  };
+  const Case cases[] = {
+      {"sunk 0.4 into the roof", Whole(80) - 26214, Whole(80), 950},
+      {"sunk 2.0 into the roof", Whole(78), Whole(80), 950},
+      {"the side of the building", Whole(60), Whole(60), 900},
+  };
+  for (const Case& c : cases) {
+    HeliRec& h = At(c.y);
+    h.roofObject = &roof;
+    HeliContact(h);
+    EXPECT_EQ(body.position.y, c.after) << c.what;
+    h.controlLossTimer = 0;
+    HeliContact(h);
+    EXPECT_EQ(h.hitPoints, c.hitPointsOnceTheControlsAreBack) << c.what;
+  }
+}
+
 TEST_F(Contact, AnEmptyTankCostsFourDMoreAndTheNoDamageCheatNothing) {
   HeliRec& h = At(Whole(60));
   h.fuel = 0;
