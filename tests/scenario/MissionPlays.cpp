@@ -257,6 +257,7 @@ void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) 
 bool MissionPlays::LandGently(int32_t tileX, int32_t tileY, bool onARoof) {
   constexpr double kSinkPerUnitLeft = 0.6;  // units a second, for each unit above the top
   constexpr double kSlowestSink = 4.0;
+  constexpr double kSettleHeight = 3.0;  // units over the top below which the drift must die first
   constexpr double kLimitSeconds = 150;
   const Fixedpoint x = TileCentreX(tileX), z = TileCentreZ(tileY);
   const int32_t whole = Heli().hitPoints;
@@ -267,8 +268,12 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY, bool onARoof) {
     const double y = Units(HeliPosition().y);
     const double sink = (lastY - y) / LastStepSeconds();
     lastY = y;
-    const double wanted = std::max((y - Units(Heli().topHeight)) * kSinkPerUnitLeft, kSlowestSink);
-    if (sink < wanted) {
+    const double above = y - Units(Heli().topHeight);
+    const double wanted = std::max(above * kSinkPerUnitLeft, kSlowestSink);
+    // The last units down wait for the drift to die: a touchdown faster than the game
+    // allows strikes the ground or the roof.
+    const bool drifting = above < kSettleHeight && std::abs(Heli().actualSpeed) > gHeliLanding.maxActualSpeed / 2;
+    if (sink < wanted && !drifting) {
       Hold(kCmdDescend);
     } else {
       Release(kCmdDescend);
