@@ -116,6 +116,9 @@ protected:
       ASSERT_TRUE(SetDownOnRoof(hospital)) << HeliSummary();
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off at the hospital";
     }
+    // A crash canceled at its time limit lets its hurt go, which empties the street as well.
+    ASSERT_FALSE(Ledger(name).canceled) << "canceled at its time limit with " << MissionCount(*LastSeen(id), kMedevacked)
+                                        << " of " << people << " delivered";
     ASSERT_TRUE(Waiting().empty()) << "all carried aboard";
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
     ExpectWon(id);

@@ -32,8 +32,9 @@ protected:
 // It finds no place to land from which a way on foot leads to those
 // left (2, 6, 9), wanders off along the streets on the walk back aboard with one of them (3),
 // never sees the train crash within the wait (7: the viewer's tile stays far from the
-// watched one while the train runs on the rails over 30 tiles off), or delivers every one of
-// the hurt while the log holds no "Ended" line for the crash, its log far from full (8, 10).
+// watched one while the train runs on the rails over 30 tiles off), or delivers two of the
+// three hurt and never reaches the third before the crash's 900 seconds are up, when it is
+// canceled and its hurt let go (8, 10).
 // Run it with --gtest_also_run_disabled_tests,
 // and over all the states by switching it to WinsOverChance: the first-state-only hold
 // plays only the first.

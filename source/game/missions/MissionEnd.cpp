@@ -59,6 +59,14 @@ void CancelMissionsOfUnsavedPeople() {
   }
 }
 
+void HandOnMission(int32_t slot) {
+  MissionRec& mission = GetMissionTable().slots[slot];
+  char line[kLineBytes];
+  std::snprintf(line, sizeof line, "%s:  Handed on to the fire.", mission.name);
+  LogMissionLine(&mission, line, true);
+  ReleaseMission(slot);
+}
+
 void CancelMission(int32_t slot) {
   MissionRec& mission = GetMissionTable().slots[slot];
   char line[kLineBytes];

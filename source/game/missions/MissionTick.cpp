@@ -70,7 +70,7 @@ void CheckMissions() {
       case MissionCheck::kGoesOn: break;
       case MissionCheck::kDone: FinishMission(slot); break;
       case MissionCheck::kCanceled: CancelMission(slot); break;
-      case MissionCheck::kLeaves: ReleaseMission(slot); break;
+      case MissionCheck::kLeaves: HandOnMission(slot); break;
     }
   }
 }

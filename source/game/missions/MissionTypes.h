@@ -53,7 +53,7 @@ enum class MissionCheck {
   kGoesOn,
   kDone,      // ends with its bonus
   kCanceled,  // ends with the "Canceled." line
-  kLeaves,    // leaves the table without a bonus or a line
+  kLeaves,    // handed on to a mission of its own: leaves with the "Handed on" line, no bonus
 };
 
 // A type's hooks; a type without a starter accepts no position.

@@ -27,6 +27,9 @@ void MissionEndBonus(const MissionRec& mission);
 void FinishMission(int32_t slot);
 // Logs "Canceled.", lets the type clear what it left, frees the slot and lowers its count.
 void CancelMission(int32_t slot);
+// Logs "Handed on to the fire.", frees the slot and lowers its count: a crash whose fire
+// became a mission of its own ends there, without a bonus, and the player reads why.
+void HandOnMission(int32_t slot);
 // Frees the slot and lowers its count, quietly.
 void ReleaseMission(int32_t slot);
 // After a saved game's missions are read: every running mission whose people it placed

@@ -147,12 +147,11 @@ TEST_F(MissionTickTest, AnEndCheckEndsCancelsOrReleasesItsMission) {
 
   Use(2, 3, "PLANE CRASH 1", kMissionPlaneCrash, kMissionHandedOn);
   verdict = MissionCheck::kLeaves;
-  size_t lines = Logged().size();
   MissionTick();
   EXPECT_FALSE(Table().slots[2].InUse());
-  EXPECT_EQ(Logged().size(), lines);
+  EXPECT_EQ(Logged().back(), (LoggedLine{1, kMissionPlaneCrash, 3, "PLANE CRASH 1:  Handed on to the fire."}));
   EXPECT_EQ(Table().delayedCount, 0);
-  EXPECT_EQ(Shown().size(), 2u) << "end and cancel lines are shown";
+  EXPECT_EQ(Shown().size(), 3u) << "end, cancel and hand-on lines are shown";
 }
 
 TEST_F(MissionTickTest, APoorBonusSoundsSoAndPaysNoNegativeMoney) {

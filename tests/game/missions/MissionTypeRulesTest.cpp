@@ -99,13 +99,16 @@ TEST_F(MissionTypeRulesTest, ACrashEndsOnceItsFiresAreOutAndItsVictimsAccountedF
   EXPECT_EQ(Check(*plane), MissionCheck::kDone);
 }
 
-TEST_F(MissionTypeRulesTest, ACrashHandedToAFireMissionLeavesQuietly) {
+// The player reads why the crash left the list: no bonus, and no line of its own would
+// leave it vanished without a word.
+TEST_F(MissionTypeRulesTest, ACrashHandedToAFireMissionSaysSoAndLeaves) {
   MissionRec* plane = Start(kMissionPlaneCrash, {{3, 4}});
-  const size_t lines = Logged().size();
+  const int32_t points = GetPoints();
   Report(29, *plane, kMissionHandedOn);
   MissionTick();
   EXPECT_FALSE(plane->InUse());
-  EXPECT_EQ(Logged().size(), lines);
+  EXPECT_EQ(Logged().back().text, "PLANE CRASH 1:  Handed on to the fire.");
+  EXPECT_EQ(GetPoints(), points) << "no bonus";
   EXPECT_EQ(Table().delayedCount, 0);
   EXPECT_EQ(Table().activeCount, 0);
 }
