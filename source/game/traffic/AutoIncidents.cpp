@@ -6,11 +6,18 @@
 
 namespace {
 
+// Whether an incident can be set on the auto. Not on a highway: the cars behind it never
+// queue to join a jam there, and the raised carriageway stands between a burning car and
+// the helicopter's water.
+bool IncidentCanTake(const Auto& vehicle) {
+  return vehicle.IsPlaced() && !(vehicle.flags & kAutoHighway) && !vehicle.StandsOnWater();
+}
+
 // The first placed auto the incident can be set on; it is set with the mission.
 template <class CanTake, class Set>
 int32_t StartIncident(int32_t missionId, IncidentTile& tile, CanTake canTake, Set set) {
   for (Auto* vehicle : gAutoTable) {
-    if (!vehicle || !vehicle->IsPlaced() || vehicle->StandsOnWater() || !canTake(*vehicle)) continue;
+    if (!vehicle || !IncidentCanTake(*vehicle) || !canTake(*vehicle)) continue;
     set(*vehicle, missionId);
     const GridLoc at = vehicle->PositionTile();
     tile = {at.x, at.y};
