@@ -12,7 +12,6 @@
 #include "game/traffic/AutoRecordLayout.h"
 #include "game/traffic/CriminalAuto.h"
 #include "game/traffic/RoadGraph.h"
-#include "game/world/ViewDepth.h"
 #include "game/world/WorldChunks.h"
 
 namespace {
@@ -221,12 +220,7 @@ TEST_F(AutoChunks, EveryKindOfAutoComesBackByteForByte) {
 }
 
 TEST_F(AutoChunks, AHighwayAutoComesBackIntoItsHighwayTilesCell) {
-  ASSERT_TRUE(SetViewDepth(13));
-  StartRoads({"73 73", "73 73", "73 73", "73 73", "98 98", "98 98", "73 73", "73 73"}, 40, 38);
-  random.script = {0};
-  ASSERT_TRUE(Car(0).SeekGoal(static_cast<uint16_t>(40 | 40 << 8)));
-  Run(Car(0), 45);
-  ASSERT_TRUE(Car(0).flags & kAutoHighway);
+  ASSERT_NO_FATAL_FAILURE(StartCarOnTheHighway());
   ASSERT_NE(Car(0).highwayTile.y, Car(0).goal.gridLoc.y);
   EXPECT_EQ(Records()[0][146], kNoVertex);
   EXPECT_EQ(Records()[0][147], kNoVertex);

@@ -8,7 +8,6 @@
 #include "game/effects/ParticleRecords.h"
 #include "game/traffic/AutoIncidents.h"
 #include "game/traffic/AutoTable.h"
-#include "game/world/ViewDepth.h"
 
 namespace {
 
@@ -194,13 +193,7 @@ TEST_F(AutoIncidents, TheStartsTakeTheFirstCarThatCanBeSetAndSkipCarsOnWater) {
 // A car on the highway is passed over: no car queues behind it to join a jam, and the raised
 // carriageway keeps the water off a burning one.
 TEST_F(AutoIncidents, TheStartsPassOverACarOnTheHighway) {
-  ASSERT_TRUE(SetViewDepth(13));
-  // A highway two tiles wide between ramps, from y 38.
-  StartRoads({"73 73", "73 73", "73 73", "73 73", "98 98", "98 98", "73 73", "73 73"}, 40, 38);
-  random.script = {0};
-  ASSERT_TRUE(Car(0).SeekGoal(static_cast<uint16_t>(40 | 40 << 8)));
-  Run(Car(0), 45);
-  ASSERT_TRUE(Car(0).flags & kAutoHighway);
+  ASSERT_NO_FATAL_FAILURE(StartCarOnTheHighway());
   IncidentTile tile;
   EXPECT_EQ(P3StartTrafficJam(kMission, tile), 0);
   EXPECT_EQ(P3StartBurningCar(kMission, tile), 0);

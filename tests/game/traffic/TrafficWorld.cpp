@@ -30,6 +30,15 @@ void TrafficWorld::TearDown() {
   ViewedCity::TearDown();
 }
 
+void TrafficWorld::StartCarOnTheHighway() {
+  ASSERT_TRUE(SetViewDepth(13));
+  StartRoads({"73 73", "73 73", "73 73", "73 73", "98 98", "98 98", "73 73", "73 73"}, 40, 38);
+  random.script = {0};
+  ASSERT_TRUE(Car(0).SeekGoal(static_cast<uint16_t>(40 | 40 << 8)));
+  Run(Car(0), 45);
+  ASSERT_TRUE(Car(0).flags & kAutoHighway);
+}
+
 void TrafficWorld::StartRoads(const std::vector<std::string>& rows, int x0, int y0) {
   PlaceTileRows(*city, rows, x0, y0);
   ASSERT_TRUE(Start());

@@ -97,6 +97,9 @@ protected:
   // and a cross in the middle, the N-S road of the cross climbing a slope at (43, 41) and the
   // E-W one crossing water at (44, 43); view depth 13.
   void StartRing();
+  // A highway two tiles wide between ramps from (40, 38), view depth 13, with car 0 driven
+  // onto it from its ramp; the test fails when the car is not on the highway.
+  void StartCarOnTheHighway();
   // The viewer 200.0 above the cell's centre, looking north.
   static void ViewFrom(int cellX, int cellY);
   static Auto& Car(int slot);
