@@ -75,4 +75,31 @@ TEST_F(TransportScenario, EveryPassengerBoardsTheTrainerParkedWhereItStood) {
   });
 }
 
+// Passengers aboard when the transport runs out of time over their destination: the game
+// calls it off, and they get off wherever the helicopter next sets down, a roof as the
+// ground, their seats free again.
+TEST_F(TransportScenario, PassengersOfATransportCalledOffInFlightGetOffAtTheNextLanding) {
+  WinsOverChance([&] {
+    int32_t id = -1;
+    ASSERT_NO_FATAL_FAILURE(PickUpATransport(id));
+    const std::string name = GetMission(id)->name;
+    const int32_t destX = GetMission(id)->destX, destY = GetMission(id)->destY;
+    HeliRec& heli = Heli();
+    const int32_t aboard = heli.cabin.Count();
+    ASSERT_GT(aboard, 0);
+    ASSERT_TRUE(FlyHighTo(destX, destY, 24 * kFixedOne)) << HeliSummary();
+    // Hanging over the destination until the ten minutes are up.
+    constexpr double kTransportLimitSeconds = 600 + 10;
+    ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, kTransportLimitSeconds)) << "called off";
+    ASSERT_TRUE(Logged(name + ":  Canceled."));
+    // As in a game seen: a medevac called in beside the helicopter at that moment.
+    ASSERT_GE(StartMissionNear(kMissionMedevac, heli.cellX, heli.cellY), 0);
+    PlayFor(5);
+    EXPECT_EQ(heli.cabin.Count(), aboard) << "nobody gets off in the air";
+    constexpr int32_t kRoofReach = 6;
+    ASSERT_TRUE(LandOnARoofNear(heli.cellX, heli.cellY, kRoofReach)) << HeliSummary();
+    EXPECT_TRUE(Until([&] { return heli.cabin.Count() == 0; }, 10)) << "they got off on the roof, " << HeliSummary();
+  });
+}
+
 }  // namespace

@@ -33,8 +33,13 @@ int32_t Truth(bool value) { return value ? kPrimTrue : kPrimFalse; }
 
 dyobj* PlayerHeliBody() { return gCurrentHeli ? HeliBody(*gCurrentHeli) : nullptr; }
 
+// The player's helicopter also counts as low over the highest roof or ground under its rotor
+// as it measures it itself: set down on a roof whose building the ground under its middle
+// does not show, it stands landed all the same.
 bool LowOverGround(const dyobj* object) {
-  return object && object->position.y - P3PersonGroundHeight(object->position.x, object->position.z) < kLowHeight;
+  if (!object) return false;
+  if (object->position.y - P3PersonGroundHeight(object->position.x, object->position.z) < kLowHeight) return true;
+  return object == PlayerHeliBody() && object->position.y - gCurrentHeli->topHeight < kLowHeight;
 }
 
 int32_t Check(TreeSim& sim, TreeFrame& frame, const TreeNode& node) {
