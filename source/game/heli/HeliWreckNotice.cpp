@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
+#include "Drovane/text/FormatConversions.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -34,22 +36,11 @@ bool gStranded = false;
 
 void Show(const std::string& text) { LogEvent(MakeEventLogEntry(kEventLogText, text.c_str()), true); }
 
-// The conversions of a format, in order, by their letters ("%s and %d%%" gives "sd"): a
-// string from the data set fills only when they are the ones the values expect.
-std::string Conversions(const std::string& format) {
-  std::string letters;
-  for (size_t i = format.find('%'); i != std::string::npos && i + 1 < format.size(); i = format.find('%', i + 1)) {
-    ++i;
-    if (format[i] != '%') letters += format[i];
-  }
-  return letters;
-}
-
-// The format's text with the values in it; the format itself when its conversions are not
-// `expected` or it cannot be filled.
+// The format's text with the values in it; the format itself when it does not take the
+// arguments `expected` takes (a string from the data set) or cannot be filled.
 template <typename... Values>
 std::string Formatted(const std::string& format, const char* expected, Values... values) {
-  if (Conversions(format) != expected) return format;
+  if (!SameConversions(format, expected)) return format;
   const int size = std::snprintf(nullptr, 0, format.c_str(), values...);
   if (size <= 0) return format;
   std::string text(static_cast<size_t>(size) + 1, '\0');
@@ -61,7 +52,7 @@ std::string Formatted(const std::string& format, const char* expected, Values...
 std::string ModelName(int32_t model) { return LocalizedString(kFirstModelNameString + static_cast<uint32_t>(model)); }
 
 std::string WithModelName(uint32_t stringId, int32_t model) {
-  return Formatted(LocalizedString(stringId), "s", ModelName(model).c_str());
+  return Formatted(LocalizedString(stringId), "%s", ModelName(model).c_str());
 }
 
 bool IsHeliToFly(int32_t model) {
@@ -85,7 +76,7 @@ const HeliRec* NearestHeliToFly(const TileSite& from) {
 
 // The compass way from one tile to another, one of eight; tiles run east in x and south in y.
 uint32_t WayString(const TileSite& from, int32_t x, int32_t y) {
-  const double degrees = std::atan2(x - from.x, from.y - y) * 180.0 / 3.14159265358979323846;
+  const double degrees = std::atan2(x - from.x, from.y - y) * 180.0 / std::numbers::pi;
   const auto way = static_cast<int32_t>(std::lround(degrees / (360.0 / kWays)));
   return kFirstWayString + static_cast<uint32_t>((way % kWays + kWays) % kWays);
 }
@@ -101,7 +92,7 @@ void ReportHeliWaiting(const HeliRec& heli, const TileSite& from) {
   const bool atAirBase = heli.cellX == airBase.x && heli.cellY == airBase.y;
   const std::string way = LocalizedString(WayString(from, heli.cellX, heli.cellY));
   const uint32_t where = atAirBase ? kWaitsAtAirBaseString : kWaitsElsewhereString;
-  Show(Formatted(LocalizedString(where), "sds", ModelName(heli.model).c_str(), blocks, way.c_str()));
+  Show(Formatted(LocalizedString(where), "%s %d %s", ModelName(heli.model).c_str(), blocks, way.c_str()));
 }
 
 uint32_t WreckedString(const HeliRec& heli) {
