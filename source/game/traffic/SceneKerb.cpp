@@ -1,4 +1,6 @@
 // A sent vehicle finding a kerb place at its scene, or coming round again for one.
+#include <utility>
+
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/EmergencyVehicle.h"
 #include "game/traffic/RoadGraph.h"
@@ -10,6 +12,12 @@ namespace {
 constexpr int32_t kKerbSearchTiles = 2;
 
 uint16_t Packed(GridLoc tile) { return static_cast<uint16_t>(tile.x | tile.y << 8); }
+
+// Whether the tile of the two goals lies on the road between the two vertices.
+bool OnRoadBetween(const RoadGoal& dest1, const RoadGoal& dest2, const RoadGraphVertex& a, const RoadGraphVertex& b) {
+  if (!dest1.pRGV || !dest2.pRGV) return false;
+  return (dest1.pRGV == &a && dest2.pRGV == &b) || (dest1.pRGV == &b && dest2.pRGV == &a);
+}
 
 }  // namespace
 
@@ -36,12 +44,20 @@ bool EmergencyVehicle::RouteTo(GridLoc tile, bool avoidWayTurnedFrom) {
   RoadGoal dest1, dest2, passed;
   gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
   if (!next || !dest1.pRGV) return false;
-  const uint16_t from = gRoadGraph.KeyOf(*next), to = gRoadGraph.KeyOf(*dest1.pRGV);
+  const uint16_t from = gRoadGraph.KeyOf(*next);
   // Turned back, the vehicle drives from the way it turned on back to the vertex behind it.
   const RoadPathSearch::ClosedWay turnedFrom{from, gRoadGraph.KeyOf(*goal.pRGV)};
-  const bool found = (avoidWayTurnedFrom && RoadPathSearch::ShortestPath(gRoadGraph, from, to, turnedFrom) == 1) ||
-                     RoadPathSearch::ShortestPath(gRoadGraph, from, to) == 1;
-  if (!found) return false;
+  bool found = false;
+  if (avoidWayTurnedFrom) {
+    // The tile on the very road it turned back on is come to from that road's far end, round
+    // the block, or the vehicle would drive into what held it again from the same end.
+    const bool fromFarEnd = OnRoadBetween(dest1, dest2, *next, *goal.pRGV) && dest1.pRGV == next;
+    if (fromFarEnd) std::swap(dest1, dest2);
+    found = RoadPathSearch::ShortestPath(gRoadGraph, from, gRoadGraph.KeyOf(*dest1.pRGV), turnedFrom) == 1;
+    if (!found && fromFarEnd) std::swap(dest1, dest2);
+  }
+  const uint16_t to = gRoadGraph.KeyOf(*dest1.pRGV);
+  if (!found && RoadPathSearch::ShortestPath(gRoadGraph, from, to) != 1) return false;
   DispatchPath route;
   if (!BuildDispatchPath(route, gRoadGraph, from, to)) return false;
   path = route;

@@ -86,4 +86,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SceneKerb, testing::Values(kKindAmbulance, kKind
                            return std::string(info.param == kKindAmbulance ? "Ambulance" : "PoliceCar");
                          });
 
+// Held on its scene's own road by a jam standing in its lane before the scene, a sent vehicle
+// turns back after half a minute and comes to the scene from that road's far end, round the
+// ring, instead of driving into the jam again from the same end.
+class TurnedBackOnTheScenesRoad : public ServiceWorld {};
+
+TEST_F(TurnedBackOnTheScenesRoad, ComesToTheSceneFromTheRoadsFarEnd) {
+  Building(47, 41, kHospital);
+  StartRing();
+  P3CreateStationLists();
+  // On the ring's north road, between its junction at (43, 40) and the bend down to the one at
+  // (46, 43): the vehicle comes to it from the bend's end.
+  constexpr GridLoc kScene{44, 40};
+  Auto& jammed = Car(0);
+  Place(jammed, kScene.x, kScene.y, 3);
+  jammed.flags |= kAutoJammed;
+  Ambulance& car = FirstAmbulance();
+  Place(car, 46, 41, 0);
+  car.speedState = kStateToScene;
+  car.iconTile = kScene;
+  ASSERT_TRUE(car.RouteTo(kScene));
+  int turnedBack = 0;
+  int previousHeading = car.goal.heading;
+  const bool arrived = RunUntil(car, 150 * kFramesPerSecond, [&] {
+    turnedBack += car.goal.heading != previousHeading && SameTileOf(car.goal.gridLoc, 45, 40);
+    previousHeading = car.goal.heading;
+    return car.OnIconTile();
+  });
+  EXPECT_TRUE(arrived) << "at " << int{car.goal.gridLoc.x} << ", " << int{car.goal.gridLoc.y} << " after turning back "
+                       << turnedBack << " times";
+  EXPECT_EQ(car.goal.heading, 1) << "came from the west";
+  EXPECT_TRUE(assertions.empty());
+}
+
 }  // namespace scene_kerb_test
