@@ -22,12 +22,23 @@ YObject* FarthestPasserBy(const ViewerInfo& viewer) {
   return farthest;
 }
 
+int32_t SleepersInThePool() {
+  int32_t asleep = 0;
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person && !person->IsAwake()) ++asleep;
+  }
+  return asleep;
+}
+
 }  // namespace
 
 void SleepPassersByOverBudget(const ViewerInfo& viewer) {
-  while (gAwakeCounts.ambient > gFigureParms.maxAmbientPeople) {
+  int32_t asleep = SleepersInThePool();
+  while (asleep < kMissionReserve && gAwakeCounts.ambient > gFigureParms.maxAmbientPeople) {
     YObject* farthest = FarthestPasserBy(viewer);
     if (!farthest) return;
     farthest->sleepnow();
+    ++asleep;
   }
 }

@@ -5,6 +5,7 @@
 #include "X/Objects/AmbientScan.h"
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/MasterSpotSearch.h"
+#include "X/Objects/PassersByBudget.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/MissionPeopleWorld.h"
 #include "X/Objects/PersonGroundHeight.h"
@@ -244,15 +245,19 @@ TEST_F(MissionPeopleTest, OffMissionAPersonIsAmbientOnTheAmbientRoot) {
   EXPECT_TRUE(XAsserted("trying to decommission a non-mission person?"));
 }
 
+// The tuned most passers-by, 60 of the pool's 100, for as long as a test needs it.
+struct BudgetOfSixty {
+  FigureParms tuned = gFigureParms;
+  BudgetOfSixty() { gFigureParms.maxAmbientPeople = 60; }
+  ~BudgetOfSixty() { gFigureParms = tuned; }
+};
+
 // A mission's crowd let go in the street joins the passers-by whatever their number; with the
-// viewer in one place none of them falls asleep out of range, so the passers-by past their
-// budget fall asleep, the farthest first, and a new mission finds people to start.
+// viewer in one place none of them falls asleep out of range, so once the pool keeps too few
+// sleepers for a mission the passers-by past their budget fall asleep, the farthest first,
+// until the reserve sleeps again, and a new mission finds people to start.
 TEST_F(MissionPeopleTest, ACrowdLetGoPastThePassersByBudgetThinsOutFarthestFirstSoANewMissionStarts) {
-  struct BudgetOfSixty {
-    FigureParms tuned = gFigureParms;
-    BudgetOfSixty() { gFigureParms.maxAmbientPeople = 60; }
-    ~BudgetOfSixty() { gFigureParms = tuned; }
-  } budget;
+  const BudgetOfSixty budget;
   constexpr int32_t kMission = 4;
   constexpr int kWest = 36, kNorth = 36, kAcross = 9;  // a square of cells around the viewer's (40, 40)
   for (int32_t id = 0; id < 60; ++id) Awake(id, kWest + id % kAcross, kNorth + id / kAcross);
@@ -266,12 +271,27 @@ TEST_F(MissionPeopleTest, ACrowdLetGoPastThePassersByBudgetThinsOutFarthestFirst
   SetViewerPose(CellMiddle(40, 40), 0, 0);
   FrameStep = kPeopleTickTime + 1;  // a tick each frame
   for (int32_t tick = 0; tick < 8; ++tick) library.Tick();  // past a sleep check at every detail level
-  EXPECT_LE(gAwakeCounts.ambient, 60);
+  EXPECT_EQ(gAwakeCounts.ambient, kPoolSize - kMissionReserve) << "the reserve sleeps again, no more";
   const YObject& nearest = *PoolPerson(4 + 4 * kAcross);
   EXPECT_TRUE(nearest.IsAwake()) << "the passer-by in the viewer's cell stays";
   EXPECT_FALSE(PoolPerson(0)->IsAwake()) << "the one farthest away, in a corner, sleeps";
   const Vec3 place = CellMiddle(50, 50);
   EXPECT_GE(StartPersonMission(-1, 9, 50, 50, kMission + 1, nullptr, &place), 0);
+}
+
+// Passers-by past their budget while the pool keeps its reserve of sleepers (the special
+// buildings' people are started beyond the budget) are left awake: sleeping them would
+// change the city's play for no mission's sake.
+TEST_F(MissionPeopleTest, PassersByPastTheBudgetStayAwakeWhileThePoolKeepsItsReserve) {
+  const BudgetOfSixty budget;
+  constexpr int kWest = 36, kNorth = 36, kAcross = 9;
+  constexpr int32_t kPassersBy = kPoolSize - kMissionReserve;
+  for (int32_t id = 0; id < kPassersBy; ++id) Awake(id, kWest + id % kAcross, kNorth + id / kAcross);
+  SetViewerPose(CellMiddle(40, 40), 0, 0);
+  FrameStep = kPeopleTickTime + 1;
+  for (int32_t tick = 0; tick < 8; ++tick) library.Tick();
+  EXPECT_EQ(gAwakeCounts.ambient, kPassersBy);
+  EXPECT_TRUE(PoolPerson(0)->IsAwake()) << "the farthest passer-by too";
 }
 
 class AmbientScanTest : public MissionPeopleWorld {
