@@ -372,9 +372,7 @@ protected:
 //
 // A riot the city refuses while another runs (one at a time) is not counted as due.
 // Not yet held: some dispatches take more than five minutes past rioters and hurt people who
-// stand in the road's lanes, and late in the hour the people pool fills with passers-by (the
-// crowds of ended missions, released near the player, stay awake) so that a medevac finds no
-// one to start as. Run it with
+// stand in the road's lanes. Run it with
 // --gtest_also_run_disabled_tests, one state at a time through HALVORINE_RANDOM_STATES.
 TEST_F(LivingCity, DISABLED_AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
   HoldsInEveryState([this] { Live(kRunSeconds); }, kLivingCityStates);

@@ -25,20 +25,25 @@ bool Against(int64_t offset, Fixedpoint view) { return (offset < 0 && view > 0) 
 
 }  // namespace
 
+int32_t DistanceFromViewer(const PersonRecord& person, const ViewerInfo& viewer) {
+  const int32_t dx = std::abs(Wrapped(viewer.tile.x - person.cellX));
+  const int32_t dy = std::abs(Wrapped(viewer.tile.y - person.cellY));
+  const int32_t distance = OctagonalDistance(dx, dy);
+  const bool behind = Against(int64_t{person.object.position.x} - viewer.position.x, viewer.viewX) &&
+                      Against(int64_t{person.object.position.z} - viewer.position.z, viewer.viewZ);
+  return behind ? 2 * distance : distance;
+}
+
 bool OutOfCameraRange(const PersonRecord& person, const ViewerInfo& viewer) {
   if (!person.Attr(kAttrAmbient)) {
     X_ASSERT("shouldn't use outofcamerarange for mission people");
     return false;
   }
-  const int32_t dx = std::abs(Wrapped(viewer.tile.x - person.cellX));
-  const int32_t dy = std::abs(Wrapped(viewer.tile.y - person.cellY));
   if (person.Attr(kAttrStartSpot) != -1) {
+    const int32_t dx = std::abs(Wrapped(viewer.tile.x - person.cellX));
+    const int32_t dy = std::abs(Wrapped(viewer.tile.y - person.cellY));
     const int32_t reach = 2 * gFigureParms.ambientRadius;
     return dx > reach || dy > reach;
   }
-  int32_t distance = OctagonalDistance(dx, dy);
-  const bool behind = Against(int64_t{person.object.position.x} - viewer.position.x, viewer.viewX) &&
-                      Against(int64_t{person.object.position.z} - viewer.position.z, viewer.viewZ);
-  if (behind) distance *= 2;
-  return distance > PeopleSightCells() + kRangeMargin;
+  return DistanceFromViewer(person, viewer) > PeopleSightCells() + kRangeMargin;
 }

@@ -9,3 +9,7 @@ struct ViewerInfo;
 // axes; any other while the octagonal cell distance, doubled when it stands behind the camera
 // on both axes, is at most the people's sight (PeopleSightCells) + 4.
 bool OutOfCameraRange(const PersonRecord& person, const ViewerInfo& viewer);
+
+// The person's octagonal cell distance from the viewer, doubled when it stands behind the
+// camera on both axes: how far the range test sees a person without a start spot.
+int32_t DistanceFromViewer(const PersonRecord& person, const ViewerInfo& viewer);

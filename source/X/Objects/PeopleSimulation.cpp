@@ -3,6 +3,7 @@
 #include "X/Objects/AmbientPlacement.h"
 #include "X/Objects/AmbientScan.h"
 #include "X/Objects/OutOfCameraRange.h"
+#include "X/Objects/PassersByBudget.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleDetail.h"
 #include "X/Objects/PeoplePool.h"
@@ -42,6 +43,9 @@ void SimulateAllPeople() {
     YObject* person = PoolPerson(id);
     if (person && person->IsAwake()) TickPerson(*person, viewer);
   }
-  if (gPeoplePhases.sleepCheck == 0) AmbientTopUp();
+  if (gPeoplePhases.sleepCheck == 0) {
+    SleepPassersByOverBudget(viewer);
+    AmbientTopUp();
+  }
   if (gPeoplePhases.sound == 0) UpdatePersonSoundChannels(viewer.tile.x, viewer.tile.y);
 }

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "X/Objects/AmbientScan.h"
+#include "X/Objects/FigureParms.h"
 #include "X/Objects/MasterSpotSearch.h"
+#include "X/Objects/PassersByBudget.h"
+#include "X/Objects/PeopleClock.h"
 #include "X/Objects/MissionPeopleWorld.h"
 #include "X/Objects/PersonGroundHeight.h"
 #include "X/Objects/Riots.h"
@@ -13,7 +16,9 @@
 #include "game/city/CellRecords.h"
 #include "pel3d/bodies/Body.h"
 #include "game/city/GroundHeight.h"
+#include "game/camera/Camera.h"
 #include "game/missions/MissionTypes.h"
+#include "game/world/WorldFrameTime.h"
 
 namespace {
 
@@ -238,6 +243,55 @@ TEST_F(MissionPeopleTest, OffMissionAPersonIsAmbientOnTheAmbientRoot) {
   EXPECT_EQ(gAwakeCounts.mission, 0);
   StopMission(*PoolPerson(id));
   EXPECT_TRUE(XAsserted("trying to decommission a non-mission person?"));
+}
+
+// The tuned most passers-by, 60 of the pool's 100, for as long as a test needs it.
+struct BudgetOfSixty {
+  FigureParms tuned = gFigureParms;
+  BudgetOfSixty() { gFigureParms.maxAmbientPeople = 60; }
+  ~BudgetOfSixty() { gFigureParms = tuned; }
+};
+
+// A mission's crowd let go in the street joins the passers-by whatever their number; with the
+// viewer in one place none of them falls asleep out of range, so once the pool keeps too few
+// sleepers for a mission the passers-by past their budget fall asleep, the farthest first,
+// until the reserve sleeps again, and a new mission finds people to start.
+TEST_F(MissionPeopleTest, ACrowdLetGoPastThePassersByBudgetThinsOutFarthestFirstSoANewMissionStarts) {
+  const BudgetOfSixty budget;
+  constexpr int32_t kMission = 4;
+  constexpr int kWest = 36, kNorth = 36, kAcross = 9;  // a square of cells around the viewer's (40, 40)
+  for (int32_t id = 0; id < 60; ++id) Awake(id, kWest + id % kAcross, kNorth + id / kAcross);
+  for (int32_t crowd = 0; crowd < kPoolSize - 60; ++crowd) {
+    const int x = kWest + crowd % kAcross, y = kNorth + crowd / kAcross;
+    const Vec3 place{CellMiddle(x, y).x + 20 * kFixedOne, 0, CellMiddle(x, y).z};
+    ASSERT_GE(StartPersonMission(-1, 9, x, y, kMission, nullptr, &place), 0) << "crowd member " << crowd;
+  }
+  ReleaseMissionPeople(kMission);
+  ASSERT_EQ(gAwakeCounts.ambient, kPoolSize) << "the crowd let go counts among the passers-by";
+  SetViewerPose(CellMiddle(40, 40), 0, 0);
+  FrameStep = kPeopleTickTime + 1;  // a tick each frame
+  for (int32_t tick = 0; tick < 8; ++tick) library.Tick();  // past a sleep check at every detail level
+  EXPECT_EQ(gAwakeCounts.ambient, kPoolSize - kMissionReserve) << "the reserve sleeps again, no more";
+  const YObject& nearest = *PoolPerson(4 + 4 * kAcross);
+  EXPECT_TRUE(nearest.IsAwake()) << "the passer-by in the viewer's cell stays";
+  EXPECT_FALSE(PoolPerson(0)->IsAwake()) << "the one farthest away, in a corner, sleeps";
+  const Vec3 place = CellMiddle(50, 50);
+  EXPECT_GE(StartPersonMission(-1, 9, 50, 50, kMission + 1, nullptr, &place), 0);
+}
+
+// Passers-by past their budget while the pool keeps its reserve of sleepers (the special
+// buildings' people are started beyond the budget) are left awake: sleeping them would
+// change the city's play for no mission's sake.
+TEST_F(MissionPeopleTest, PassersByPastTheBudgetStayAwakeWhileThePoolKeepsItsReserve) {
+  const BudgetOfSixty budget;
+  constexpr int kWest = 36, kNorth = 36, kAcross = 9;
+  constexpr int32_t kPassersBy = kPoolSize - kMissionReserve;
+  for (int32_t id = 0; id < kPassersBy; ++id) Awake(id, kWest + id % kAcross, kNorth + id / kAcross);
+  SetViewerPose(CellMiddle(40, 40), 0, 0);
+  FrameStep = kPeopleTickTime + 1;
+  for (int32_t tick = 0; tick < 8; ++tick) library.Tick();
+  EXPECT_EQ(gAwakeCounts.ambient, kPassersBy);
+  EXPECT_TRUE(PoolPerson(0)->IsAwake()) << "the farthest passer-by too";
 }
 
 class AmbientScanTest : public MissionPeopleWorld {
