@@ -15,6 +15,9 @@ class LevelWalker : public virtual ScenarioGame {
 protected:
   // The player's "exit helicopter" command.
   static constexpr int32_t kCmdLeaveHeli = 3;
+  // Units a way on foot keeps from a step where nothing wider leads: an alley between two
+  // buildings is narrower than the open street's way.
+  static constexpr double kAlleyClearance = 1.0;
 
   // Straight there as WalkUntil walks; held up (a raised block between them and where they
   // go, as a player sees it), over level ground by its corners (through a gap in the block),
@@ -36,7 +39,10 @@ protected:
     const Vec3 from = TheAvatar()->object.position;
     const dyobj& heli = *HeliBody(Heli());
     const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
-    const std::vector<Vec3> corners = LevelWay(from, aim(), TheAvatar()->Attr(kAttrClimbLimit), heli.position, keepOff);
+    const double climb = TheAvatar()->Attr(kAttrClimbLimit);
+    std::vector<Vec3> corners = LevelWay(from, aim(), climb, heli.position, keepOff);
+    // No wide way: along an alley between two buildings, close by their walls.
+    if (corners.empty()) corners = LevelWay(from, aim(), climb, heli.position, keepOff, kAlleyClearance);
     for (size_t i = 0; i + 1 < corners.size() && !test(); ++i) {
       const Vec3 corner = corners[i];
       if (std::hypot(Units(WrappedWay(heli.position.x, corner.x)), Units(WrappedWay(heli.position.z, corner.z))) < keepOff)

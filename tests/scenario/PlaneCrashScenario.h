@@ -79,12 +79,27 @@ protected:
     const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
     for (const int64_t end = Deadline(kCrashWait); StepsPlayed() < end && !came();) {
       const dyobj* vehicle = shown ? shown() : nullptr;
-      if (vehicle != nullptr) SteerToward(vehicle->position.x, vehicle->position.z, 8 * kFixedOne);
+      if (vehicle != nullptr) FollowClearOfTowers(*vehicle);
       Step();
     }
     ReleaseAll();
     ASSERT_TRUE(came()) << "the crash came";
     ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
+  }
+  // After the vehicle, never lower than well over the tallest thing on the next tiles of
+  // the way: short of that height, the pilot stops and climbs before flying on.
+  void FollowClearOfTowers(const dyobj& vehicle) {
+    constexpr int32_t kTilesAhead = 4;
+    constexpr Fixedpoint kOverTheTallest = 30 * kFixedOne;
+    const int32_t x = CellXOfPoint(vehicle.position.x), y = CellYOfPoint(vehicle.position.z);
+    const bool clear = HeliPosition().y >= TallestOnTheWay(x, y, kTilesAhead) + kOverTheTallest;
+    Release(kCmdClimb);
+    if (clear) {
+      SteerToward(vehicle.position.x, vehicle.position.z, 8 * kFixedOne);
+      return;
+    }
+    Hold(kCmdClimb);
+    SteerToward(HeliPosition().x, HeliPosition().z, 8 * kFixedOne);
   }
   // Lands by the hurt, carries aboard those in reach as the seats allow, and lands again by
   // the others while seats are free; with the cabin full, or nobody left, it sets down on the
@@ -218,11 +233,14 @@ protected:
   // Whether a way on foot, turning as often as the ground needs and never climbing more
   // than the player can, leads from the point to the person. Looked for close round the
   // two: a way that strays far off is no way a player would take to the hurt.
+  // Over open ground, kept clear of any step, or else along an alley between two buildings,
+  // close by their walls.
   static bool WayOnFoot(const Vec3& from, const Vec3& to) {
-    constexpr double kClearance = 4.0;
+    constexpr double kOpenClearance = 4.0;
     constexpr double kMargin = 24.0;
     const double climb = TheAvatar()->Attr(kAttrClimbLimit);
-    return !::LevelWay(from, to, climb, from, 0.0, kClearance, kMargin).empty();
+    return !::LevelWay(from, to, climb, from, 0.0, kOpenClearance, kMargin).empty() ||
+           !::LevelWay(from, to, climb, from, 0.0, kAlleyClearance, kMargin).empty();
   }
   // Landed near them, the player steps out and carries one after another into the
   // helicopter by the way on foot, there and back, while it has a free seat, then boards.
@@ -242,7 +260,8 @@ protected:
       const auto pickedUp = [&] { return Toted() != nullptr || boarded(); };
       if (!WalkByTheLevelWay([&] { return goal.object.position; }, pickedUp, false) || boarded()) break;
       YObject& hurt = *Toted();
-      ASSERT_TRUE(WalkByTheLevelWay(heliAt, [&] { return hurt.master == HeliBody(heli); }, true))
+      const auto aboard = [&] { return hurt.master == HeliBody(heli); };
+      ASSERT_TRUE(WalkByTheLevelWay(heliAt, aboard, true) || (BackOut() && WalkByTheLevelWay(heliAt, aboard, true)))
           << "put aboard; " << OnFootSummary();
       PlayFor(0.8);
     }
@@ -251,6 +270,16 @@ protected:
     }
     PlayFor(0.4);
     DeclineCheckup();
+  }
+  // Wedged with the one carried in an alley too narrow to turn round in, the player backs
+  // out the way they came, then walks on.
+  bool BackOut() {
+    constexpr double kBackingSeconds = 4;
+    ReleaseAll();
+    Hold(kCmdBackward);
+    PlayFor(kBackingSeconds);
+    ReleaseAll();
+    return gCameraMode == CMODE_PERSON;
   }
   // The middle of the roof of the hospital nearest the point.
   static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {

@@ -27,22 +27,15 @@ protected:
 // place to land from which they are reached, and towers stand between the rails and the
 // hospital.
 //
-// Not yet held: its pilot, walking by the level way, wins from 3 of the 10 random states at
-// 16 ms (1, 4 and 5, measured before states 3, 7, 8 and 10 were played again as below).
-// It finds no place to land from which a way on foot leads to those
-// left (2, 6, 9), wanders off along the streets on the walk back aboard with one of them (3),
-// never sees the train crash within the wait (7: the viewer's tile stays far from the
-// watched one while the train runs on the rails over 30 tiles off), or delivers two of the
-// three hurt and never reaches the third before the crash's 900 seconds are up, when it is
-// canceled and its hurt let go (8, 10).
-// Run it with --gtest_also_run_disabled_tests,
-// and over all the states by switching it to WinsOverChance: the first-state-only hold
-// plays only the first.
+// Not yet held: its pilot wins from 8 of the 10 random states at 16 ms. In the other two
+// (4, 10) the player, carrying one of the hurt out of an alley between two buildings, is
+// wedged there and never gets back to the helicopter.
+// Run it with --gtest_also_run_disabled_tests; HALVORINE_RANDOM_STATES picks the states.
 TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
-  HoldsInEveryState([&] {
+  WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
     FlyTheHurtToTheHospital();
-  }, kFirstStateOnly);
+  });
 }
 
 // Saved while the hurt lie by the wreck: they are not in the saved game, so the crash comes
