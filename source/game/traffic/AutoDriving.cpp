@@ -89,6 +89,9 @@ void Auto::Drive() {
   const int32_t code = LookAhead(travel, blocker);
   if (code != kWayClear) {
     waitTime += FrameStep;
+    // After the horn's wait the person in the way is asked to clear the lane; one who may
+    // not leave its spot holds the car until the give-up rule.
+    if (code == kPersonAhead && blocker && waitTime > kHornWait) AskToStepAside(*blocker);
     if (!GiveUpWaiting(code, blocker)) return;
   }
   if (IsCriminalOrMissionCar() && waitTime != 0) {

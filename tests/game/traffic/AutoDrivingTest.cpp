@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "TrafficWorld.h"
+#include "game/people/PeopleServices.h"
 #include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -231,6 +233,64 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ServiceVehicleHeld,
                          testing::Values(HeldCase{"Person", 1, 0}, HeldCase{"JammedCar", 0, kAutoJammed},
                                          HeldCase{"BurningCar", 0, kAutoBurning}, HeldCase{"StandingCar", 0, 0}),
                          [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
+
+// A person standing in a car's lane is asked, once the horn's wait is over, to step toward
+// the kerb on the car's right; one who takes the steps clears the lane and the car drives on
+// long before it would give up, a service vehicle as well as any other car.
+class PersonInTheLane : public AutoDriving, public testing::WithParamInterface<int32_t> {
+protected:
+  void SetUp() override {
+    AutoDriving::SetUp();
+    InstallPeopleServices(&people);
+  }
+  void TearDown() override {
+    InstallPeopleServices(nullptr);
+    AutoDriving::TearDown();
+  }
+  PeopleRecorder people;
+};
+
+TEST_P(PersonInTheLane, IsAskedToStepTowardTheKerbAfterTheHornsWait) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  if (GetParam() != 0) car.model = GetParam();
+  Vec3 at = car.dyObj.position;
+  at.z -= 14 * kFixedOne;
+  Thing(kDyobjPerson, at);
+  car.waitTime = 5 * kFixedOne - FrameStep;
+  random.script = {1};  // no horn
+  car.Drive();
+  EXPECT_TRUE(people.stepsAsked.empty()) << "asked before the horn's wait";
+  random.script = {1};
+  car.Drive();
+  ASSERT_EQ(people.stepsAsked.size(), 1u);
+  // Heading south (toward smaller Z), the car's right is toward smaller X.
+  EXPECT_LT(people.stepsAsked[0].x, 0);
+  EXPECT_EQ(people.stepsAsked[0].z, 0);
+}
+
+TEST_P(PersonInTheLane, WhoStepsAsideLetsTheCarDriveOn) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  if (GetParam() != 0) car.model = GetParam();
+  Vec3 at = car.dyObj.position;
+  at.z -= 14 * kFixedOne;
+  dyobj& person = Thing(kDyobjPerson, at);
+  people.movesAside = true;
+  ViewFrom(40, 33);
+  const Fixedpoint startZ = car.dyObj.position.z;
+  Run(car, 15 * 30);  // fifteen seconds: well before any give-up
+  EXPECT_EQ(car.goal.heading, 2) << "turned back";
+  EXPECT_FALSE(people.stepsAsked.empty());
+  EXPECT_LT(car.dyObj.position.z, person.position.z) << "still behind the person";
+  EXPECT_LT(car.dyObj.position.z, startZ);
+  EXPECT_LT(person.position.x, at.x - person.radius - 5 * kFixedOne) << "passed inside the car's look-ahead";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, PersonInTheLane, testing::Values(kModelPoliceCar, kModelFireTruck, 0),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                           return info.param == 0 ? std::string("Car") : "Model" + std::to_string(info.param);
+                         });
 
 // A car turned back halfway through a turn drives the figure the other way and leaves the
 // junction by the side it came in from, on the road: from each way in, turning either way.
