@@ -247,16 +247,21 @@ protected:
     InstallPeopleServices(nullptr);
     AutoDriving::TearDown();
   }
+  // The car of the parameter's model (0: its own) heading south at (40, 33), and a person
+  // standing in its lane 14.0 ahead.
+  dyobj& PersonAheadOfCar() {
+    Place(Car(0), 40, 33, 2);
+    if (GetParam() != 0) Car(0).model = GetParam();
+    Vec3 at = Car(0).dyObj.position;
+    at.z -= 14 * kFixedOne;
+    return Thing(kDyobjPerson, at);
+  }
   PeopleRecorder people;
 };
 
 TEST_P(PersonInTheLane, IsAskedToStepTowardTheKerbAfterTheHornsWait) {
-  Place(Car(0), 40, 33, 2);
+  PersonAheadOfCar();
   Auto& car = Car(0);
-  if (GetParam() != 0) car.model = GetParam();
-  Vec3 at = car.dyObj.position;
-  at.z -= 14 * kFixedOne;
-  Thing(kDyobjPerson, at);
   car.waitTime = 5 * kFixedOne - FrameStep;
   random.script = {1};  // no horn
   car.Drive();
@@ -270,12 +275,9 @@ TEST_P(PersonInTheLane, IsAskedToStepTowardTheKerbAfterTheHornsWait) {
 }
 
 TEST_P(PersonInTheLane, WhoStepsAsideLetsTheCarDriveOn) {
-  Place(Car(0), 40, 33, 2);
+  dyobj& person = PersonAheadOfCar();
+  const Vec3 at = person.position;
   Auto& car = Car(0);
-  if (GetParam() != 0) car.model = GetParam();
-  Vec3 at = car.dyObj.position;
-  at.z -= 14 * kFixedOne;
-  dyobj& person = Thing(kDyobjPerson, at);
   people.movesAside = true;
   ViewFrom(40, 33);
   const Fixedpoint startZ = car.dyObj.position.z;
