@@ -234,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ServiceVehicleHeld,
                                          HeldCase{"BurningCar", 0, kAutoBurning}, HeldCase{"StandingCar", 0, 0}),
                          [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
-// A person standing in a car's lane is asked, once the horn's wait is over, to step toward
-// the kerb on the car's right; one who takes the steps clears the lane and the car drives on
-// long before it would give up, a service vehicle as well as any other car.
+// A person standing in a service vehicle's lane is asked, once the horn's wait is over, to
+// step toward the kerb on the vehicle's right; one who takes the steps clears the lane and the
+// vehicle drives on long before it would give up. Another car never asks.
 class PersonInTheLane : public AutoDriving, public testing::WithParamInterface<int32_t> {
 protected:
   void SetUp() override {
@@ -247,11 +247,11 @@ protected:
     InstallPeopleServices(nullptr);
     AutoDriving::TearDown();
   }
-  // The car of the parameter's model (0: its own) heading south at (40, 33), and a person
-  // standing in its lane 14.0 ahead.
+  // The car of the parameter's model heading south at (40, 33), and a person standing in its
+  // lane 14.0 ahead.
   dyobj& PersonAheadOfCar() {
     Place(Car(0), 40, 33, 2);
-    if (GetParam() != 0) Car(0).model = GetParam();
+    Car(0).model = GetParam();
     Vec3 at = Car(0).dyObj.position;
     at.z -= 14 * kFixedOne;
     return Thing(kDyobjPerson, at);
@@ -289,10 +289,22 @@ TEST_P(PersonInTheLane, WhoStepsAsideLetsTheCarDriveOn) {
   EXPECT_LT(person.position.x, at.x - person.radius - 5 * kFixedOne) << "passed inside the car's look-ahead";
 }
 
-INSTANTIATE_TEST_SUITE_P(Vehicles, PersonInTheLane, testing::Values(kModelPoliceCar, kModelFireTruck, 0),
-                         [](const testing::TestParamInfo<int32_t>& info) {
-                           return info.param == 0 ? std::string("Car") : "Model" + std::to_string(info.param);
-                         });
+TEST_F(AutoDriving, AnotherCarNeverAsksAPersonInItsLaneToStepAside) {
+  PeopleRecorder people;
+  InstallPeopleServices(&people);
+  Place(Car(0), 40, 33, 2);
+  Vec3 at = Car(0).dyObj.position;
+  at.z -= 14 * kFixedOne;
+  Thing(kDyobjPerson, at);
+  Car(0).waitTime = 50 * kFixedOne;
+  random.script = {1};  // no horn
+  Car(0).Drive();
+  EXPECT_TRUE(people.stepsAsked.empty());
+  InstallPeopleServices(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, PersonInTheLane, testing::Values(kModelPoliceCar, kModelFireTruck, kModelAmbulance),
+                         [](const testing::TestParamInfo<int32_t>& info) { return "Model" + std::to_string(info.param); });
 
 // A car turned back halfway through a turn drives the figure the other way and leaves the
 // junction by the side it came in from, on the road: from each way in, turning either way.
