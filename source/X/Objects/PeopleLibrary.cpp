@@ -13,6 +13,7 @@
 #include "X/Objects/FigureParms.h"
 #include "X/Objects/KickOutOfHeli.h"
 #include "X/Objects/PeopleBodyCheck.h"
+#include "X/Objects/PersonMakesWay.h"
 #include "X/Objects/PeopleClock.h"
 #include "X/Objects/PeopleDetail.h"
 #include "X/Objects/PeopleMissions.h"
@@ -227,6 +228,11 @@ bool PeopleLibrary::RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY
 int32_t PeopleLibrary::KindFlagClear(const dyobj& person) {
   const YObject* found = FindPersonByDyobj(&person);
   return found && found->Attr(kAttrKindFlag) == 0 ? 1 : 0;
+}
+
+bool PeopleLibrary::StepAside(dyobj& person, const Vec3& offset) {
+  YObject* found = mInitialised ? FindPersonByDyobj(&person) : nullptr;
+  return found && StepAsideForVehicle(*found, offset);
 }
 
 void PeopleLibrary::HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {

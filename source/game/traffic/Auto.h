@@ -201,6 +201,8 @@ protected:
   // one, or turns back once the wait is long enough. True when the auto turned and drives
   // on this frame.
   bool GiveUpWaiting(int32_t code, const dyobj* blocker);
+  // Asks the person the auto waits for to step out of its lane toward the kerb.
+  void AskToStepAside(dyobj& person) const;
   bool PlaceOnHighway(GridLoc ramp);
   void HighwayStep(Fixedpoint step);
   bool PlaceOnRoad(GridLoc tile);

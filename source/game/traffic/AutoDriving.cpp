@@ -89,6 +89,11 @@ void Auto::Drive() {
   const int32_t code = LookAhead(travel, blocker);
   if (code != kWayClear) {
     waitTime += FrameStep;
+    // A service vehicle's siren asks the person in its way to clear the lane once the horn's
+    // wait is over; one who may not leave its spot holds it until the give-up rule. Other
+    // cars leave the people be: a riot stands in the road, and its people keep their places.
+    const bool siren = IsEmergencyModel(model);
+    if (code == kPersonAhead && blocker && siren && waitTime > kHornWait) AskToStepAside(*blocker);
     if (!GiveUpWaiting(code, blocker)) return;
   }
   if (IsCriminalOrMissionCar() && waitTime != 0) {

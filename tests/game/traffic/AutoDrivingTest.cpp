@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "TrafficWorld.h"
+#include "game/people/PeopleServices.h"
 #include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -231,6 +233,78 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ServiceVehicleHeld,
                          testing::Values(HeldCase{"Person", 1, 0}, HeldCase{"JammedCar", 0, kAutoJammed},
                                          HeldCase{"BurningCar", 0, kAutoBurning}, HeldCase{"StandingCar", 0, 0}),
                          [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
+
+// A person standing in a service vehicle's lane is asked, once the horn's wait is over, to
+// step toward the kerb on the vehicle's right; one who takes the steps clears the lane and the
+// vehicle drives on long before it would give up. Another car never asks.
+class PersonInTheLane : public AutoDriving, public testing::WithParamInterface<int32_t> {
+protected:
+  void SetUp() override {
+    AutoDriving::SetUp();
+    InstallPeopleServices(&people);
+  }
+  void TearDown() override {
+    InstallPeopleServices(nullptr);
+    AutoDriving::TearDown();
+  }
+  // The car of the parameter's model heading south at (40, 33), and a person standing in its
+  // lane 14.0 ahead.
+  dyobj& PersonAheadOfCar() {
+    Place(Car(0), 40, 33, 2);
+    Car(0).model = GetParam();
+    Vec3 at = Car(0).dyObj.position;
+    at.z -= 14 * kFixedOne;
+    return Thing(kDyobjPerson, at);
+  }
+  PeopleRecorder people;
+};
+
+TEST_P(PersonInTheLane, IsAskedToStepTowardTheKerbAfterTheHornsWait) {
+  PersonAheadOfCar();
+  Auto& car = Car(0);
+  car.waitTime = 5 * kFixedOne - FrameStep;
+  random.script = {1};  // no horn
+  car.Drive();
+  EXPECT_TRUE(people.stepsAsked.empty()) << "asked before the horn's wait";
+  random.script = {1};
+  car.Drive();
+  ASSERT_EQ(people.stepsAsked.size(), 1u);
+  // Heading south (toward smaller Z), the car's right is toward smaller X.
+  EXPECT_LT(people.stepsAsked[0].x, 0);
+  EXPECT_EQ(people.stepsAsked[0].z, 0);
+}
+
+TEST_P(PersonInTheLane, WhoStepsAsideLetsTheCarDriveOn) {
+  dyobj& person = PersonAheadOfCar();
+  const Vec3 at = person.position;
+  Auto& car = Car(0);
+  people.movesAside = true;
+  ViewFrom(40, 33);
+  const Fixedpoint startZ = car.dyObj.position.z;
+  Run(car, 15 * 30);  // fifteen seconds: well before any give-up
+  EXPECT_EQ(car.goal.heading, 2) << "turned back";
+  EXPECT_FALSE(people.stepsAsked.empty());
+  EXPECT_LT(car.dyObj.position.z, person.position.z) << "still behind the person";
+  EXPECT_LT(car.dyObj.position.z, startZ);
+  EXPECT_LT(person.position.x, at.x - person.radius - 5 * kFixedOne) << "passed inside the car's look-ahead";
+}
+
+TEST_F(AutoDriving, AnotherCarNeverAsksAPersonInItsLaneToStepAside) {
+  PeopleRecorder people;
+  InstallPeopleServices(&people);
+  Place(Car(0), 40, 33, 2);
+  Vec3 at = Car(0).dyObj.position;
+  at.z -= 14 * kFixedOne;
+  Thing(kDyobjPerson, at);
+  Car(0).waitTime = 50 * kFixedOne;
+  random.script = {1};  // no horn
+  Car(0).Drive();
+  EXPECT_TRUE(people.stepsAsked.empty());
+  InstallPeopleServices(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, PersonInTheLane, testing::Values(kModelPoliceCar, kModelFireTruck, kModelAmbulance),
+                         [](const testing::TestParamInfo<int32_t>& info) { return "Model" + std::to_string(info.param); });
 
 // A car turned back halfway through a turn drives the figure the other way and leaves the
 // junction by the side it came in from, on the road: from each way in, turning either way.
