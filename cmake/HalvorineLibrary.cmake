@@ -51,7 +51,13 @@ function(halvorine_test_program folder)
   # that several files need live in a shared header). Included into one another, the files'
   # fixtures would each warn that they derive from a class of an unnamed namespace.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # A test's own code is not fuzzed: it needs no coverage, which would slow its build.
+  if(HALVORINE_FUZZ)
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   halvorine_add_suite_tests(${name} "${ARG_COST}")
 endfunction()
 
