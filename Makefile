@@ -29,16 +29,23 @@ build: deps $(BUILD)/CMakeCache.txt
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Debugging information is line tables only (-g1): the reports keep their files and lines,
-# and the instrumented tests, most of this tree, build a quarter faster than with -g. -O1 is
-# what the sanitizers are made for: instrumented code builds far faster than at -O2 and still
-# runs the tests quickly. The sanitizers look for faults in memory, not for the odds of a win:
-# the win scenarios play two of their random states there.
-build-sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-	  -DHALVORINE_SANITIZE=ON -DHALVORINE_BENCH=OFF $(CMAKE_FLAGS)
+# One instrumented tree, built with clang, serves the sanitizer tests and the fuzz targets:
+# AddressSanitizer and UndefinedBehaviorSanitizer everywhere, libFuzzer's coverage in all but
+# the tests' own code. Debugging information is line tables only: the reports keep their files
+# and lines, and the instrumented code, most of this tree, builds a quarter faster than with
+# full information. -O1 is what the sanitizers are made for: instrumented code builds far
+# faster than at -O2 and still runs the tests quickly. The sanitizers look for faults in
+# memory, not for the odds of a win: the win scenarios play two of their random states there.
+build-sanitize/CMakeCache.txt: | deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+	  -DHALVORINE_SANITIZE=ON -DHALVORINE_FUZZ=ON -DHALVORINE_BENCH=OFF $(CMAKE_FLAGS)
+
+build-sanitize: deps build-sanitize/CMakeCache.txt
 	cmake --build build-sanitize -j $(JOBS)
 
+# CI builds the tree once and then runs both of these at once, each with `-o build-sanitize`
+# so that neither builds it again beside the other.
 test-sanitize: build-sanitize
 	@# The release tree's timings, where this tree has none yet, let CTest start the longest
 	@# tests first here too.
@@ -48,13 +55,8 @@ test-sanitize: build-sanitize
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 HALVORINE_RANDOM_STATES=1,2 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# The fuzz tree holds the fuzz targets and what they link, nothing else.
-fuzz-smoke: deps
-	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORINE_FUZZ=ON \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-	  $(CMAKE_FLAGS)
-	cmake --build build-fuzz -j $(JOBS)
-	tools/fuzz-smoke.sh build-fuzz/fuzz
+fuzz-smoke: build-sanitize
+	tools/fuzz-smoke.sh build-sanitize/fuzz
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DHALVORINE_BENCH=ON -DHALVORINE_TESTS=OFF \
@@ -63,4 +65,4 @@ bench: deps
 	tools/run-benchmarks.sh build-bench/bench
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench
+	rm -rf build build-sanitize build-bench

@@ -28,8 +28,10 @@ endfunction()
 # first. Tests run under SDL's dummy drivers so that no display or sound card is needed.
 # COST is given to each suite's test: CTest starts the costlier tests first while it has not
 # timed them yet, so that a long suite does not start last and hold up the end of a run.
+# HOT_LOOP marks a program whose own code runs in every frame of the game it plays (the
+# scenarios' pilots): it keeps its optimisation in the sanitizer tree too.
 function(halvorine_test_program folder)
-  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "HOT_LOOP" "COST" "DEPS" ${ARGN})
   set(name test_${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
@@ -43,15 +45,27 @@ function(halvorine_test_program folder)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # The tests' own code is set-up and checks; the product code they call keeps the build's
   # optimisation. Compiled for debugging (-Og), a test file builds in about half the time it
-  # takes at -O2 or -O3, and most of the build is test files.
-  target_compile_options(${name} PRIVATE -Og)
+  # takes at -O2 or -O3, and most of the build is test files. Under the sanitizers, where the
+  # instrumented product code makes the tests slow anyway, a test file builds in half the time
+  # again without optimisation (-O0).
+  if(HALVORINE_SANITIZE AND NOT ARG_HOT_LOOP)
+    target_compile_options(${name} PRIVATE -O0)
+  else()
+    target_compile_options(${name} PRIVATE -Og)
+  endif()
   # Compiled eight at a time, the files of a program share the work of reading their headers
   # and instantiating the same templates: the tests build in a third of the time. The files of
   # one program therefore compile as one: no two give one name to different things (helpers
   # that several files need live in a shared header). Included into one another, the files'
   # fixtures would each warn that they derive from a class of an unnamed namespace.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # A test's own code is not fuzzed: it needs no coverage, which would slow its build.
+  if(HALVORINE_FUZZ)
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   halvorine_add_suite_tests(${name} "${ARG_COST}")
 endfunction()
 

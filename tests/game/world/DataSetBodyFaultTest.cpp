@@ -46,7 +46,9 @@ TEST_F(DataSetBodyFault, AVehicleSetWithoutABodyTheTrafficNeedsStopsTheStart) {
                                         std::pair{333u, "it has no body 333 for the train"}}) {
     SCOPED_TRACE(leftOut);
     std::vector<BodyDescription> bodies = VehicleBodies();
-    std::erase_if(bodies, [&](const BodyDescription& body) { return body.id == leftOut; });
+    // A lambda may capture a structured binding only from C++20 on, which clang 14 lacks.
+    const unsigned missingId = leftOut;
+    std::erase_if(bodies, [&](const BodyDescription& body) { return body.id == missingId; });
     std::string error;
     ASSERT_TRUE(WriteObjectSet(set.string(), "PEL3D2", bodies, false, error)) << error;
     ExpectStopWith(std::string("The data file \"geo/PEL3D2.ZEF\" is damaged: ") + reason);
