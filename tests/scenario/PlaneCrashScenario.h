@@ -251,25 +251,85 @@ protected:
     HeliRec& heli = Heli();
     const auto heliAt = [&] { return HeliBody(heli)->position; };
     const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+    // The walk out is noted as it goes: the way back is the way out, walked backward.
+    std::vector<Vec3> wayOut;
     for (YObject* nearest = nullptr; heli.cabin.FreeSeats() > 0 && (nearest = InReachOnFoot()) != nullptr;) {
       DeclineCheckup();
       if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
       PlayFor(0.3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
       const YObject& goal = *nearest;
-      const auto pickedUp = [&] { return Toted() != nullptr || boarded(); };
+      wayOut.clear();
+      const auto pickedUp = [&] {
+        NoteOnTheWay(wayOut, TheAvatar()->object.position);
+        return Toted() != nullptr || boarded();
+      };
       if (!WalkByTheLevelWay([&] { return goal.object.position; }, pickedUp, false) || boarded()) break;
       YObject& hurt = *Toted();
       const auto aboard = [&] { return hurt.master == HeliBody(heli); };
-      ASSERT_TRUE(WalkByTheLevelWay(heliAt, aboard, true) || (BackOut() && WalkByTheLevelWay(heliAt, aboard, true)))
+      ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkByTheLevelWay(heliAt, aboard, true) ||
+                  (BackOut() && WalkByTheLevelWay(heliAt, aboard, true)))
           << "put aboard; " << OnFootSummary();
+      wayOut.clear();  // back at the helicopter
       PlayFor(0.8);
     }
     if (gCameraMode == CMODE_PERSON) {
-      ASSERT_TRUE(WalkByTheLevelWay(heliAt, boarded, true)) << "boarded; " << OnFootSummary();
+      ASSERT_TRUE((!wayOut.empty() && WalkBack(wayOut, heliAt, boarded)) || WalkByTheLevelWay(heliAt, boarded, true))
+          << "boarded; " << OnFootSummary();
     }
     PlayFor(0.4);
     DeclineCheckup();
+  }
+  // Notes the place on the way, a pace past the last noted; back where the way already
+  // went, the loop since is left out.
+  static void NoteOnTheWay(std::vector<Vec3>& way, const Vec3& at) {
+    constexpr double kPace = 2.0;
+    const auto near = [&](const Vec3& place) {
+      return std::hypot(Units(WrappedWay(at.x, place.x)), Units(WrappedWay(at.z, place.z))) < kPace;
+    };
+    const auto again = std::find_if(way.begin(), way.end(), near);
+    if (again != way.end()) way.erase(again + 1, way.end());
+    else way.push_back(at);
+  }
+  // Back over the places of the way out, last first, then into the helicopter, until the
+  // test holds: where the player walked in, the player walks out again, however narrow the
+  // alley.
+  // Held up on the way (someone, or a car, stopped on it), the player walks round as
+  // WalkUntil walks; false when still held up.
+  bool WalkBack(const std::vector<Vec3>& wayOut, const std::function<Vec3()>& aim, const std::function<bool()>& test) {
+    constexpr double kReach = 2.5;
+    constexpr double kSecondsRound = 5;
+    for (auto place = wayOut.rbegin(); place != wayOut.rend() && !test(); ++place) {
+      const Vec3 to = *place;
+      const auto reached = [&] {
+        const Vec3 at = TheAvatar()->object.position;
+        return test() || std::hypot(Units(WrappedWay(at.x, to.x)), Units(WrappedWay(at.z, to.z))) < kReach;
+      };
+      if (!WalkCloselyTo(to, reached) && !WalkUntil([to] { return to; }, reached, true, kSecondsRound)) return false;
+    }
+    return test() || WalkUntil(aim, test, true);
+  }
+  // Toward the point, walking only while facing it closely (a narrow way leaves no room for
+  // the wide curve of a turn walked at full pace), until the test holds; false when held up
+  // a second, or not there in time.
+  bool WalkCloselyTo(const Vec3& point, const std::function<bool()>& test) {
+    constexpr double kWalkRadians = 0.3;
+    constexpr double kHeldSeconds = 1;
+    constexpr double kSeconds = 6;
+    constexpr double kMoved = 1.0;
+    Vec3 last = TheAvatar()->object.position;
+    bool held = false;
+    for (int64_t stuckAt = Deadline(kHeldSeconds), end = Deadline(kSeconds); StepsPlayed() < end && !(held = test());) {
+      const Vec3 at = TheAvatar()->object.position;
+      const bool moved = std::hypot(Units(WrappedWay(at.x, last.x)), Units(WrappedWay(at.z, last.z))) > kMoved;
+      // Turning on the spot is not being held up.
+      if (moved || app->GetCommandState(kCmdForward) == 0) last = at, stuckAt = Deadline(kHeldSeconds);
+      if (StepsPlayed() > stuckAt) break;
+      StepToward(point.x, point.z, 0, kWalkRadians);
+      Step();
+    }
+    ReleaseAll();
+    return held;
   }
   // Wedged with the one carried in an alley too narrow to turn round in, the player backs
   // out the way they came, then walks on.

@@ -194,9 +194,9 @@ protected:
   // Where the player on foot is, and how far from the helicopter, for a failure's message.
   std::string OnFootSummary();
 
-  // On foot: holds the keys of one step's walking toward the point; true when it is
-  // within `near` units.
-  bool StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);
+  // On foot: holds the keys of one step's walking toward the point, walking only while
+  // facing it within `walkRadians`; true when it is within `near` units.
+  bool StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near, double walkRadians = 0.6);
   // Walks the streets toward the point the aim gives each step until the test holds;
   // whether it held. Unless the walk is into the helicopter, it goes round it.
   bool WalkUntil(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli,

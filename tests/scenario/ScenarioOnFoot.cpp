@@ -185,9 +185,8 @@ std::string ScenarioGame::OnFootSummary() {
   return text;
 }
 
-bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
+bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near, double walkRadians) {
   constexpr double kAimRadians = 0.15;
-  constexpr double kWalkRadians = 0.6;
   YAvatar& avatar = *TheAvatar();
   const Vec3 at = avatar.object.position;
   const double dx = Units(WrappedWay(at.x, x)), dz = Units(WrappedWay(at.z, z));
@@ -197,7 +196,7 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
   if (std::hypot(dx, dz) < Units(near)) return true;
   if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
-  if (std::abs(error) < kWalkRadians) Hold(kCmdForward);
+  if (std::abs(error) < walkRadians) Hold(kCmdForward);
   return false;
 }
 

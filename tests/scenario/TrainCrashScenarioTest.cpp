@@ -26,12 +26,7 @@ protected:
 // The hurt lie scattered about the rails, some hemmed in by raised ground that leaves one
 // place to land from which they are reached, and towers stand between the rails and the
 // hospital.
-//
-// Not yet held: its pilot wins from 8 of the 10 random states at 16 ms. In the other two
-// (4, 10) the player, carrying one of the hurt out of an alley between two buildings, is
-// wedged there and never gets back to the helicopter.
-// Run it with --gtest_also_run_disabled_tests; HALVORINE_RANDOM_STATES picks the states.
-TEST_F(TrainCrashScenario, DISABLED_TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
+TEST_F(TrainCrashScenario, TheHurtAreFlownToTheHospitalAndTheMissionIsWon) {
   WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(SeeTheTrainCrash());
     FlyTheHurtToTheHospital();
