@@ -50,6 +50,26 @@ private:
 
 using Point = std::pair<int32_t, int32_t>;
 
+// The grid point of a place: the nearest, unless that one lies on the top of a step beside
+// it (a person standing at the foot of a wall rounds onto the wall); then the one around it
+// at the height of the ground under the place itself.
+Point GridPointOf(const GroundGrid& grid, const Vec3& place, double x, double z) {
+  const Point nearest{grid.ColumnOf(x), grid.RowOf(z)};
+  const double ground = P3PersonGroundHeight(place.x, place.z) / kUnitsPerFixed;
+  Point best = nearest;
+  double bestGap = grid.Inside(nearest.first, nearest.second) ? std::abs(grid.Height(nearest.first, nearest.second) - ground)
+                                                               : INFINITY;
+  if (!(bestGap > 0)) return nearest;  // on its ground already, or no height to compare (NaN)
+  for (int32_t dj = -1; dj <= 1; ++dj)
+    for (int32_t di = -1; di <= 1; ++di) {
+      const int32_t i = nearest.first + di, j = nearest.second + dj;
+      if (!grid.Inside(i, j) || std::isnan(grid.Height(i, j))) continue;
+      const double gap = std::abs(grid.Height(i, j) - ground);
+      if (gap < bestGap) best = {i, j}, bestGap = gap;
+    }
+  return best;
+}
+
 }  // namespace
 
 std::vector<Vec3> LevelWay(const Vec3& from, const Vec3& to, double climb, const Vec3& body, double keepOff,
@@ -57,8 +77,8 @@ std::vector<Vec3> LevelWay(const Vec3& from, const Vec3& to, double climb, const
   const double toX = WrappedWay(from.x, to.x) / kUnitsPerFixed, toZ = WrappedWay(from.z, to.z) / kUnitsPerFixed;
   const GroundGrid grid(from, std::min(0.0, toX) - margin, std::min(0.0, toZ) - margin, std::max(0.0, toX) + margin,
                         std::max(0.0, toZ) + margin);
-  const Point start{grid.ColumnOf(0.0), grid.RowOf(0.0)};
-  const Point end{grid.ColumnOf(toX), grid.RowOf(toZ)};
+  const Point start = GridPointOf(grid, from, 0.0, 0.0);
+  const Point end = GridPointOf(grid, to, toX, toZ);
   const int32_t reach = static_cast<int32_t>(std::ceil(clearance / kGridStep));
   // Level enough: nothing within the clearance rises or falls more than a person climbs. The
   // ends themselves may stand close to a step (the hurt lie by a wall), and so may the way

@@ -81,21 +81,29 @@ protected:
   }
   // Down onto the roof over the middle of the building on the tile as a careful pilot sets
   // down (over a corner tile of a wide hospital the rotor reaches the tower beside it): the
-  // descent slows with the height left, slow enough at the end for a touchdown.
+  // descent slows with the height left, slow enough at the end for a touchdown. The last few
+  // units are flown with the hands off the stick: one touch of forward or back there is
+  // faster than a touchdown allows, and the roof throws the helicopter off instead.
   bool SetDownOnRoof(int32_t tileX, int32_t tileY, double seconds = 90) {
     constexpr double kSlowest = 3.0;  // units a second
     constexpr double kSlowingPerUnitLeft = 0.3;
     constexpr double kOverTheMiddle = 6.0;  // units from the roof's middle
+    constexpr double kHandsOffAbove = 4.0;  // units above the roof
     bool landed = false;
     for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
       const double left = Units(HeliPosition().y - Heli().topHeight);
       const double wanted = std::max(kSlowest, left * kSlowingPerUnitLeft);
       const cell_info& building = *CellOfTile(tileX, tileY);
       const Fixedpoint x = building.originX * kFixedOne, z = building.originZ * kFixedOne;
-      SteerToward(x, z, 2 * kFixedOne);
       // Down only over the middle: the way in may still carry it toward a tower beside it.
       const Vec3 at = HeliPosition();
-      const bool overTheMiddle = std::hypot(Units(WrappedWay(at.x, x)), Units(WrappedWay(at.z, z))) < kOverTheMiddle;
+      const double fromTheMiddle = std::hypot(Units(WrappedWay(at.x, x)), Units(WrappedWay(at.z, z)));
+      const bool handsOff = left < kHandsOffAbove && fromTheMiddle < 2 * kOverTheMiddle;
+      if (handsOff)
+        ReleaseAll();
+      else
+        SteerToward(x, z, 2 * kFixedOne);
+      const bool overTheMiddle = handsOff || fromTheMiddle < kOverTheMiddle;
       Release(kCmdDescend);
       if (overTheMiddle && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
       Step();
