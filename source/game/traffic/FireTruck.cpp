@@ -52,12 +52,14 @@ void FireTruck::GoHome() {
 
 void FireTruck::ToScene() {
   DrawLightFlash();
-  if (!OnIconTile()) {
+  if (!OnIconTile() && !(flags & kAutoArrived)) {
     SirenNear();
     MakeWay();
     Auto::Drive();
     return;
   }
+  if (PullsOverAtScene()) return;
+  flags &= ~kAutoArrived;
   UnlinkIcon();
   HideLightBar();
   if (!FindFire(iconTile)) {
@@ -67,6 +69,19 @@ void FireTruck::ToScene() {
   speedState = kStateAtScene;
   AimAtFire();
   if (LetDriverOut(kCrewType, kCrewKind)) AwaitCrew(kStopTime);
+}
+
+bool FireTruck::PullsOverAtScene() {
+  if (!(flags & kAutoArrived)) {
+    flags |= kAutoArrived;
+    if (CanPullOver()) UpdateMode(-1);
+  }
+  if (!(flags & kAutoPullingOver)) return false;
+  if (OnIconTile() && waitTime == 0) Auto::Drive();
+  if (OnIconTile() && waitTime == 0 && (flags & kAutoPullingOver)) return true;
+  // Held, or come to the tile's end before the kerb: it stops where it got to.
+  flags = (flags & ~kAutoPullingOver) | kAutoStopped;
+  return false;
 }
 
 void FireTruck::CallCrewBack() {

@@ -34,6 +34,10 @@ protected:
 
 private:
   void ToScene();
+  // Working at its scene for as long as the fire burns, the truck stands at the kerb there
+  // where it may, or the traffic behind it, another service vehicle too, would be held. True
+  // while it still pulls over; held on the way, or come to its tile's end, it stops there.
+  bool PullsOverAtScene();
   void GoHome();
   // The fire is out: the crew is called back aboard, or the truck goes when none is out.
   void CallCrewBack();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ServiceWorld.h"
+#include "game/city/CellMap.h"
+#include "game/traffic/RoadDirections.h"
 #include "game/traffic/ServiceVehicles.h"
 
 // A vehicle sent to the middle road's (45, 40) whose kerb there is taken by cars standing at
@@ -116,6 +118,39 @@ TEST_F(TurnedBackOnTheScenesRoad, ComesToTheSceneFromTheRoadsFarEnd) {
   EXPECT_TRUE(arrived) << "at " << int{car.goal.gridLoc.x} << ", " << int{car.goal.gridLoc.y} << " after turning back "
                        << turnedBack << " times";
   EXPECT_EQ(car.goal.heading, 1) << "came from the west";
+  EXPECT_TRUE(assertions.empty());
+}
+
+// A fire truck works at its scene for as long as the fire burns: it stands at the kerb there,
+// and a car coming up behind it in its lane, another service vehicle as well, drives on past.
+class FireTruckAtItsScene : public ServiceWorld {};
+
+TEST_F(FireTruckAtItsScene, StandsAtTheKerbAndLetsTheCarBehindItPass) {
+  StartWithStations();
+  constexpr GridLoc kScene{46, 41};
+  CellOfTile(kScene.x, kScene.y)->flags |= kCellBurning;
+  Thing(kDyobjBurning, CellCentre(kScene.x, kScene.y));
+  ASSERT_EQ(P3FireTruckDispatch(1, 4, kScene.x, kScene.y), 1);
+  auto& truck = static_cast<EmergencyVehicle&>(*gKindTables[kKindFireTruck][0]);
+  ASSERT_TRUE(RunUntil(truck, 3000, [&] { return truck.speedState != kStateToScene; }));
+  ASSERT_EQ(truck.speedState, kStateAtScene);
+  EXPECT_TRUE(truck.OnIconTile());
+  EXPECT_TRUE(truck.flags & kAutoStopped);
+
+  const GridLoc at = truck.goal.gridLoc;
+  const int heading = truck.goal.heading & 3;
+  Auto& car = Car(0);
+  Place(car, at.x - kTileStepX[heading], at.y - kTileStepY[heading], heading);
+  bool passed = false;
+  for (int frame = 0; frame < 20 * kFramesPerSecond && !passed; ++frame) {
+    car.Tick();
+    truck.Tick();
+    passed = !SameTileOf(car.goal.gridLoc, at.x - kTileStepX[heading], at.y - kTileStepY[heading]) &&
+             !SameTileOf(car.goal.gridLoc, at.x, at.y);
+  }
+  EXPECT_TRUE(passed) << "the car waits " << car.waitTime / 65536.0 << " s at " << int{car.goal.gridLoc.x} << ", "
+                      << int{car.goal.gridLoc.y};
+  EXPECT_EQ(truck.speedState, kStateAtScene);
   EXPECT_TRUE(assertions.empty());
 }
 
