@@ -121,6 +121,42 @@ TEST_F(TurnedBackOnTheScenesRoad, ComesToTheSceneFromTheRoadsFarEnd) {
   EXPECT_TRUE(assertions.empty());
 }
 
+// Held in a junction by a jam standing on the road it leads out of, a sent vehicle turns back
+// out of the junction after half a minute; its new route keeps off that road and comes to the
+// scene on it from the road's far end, instead of coming round the block into the junction
+// and the jam again.
+class TurnedBackInAJunction : public ServiceWorld {};
+
+TEST_F(TurnedBackInAJunction, KeepsOffTheRoadItWasHeldOn) {
+  Building(47, 41, kHospital);
+  StartRing();
+  P3CreateStationLists();
+  // On the ring's middle N-S road, south of its crossing at (43, 43); the jam stands in the
+  // southbound lane there.
+  constexpr GridLoc kScene{43, 44};
+  Auto& jammed = Car(0);
+  Place(jammed, kScene.x, kScene.y, 2);
+  jammed.flags |= kAutoJammed;
+  Ambulance& car = FirstAmbulance();
+  Place(car, 43, 42, 2);
+  car.speedState = kStateToScene;
+  car.iconTile = kScene;
+  ASSERT_TRUE(car.RouteTo(kScene));
+  int heldInTheJunction = 0;
+  bool wasHeld = false;
+  const bool arrived = RunUntil(car, 150 * kFramesPerSecond, [&] {
+    const bool held = car.waitTime > 0 && SameTileOf(car.goal.gridLoc, 43, 43);
+    heldInTheJunction += held && !wasHeld;
+    wasHeld = held;
+    return car.OnIconTile();
+  });
+  EXPECT_TRUE(arrived) << "at " << int{car.goal.gridLoc.x} << ", " << int{car.goal.gridLoc.y} << " after being held "
+                       << heldInTheJunction << " times in the junction";
+  EXPECT_EQ(heldInTheJunction, 1);
+  EXPECT_EQ(car.goal.heading, 0) << "came from the south";
+  EXPECT_TRUE(assertions.empty());
+}
+
 // A fire truck works at its scene for as long as the fire burns: it stands at the kerb there,
 // and a car coming up behind it in its lane, another service vehicle as well, drives on past.
 class FireTruckAtItsScene : public ServiceWorld {};
