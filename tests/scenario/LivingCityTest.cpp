@@ -370,11 +370,9 @@ protected:
 // city never freezes, every riot ends and its rioters go; and nothing asserts. It holds in
 // each of the first eight random states.
 //
-// A riot the city refuses while another runs (one at a time) is not counted as due.
-// Not yet held: some dispatches take more than five minutes past rioters and hurt people who
-// stand in the road's lanes. Run it with
-// --gtest_also_run_disabled_tests, one state at a time through HALVORINE_RANDOM_STATES.
-TEST_F(LivingCity, DISABLED_AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
+// A riot the city refuses while another runs (one at a time) is not counted as due. One
+// state at a time plays through HALVORINE_RANDOM_STATES.
+TEST_F(LivingCity, AnHourOfPenglandKeepsEveryCarOnTheMoveAndEveryCrewAboard) {
   HoldsInEveryState([this] { Live(kRunSeconds); }, kLivingCityStates);
 }
 

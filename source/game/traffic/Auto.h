@@ -90,8 +90,9 @@ public:
   // After a step that left the auto on the road: what follows it about (a service vehicle's
   // radar blip).
   virtual void Moved() {}
-  // After it turned back from what stood in its way: a vehicle on a route takes another.
-  virtual void TurnedBack() {}
+  // After it turned back from what stood in its way (held on the goal it had then): a
+  // vehicle on a route takes another.
+  virtual void TurnedBack(const RoadGoal& /*heldOn*/) {}
 
   // The mesh copy, the dynamic object and the paint; false (reported) when the body or the
   // arena is missing.

@@ -125,8 +125,9 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
   const bool heldForGood = code == kPersonAhead || code == kAutoAhead || queueAtCrossing;
   if (heldForGood && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
     if (waitTime <= kHeldWait) return false;
+    const RoadGoal heldOn = goal;
     TurnAround();
-    TurnedBack();
+    TurnedBack(heldOn);
     return true;
   }
   const Fixedpoint limit = WaitLimit(code);

@@ -49,7 +49,7 @@ public:
   // The radar map's blip follows the vehicle.
   void Moved() override;
   // A new route from where it turned back to its scene, or home.
-  void TurnedBack() override;
+  void TurnedBack(const RoadGoal& heldOn) override;
 
   // The turn the route gives at the vertex the vehicle reaches.
   int32_t NextPathStep(const RoadGoal& at);
@@ -106,8 +106,9 @@ public:
   // A new route from the next junction the vehicle comes to, to the road tile, followed from
   // there on; false (the route left as it was) when the tile cannot be reached. Turned back
   // from what held it, the vehicle keeps off the lane it turned from while another way leads
-  // to the tile.
-  bool RouteTo(GridLoc tile, bool avoidWayTurnedFrom = false);
+  // to the tile, and off the way it was held on (the road out of a junction it turned back
+  // on) while another way leads there.
+  bool RouteTo(GridLoc tile, const RoadGoal* heldOn = nullptr);
 
   GridLoc homeTile{kNoTile, kNoTile};
   GridLoc iconTile{kNoTile, kNoTile};

@@ -12,6 +12,13 @@ enum class Ordering { kTravelTime, kTileDistance };
 
 uint16_t TileOf(const RoadGraphVertex& v) { return static_cast<uint16_t>(v.x | v.y << 8); }
 
+bool IsClosed(std::span<const RoadPathSearch::ClosedWay> closed, uint16_t from, uint16_t to) {
+  for (const RoadPathSearch::ClosedWay& way : closed) {
+    if (way.from == from && way.to == to) return true;
+  }
+  return false;
+}
+
 void ResetSearchFields(RoadGraph& graph) {
   for (int x = 0; x < kCitySize; ++x) {
     for (int yindex = 0; yindex < graph.RGLength[x]; ++yindex) {
@@ -23,7 +30,7 @@ void ResetSearchFields(RoadGraph& graph) {
 }
 
 int Search(RoadGraph& graph, uint16_t startKey, uint16_t targetKey, Ordering ordering,
-           RoadPathSearch::ClosedWay closed = {}) {
+           std::span<const RoadPathSearch::ClosedWay> closed = {}) {
   RoadGraphVertex* start = graph.Vertex(KeyColumn(startKey), KeyYIndex(startKey));
   RoadGraphVertex* target = graph.Vertex(KeyColumn(targetKey), KeyYIndex(targetKey));
   if (!start || !target) return 0;
@@ -55,9 +62,7 @@ int Search(RoadGraph& graph, uint16_t startKey, uint16_t targetKey, Ordering ord
       const RoadGraphEdge& edge = v->edges[d];
       RoadGraphVertex* next = graph.Neighbour(edge);
       if (!next || next->closed) continue;
-      const bool wayClosed = PackVertexKey(entry.column, entry.yindex) == closed.from &&
-                             PackVertexKey(edge.column, edge.yindex) == closed.to;
-      if (wayClosed) continue;
+      if (IsClosed(closed, PackVertexKey(entry.column, entry.yindex), PackVertexKey(edge.column, edge.yindex))) continue;
       gPathQueue.Push({edge.column, edge.yindex, static_cast<uint8_t>(d), entry.column, entry.yindex,
                        costOf(*next, entry.cost + edge.Time)});
     }
@@ -74,7 +79,7 @@ int Distance(uint16_t a, uint16_t b) {
   return dy < dx ? dx + (dy >> 1) : dy + (dx >> 1);
 }
 
-int ShortestPath(RoadGraph& graph, uint16_t start, uint16_t target, ClosedWay closed) {
+int ShortestPath(RoadGraph& graph, uint16_t start, uint16_t target, std::span<const ClosedWay> closed) {
   return Search(graph, start, target, Ordering::kTravelTime, closed);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 class RoadGraph;
 
@@ -19,7 +20,7 @@ namespace RoadPathSearch {
 int Distance(uint16_t a, uint16_t b);
 
 // A way the search may not take: out of one vertex straight to its neighbour (a lane a
-// vehicle turned back from, held there for good). No vertex has the key 0xFFFF.
+// vehicle turned back from, or the road it was held on). No vertex has the key 0xFFFF.
 struct ClosedWay {
   uint16_t from = 0xFFFF;
   uint16_t to = 0xFFFF;
@@ -27,7 +28,7 @@ struct ClosedWay {
 
 // 1 when the target was reached, 0 when it cannot be (another part of the graph, a key that
 // names no vertex, or a route too long).
-int ShortestPath(RoadGraph& graph, uint16_t start, uint16_t target, ClosedWay closed = {});
+int ShortestPath(RoadGraph& graph, uint16_t start, uint16_t target, std::span<const ClosedWay> closed = {});
 int GreedyPath(RoadGraph& graph, uint16_t start, uint16_t target);
 
 }  // namespace RoadPathSearch

@@ -19,6 +19,12 @@ bool OnRoadBetween(const RoadGoal& dest1, const RoadGoal& dest2, const RoadGraph
   return (dest1.pRGV == &a && dest2.pRGV == &b) || (dest1.pRGV == &b && dest2.pRGV == &a);
 }
 
+// The vertex the way a goal follows leads to, or null when the goal follows none.
+const RoadGraphVertex* HeldWayEnd(const RoadGoal& heldOn) {
+  if (!heldOn.pRGV || heldOn.edge < 0 || heldOn.edge > 3) return nullptr;
+  return gRoadGraph.Neighbour(heldOn.pRGV->edges[heldOn.edge]);
+}
+
 }  // namespace
 
 bool EmergencyVehicle::MayStopNearScene() {
@@ -33,28 +39,37 @@ bool EmergencyVehicle::MayStopNearScene() {
   return CanPullOver();
 }
 
-void EmergencyVehicle::TurnedBack() {
-  if (speedState == kStateToScene) RouteTo(iconTile, true);
-  if (speedState == kStateHome) RouteTo(homeTile, true);
+void EmergencyVehicle::TurnedBack(const RoadGoal& heldOn) {
+  if (speedState == kStateToScene) RouteTo(iconTile, &heldOn);
+  if (speedState == kStateHome) RouteTo(homeTile, &heldOn);
 }
 
-bool EmergencyVehicle::RouteTo(GridLoc tile, bool avoidWayTurnedFrom) {
+bool EmergencyVehicle::RouteTo(GridLoc tile, const RoadGoal* heldOn) {
   if (!goal.pRGV || goal.edge < 0 || goal.edge > 3) return false;
   const RoadGraphVertex* next = gRoadGraph.Neighbour(goal.pRGV->edges[goal.edge]);
   RoadGoal dest1, dest2, passed;
   gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
   if (!next || !dest1.pRGV) return false;
   const uint16_t from = gRoadGraph.KeyOf(*next);
-  // Turned back, the vehicle drives from the way it turned on back to the vertex behind it.
-  const RoadPathSearch::ClosedWay turnedFrom{from, gRoadGraph.KeyOf(*goal.pRGV)};
   bool found = false;
-  if (avoidWayTurnedFrom) {
-    // The tile on the very road it turned back on is come to from that road's far end, round
+  if (heldOn) {
+    // Turned back, the vehicle drives from the way it turned on back to the vertex behind it;
+    // it was held on the way from its goal's vertex along its goal's edge. Between two
+    // junctions the two are the one road; turned back on a junction, the held way is the
+    // road out of it that the vehicle was about to take.
+    const RoadPathSearch::ClosedWay turnedFrom{from, gRoadGraph.KeyOf(*goal.pRGV)};
+    const RoadGraphVertex* heldTo = HeldWayEnd(*heldOn);
+    const RoadGraphVertex& heldFrom = heldTo ? *heldOn->pRGV : *next;
+    if (!heldTo) heldTo = goal.pRGV;
+    const RoadPathSearch::ClosedWay closed[] = {turnedFrom, {gRoadGraph.KeyOf(heldFrom), gRoadGraph.KeyOf(*heldTo)}};
+    // The tile on the very road it was held on is come to from that road's far end, round
     // the block, or the vehicle would drive into what held it again from the same end.
-    const bool fromFarEnd = OnRoadBetween(dest1, dest2, *next, *goal.pRGV) && dest1.pRGV == next;
+    const bool fromFarEnd = OnRoadBetween(dest1, dest2, heldFrom, *heldTo) && dest1.pRGV == &heldFrom;
     if (fromFarEnd) std::swap(dest1, dest2);
-    found = RoadPathSearch::ShortestPath(gRoadGraph, from, gRoadGraph.KeyOf(*dest1.pRGV), turnedFrom) == 1;
+    found = RoadPathSearch::ShortestPath(gRoadGraph, from, gRoadGraph.KeyOf(*dest1.pRGV), closed) == 1;
     if (!found && fromFarEnd) std::swap(dest1, dest2);
+    // With no other way round, it keeps only off the lane it turned from.
+    if (!found) found = RoadPathSearch::ShortestPath(gRoadGraph, from, gRoadGraph.KeyOf(*dest1.pRGV), {&turnedFrom, 1}) == 1;
   }
   const uint16_t to = gRoadGraph.KeyOf(*dest1.pRGV);
   if (!found && RoadPathSearch::ShortestPath(gRoadGraph, from, to) != 1) return false;

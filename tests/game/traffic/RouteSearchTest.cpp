@@ -207,12 +207,14 @@ TEST_F(RouteSearchTest, AClosedWayIsNotTaken) {
   const uint16_t s = KeyAt(4, 4), a = KeyAt(6, 4), b = KeyAt(4, 6);
   ASSERT_EQ(RoadPathSearch::ShortestPath(graph, s, a), 1);
   EXPECT_EQ(graph.VertexAt(6, 4)->parentColumn, 4) << "open, the route goes straight east";
-  ASSERT_EQ(RoadPathSearch::ShortestPath(graph, s, a, {s, a}), 1);
+  const RoadPathSearch::ClosedWay eastToA[] = {{s, a}};
+  ASSERT_EQ(RoadPathSearch::ShortestPath(graph, s, a, eastToA), 1);
   DispatchPath path;
   ASSERT_TRUE(BuildDispatchPath(path, graph, s, a));
   EXPECT_EQ(path.directions[0], 2);  // S south to B
   EXPECT_GT(path.length, 2);
-  EXPECT_EQ(RoadPathSearch::ShortestPath(graph, s, b, {b, s}), 1) << "only the way the other direction is closed";
+  const RoadPathSearch::ClosedWay northFromB[] = {{b, s}};
+  EXPECT_EQ(RoadPathSearch::ShortestPath(graph, s, b, northFromB), 1) << "only the way the other direction is closed";
   EXPECT_TRUE(assertions.empty());
 }
 

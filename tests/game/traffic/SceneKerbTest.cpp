@@ -88,38 +88,60 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SceneKerb, testing::Values(kKindAmbulance, kKind
                            return std::string(info.param == kKindAmbulance ? "Ambulance" : "PoliceCar");
                          });
 
-// Held on its scene's own road by a jam standing in its lane before the scene, a sent vehicle
-// turns back after half a minute and comes to the scene from that road's far end, round the
-// ring, instead of driving into the jam again from the same end.
-class TurnedBackOnTheScenesRoad : public ServiceWorld {};
+// Held by a jam standing in its lane before its scene, a sent vehicle turns back after half a
+// minute and comes to the scene from the far end of the road the jam stands on, round the
+// ring, instead of driving into the jam again from the same end: held on the scene's own road
+// between two junctions, or in a junction whose road out the jam stands on (the new route
+// keeps off that road, not only off the way back into the junction).
+struct JamCase {
+  const char* name;
+  GridLoc scene;  // the jam stands on it
+  int jamHeading;
+  GridLoc start;
+  int startHeading;
+  int arrivalHeading;
+};
 
-TEST_F(TurnedBackOnTheScenesRoad, ComesToTheSceneFromTheRoadsFarEnd) {
+class TurnedBackFromAJam : public ServiceWorld, public testing::WithParamInterface<JamCase> {};
+
+TEST_P(TurnedBackFromAJam, ComesToTheSceneFromTheJamsRoadsFarEnd) {
+  const JamCase& jam = GetParam();
   Building(47, 41, kHospital);
   StartRing();
   P3CreateStationLists();
-  // On the ring's north road, between its junction at (43, 40) and the bend down to the one at
-  // (46, 43): the vehicle comes to it from the bend's end.
-  constexpr GridLoc kScene{44, 40};
   Auto& jammed = Car(0);
-  Place(jammed, kScene.x, kScene.y, 3);
+  Place(jammed, jam.scene.x, jam.scene.y, jam.jamHeading);
   jammed.flags |= kAutoJammed;
   Ambulance& car = FirstAmbulance();
-  Place(car, 46, 41, 0);
+  Place(car, jam.start.x, jam.start.y, jam.startHeading);
   car.speedState = kStateToScene;
-  car.iconTile = kScene;
-  ASSERT_TRUE(car.RouteTo(kScene));
-  int turnedBack = 0;
-  int previousHeading = car.goal.heading;
+  car.iconTile = jam.scene;
+  ASSERT_TRUE(car.RouteTo(jam.scene));
+  int timesHeld = 0;
+  bool wasHeld = false;
   const bool arrived = RunUntil(car, 150 * kFramesPerSecond, [&] {
-    turnedBack += car.goal.heading != previousHeading && SameTileOf(car.goal.gridLoc, 45, 40);
-    previousHeading = car.goal.heading;
+    const bool held = car.waitTime > 0;
+    timesHeld += held && !wasHeld;
+    wasHeld = held;
     return car.OnIconTile();
   });
-  EXPECT_TRUE(arrived) << "at " << int{car.goal.gridLoc.x} << ", " << int{car.goal.gridLoc.y} << " after turning back "
-                       << turnedBack << " times";
-  EXPECT_EQ(car.goal.heading, 1) << "came from the west";
+  EXPECT_TRUE(arrived) << "at " << int{car.goal.gridLoc.x} << ", " << int{car.goal.gridLoc.y} << " after being held "
+                       << timesHeld << " times";
+  EXPECT_EQ(timesHeld, 1);
+  EXPECT_EQ(car.goal.heading, jam.arrivalHeading);
   EXPECT_TRUE(assertions.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ring, TurnedBackFromAJam,
+    testing::Values(
+        // The ring's north road, between its junction at (43, 40) and the bend down to the one
+        // at (46, 43): come to from the west.
+        JamCase{"OnTheScenesRoad", {44, 40}, 3, {46, 41}, 0, 1},
+        // The middle N-S road south of its crossing at (43, 43), held in the crossing: come to
+        // from the south.
+        JamCase{"InTheJunctionBeforeIt", {43, 44}, 2, {43, 42}, 2, 0}),
+    [](const testing::TestParamInfo<JamCase>& info) { return std::string(info.param.name); });
 
 // A fire truck works at its scene for as long as the fire burns: it stands at the kerb there,
 // and a car coming up behind it in its lane, another service vehicle as well, drives on past.
