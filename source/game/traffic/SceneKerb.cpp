@@ -20,9 +20,9 @@ bool OnRoadBetween(const RoadGoal& dest1, const RoadGoal& dest2, const RoadGraph
 }
 
 // The vertex the way a goal follows leads to, or null when the goal follows none.
-const RoadGraphVertex* HeldWayEnd(const RoadGoal& heldOn) {
-  if (!heldOn.pRGV || heldOn.edge < 0 || heldOn.edge > 3) return nullptr;
-  return gRoadGraph.Neighbour(heldOn.pRGV->edges[heldOn.edge]);
+const RoadGraphVertex* WayEnd(const RoadGoal& goal) {
+  if (!goal.pRGV || goal.edge < 0 || goal.edge > 3) return nullptr;
+  return gRoadGraph.Neighbour(goal.pRGV->edges[goal.edge]);
 }
 
 }  // namespace
@@ -45,8 +45,7 @@ void EmergencyVehicle::TurnedBack(const RoadGoal& heldOn) {
 }
 
 bool EmergencyVehicle::RouteTo(GridLoc tile, const RoadGoal* heldOn) {
-  if (!goal.pRGV || goal.edge < 0 || goal.edge > 3) return false;
-  const RoadGraphVertex* next = gRoadGraph.Neighbour(goal.pRGV->edges[goal.edge]);
+  const RoadGraphVertex* next = WayEnd(goal);
   RoadGoal dest1, dest2, passed;
   gRoadGraph.GoalsForTile(tile, tile, dest1, dest2, passed);
   if (!next || !dest1.pRGV) return false;
@@ -58,7 +57,7 @@ bool EmergencyVehicle::RouteTo(GridLoc tile, const RoadGoal* heldOn) {
     // junctions the two are the one road; turned back on a junction, the held way is the
     // road out of it that the vehicle was about to take.
     const RoadPathSearch::ClosedWay turnedFrom{from, gRoadGraph.KeyOf(*goal.pRGV)};
-    const RoadGraphVertex* heldTo = HeldWayEnd(*heldOn);
+    const RoadGraphVertex* heldTo = WayEnd(*heldOn);
     const RoadGraphVertex& heldFrom = heldTo ? *heldOn->pRGV : *next;
     if (!heldTo) heldTo = goal.pRGV;
     const RoadPathSearch::ClosedWay closed[] = {turnedFrom, {gRoadGraph.KeyOf(heldFrom), gRoadGraph.KeyOf(*heldTo)}};
