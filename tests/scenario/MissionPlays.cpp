@@ -313,15 +313,17 @@ Fixedpoint MissionPlays::HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint
 
 bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
   constexpr double kLimitSeconds = 300;
-  return FlyToHeight(HighOverTheWay(tileX, tileY, lowest), kLimitSeconds) &&
-         FlyToTile(tileX, tileY, near, kLimitSeconds);
+  const Fixedpoint high = HighOverTheWay(tileX, tileY, lowest);
+  const bool below = HeliPosition().y - Heli().topHeight < high;
+  const bool atHeight = below ? ClimbAtLeast(high, kLimitSeconds) : FlyToHeight(high, kLimitSeconds);
+  return atHeight && FlyToTile(tileX, tileY, near, kLimitSeconds);
 }
 
 bool MissionPlays::HopHighTo(int32_t tileX, int32_t tileY) {
   constexpr double kLimitSeconds = 300;
   const Fixedpoint high = HighOverTheWay(tileX, tileY, kTransportCruise);
   const bool highEnough = HeliPosition().y - Heli().topHeight >= high;
-  return (highEnough || FlyToHeight(high, kLimitSeconds)) && FlyToTile(tileX, tileY, 8 * kFixedOne, kLimitSeconds);
+  return (highEnough || ClimbAtLeast(high, kLimitSeconds)) && FlyToTile(tileX, tileY, 8 * kFixedOne, kLimitSeconds);
 }
 
 bool MissionPlays::RoomBelow() {

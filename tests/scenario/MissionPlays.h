@@ -79,8 +79,9 @@ protected:
   // The height of the tallest thing standing within a tile of the straight way from the
   // helicopter to the tile, over the whole way or its first `tiles` tiles.
   Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles = INT32_MAX);
-  // Up above everything on the way, and never lower than `lowest` over the ground, then over
-  // to the tile as FlyToTile does; whether it arrived.
+  // Up above everything on the way, and never lower than `lowest` over the ground (climbing
+  // to at least that height, or coming down to it), then over to the tile as FlyToTile does;
+  // whether it arrived.
   bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest = kTransportCruise);
   // The height over the roofs under the helicopter that FlyHighTo climbs to first: clear of
   // everything on the way to the tile, and never lower than `lowest`.
