@@ -131,7 +131,7 @@ protected:
   void FlyThemToTheHospital(int32_t missionId) {
     int32_t hospitalX = 0, hospitalY = 0;
     ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
-    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+    ASSERT_TRUE(ClimbAtLeast(120 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
     ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 60)) << "they got off";
