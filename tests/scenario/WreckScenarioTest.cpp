@@ -119,7 +119,7 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
 // wrecked as well.
 class WreckInANewGame : public ScenarioGame {
 protected:
-  // Climb, slide right and descend from the start pad: the hangar beside it is struck and the
+  // Climb, slide right and descend from the start pad: a building beside it is struck and the
   // descent still held brings the Trainer down far too hard.
   void WreckTheTrainer() {
     HoldFor(kCmdClimb, 1.5);
