@@ -35,7 +35,9 @@ void MissionPlays::FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& w
   missionId = StartMissionNear(kMissionFire, waterX, waterY);
   ASSERT_GE(missionId, 0);
   ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-  ASSERT_TRUE(FlyToHeight(kFireCruise));
+  // The pad may face away from the water: the turn is flown while the height comes about,
+  // for every second lost before the first bucket lets the fire grow.
+  ASSERT_TRUE(TurnAtHeight(TileCentreX(waterX), TileCentreZ(waterY), kFireCruise)) << HeliSummary();
   ASSERT_NO_FATAL_FAILURE(LowerBucket());
 }
 

@@ -20,7 +20,7 @@ protected:
   static constexpr Fixedpoint kHangOverFlames = 300 * kFixedOne;
 
   // A user game with a fire at the building nearest the water nearest the start site, and
-  // the player aboard at the fire's cruise height with the bucket lowered.
+  // the player aboard at the fire's cruise height, facing the water, with the bucket lowered.
   void FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY);
   // A user game with a transport beside the start site, its people picked up by the player.
   void PickUpATransport(int32_t& missionId);
