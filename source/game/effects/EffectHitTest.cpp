@@ -47,15 +47,35 @@ bool Overlaps(const dyobj& effect, const Vec3& at, const dyobj& other) {
          int64_t{at.y} <= int64_t{other.position.y} + other.height;
 }
 
-dyobj* ObjectHit(const EffectRecord& record, const cell_info& cell, const Vec3& at) {
+// How far the point lies from the object's centre on the ground, squared.
+int64_t GroundDistance2(const Vec3& at, const dyobj& other) {
+  const int64_t dx = int64_t{at.x} - other.position.x, dz = int64_t{at.z} - other.position.z;
+  return dx * dx + dz * dz;
+}
+
+// Water is wide enough to reach two cars at once: it is spent on the one it falls on, not on
+// whichever the cells happen to list first. The other effects strike the first they reach.
+bool TakesTheNearest(const EffectRecord& record) {
+  return (record.typeWord & (kEffectWaterCannonBit | kEffectWaterSprayBit)) != 0;
+}
+
+// An object of the cell that the effect reaches at the point, or null: the first listed, or
+// for water the nearest, when nearer than `nearest` (which it then holds).
+dyobj* ObjectHit(const EffectRecord& record, const cell_info& cell, const Vec3& at, int64_t& nearest) {
+  dyobj* found = nullptr;
   for (DrawObject* listed = cell.firstObjects; listed; listed = listed->nextFirst) {
     dyobj* other = static_cast<dyobj*>(listed);
     if (other == record.object || other == record.owner || (other->flags & kDyobjNotHit)) continue;
     // Pieces thrown out together would strike each other at once.
     if ((record.typeWord & (kEffectDebrisBit | kEffectThrownBit)) && (other->flags & kDyobjDebris)) continue;
-    if (Overlaps(*record.object, at, *other)) return other;
+    if (!Overlaps(*record.object, at, *other)) continue;
+    if (!TakesTheNearest(record)) return other;
+    const int64_t distance2 = GroundDistance2(at, *other);
+    if (nearest >= 0 && distance2 >= nearest) continue;
+    nearest = distance2;
+    found = other;
   }
-  return nullptr;
+  return found;
 }
 
 // The cells a step looks at: the old one and, when it is another record, the new one.
@@ -139,13 +159,17 @@ EffectHit EffectHitTest(const EffectRecord& record, const Vec3& from, const Vec3
     const cell_info* neighbours[8] = {};
     int32_t nxs[8] = {}, nys[8] = {};
     const int32_t around = NeighbourCells(newCellX, newCellY, cells, count, neighbours, nxs, nys);
+    int64_t nearestObject = -1;
     for (int32_t i = 0; i < count + around; ++i) {
       const bool own = i < count;
       const cell_info& cell = own ? *cells[i] : *neighbours[i - count];
-      if (dyobj* object = ObjectHit(record, cell, to)) {
-        return {EffectHitKind::kObject, object, nullptr, nullptr, own ? xs[i] : nxs[i - count], own ? ys[i] : nys[i - count], to};
+      if (dyobj* object = ObjectHit(record, cell, to, nearestObject)) {
+        const int32_t cellX = own ? xs[i] : nxs[i - count], cellY = own ? ys[i] : nys[i - count];
+        hit = {EffectHitKind::kObject, object, nullptr, nullptr, cellX, cellY, to};
+        if (!TakesTheNearest(record)) return hit;
       }
     }
+    if (hit.kind == EffectHitKind::kObject) return hit;
   }
   Fixedpoint nearest = -1;
   for (int32_t i = 0; i < count; ++i) {

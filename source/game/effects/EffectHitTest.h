@@ -24,8 +24,9 @@ struct EffectHit {
 // in the cell newCellX, newCellY) against its old cell and, when different, the new one:
 // first the dynamic objects (neither its own, nor its owner's, nor those never hit) whose
 // square overlaps its own and whose height span holds it at `to`, listed in those cells or,
-// reaching over an edge, in the cells around the new one; then the nearest face of the
-// static objects of the old and new cells along the step; then the ground below `to`.
+// reaching over an edge, in the cells around the new one (the first met, or for water the one
+// whose centre lies nearest `to` on the ground); then the nearest face of the static objects
+// of the old and new cells along the step; then the ground below `to`.
 EffectHit EffectHitTest(const EffectRecord& record, const Vec3& from, const Vec3& direction, Fixedpoint length,
                         const Vec3& to, int32_t newCellX, int32_t newCellY);
 

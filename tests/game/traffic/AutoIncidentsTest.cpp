@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "TrafficWorld.h"
+#include "game/city/CellMap.h"
 #include "game/effects/EffectPools.h"
+#include "game/effects/Effects.h"
+#include "game/effects/EffectsTick.h"
 #include "game/effects/HitDispatch.h"
 #include "game/effects/ParticleRecords.h"
 #include "game/traffic/AutoIncidents.h"
@@ -99,6 +102,48 @@ TEST_F(AutoIncidents, WaterPutsOutAFireOrFreesAJam) {
   DispatchObjectHit(kHitWater, 0, Car(0).dyObj, nullptr, -1, 0);
   EXPECT_TRUE(missions.events.empty());
   EXPECT_TRUE(Car(0).IsPlaced());
+}
+
+// The bucket's water falls on one of two cars a few units apart on the N-S road: a burning
+// one listed under tile (40, 45) and a passing one listed under (40, 44). A car is listed
+// under the tile it drives for, so it may stand a little across that tile's edge. The water
+// wide enough to reach both puts out the burning car when it falls on it, whichever tile
+// lists which; falling on the passing car, it is spent there.
+TEST_F(AutoIncidents, WaterFallingOnABurningCarPutsItOutWhicheverTileListsIt) {
+  struct Case {
+    const char* what;
+    int burningZ, passingZ, waterZ;  // units north of the edge between tiles (40, 45) and (40, 44)
+    bool doused;
+  };
+  const Case cases[] = {
+      {"burning car across the edge, on the passing car's tile", 2, 26, 2, true},
+      {"burning car on its own tile", -2, 22, -2, true},
+      {"water on the passing car", 2, 26, 26, false},
+  };
+  StartGrid();
+  const Fixedpoint edgeZ = TileCentreZ(45) + 32 * kFixedOne;
+  ASSERT_EQ(CellYOfPoint(edgeZ + kFixedOne), 44);
+  ASSERT_EQ(CellYOfPoint(edgeZ - kFixedOne), 45);
+  for (const Case& c : cases) {
+    Auto& burning = Car(0);
+    Auto& passing = Car(1);
+    Place(burning, 40, 45, 0);
+    Place(passing, 40, 44, 0);
+    burning.SetBurning(kMission);
+    burning.dyObj.position.z = edgeZ + c.burningZ * kFixedOne;
+    passing.dyObj.position.z = edgeZ + c.passingZ * kFixedOne;
+    missions.events.clear();
+    const Vec3 water{burning.dyObj.position.x, burning.dyObj.position.y + 10 * kFixedOne, edgeZ + c.waterZ * kFixedOne};
+    ASSERT_NE(StartEffect(kEffectWaterSpray, CellXOfPoint(water.x), CellYOfPoint(water.z), water, {0, -kFixedOne, 0},
+                          1, nullptr, 15 * kFixedOne, kMission),
+              nullptr);
+    for (int frame = 0; frame < 30; ++frame) EffectsTick();
+    EXPECT_EQ(CountEvents(26), c.doused ? 1 : 0) << c.what;
+    EXPECT_EQ(burning.IsPlaced(), !c.doused) << c.what;
+    EffectsReset();
+    burning.Unplace();
+    passing.Unplace();
+  }
 }
 
 TEST_F(AutoIncidents, ReleaseFreesAJamAndPullsAHailedSpeederOver) {
