@@ -76,48 +76,13 @@ bool Blocks(const PersonRecord& person, const DrawObject& object, const Vec3& ta
   return before > reach || after <= before;
 }
 
-// How far the object's middle lies from the point on the ground, squared.
-int64_t GroundDistance2(const DrawObject& object, const Vec3& point) {
-  const int64_t dx = int64_t{object.position.x} - point.x, dz = int64_t{object.position.z} - point.z;
-  return dx * dx + dz * dz;
-}
-
-// What the player's step meets: the nearest object in the way among those listed in the
-// stepped-into cell and the eight around it. The player near a cell's edge reaches what
-// stands just across it, and a wide object listed in the stepped-into cell must not hide one
-// nearer the target (the hurt lying beside a car are met, so taken up, rather than the car).
-DrawObject* NearestBlockingAround(const PersonRecord& person, int32_t cellX, int32_t cellY, const Vec3& target,
-                                  const DrawObject* stackObject) {
-  DrawObject* nearest = nullptr;
-  int64_t nearestDistance2 = 0;
-  for (int32_t dy = -1; dy <= 1; ++dy) {
-    for (int32_t dx = -1; dx <= 1; ++dx) {
-      const cell_info* cell = CellOfTile(cellX + dx, cellY + dy);
-      for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
-        if (!Blocks(person, *object, target, stackObject)) continue;
-        const int64_t distance2 = GroundDistance2(*object, target);
-        if (nearest && distance2 >= nearestDistance2) continue;
-        nearest = object;
-        nearestDistance2 = distance2;
-      }
-    }
-  }
-  return nearest;
-}
-
-// What the step meets. The city's people keep to what the stepped-into cell lists, first
-// listed first, as their ways through the city were laid for.
-DrawObject* FindBlocking(const PersonRecord& person, int32_t cellX, int32_t cellY, const Vec3& target,
+DrawObject* FindBlocking(const PersonRecord& person, const cell_info* cell, const Vec3& target,
                          const DrawObject* stackObject) {
-  if (!person.IsAvatar()) {
-    const cell_info* cell = CellOfTile(cellX, cellY);
-    for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst)
-      if (Blocks(person, *object, target, stackObject)) return object;
-    return nullptr;
-  }
-  if (DrawObject* nearest = NearestBlockingAround(person, cellX, cellY, target, stackObject)) return nearest;
+  for (DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst)
+    if (Blocks(person, *object, target, stackObject)) return object;
   // A helicopter's body reaches into the cells around its own: the player never walks into it.
-  return HeliBodyEntered(person.object.position, target, person.object.radius);
+  if (person.IsAvatar()) return HeliBodyEntered(person.object.position, target, person.object.radius);
+  return nullptr;
 }
 
 bool InsideMaster(const dyobj& master, const Vec3& point) {
@@ -219,7 +184,7 @@ MoveOutcome PersonMove(PersonRecord& person, const Vec3& offset, uint32_t mode, 
       outcome.result = climb > 0 ? kMoveClimbUp : kMoveClimbDown;
       return outcome;
     }
-    outcome.met = FindBlocking(person, cellX, cellY, target, stackObject);
+    outcome.met = FindBlocking(person, CellOfTile(cellX, cellY), target, stackObject);
     if (outcome.met && outcome.met == stackObject) {
       outcome.result = kMoveReachedStackObject;
       return outcome;

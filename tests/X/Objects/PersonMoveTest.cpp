@@ -132,37 +132,6 @@ TEST_F(PersonMoveTest, OthersInTheWayAreMetAndTheStackObjectIsReached) {
   UnlinkFromCell(CellOfTile(42, 40), car);
 }
 
-// The player near a cell's edge meets whom it reaches across it, and the nearest of what is in the
-// way: a wide car listed in the stepped-into cell does not hide the hurt lying beside it.
-TEST_F(PersonMoveTest, TheNearestInTheWayIsMetAcrossACellEdge) {
-  struct Case {
-    Vec3 walkerOffset;
-    int otherX, otherY;
-    Vec3 otherOffset;
-    bool car;
-  } cases[] = {
-      {East(26), 43, 40, East(-30), false},                                       // across the east edge
-      {East(26), 43, 40, East(-30), true},                                        // with a car ahead too
-      {{Units(26), 0, Units(30)}, 43, 39, {Units(-30), 0, Units(-30)}, true},  // across the corner
-  };
-  for (const Case& c : cases) {
-    StandingPerson walker(kAvatarId, 42, 40, c.walkerOffset);
-    StandingPerson other(2, c.otherX, c.otherY, c.otherOffset);
-    // A standing car listed under the walker's cell, its middle past the cell's edge.
-    dyobj car;
-    car.flags = kDyobjDrawn | kDyobjAuto;
-    car.radius = Units(23) / 2;
-    car.position = {walker.person.object.position.x + Units(15), 0, walker.person.object.position.z};
-    if (c.car) {
-      ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), car));
-    }
-    const MoveOutcome outcome = PersonMove(walker.person, East(4), kMoveFree, nullptr);
-    if (c.car) UnlinkFromCell(CellOfTile(42, 40), car);
-    EXPECT_EQ(outcome.result, kMoveMetPerson) << c.otherX << " " << c.otherY << " car " << c.car;
-    EXPECT_EQ(outcome.met, &other.person.object) << c.otherX << " " << c.otherY << " car " << c.car;
-  }
-}
-
 // A helicopter's square reaches far round its body. It keeps people off, but not one walking
 // to its harness: the harness hangs below it.
 TEST_F(PersonMoveTest, AHelicopterKeepsNobodyFromItsHarness) {
