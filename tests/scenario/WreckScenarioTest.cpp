@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Drovane/toolkit/GraphicWindow.h"
 #include "X/Objects/YAvatar.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
