@@ -35,11 +35,15 @@ dyobj* PlayerHeliBody() { return gCurrentHeli ? HeliBody(*gCurrentHeli) : nullpt
 
 // The player's helicopter also counts as low over the highest roof or ground under its rotor
 // as it measures it itself: set down on a roof whose building the ground under its middle
-// does not show, it stands landed all the same.
+// does not show, it stands landed all the same. Only near that roof's height, though: a
+// rotor reaching over a tower's roof while the helicopter hangs far below it, beside the
+// tower, is no landing, and its riders must not step out into the air.
 bool LowOverGround(const dyobj* object) {
   if (!object) return false;
   if (object->position.y - P3PersonGroundHeight(object->position.x, object->position.z) < kLowHeight) return true;
-  return object == PlayerHeliBody() && object->position.y - gCurrentHeli->topHeight < kLowHeight;
+  if (object != PlayerHeliBody()) return false;
+  const Fixedpoint overTheRoof = object->position.y - gCurrentHeli->topHeight;
+  return overTheRoof > -kLowHeight && overTheRoof < kLowHeight;
 }
 
 int32_t Check(TreeSim& sim, TreeFrame& frame, const TreeNode& node) {

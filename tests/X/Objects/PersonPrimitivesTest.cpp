@@ -50,6 +50,20 @@ class PersonPrimitivesTest : public PeopleLibraryWorld {
     return YObject::Primitives().Run(person, *person.Top(), MakeNode(opcode, 1, 0, words));
   }
   dyobj& Heli() { return *HeliBody(gHeliRecs[kStartingHeliModel]); }
+  // The person rides the helicopter hanging `height` units over the ground, the highest roof
+  // under its rotor `roof` units over it; LeaveTheHeli sets both back.
+  void RideTheHeliOver(YObject& person, int32_t height, int32_t roof) {
+    HeliRec& heli = gHeliRecs[kStartingHeliModel];
+    parkedY = Heli().position.y, parkedTop = heli.topHeight;
+    Heli().position.y = heli.groundHeight + height * kFixedOne;
+    heli.topHeight = heli.groundHeight + roof * kFixedOne;
+    person.master = &Heli();
+  }
+  void LeaveTheHeli(YObject& person) {
+    person.master = nullptr;
+    Heli().position.y = parkedY;
+    gHeliRecs[kStartingHeliModel].topHeight = parkedTop;
+  }
   static void MoveTo(YObject& person, int x, int y) {
     UnlinkPerson(person);
     SetCellToLocation(person, CellMiddle(x, y), x, y);
@@ -58,6 +72,7 @@ class PersonPrimitivesTest : public PeopleLibraryWorld {
 
   static constexpr uint8_t kRoadTile = 29;
   EventRecorder recorder;
+  Fixedpoint parkedY = 0, parkedTop = 0;
 };
 
 // Each primitive's main path and its refusal, on a person awake two cells south of the
@@ -158,6 +173,10 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
          Heli().position.y = heliY;
        }},
       {"14: the helicopter low", 14, {1}, none, 1, nullptr, none},
+      {"14: riding the helicopter just over the roof under its rotor", 14, {2},
+       [&](YObject& p, TreeFrame&) { RideTheHeliOver(p, 40, 38); }, 1, nullptr, [&](YObject& p, TreeFrame&) { LeaveTheHeli(p); }},
+      {"14: riding the helicopter far below a tower's roof under its rotor", 14, {2},
+       [&](YObject& p, TreeFrame&) { RideTheHeliOver(p, 40, 100); }, 0, nullptr, [&](YObject& p, TreeFrame&) { LeaveTheHeli(p); }},
       {"14: no master to measure", 14, {2}, none, 0, "must have master object to test its height, for now", none},
       {"14: a bad check", 14, {9}, none, -1, "bad check parameter in tree", none},
       {"15: the helicopter within 3 cells", 15, {7, 3, 2}, none, 1, nullptr,
