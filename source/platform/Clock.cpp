@@ -35,15 +35,18 @@ ClockSource* gClock = nullptr;
 
 }  // namespace
 
+// A reading without a step leaves the clock alone. The game's other threads (the timers',
+// the sound's) read it while a test moves it on: writing back what they read would undo a
+// move made in between, and the world would run a burst of steps on the test's next frame.
 bool ManualClock::ReadCounter(uint64_t& counts) {
   counts = counter;
-  counter += counterStepPerRead;
+  if (counterStepPerRead != 0) counter = counts + counterStepPerRead;
   return hasCounter;
 }
 
 uint32_t ManualClock::SystemTimeMs() {
-  uint32_t now = systemMs;
-  systemMs += msStepPerRead;
+  const uint32_t now = systemMs;
+  if (msStepPerRead != 0) systemMs = now + msStepPerRead;
   return now;
 }
 
