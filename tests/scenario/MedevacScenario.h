@@ -65,8 +65,21 @@ protected:
         << CellXOfPoint(hurt.object.position.x) << ", " << CellYOfPoint(hurt.object.position.z) << ") at ("
         << Units(hurt.object.position.x) << ", " << Units(hurt.object.position.y) << ", "
         << Units(hurt.object.position.z) << ")";
-    ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, [&] { return hurt.master == heli; }, true))
+    // Held up on the way back (a car stopped between, a wall behind), the player backs off
+    // and walks the way afresh from there.
+    const auto aboard = [&] { return hurt.master == heli; };
+    ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, aboard, true) ||
+                (BackOff() && WalkByTheLevelWay([&] { return heli->position; }, aboard, true)))
         << "put aboard; the player at " << OnFootSummary();
+  }
+  // A few seconds' walk backward, away from what held the player up; whether still on foot.
+  bool BackOff() {
+    constexpr double kBackingSeconds = 4;
+    ReleaseAll();
+    Hold(kCmdBackward);
+    PlayFor(kBackingSeconds);
+    ReleaseAll();
+    return gCameraMode == CMODE_PERSON;
   }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.
   static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
