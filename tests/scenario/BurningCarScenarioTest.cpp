@@ -26,8 +26,19 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
   const int32_t id = StartWithABurningCar(waterX, waterY);
   ASSERT_GE(id, 0);
   const std::string name = GetMission(id)->name;
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 130)) << "the car burned out";
-  EXPECT_EQ(BurningCarOf(id), nullptr);
+  // The car's record may come back onto the road as another car soon after, and the
+  // explosion's debris set that one burning too: the car itself is watched leaving the road.
+  const Auto* car = BurningCarOf(id);
+  ASSERT_NE(car, nullptr);
+  bool leftTheRoad = false;
+  ASSERT_TRUE(Until(
+      [&] {
+        leftTheRoad = leftTheRoad || !car->IsPlaced();
+        return GetMission(id) == nullptr;
+      },
+      130))
+      << "the car burned out";
+  EXPECT_TRUE(leftTheRoad);
   const MissionRec& last = *LastSeen(id);
   EXPECT_EQ(MissionCount(last, kCarBurned), 1);
   EXPECT_EQ(MissionCount(last, kCarDoused), 0);

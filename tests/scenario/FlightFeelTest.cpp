@@ -20,8 +20,8 @@ namespace flight_feel {
 
 constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5};
 constexpr Fixedpoint kHoverHeight = 40 * kFixedOne;
-// High enough that forward flight passes over the city's roofs.
-constexpr Fixedpoint kCruiseHeight = 120 * kFixedOne;
+// High enough that forward flight from the pad passes over the tallest towers downtown.
+constexpr Fixedpoint kCruiseHeight = 320 * kFixedOne;
 // A held turn is counted until its swing has died away.
 constexpr double kTurnSettleSeconds = 1.5;
 // A key shows on the screen within this.

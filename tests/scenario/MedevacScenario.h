@@ -17,6 +17,7 @@
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/LevelWalker.h"
+#include "scenario/MissionPlays.h"
 #include "scenario/ScenarioGame.h"
 
 namespace medevac_scenario {
@@ -26,7 +27,7 @@ constexpr uint32_t kPlaced = 15;
 constexpr uint32_t kMedevaced = 18;
 constexpr int32_t kHospitalClass = 12;
 
-class MedevacScenario : public virtual LevelWalker {
+class MedevacScenario : public virtual MissionPlays, public virtual LevelWalker {
 protected:
   // The mission's people still on the street.
   std::vector<YObject*> Waiting(int32_t missionId) {
@@ -65,8 +66,21 @@ protected:
         << CellXOfPoint(hurt.object.position.x) << ", " << CellYOfPoint(hurt.object.position.z) << ") at ("
         << Units(hurt.object.position.x) << ", " << Units(hurt.object.position.y) << ", "
         << Units(hurt.object.position.z) << ")";
-    ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, [&] { return hurt.master == heli; }, true))
+    // Held up on the way back (a car stopped between, a wall behind), the player backs off
+    // and walks the way afresh from there.
+    const auto aboard = [&] { return hurt.master == heli; };
+    ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, aboard, true) ||
+                (BackOff() && WalkByTheLevelWay([&] { return heli->position; }, aboard, true)))
         << "put aboard; the player at " << OnFootSummary();
+  }
+  // A few seconds' walk backward, away from what held the player up; whether still on foot.
+  bool BackOff() {
+    constexpr double kBackingSeconds = 4;
+    ReleaseAll();
+    Hold(kCmdBackward);
+    PlayFor(kBackingSeconds);
+    ReleaseAll();
+    return gCameraMode == CMODE_PERSON;
   }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.
   static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
@@ -126,12 +140,12 @@ protected:
     ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
     DeclineCheckup();
   }
-  // Up and over to the hospital nearest the pad, and down on its roof: the hurt get off
-  // there and the mission ends.
+  // Up and over to the hospital nearest the pad, high over the tallest roof on the way, and
+  // down on its roof: the hurt get off there and the mission ends.
   void FlyThemToTheHospital(int32_t missionId) {
     int32_t hospitalX = 0, hospitalY = 0;
     ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
-    ASSERT_TRUE(FlyToHeight(120 * kFixedOne));
+    ASSERT_TRUE(ClimbAtLeast(HighOverTheWay(hospitalX, hospitalY, 120 * kFixedOne))) << HeliSummary();
     ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
     ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return GetMission(missionId) == nullptr; }, 60)) << "they got off";

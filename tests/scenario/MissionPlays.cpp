@@ -35,7 +35,9 @@ void MissionPlays::FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& w
   missionId = StartMissionNear(kMissionFire, waterX, waterY);
   ASSERT_GE(missionId, 0);
   ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-  ASSERT_TRUE(FlyToHeight(kFireCruise));
+  // The pad may face away from the water: the turn is flown while the height comes about,
+  // for every second lost before the first bucket lets the fire grow.
+  ASSERT_TRUE(TurnAtHeight(TileCentreX(waterX), TileCentreZ(waterY), kFireCruise)) << HeliSummary();
   ASSERT_NO_FATAL_FAILURE(LowerBucket());
 }
 
@@ -313,15 +315,17 @@ Fixedpoint MissionPlays::HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint
 
 bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {
   constexpr double kLimitSeconds = 300;
-  return FlyToHeight(HighOverTheWay(tileX, tileY, lowest), kLimitSeconds) &&
-         FlyToTile(tileX, tileY, near, kLimitSeconds);
+  const Fixedpoint high = HighOverTheWay(tileX, tileY, lowest);
+  const bool below = HeliPosition().y - Heli().topHeight < high;
+  const bool atHeight = below ? ClimbAtLeast(high, kLimitSeconds) : FlyToHeight(high, kLimitSeconds);
+  return atHeight && FlyToTile(tileX, tileY, near, kLimitSeconds);
 }
 
 bool MissionPlays::HopHighTo(int32_t tileX, int32_t tileY) {
   constexpr double kLimitSeconds = 300;
   const Fixedpoint high = HighOverTheWay(tileX, tileY, kTransportCruise);
   const bool highEnough = HeliPosition().y - Heli().topHeight >= high;
-  return (highEnough || FlyToHeight(high, kLimitSeconds)) && FlyToTile(tileX, tileY, 8 * kFixedOne, kLimitSeconds);
+  return (highEnough || ClimbAtLeast(high, kLimitSeconds)) && FlyToTile(tileX, tileY, 8 * kFixedOne, kLimitSeconds);
 }
 
 bool MissionPlays::RoomBelow() {

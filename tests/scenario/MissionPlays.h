@@ -20,7 +20,7 @@ protected:
   static constexpr Fixedpoint kHangOverFlames = 300 * kFixedOne;
 
   // A user game with a fire at the building nearest the water nearest the start site, and
-  // the player aboard at the fire's cruise height with the bucket lowered.
+  // the player aboard at the fire's cruise height, facing the water, with the bucket lowered.
   void FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY);
   // A user game with a transport beside the start site, its people picked up by the player.
   void PickUpATransport(int32_t& missionId);
@@ -79,8 +79,9 @@ protected:
   // The height of the tallest thing standing within a tile of the straight way from the
   // helicopter to the tile, over the whole way or its first `tiles` tiles.
   Fixedpoint TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles = INT32_MAX);
-  // Up above everything on the way, and never lower than `lowest` over the ground, then over
-  // to the tile as FlyToTile does; whether it arrived.
+  // Up above everything on the way, and never lower than `lowest` over the ground (climbing
+  // to at least that height, or coming down to it), then over to the tile as FlyToTile does;
+  // whether it arrived.
   bool FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest = kTransportCruise);
   // The height over the roofs under the helicopter that FlyHighTo climbs to first: clear of
   // everything on the way to the tile, and never lower than `lowest`.

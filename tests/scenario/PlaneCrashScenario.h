@@ -45,21 +45,29 @@ protected:
   void SeeTheCrash(uint32_t typeBits, int32_t watchX, int32_t watchY,
                    const std::function<const dyobj*()>& shown = nullptr, const char* saveAs = nullptr) {
     StartUserGame();
-    id = StartMissionNear(typeBits, watchX, watchY);
-    ASSERT_GE(id, 0);
-    name = GetMission(id)->name;
-    EXPECT_EQ(GetMission(id)->state, kMissionDelayed);
-    BoardAt(gCitySites.start.x, gCitySites.start.y);
-    PlayFor(0.4);
-    DeclineCheckup();
-    ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 300)) << HeliSummary();
+    ASSERT_NO_FATAL_FAILURE(StartTheCrash(typeBits, watchX, watchY));
+    ASSERT_NO_FATAL_FAILURE(FlyOutToWatch(watchX, watchY));
     if (saveAs != nullptr) {
       ASSERT_EQ(GetMission(id)->state, kMissionDelayed) << "saved while it waits";
       SaveAndReopen(saveAs);
       ASSERT_NE(GetMission(id), nullptr) << "a waiting crash has no people to lose";
     }
     ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(shown));
+  }
+  // The crash of the type started delayed, near the tile.
+  void StartTheCrash(uint32_t typeBits, int32_t x, int32_t y) {
+    id = StartMissionNear(typeBits, x, y);
+    ASSERT_GE(id, 0);
+    name = GetMission(id)->name;
+    EXPECT_EQ(GetMission(id)->state, kMissionDelayed);
+  }
+  // From the start pad, out over the city to hang over the tile.
+  void FlyOutToWatch(int32_t watchX, int32_t watchY) {
+    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    PlayFor(0.4);
+    DeclineCheckup();
+    ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
+    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 300)) << HeliSummary();
   }
   // A crash the city started: from where the helicopter is, the player flies out over the
   // city to the mission's place and waits there for the crash, as for one seen coming.

@@ -8,10 +8,16 @@ namespace plane_crash_scenario {
 
 // The airliner's crash, watched from over the west of the city: the airliner is placed
 // around the viewer, and from there it dives onto a street, clear of the buildings that
-// would take its crash over as a fire.
+// would take its crash over as a fire. It dives from wherever it flies when its crash is
+// called, ahead of where the player looks: the crash is called once the player watches.
 class PlaneCrashScenario : public crash_scenario::CrashScenario {
 protected:
-  void SeeThePlaneComeDown() { SeeTheCrash(kMissionPlaneCrash, kWatchX, kWatchY); }
+  void SeeThePlaneComeDown() {
+    StartUserGame();
+    ASSERT_NO_FATAL_FAILURE(FlyOutToWatch(kWatchX, kWatchY));
+    ASSERT_NO_FATAL_FAILURE(StartTheCrash(kMissionPlaneCrash, kWatchX, kWatchY));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(nullptr));
+  }
 
   static constexpr int32_t kWatchX = 40;
   static constexpr int32_t kWatchY = 40;

@@ -409,6 +409,13 @@ bool ScenarioGame::FlyToHeight(Fixedpoint height, double seconds) {
 // A pilot's hands: turn until the point lies ahead, then forward at a speed that falls
 // with the distance left, the backward key braking whenever it flies faster than that.
 // Short of the point it never stands still: hanging there facing it, it touches forward.
+bool ScenarioGame::ClimbAtLeast(Fixedpoint height, double seconds) {
+  Hold(kCmdClimb);
+  const bool reached = Until([&] { return HeliPosition().y - Heli().topHeight >= height; }, seconds);
+  Release(kCmdClimb);
+  return reached;
+}
+
 bool ScenarioGame::SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   constexpr double kAheadRadians = 0.35;
   constexpr double kAimRadians = 0.08;

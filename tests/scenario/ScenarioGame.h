@@ -182,6 +182,10 @@ protected:
   Vec3 HeliPosition();
   // Climbs or descends until the height above ground or roofs is near the aim.
   bool FlyToHeight(Fixedpoint height, double seconds = 40);
+  // Holds the climb until the helicopter is at least the height above the ground or the roof
+  // under it, and lets go: hanging over a roof's edge, where the height over the roofs flips
+  // as the helicopter drifts, a climb to an exact height would chase it up and down.
+  bool ClimbAtLeast(Fixedpoint height, double seconds = 40);
   // Holds the keys of one step's flying toward the point; true (nothing held) when the
   // helicopter hangs within `near` units of it.
   bool SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near);

@@ -98,6 +98,41 @@ Vec3 PastTheBody(const Vec3& at, const Vec3& point, const dyobj& body, double cl
   return {at.x + static_cast<Fixedpoint>(px * kUnit), at.y, at.z + static_cast<Fixedpoint>(pz * kUnit)};
 }
 
+// Whether the walker stands on the side of the point away from the car: farther from the car
+// than the point and close to the line from the car through it. From there the way straight
+// to the point keeps off the car.
+bool OnTheFreeSide(const Vec3& at, const Vec3& point, const dyobj& car) {
+  constexpr double kCosOfTheAngle = 0.966;  // 15 degrees off the line
+  const double px = Units(WrappedWay(car.position.x, point.x)), pz = Units(WrappedWay(car.position.z, point.z));
+  const double wx = Units(WrappedWay(car.position.x, at.x)), wz = Units(WrappedWay(car.position.z, at.z));
+  const double pointFromCar = std::hypot(px, pz), walkerFromCar = std::hypot(wx, wz);
+  if (walkerFromCar <= pointFromCar) return false;
+  return px * wx + pz * wz > kCosOfTheAngle * pointFromCar * walkerFromCar;
+}
+
+// Whether the point lies by the car, within its clearance, yet beside it rather than under
+// it: the car's square stops the walker (of radius `walkerRadius`) that far beyond its own
+// radius, and the walker meets someone of the same breadth from two radii off, so someone
+// lying there is met before the car stops the walker.
+bool BesideTheCar(const Vec3& point, const dyobj& car, double clearance, double walkerRadius) {
+  const double dx = Units(WrappedWay(car.position.x, point.x)), dz = Units(WrappedWay(car.position.z, point.z));
+  return std::hypot(dx, dz) < clearance && std::max(std::abs(dx), std::abs(dz)) > Units(car.radius) - walkerRadius;
+}
+
+// Whether someone on foot lies or stands at the point: the walk is to them.
+bool SomeoneIsAt(const Vec3& point) {
+  for (int32_t id = 0; id < kPoolSize; ++id) {
+    const YObject* person = PoolPerson(id);
+    if (person != nullptr && person->IsAwake() && person->master == nullptr && SamePlace(person->object.position, point))
+      return true;
+  }
+  return false;
+}
+
+// The place `distance` units from the car on the line from it through the point: on the
+// point's free side.
+Vec3 FreeSideOf(const Vec3& point, const dyobj& car, double distance) { return AwayFrom(point, car.position, distance); }
+
 // Whether the car stands farther from the walker than the helicopter: then it is not in the
 // way of a walk into the helicopter, which boards it first, even where the car stopped close
 // behind it (held up by the helicopter parked in its street).
@@ -271,6 +306,15 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     const dyobj* car = aside.empty() ? NearestCar(at, kCarLook) : nullptr;
     if (car != nullptr && intoHeli && BeyondTheHeli(at, *car, *HeliBody(Heli()))) car = nullptr;
     const double carClearance = car != nullptr ? kCarCorner * Units(car->radius) + kCarMargin : 0.0;
+    // Someone lying by the car, on the last stretch to them, is come at from their side away
+    // from it, as a player comes at them: round the car to the place on that side clear of
+    // it, and from there straight up to them. Kept off the car by its whole clearance, the
+    // walk would never come near enough to meet them.
+    if (car != nullptr && next + 1 >= route.size() && SomeoneIsAt(point) &&
+        BesideTheCar(point, *car, carClearance, Units(TheAvatar()->object.radius))) {
+      if (OnTheFreeSide(at, point, *car)) car = nullptr;
+      else point = FreeSideOf(point, *car, carClearance + 1.0);
+    }
     // A car stopped on the middle of a tile on the way takes it: the walk goes on to the
     // next, as the aim kept from the car would turn back and forth at its edge.
     if (car != nullptr && next + 1 < route.size() && SamePlace(car->position, point, carClearance)) {

@@ -28,6 +28,7 @@ protected:
   static constexpr Fixedpoint kOverTheRoofs = 25 * kFixedOne;
   static constexpr Fixedpoint kOnTheRoof = 6 * kFixedOne;  // how high one riding the roof rides
   static constexpr double kOverTheRoofSeconds = 4;  // the harness held over one on the roof
+  static constexpr double kAtTheNoseSeconds = 8;  // the harness held at the nose for one beside the engine
 
   const Train& TheTrain() const { return *gTrainTable[0]; }
   const dyobj* Vehicle() const override { return TheTrain().placed ? &TheTrain().cars[0] : nullptr; }
@@ -131,12 +132,12 @@ protected:
   // harness and stops again: the harness is held where it was until then.
   bool EaseToTheNose(Fixedpoint riding) {
     constexpr double kEaseSeconds = 30, kRunningOn = 0.8;
-    const int64_t overTheRoof = Deadline(kOverTheRoofSeconds);
-    Vec3 target = WhereTheyTakeHold(riding, overTheRoof);
+    const int64_t overTheRoof = Deadline(kOverTheRoofSeconds), atTheNose = Deadline(kAtTheNoseSeconds);
+    Vec3 target = WhereTheyTakeHold(riding, overTheRoof, atTheNose);
     int64_t runningOn = INT64_MAX;  // while the train stands
     for (const int64_t end = Deadline(kEaseSeconds); StepsPlayed() < end && Heli().harnessOccupied == 0;) {
       if (TheTrain().speed == 0) {
-        target = WhereTheyTakeHold(riding, overTheRoof);
+        target = WhereTheyTakeHold(riding, overTheRoof, atTheNose);
         runningOn = INT64_MAX;
       } else if (runningOn == INT64_MAX) {
         runningOn = Deadline(kRunningOn);
@@ -263,12 +264,16 @@ protected:
     return harness != nullptr && UnitsToEngine(harness->position) < kNoseReach;
   }
   // Where the one riding lowest takes hold of the harness on the stopped train: one on the
-  // roof where that one sits, until the step given; after it, or for one beside the engine,
-  // just past its nose.
-  Vec3 WhereTheyTakeHold(Fixedpoint riding, int64_t overTheRoof) const {
+  // roof where that one sits, until the step `overTheRoof`, and just past its nose after it.
+  // One beside the engine just past its nose, until the step `atTheNose`: one who stands
+  // where the engine's corner keeps them from it never comes, and after it the harness is
+  // brought to them where they stand.
+  Vec3 WhereTheyTakeHold(Fixedpoint riding, int64_t overTheRoof, int64_t atTheNose) const {
     const YObject* rider = LowestRider();
-    if (riding < kOnTheRoof || rider == nullptr || StepsPlayed() >= overTheRoof) return AtTheNose(riding);
-    return {rider->object.position.x, TheTrain().cars[0].position.y + riding, rider->object.position.z};
+    if (rider == nullptr) return AtTheNose(riding);
+    const Vec3 overThem{rider->object.position.x, TheTrain().cars[0].position.y + riding, rider->object.position.z};
+    if (riding < kOnTheRoof) return StepsPlayed() < atTheNose ? AtTheNose(riding) : overThem;
+    return StepsPlayed() < overTheRoof ? overThem : AtTheNose(riding);
   }
   // Where the harness's end still keeps the stopped train standing and is reached from the
   // rails beside the engine: just past its nose, the height over the engine's foot given.

@@ -16,12 +16,19 @@ TEST_F(TrainRescueScenario, TheStrandedAreLiftedOffTheRunningTrainAndTheRescueIs
 }
 
 // Nobody comes: when the rescue's time is up the train breaks up with its stranded, and
-// the mission ends with the bonus its losses give.
+// the mission ends with the bonus its losses give. The train may come back onto the rails
+// soon after as a new train: it is watched leaving them.
 TEST_F(TrainRescueScenario, TheTrainBreaksUpWithItsStrandedWhenNobodyComes) {
   ASSERT_NO_FATAL_FAILURE(StartRescue(kTrainRescue));
-  ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, Units(kRescueSeconds) + kCrashSeconds + 2))
+  bool leftTheRails = false;
+  ASSERT_TRUE(Until(
+      [&] {
+        leftTheRails = leftTheRails || TheTrain().placed == 0;
+        return GetMission(id) == nullptr;
+      },
+      Units(kRescueSeconds) + kCrashSeconds + 2))
       << "the train broke up";
-  EXPECT_EQ(TheTrain().placed, 0);
+  EXPECT_TRUE(leftTheRails);
   ExpectAllLost();
 }
 

@@ -1,6 +1,7 @@
 // A new player's wreck as it is met by hand: the Trainer 300 flown with the keys into the
 // hangar beside the start pad and down, the crash seen through, and the words the player
 // reads on the message lines before and after finding themself on foot.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,35 @@
 
 namespace {
 
-constexpr int32_t kSlideRight = 11;
+constexpr int32_t kRotateRight = 7;
+constexpr int32_t kSlideLeft = 10;
 
 class Wreck : public PlayerFlight {
 protected:
   // Every line shown while the frames for the seconds run, each once, oldest first.
   void Watch(double seconds) {
-    for (const double end = Seconds() + seconds; Seconds() < end;) {
-      Frame();
-      statesSeen.push_back(Heli().state);
-      for (int32_t i = 0; i < gMessageLines.Used(); ++i) Keep(gMessageLines.Line(i));
-    }
+    for (const double end = Seconds() + seconds; Seconds() < end;) WatchFrame();
+  }
+  void WatchFrame() {
+    Frame();
+    statesSeen.push_back(Heli().state);
+    for (int32_t i = 0; i < gMessageLines.Used(); ++i) Keep(gMessageLines.Line(i));
   }
   void HoldFor(int32_t command, double seconds) {
     Hold(command);
     Watch(seconds);
     Release(command);
+  }
+  // Turns the hovering helicopter the shorter way until it heads within a few degrees of
+  // the compass heading.
+  void TurnTo(double degrees) {
+    constexpr double kNear = 3;
+    constexpr double kLongestTurnSeconds = 20;
+    const auto left = [&] { return std::remainder(degrees - HeadingDegrees(), 360.0); };
+    const int32_t key = left() < 0 ? kFlightRotateLeft : kRotateRight;
+    Hold(key);
+    for (const double end = Seconds() + kLongestTurnSeconds; Seconds() < end && std::abs(left()) > kNear;) WatchFrame();
+    Release(key);
   }
   bool Seen(HeliState state) const {
     for (int32_t s : statesSeen)
@@ -58,9 +72,9 @@ private:
   }
 };
 
-// Climb 1.5 s, slide right 0.5 s and descend 2.5 s: the hangar is struck and throws the
-// helicopter back out, and the descent still held brings it down onto the pad beside it far
-// faster than a touchdown allows. The crash falls, the wreck lies still, the player is set
+// Climb 1.5 s, turn to face south with the hangar on the left, slide left 0.5 s and descend
+// 2.5 s: the hangar is struck and throws the helicopter back out, and the descent still held
+// brings it down onto the pad beside it far faster than a touchdown allows. The crash falls, the wreck lies still, the player is set
 // down on foot, and the message lines say what happened. With every other helicopter sold
 // and too little money for another, the player is told so and offered to leave the city.
 TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedToLeave) {
@@ -75,7 +89,8 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
   SetMoney(4000);
   ASSERT_NO_FATAL_FAILURE(Board());
   HoldFor(kFlightClimb, 1.5);
-  HoldFor(kSlideRight, 0.5);
+  TurnTo(180);
+  HoldFor(kSlideLeft, 0.5);
   HoldFor(kFlightDescend, 2.5);
   Watch(8);
   EXPECT_TRUE(Seen(kHeliCrashing));
@@ -104,7 +119,7 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
 // wrecked as well.
 class WreckInANewGame : public ScenarioGame {
 protected:
-  // Climb, slide right and descend from the start pad: the hangar beside it is struck and the
+  // Climb, slide right and descend from the start pad: a building beside it is struck and the
   // descent still held brings the Trainer down far too hard.
   void WreckTheTrainer() {
     HoldFor(kCmdClimb, 1.5);

@@ -9,10 +9,9 @@
 #include "game/camera/CameraParms.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/Orientation.h"
+#include "game/heli/StartOnFoot.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
-#include "game/city/CitySites.h"
-#include "game/city/GroundHeight.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/Trigonometry.h"
@@ -39,8 +38,6 @@ constexpr Fixedpoint kMaxTilt = 450 * kFixedOne;
 // The tour starts the camera away from the helicopter, so the first frames fly toward it.
 constexpr Fixedpoint kTourOffsetX = -1600 * kFixedOne;
 constexpr Fixedpoint kTourOffsetZ = 1900 * kFixedOne;
-// Where the player's person stands in the start site's cell.
-constexpr Fixedpoint kPersonOffset = 20 * kFixedOne;
 // Faster than any flight: a followed point that moves further than this in a step was put
 // somewhere, and the camera closes on it at its follow rate instead of riding along.
 constexpr int64_t kRideAlongSpeed = 1000;
@@ -165,13 +162,6 @@ void KeepEyeClear() {
   gCamera.eye = ClearCameraEye(gCamera.eye, gCamera.target.look);
 }
 
-Vec3 StartSitePersonPoint() {
-  const TileSite start = gCitySites.start;
-  Vec3 point{(start.x * 64 - 8192) * kFixedOne + kPersonOffset, 0, (8192 - start.y * 64) * kFixedOne - kPersonOffset};
-  point.y = GroundHeight(point.x, point.z);
-  return point;
-}
-
 }  // namespace
 
 void ChaseCameraPoint(const HeliRec& heli) {
@@ -210,7 +200,8 @@ void CameraReset() {
   gCamera.settings[kCameraCockpit] = {p.chaseDistance, p.cockpitEyeHeight, 0};
   gCamera.settings[kCameraHighRear] = {p.highRearDistance, p.highRearHeight, 0};
   gCamera.settings[CMODE_PERSON] = {p.personDistance, p.personHeight, 0};
-  PersonCameraPoint(StartSitePersonPoint(), 0);
+  const StartOnFoot onFoot = PlayerStartOnFoot();
+  PersonCameraPoint(onFoot.place, onFoot.heading);
   gCamera.eye = gCamera.target.eye;
   gCamera.lastLook = gCamera.target.look;
   const dyobj* body = gCurrentHeli != nullptr ? HeliBody(*gCurrentHeli) : nullptr;

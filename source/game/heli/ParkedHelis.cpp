@@ -8,9 +8,12 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliRotor.h"
 #include "game/heli/HeliTick.h"
+#include "game/heli/Orientation.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
+#include "game/city/CitySites.h"
 #include "game/world/WorldGlobals.h"
+#include "pel3d/math/Trigonometry.h"
 
 namespace {
 
@@ -26,11 +29,16 @@ HeliRec** Find(const HeliRec& heli) {
   return found == end ? nullptr : found;
 }
 
-void StandStill(HeliRec& heli) {
+// Landed and at rest, level and facing the heading.
+void StandStill(HeliRec& heli, dyobj& body, Fixedpoint heading) {
   heli.state = kHeliLanded;
   heli.verticalCommand = 0;
-  heli.headingAngle = 0;
-  heli.heading = {0, 0, kFixedOne};
+  heli.headingAngle = heading;
+  Fixedpoint sine = 0;
+  Fixedpoint cosine = 0;
+  SinCos(heading, sine, cosine);
+  heli.heading = {sine, 0, cosine};
+  AnglesToMatrix(body.orientation, heading, 0, 0);
   heli.speed = heli.velocityX = heli.velocityZ = 0;
   heli.bankRate = heli.slideRate = heli.forwardRate = heli.yawRate = 0;
   heli.verticalSpeed = heli.actualSpeed = heli.actualSpeedChange = 0;
@@ -46,8 +54,8 @@ bool HeliPlace(HeliRec& heli, int32_t cellX, int32_t cellY) {
   if (body == nullptr || cell == nullptr) return false;
   body->position = {cell->originX * kFixedOne, (cell->originY + cell->topY) * kFixedOne + kPadClearance,
                     cell->originZ * kFixedOne};
-  MatrixIdentity(body->orientation);
-  StandStill(heli);
+  // Parked facing the middle of the city: from the pad the player sees the city ahead.
+  StandStill(heli, *body, HeadingToCityMiddle({cellX, cellY}));
   LinkHeliToCell(heli, cellX, cellY);
   FollowBody(heli);
   PlaceHeliRotors(heli);

@@ -9,7 +9,7 @@ struct dyobj;
 constexpr int32_t kParkedHeliCapacity = 9;
 
 // Lands the helicopter on the cell: at the centre of its record, 1.2 above the cell's top,
-// heading 0, still, linked into the cell and kept in the table. Placing a model-2 helicopter
+// facing the middle of the city (HeadingToCityMiddle), level and still, linked into the cell and kept in the table. Placing a model-2 helicopter
 // (the air base's) tells the planes to fly a second plane. False when the helicopter has no
 // body yet or the cell is not part of the world.
 bool HeliPlace(HeliRec& heli, int32_t cellX, int32_t cellY);

@@ -3,6 +3,7 @@
 #include "game/camera/Camera.h"
 #include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliReset.h"
+#include "game/heli/StartOnFoot.h"
 #include "game/missions/MissionTable.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/LaneTables.h"
@@ -24,15 +25,13 @@
 
 namespace {
 
-// Where the player's person stands at the start site, from its cell's centre.
-constexpr Fixedpoint kStartOffset = 20 * kFixedOne;
-
-// The player's person wakes aboard the helicopter at the start site and, on foot, steps out
-// beside it.
+// The player's person wakes aboard the helicopter at the start site and, on foot, stands
+// behind it facing it.
 void WakePlayerAtStart() {
   const TileSite start = gCitySites.start;
-  P3PersonAvatarWake(start.x, start.y, kStartOffset, kStartOffset);
-  if (gCameraMode == CMODE_PERSON) P3PersonUserAppearAtCell(start.x, start.y, kStartOffset, kStartOffset);
+  const StartOnFoot onFoot = PlayerStartOnFoot();
+  P3PersonAvatarWake(start.x, start.y, onFoot.offsetX, onFoot.offsetZ);
+  if (gCameraMode == CMODE_PERSON) P3PersonUserAppear(onFoot.place, onFoot.heading);
 }
 
 }  // namespace

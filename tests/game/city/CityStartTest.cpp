@@ -82,6 +82,30 @@ TEST_F(CityStarting, TheStartSiteIsTheApronElseAHelipad) {
   EXPECT_TRUE(gCitySites.helipads.empty());
 }
 
+// The city's middle is the mean tile of its roads and buildings (trees, rails and open land
+// count for nothing); a parked helicopter's heading turns toward it from any other tile.
+TEST_F(CityStarting, TheMiddleIsTheMeanOfTheRoadsAndBuildings) {
+  constexpr uint8_t kHouse = 112, kRoad = 29, kTrees = 6;
+  city->auxPtr1[20][10] = kHouse;
+  city->auxPtr1[40][30] = kRoad;
+  city->auxPtr1[100][100] = kTrees;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(gCitySites.middle, (TileSite{30, 20}));
+  struct Case {
+    TileSite from;
+    int32_t tenths;
+  } cases[] = {{{30, 30}, 0},    {{20, 20}, 900},  {{30, 10}, 1800}, {{40, 20}, 2700},
+               {{20, 30}, 450},  {{40, 10}, 2250}, {{30, 20}, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(HeadingToCityMiddle(c.from), c.tenths * kFixedOne) << c.from.x << ", " << c.from.y;
+  }
+
+  MakeBlankCity(*city, "Empty");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(gCitySites.middle, TileSite{});
+  EXPECT_EQ(HeadingToCityMiddle({5, 5}), 0);
+}
+
 TEST_F(CityStarting, AFreeHelipadHoldsNoHelicopter) {
   city->auxPtr1[9][2] = kHelipad;
   city->auxPtr1[3][9] = kHelipad;

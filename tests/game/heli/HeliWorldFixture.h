@@ -12,7 +12,7 @@
 #include "game/world/StartedCity.h"
 
 // A started small city whose helicopters have bodies of their own, with three helipads and
-// the player's start site; no helicopter parked yet.
+// the player's start site; no helicopter parked yet, and no middle for a parked one to face.
 class HeliWorld : public StartedCity {
  protected:
   void SetUp() override {
@@ -20,6 +20,7 @@ class HeliWorld : public StartedCity {
     gCitySites.start = {10, 10};
     gCitySites.helipads = {{20, 20}, {22, 20}, {24, 20}};
     gCitySites.airBasePad = {};
+    gCitySites.middle = {};
     for (int32_t slot = 0; slot < kHeliRecordCount; ++slot) {
       gHeliRecs[slot] = HeliRec{};
       gHeliRecs[slot].model = slot;

@@ -32,6 +32,34 @@ TEST_F(ParkedHelisTest, PlacingLandsTheHelicopterOnTheCellTopAndParksItOnce) {
   EXPECT_EQ(gSecondPlaneSwitch, 1) << "the air base's helicopter brings the second plane";
 }
 
+// A helicopter parks facing the middle of the city from its pad, north where the city has
+// none: its heading, its direction and its body's forward axis agree.
+TEST_F(ParkedHelisTest, PlacingFacesTheMiddleOfTheCity) {
+  struct Case {
+    TileSite middle;
+    Fixedpoint heading;
+    Fixedpoint forwardX, forwardZ;
+  } cases[] = {
+      {{}, 0, 0, kFixedOne},
+      {{20, 30}, 1800 * kFixedOne, 0, -kFixedOne},
+      {{30, 20}, 900 * kFixedOne, kFixedOne, 0},
+      {{10, 10}, 3150 * kFixedOne, -46341, 46341},
+  };
+  HeliRec& heli = gHeliRecs[1];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "the middle at " << c.middle.x << ", " << c.middle.y);
+    gCitySites.middle = c.middle;
+    heli.headingAngle = 1200 * kFixedOne;
+    ASSERT_TRUE(HeliPlace(heli, 20, 20));
+    EXPECT_EQ(heli.headingAngle, c.heading);
+    EXPECT_NEAR(heli.heading.x, c.forwardX, 1);
+    EXPECT_NEAR(heli.heading.z, c.forwardZ, 1);
+    EXPECT_NEAR(Body(1).orientation[2], c.forwardX, 1);
+    EXPECT_NEAR(Body(1).orientation[10], c.forwardZ, 1);
+    EXPECT_EQ(Body(1).orientation[6], 0) << "level";
+  }
+}
+
 TEST_F(ParkedHelisTest, BuyingParksOnAFreePadAndSellingTakesItAway) {
   EXPECT_EQ(BuyHeli(3), 1);
   EXPECT_EQ(BuyHeli(3), 0) << "owned already";

@@ -1,0 +1,86 @@
+// The start as a new player meets it: the Trainer on the start pad faces the middle of the
+// city, the player on foot stands behind it facing it, so that the first view shows what to
+// walk to, and a straight minute flown from the pad passes over the city.
+#include <cmath>
+#include <cstdio>
+
+#include "X/Objects/YAvatar.h"
+#include "game/camera/Camera.h"
+#include "game/city/CellMap.h"
+#include "game/city/CitySites.h"
+#include "game/radar/RadarCellColours.h"
+#include "game/world/WorldGlobals.h"
+#include "pel3d/math/Wrap32.h"
+#include "scenario/ScenarioGame.h"
+
+namespace start_scenario {
+
+// Degrees, from 16.16 tenths of a degree.
+double Degrees(Fixedpoint angle) { return angle / kUnit / 10.0; }
+
+// The compass bearing in degrees (clockwise from north) of the way from one point to another.
+double BearingDegrees(const Vec3& from, const Vec3& to) {
+  const double east = Units(wrap32::Sub(to.x, from.x));
+  const double north = Units(wrap32::Sub(to.z, from.z));
+  const double degrees = std::atan2(east, north) * 180.0 / kPi;
+  return degrees < 0 ? degrees + 360.0 : degrees;
+}
+
+// How far apart two compass headings are, the short way round.
+double DegreesApart(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
+
+// What the radar shows a player of the tile under the point: a road or a building.
+bool OverRoadOrBuilding(const Vec3& point) {
+  const RadarCell cell = ClassifyRadarCell(CellXOfPoint(point.x), CellYOfPoint(point.z));
+  return cell == RadarCell::kRoad || cell == RadarCell::kBuilding;
+}
+
+class StartScenario : public ScenarioGame {};
+
+TEST_F(StartScenario, TheTrainerFacesTheCitysMiddleAndThePlayerFacesTheTrainer) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  const TileSite start = gCitySites.start;
+  const TileSite middle = gCitySites.middle;
+  ASSERT_GE(middle.x, 0) << "the city has a middle";
+  // Tiles run east with x and south with y.
+  double toMiddle = std::atan2(middle.x - start.x, start.y - middle.y) * 180.0 / kPi;
+  if (toMiddle < 0) toMiddle += 360.0;
+  EXPECT_LT(DegreesApart(Degrees(Heli().headingAngle), toMiddle), 0.1)
+      << "heading " << Degrees(Heli().headingAngle) << ", the middle " << middle.x << ", " << middle.y;
+
+  ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player starts on foot";
+  YAvatar* avatar = TheAvatar();
+  ASSERT_NE(avatar, nullptr);
+  const Vec3 person = avatar->object.position;
+  const Vec3 heli = HeliPosition();
+  const double toHeli = BearingDegrees(person, heli);
+  EXPECT_LT(DegreesApart(Degrees(avatar->Motion().heading), toHeli), 1.0) << "the player faces the helicopter";
+  // The view looks past the player at the helicopter: it is in the middle of the picture.
+  EXPECT_LT(DegreesApart(Degrees(CameraHeading()), BearingDegrees(CameraEye(), heli)), 5.0) << OnFootSummary();
+}
+
+// The Trainer climbs above the city's tallest towers, then flies straight ahead for a minute
+// with Forward held, and the radar shows a road or a building under it for a quarter of it.
+// (It crosses our whole city in about half a minute: the rest of the minute is flown beyond.)
+TEST_F(StartScenario, AStraightMinuteFromThePadIsFlownOverTheCity) {
+  constexpr double kMinute = 60;
+  constexpr Fixedpoint kClearOfRoofs = 200 * kFixedOne;
+  constexpr double kOverTheCityAtLeast = 15;
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  const TileSite start = gCitySites.start;
+  ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+  const Fixedpoint heading = Heli().headingAngle;
+  ASSERT_TRUE(FlyToHeight(kClearOfRoofs)) << HeliSummary();
+  Hold(kCmdForward);
+  double overTheCity = 0;
+  for (const int64_t end = Deadline(kMinute); StepsPlayed() < end;) {
+    Step();
+    if (OverRoadOrBuilding(HeliPosition())) overTheCity += LastStepSeconds();
+  }
+  Release(kCmdForward);
+  std::printf("a straight minute at %.1f degrees: %.1f s over roads or buildings\n", Degrees(heading), overTheCity);
+  EXPECT_EQ(Heli().state, kHeliFlying) << HeliSummary();
+  EXPECT_GE(overTheCity, kOverTheCityAtLeast) << HeliSummary();
+}
+
+}  // namespace start_scenario
