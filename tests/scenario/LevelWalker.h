@@ -55,4 +55,14 @@ protected:
     }
     return WalkUntil(aim, test, intoHeli);
   }
+  // A few seconds' walk backward, out of an alley or away from what held the player up;
+  // whether the player is still on foot.
+  bool BackOff() {
+    constexpr double kBackingSeconds = 4;
+    ReleaseAll();
+    Hold(kCmdBackward);
+    PlayFor(kBackingSeconds);
+    ReleaseAll();
+    return gCameraMode == CMODE_PERSON;
+  }
 };

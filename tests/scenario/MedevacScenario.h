@@ -73,15 +73,6 @@ protected:
                 (BackOff() && WalkByTheLevelWay([&] { return heli->position; }, aboard, true)))
         << "put aboard; the player at " << OnFootSummary();
   }
-  // A few seconds' walk backward, away from what held the player up; whether still on foot.
-  bool BackOff() {
-    constexpr double kBackingSeconds = 4;
-    ReleaseAll();
-    Hold(kCmdBackward);
-    PlayFor(kBackingSeconds);
-    ReleaseAll();
-    return gCameraMode == CMODE_PERSON;
-  }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.
   static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
     for (int32_t reach = 1; reach <= 3; ++reach)

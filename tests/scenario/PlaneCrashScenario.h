@@ -276,7 +276,7 @@ protected:
       YObject& hurt = *Toted();
       const auto aboard = [&] { return hurt.master == HeliBody(heli); };
       ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkByTheLevelWay(heliAt, aboard, true) ||
-                  (BackOut() && WalkByTheLevelWay(heliAt, aboard, true)))
+                  (BackOff() && WalkByTheLevelWay(heliAt, aboard, true)))
           << "put aboard; " << OnFootSummary();
       wayOut.clear();  // back at the helicopter
       PlayFor(0.8);
@@ -338,16 +338,6 @@ protected:
     }
     ReleaseAll();
     return held;
-  }
-  // Wedged with the one carried in an alley too narrow to turn round in, the player backs
-  // out the way they came, then walks on.
-  bool BackOut() {
-    constexpr double kBackingSeconds = 4;
-    ReleaseAll();
-    Hold(kCmdBackward);
-    PlayFor(kBackingSeconds);
-    ReleaseAll();
-    return gCameraMode == CMODE_PERSON;
   }
   // The middle of the roof of the hospital nearest the point.
   static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {
