@@ -129,10 +129,6 @@ bool SomeoneIsAt(const Vec3& point) {
   return false;
 }
 
-// The place `distance` units from the car on the line from it through the point: on the
-// point's free side.
-Vec3 FreeSideOf(const Vec3& point, const dyobj& car, double distance) { return AwayFrom(point, car.position, distance); }
-
 // Whether the car stands farther from the walker than the helicopter: then it is not in the
 // way of a walk into the helicopter, which boards it first, even where the car stopped close
 // behind it (held up by the helicopter parked in its street).
@@ -313,7 +309,7 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     if (car != nullptr && next + 1 >= route.size() && SomeoneIsAt(point) &&
         BesideTheCar(point, *car, carClearance, Units(TheAvatar()->object.radius))) {
       if (OnTheFreeSide(at, point, *car)) car = nullptr;
-      else point = FreeSideOf(point, *car, carClearance + 1.0);
+      else point = AwayFrom(point, car->position, carClearance + 1.0);  // on their free side
     }
     // A car stopped on the middle of a tile on the way takes it: the walk goes on to the
     // next, as the aim kept from the car would turn back and forth at its edge.
