@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -49,6 +53,39 @@ private:
   int64_t mRest = 0;
 };
 
+#if defined(__SSE2__)
+// Sixteen pixels of a keyed copy: those within the key's span of its low end keep what the
+// destination held.
+__m128i MergeKeyed(__m128i from, __m128i held, __m128i lows, __m128i spans) {
+  const __m128i beyond = _mm_subs_epu8(_mm_sub_epi8(from, lows), spans);
+  const __m128i keyed = _mm_cmpeq_epi8(beyond, _mm_setzero_si128());
+  return _mm_or_si128(_mm_and_si128(keyed, held), _mm_andnot_si128(keyed, from));
+}
+#endif
+
+// One row of a keyed copy, sixteen pixels a step (then eight) where the processor has
+// vectors: about as fast as the plain loop that the compiler turns into vectors, and whole
+// vectors also let the sanitizers check sixteen pixels at once rather than each one.
+void CopyRowKeyed(const uint8_t* source, uint8_t* dest, int32_t width, uint8_t low, uint8_t span) {
+  int32_t x = 0;
+#if defined(__SSE2__)
+  const __m128i lows = _mm_set1_epi8(static_cast<char>(low));
+  const __m128i spans = _mm_set1_epi8(static_cast<char>(span));
+  for (; x + 16 <= width; x += 16) {
+    const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + x), MergeKeyed(from, held, lows, spans));
+  }
+  if (x + 8 <= width) {
+    const __m128i from = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + x));
+    const __m128i held = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dest + x));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + x), MergeKeyed(from, held, lows, spans));
+    x += 8;
+  }
+#endif
+  for (; x < width; ++x) dest[x] = IsKeyed(source[x], low, span) ? dest[x] : source[x];
+}
+
 void StretchRow(const uint8_t* from, uint8_t* to, int32_t width, SourceWalk columns) {
   for (int32_t x = 0; x < width; ++x, columns.Next()) to[x] = from[columns.Offset()];
 }
@@ -73,12 +110,7 @@ void CopyPixelsKeyed(ConstPixelRows from, PixelRows to, int32_t width, int32_t h
     CopyPixels(from, to, width, height);
     return;
   }
-  for (int32_t y = 0; y < height; ++y) {
-    const uint8_t* source = Row(from, y);
-    uint8_t* dest = Row(to, y);
-    // Every pixel is written, the kept ones with what was there, so the loop runs in vectors.
-    for (int32_t x = 0; x < width; ++x) dest[x] = IsKeyed(source[x], low, span) ? dest[x] : source[x];
-  }
+  for (int32_t y = 0; y < height; ++y) CopyRowKeyed(Row(from, y), Row(to, y), width, low, span);
 }
 
 void CopyPixelsStretched(ConstPixelRows from, PixelRows to, int32_t width, int32_t height, int32_t column,

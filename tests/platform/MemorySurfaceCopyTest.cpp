@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"ClippedUnscaled", {10, 8}, {10, 8}, {-2, 3, 8, 11}, {0, 0, 10, 8}, Rect{1, 0, 9, 7}, std::nullopt, false},
         CopyCase{"KeyedIndex", {8, 6}, {8, 6}, {0, 0, 8, 6}, {0, 0, 8, 6}, std::nullopt, ColorKey{22, 22}, false},
         CopyCase{"KeyedRange", {40, 5}, {40, 5}, {0, 0, 40, 5}, {0, 0, 40, 5}, std::nullopt, ColorKey{30, 120}, false},
+        CopyCase{"KeyedFromZeroPastTheVectors", {45, 4}, {47, 4}, {1, 0, 46, 4}, {0, 0, 45, 4}, std::nullopt, ColorKey{0, 60}, false},
+        CopyCase{"KeyedEveryByte", {45, 3}, {45, 3}, {0, 0, 45, 3}, {0, 0, 45, 3}, std::nullopt, ColorKey{0, 255}, false},
         CopyCase{"KeyedEnlarged", {5, 4}, {13, 9}, {1, 0, 12, 9}, {0, 0, 5, 4}, std::nullopt, ColorKey{10, 40}, false},
         CopyCase{"KeyedClipped", {6, 6}, {6, 6}, {-2, -1, 4, 5}, {0, 0, 6, 6}, Rect{0, 0, 3, 6}, ColorKey{1, 30}, false},
         CopyCase{"KeyInverted", {6, 4}, {6, 4}, {0, 0, 6, 4}, {0, 0, 6, 4}, std::nullopt, ColorKey{40, 10}, false},
