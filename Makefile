@@ -46,12 +46,10 @@ build-sanitize: deps build-sanitize/CMakeCache.txt
 
 # CI builds the tree once and then runs both of these at once, each with `-o build-sanitize`
 # so that neither builds it again beside the other.
+# A new tree has no timings of its own: the tests' COST properties, which follow the times
+# under the sanitizers, start the longest first (the release tree's timings would mislead here,
+# where some suites take five times longer than others do).
 test-sanitize: build-sanitize
-	@# The release tree's timings, where this tree has none yet, let CTest start the longest
-	@# tests first here too.
-	@mkdir -p build-sanitize/Testing/Temporary
-	@if [ -f $(BUILD)/Testing/Temporary/CTestCostData.txt ]; then \
-	  cp -n $(BUILD)/Testing/Temporary/CTestCostData.txt build-sanitize/Testing/Temporary/; fi
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 HALVORINE_RANDOM_STATES=1,2 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 

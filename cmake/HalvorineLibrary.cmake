@@ -28,10 +28,13 @@ endfunction()
 # first. Tests run under SDL's dummy drivers so that no display or sound card is needed.
 # COST is given to each suite's test: CTest starts the costlier tests first while it has not
 # timed them yet, so that a long suite does not start last and hold up the end of a run.
+# SUITE_COSTS gives the longest suites costs of their own, as SUITE=SECONDS (about what the
+# suite takes under the sanitizers, where the run is longest): in a new tree, such as CI's
+# clean clone, they start first, the longest first.
 # HOT_LOOP marks a program whose own code runs in every frame of the game it plays (the
 # scenarios' pilots): it keeps its optimisation in the sanitizer tree too.
 function(halvorine_test_program folder)
-  cmake_parse_arguments(ARG "HOT_LOOP" "COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "HOT_LOOP" "COST" "DEPS;SUITE_COSTS" ${ARGN})
   set(name test_${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
@@ -66,17 +69,20 @@ function(halvorine_test_program folder)
   if(HALVORINE_FUZZ)
     target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
-  halvorine_add_suite_tests(${name} "${ARG_COST}")
+  halvorine_add_suite_tests(${name} "${ARG_COST}" "${ARG_SUITE_COSTS}")
 endfunction()
 
 # The suites are listed when the program is linked (cmake/AddSuiteTests.cmake writes their
 # tests); CTest reads that list through the include file, or reports the program not built.
-function(halvorine_add_suite_tests name cost)
+function(halvorine_add_suite_tests name cost suite_costs)
   set(suite_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  # A list cannot pass through the command line: the script splits it again at the commas.
+  list(JOIN suite_costs "," suite_costs)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D PREFIX=${name}
             -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D OUTPUT=${suite_tests} -D COST=${cost}
+            -D SUITE_COSTS=${suite_costs}
             -P ${PROJECT_SOURCE_DIR}/cmake/AddSuiteTests.cmake
     BYPRODUCTS ${suite_tests}
     VERBATIM)
