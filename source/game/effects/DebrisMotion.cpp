@@ -3,7 +3,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "game/city/CellMap.h"
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/EffectOutcomes.h"
 #include "game/effects/EffectStep.h"
 #include "game/city/GroundHeight.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/city/CellMap.h"
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/EffectOutcomes.h"
 #include "game/effects/EffectPools.h"
 #include "game/effects/EffectStep.h"

@@ -1,4 +1,4 @@
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 
 #include <algorithm>
 #include <cstdlib>
