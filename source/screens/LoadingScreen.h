@@ -25,7 +25,6 @@ public:
 
   // Draws the whole screen for the stages begun (bit k of the mask: stage k).
   void Draw(CBackBuffer& screen, uint32_t stageMask, bool ended);
-  bool HasHourglass() const { return mHourglass != nullptr; }
 
 private:
   void DrawStageNames(CBackBuffer& screen, uint32_t stageMask, bool ended);

@@ -61,7 +61,6 @@ public:
   int SelectStation(int32_t index);
   // SelectStation of the first station with that id; 0 when none has it.
   int SelectStationById(int32_t id);
-  int HasStation(int32_t id) const;
   int32_t GetStationCount() const { return static_cast<int32_t>(mStations.size()); }
   // While playing, the current station's step and its result; 0 otherwise.
   int Update();

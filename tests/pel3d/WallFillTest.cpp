@@ -132,7 +132,9 @@ TEST_F(WallModeTest, TallWallWithoutTwoDepthsStepsLinearly) {
   for (int32_t c = 0; c < 40; ++c) EXPECT_EQ(rows[static_cast<std::size_t>(c)], 5 * c) << c;
 }
 
-TEST_F(WallModeTest, WallWhoseEdgesCrossDrawsOnlyWhereItHasRows) {
+// A wall whose edges cross (left of the crossing its top lies below its bottom) and one of
+// no height: the fill may not write outside the frame (the fixture's guard checks it).
+TEST_F(WallModeTest, WallWhoseEdgesCrossWritesNothingOutsideTheFrame) {
   Draw(Wall(20, 60, 100, 20, 10, 110, 0, 240, 1));
   Draw(Wall(60, 100, 50, 50, 50, 50, 0, 240, 1));
 }

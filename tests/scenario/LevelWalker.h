@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "X/Objects/YAvatar.h"
+#include "game/city/CellMap.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/LevelWay.h"
 #include "scenario/ScenarioGame.h"

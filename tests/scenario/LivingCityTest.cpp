@@ -16,6 +16,7 @@
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
+#include "game/missions/Missions.h"
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/EmergencyVehicle.h"

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "Drovane/app/MainWindow.h"
 #include "Drovane/files/PrefsFile.h"
-#include "Drovane/app/ProgramEntry.h"
-#include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
@@ -22,82 +17,35 @@
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
 #include "game/world/WorldChunks.h"
-#include "platform/Clock.h"
 #include "platform/FileHandle.h"
-#include "platform/MessageQueue.h"
 #include "platform/Process.h"
-#include "platform/VirtualKeys.h"
-#include "screens/FileDialogList.h"
 #include "screens/FileDialogRun.h"
-#include "screens/FileDialogWindow.h"
 #include "screens/FileFilter.h"
 #include "screens/SoundPushButton.h"
-#include "shell/GameApp.h"
+#include "shell/PreparedGameFixture.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveGameFile.h"
-#include "support/IsolatedFiles.h"
 
 using namespace platform;
 
 namespace {
 
-// An application whose waits run the test's script, one step per pass of a dialog's loop.
-class DialogApp : public CGameApp {
-public:
-  void Wait(uint32_t) override {
-    ++waits;
-    if (steps.empty()) {
-      // A script that ran out cancels, so a wrong turn fails instead of hanging.
-      ranOut = true;
-      PostMessage(mpMainWindow->mWindow, WM_KEYDOWN, VK_ESCAPE, 0);
-      return;
-    }
-    std::function<void()> step = std::move(steps.front());
-    steps.pop_front();
-    step();
-  }
-
-  std::deque<std::function<void()>> steps;
-  int32_t waits = 0;
-  bool ranOut = false;
-};
-
 // A prepared game in a window over the generated data set, and a folder of files to
 // choose from.
-class FileDialogTest : public testing::Test {
+class FileDialogTest : public PreparedGameFixture {
 protected:
   void SetUp() override {
-    SetClockSource(&clock);
-    ClearMessageQueue();
+    PreparedGameFixture::SetUp();
     for (const char* name : {"b.hvu", "A.HVU", "c.txt", ".hidden.hvu", "sub/inner.hvu", ".git/x.hvu"}) {
       files.folder.Write(std::string("files/") + name, "x");
     }
-    StoreCommandLine("-w");
-    app = std::make_unique<DialogApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    ASSERT_NO_FATAL_FAILURE(Prepare());
     filter = "User Games (*.hvu)?*.hvu?All Files (*.*)?*.*??";
     MakeFileFilter(filter, '?');
   }
-  void TearDown() override {
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    gpApplication = nullptr;
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
-    ClearMessageQueue();
-    SetClockSource(nullptr);
-  }
 
   std::string Folder(const std::string& relative = "") const { return files.folder.Game("files\\" + relative); }
-  FileDialogWindow* Dialog() const {
-    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
-      if (auto* dialog = dynamic_cast<FileDialogWindow*>(window)) return dialog;
-    }
-    return nullptr;
-  }
+  FileDialogWindow* Dialog() const { return app->OpenDialog(); }
   PopupListWindow* Popup() const {
     FileDialogWindow* dialog = Dialog();
     if (!dialog) return nullptr;
@@ -151,12 +99,7 @@ protected:
     ClickLineOfDialog(line);
     ClickLineOfDialog(line);
   }
-  void Then(std::function<void()> step) { app->steps.push_back(std::move(step)); }
 
-  IsolatedFiles files;
-  ScopedEnvironment generated{"HALVORINE_DATA", HALVORINE_DATA_SET};
-  ManualClock clock;
-  std::unique_ptr<DialogApp> app;
   std::string filter;
 };
 

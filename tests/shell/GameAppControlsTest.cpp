@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "Drovane/app/ProgramEntry.h"
-#include "Drovane/toolkit/ContainerWindow.h"
 #include "game/KeyBindingFile.h"
-#include "game/world/WorldCity.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageQueue.h"
 #include "screens/ControlsDialog.h"
 #include "screens/KeyboardPanel.h"
 #include "screens/MenuDescription.h"
-#include "shell/GameApp.h"
-#include "support/IsolatedFiles.h"
+#include "shell/PreparedGameFixture.h"
 
 using namespace platform;
 
@@ -26,41 +17,16 @@ constexpr int32_t kFireTeargas = 2;
 constexpr int32_t kPlayMenuControls = 3;
 constexpr const char* kWrittenBindings = "xdg/halvorine/input.cfg";
 
-class ControlsApp : public CGameApp {
-public:
-  void Wait(uint32_t) override {}
-};
-
 // A game flying a user game over the generated data set, with its written files in a test
 // folder.
-class GameAppControlsTest : public testing::Test {
+class GameAppControlsTest : public PreparedGameFixture {
 protected:
   void SetUp() override {
-    clock.systemMs = 1000;
-    SetClockSource(&clock);
-    ClearMessageQueue();
-    platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{IDIGNORE}; });
-    generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-    StoreCommandLine("-w");
-    app = std::make_unique<ControlsApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    PreparedGameFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
     app->EnterMode(kModeMainMenu);
     app->LeaveMode(kModeMainMenu);
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
-  }
-  void TearDown() override {
-    platform::SetMessageBoxHandler({});
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    gpApplication = nullptr;
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
-    ClearMessageQueue();
-    SetClockSource(nullptr);
-    SetWorldCity("");
   }
 
   // The game-settings menu's Controls.
@@ -80,11 +46,6 @@ protected:
     return std::find(FlightBindings().begin(), FlightBindings().end(), binding) != FlightBindings().end();
   }
   static KeyBinding Teargas(int32_t key) { return {kKeyboardDevice, kFireTeargas, key, 0, 0, 1}; }
-
-  IsolatedFiles files;
-  std::optional<ScopedEnvironment> generated;
-  ManualClock clock;
-  std::unique_ptr<ControlsApp> app;
 };
 
 TEST_F(GameAppControlsTest, OkAfterAnEditSavesTheBindingsWhichTheFlightScreenUsesAtOnce) {

@@ -6,36 +6,29 @@
 
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/graphics/PaletteViewBuffer.h"
-#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemPalette.h"
-#include "shell/GameApp.h"
-#include "support/IsolatedFiles.h"
+#include "shell/PreparedGameFixture.h"
 #include "support/PcxDecoder.h"
 
 namespace {
 
-class GameAppDebugAidsTest : public testing::Test {
+// The game made, not started, over the test's folders; a test that needs it prepares it.
+class GameAppDebugAidsTest : public PreparedGame<CGameApp> {
 protected:
   void SetUp() override {
-    platform::SetClockSource(&clock);
-    platform::ClearMessageQueue();
-    StoreCommandLine("");
-    app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
+    PreparedGame::SetUp();
+    MakeApp("");
     gDataPaths.SetRoots(files.folder.Game("program"), files.folder.Game("data"));
   }
   void TearDown() override {
-    app.reset();
+    PreparedGame::TearDown();
     gViewFrameBuffer.pixels = nullptr;
     SetViewRenderSize(0, 0, 0);
     ResetViewDisplaySize();
-    platform::ClearMessageQueue();
-    platform::SetClockSource(nullptr);
   }
 
   uint8_t ScreenPixel(int32_t x, int32_t y) {
@@ -53,15 +46,10 @@ protected:
   }
   std::string WrittenFile(const std::string& name) { return files.folder.Read("xdg/halvorine/" + name); }
 
-  IsolatedFiles files;
-  platform::ManualClock clock;
-  std::unique_ptr<CGameApp> app;
 };
 
 TEST_F(GameAppDebugAidsTest, ThePaletteViewIsDrawnAfterTheModeStepWhileSwitchedOn) {
-  StoreCommandLine("-w");
-  app->Startup();
-  ASSERT_EQ(app->PrepareGame(), 0u);
+  ASSERT_NO_FATAL_FAILURE(Prepare(false));
   EXPECT_EQ(app->mpPaletteView, nullptr);
 
   app->mModeStack = {kModeNoOperation};
@@ -91,9 +79,7 @@ TEST_F(GameAppDebugAidsTest, ThePaletteViewIsDrawnAfterTheModeStepWhileSwitchedO
 // A display switch takes the view down with the surfaces and builds it again, before the
 // screen has its palette back: it shows the system palette then.
 TEST_F(GameAppDebugAidsTest, APaletteViewSwitchedOnSurvivesADisplaySwitch) {
-  StoreCommandLine("-w");
-  app->Startup();
-  ASSERT_EQ(app->PrepareGame(), 0u);
+  ASSERT_NO_FATAL_FAILURE(Prepare(false));
   app->mModeStack = {kModeNoOperation};
   app->TogglePaletteView();
   ASSERT_EQ(app->ToggleScreenMode(), 1);

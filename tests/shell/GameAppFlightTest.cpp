@@ -71,6 +71,7 @@
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
 #include "shell/GameFileKind.h"
+#include "shell/PreparedGameFixture.h"
 #include "shell/SilentGameSound.h"
 #include "shell/WorldRunningState.h"
 #include "X/Objects/PeopleClock.h"
@@ -106,15 +107,11 @@ public:
   bool throwInFrame = false;
 };
 
-class GameAppFlightTest : public testing::Test {
+class GameAppFlightTest : public PreparedGame<FlightApp> {
 protected:
   void SetUp() override {
-    clock.systemMs = 1000;
-    SetClockSource(&clock);
-    ClearMessageQueue();
-    gCameraMode = kCameraChase;
+    PreparedGame::SetUp();
     gNightFlag = 0;
-    ResetWorldRunningState();
     viewDepth = ViewRadius();
     // The world's start reports what it misses in program-error boxes and carries on.
     platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
@@ -126,29 +123,9 @@ protected:
     platform::SetMessageBoxHandler({});
     // The view depth outlives the game; it is put back while the game's world still stands.
     if (ViewRadius() != viewDepth) SetViewDepth(viewDepth);
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    gpApplication = nullptr;
+    PreparedGame::TearDown();
     sound.reset();
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
-    ClearMessageQueue();
-    SetClockSource(nullptr);
-    SetWorldCity("");
-    gCameraMode = kCameraChase;
     gNightFlag = 0;
-    ResetWorldRunningState();
-  }
-
-  // A prepared game in a window, on the generated data set unless told otherwise.
-  void Prepare(bool dataSet = true) {
-    if (dataSet) generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-    StoreCommandLine("-w");
-    app = std::make_unique<FlightApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
   }
   void EnterFlight() {
     app->EnterMode(kModeMainMenu);
@@ -168,7 +145,6 @@ protected:
     screen->Unlock();
     return pixel;
   }
-  std::vector<uint8_t> Screen() { return ScreenPixels(*app->mpScreenBuffer); }
   // Pauses the game in the cockpit camera and gives the frame it then draws. Paused, the
   // world stands still (its rotors, smoke and camera), and every eighth frame draws: only
   // what the test does next can change it. The dashboard reads its slowest instrument, the
@@ -181,15 +157,6 @@ protected:
     for (int i = 0; i < 16; ++i) Frame();
     return Screen();
   }
-  // The ids of the message boxes over the root, oldest first.
-  std::vector<int32_t> Boxes() const {
-    std::vector<int32_t> ids;
-    if (!app->mpRootWindow) return ids;
-    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
-      if (dynamic_cast<MessageBoxWindow*>(window)) ids.push_back(window->mId);
-    }
-    return ids;
-  }
   std::string BoxText(int32_t id) const {
     for (GraphicWindow* window : app->mpRootWindow->mChildren) {
       auto* box = dynamic_cast<MessageBoxWindow*>(window);
@@ -198,12 +165,8 @@ protected:
     return {};
   }
 
-  IsolatedFiles files;
-  std::optional<ScopedEnvironment> generated;
-  ManualClock clock;
   // For a test that listens to the game's sound: made before the game, gone after it.
   std::optional<SilentGameSound> sound;
-  std::unique_ptr<FlightApp> app;
   std::vector<std::string> programErrors;
   int32_t viewDepth = 0;
 };

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/files/ProgramResourceTable.h"
-#include "Drovane/toolkit/ContainerWindow.h"
 #include "game/world/WorldGlobals.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Clock.h"
-#include "platform/MessageQueue.h"
 #include "platform/Process.h"
 #include "screens/HangarWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
-#include "shell/GameApp.h"
-#include "support/IsolatedFiles.h"
+#include "shell/PreparedGameFixture.h"
 
 using namespace platform;
 
@@ -25,33 +19,22 @@ namespace {
 
 // A prepared game in a window over a data set holding the hangar's plain panoramas, with
 // the program's generated hot spots.
-class GameAppHangarTest : public testing::Test {
+class GameAppHangarTest : public PreparedGame<CGameApp> {
 protected:
   void SetUp() override {
-    SetClockSource(&clock);
-    ClearMessageQueue();
+    PreparedGame::SetUp();
     SetResourceFile(ToGamePath(HALVORINE_RESOURCES));
     gNightFlag = 0;
     WritePlainBitmap("dhangar.bmp", 984, 480, 20);
     WritePlainBitmap("nhangar.bmp", 984, 480, 21);
     WritePlainBitmap("mssnlog.bmp", 640, 480, 22);
     WritePlainBitmap("invntory.bmp", 640, 480, 23);
-    StoreCommandLine("-w");
-    app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    ASSERT_NO_FATAL_FAILURE(Prepare(false));
   }
   void TearDown() override {
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
+    PreparedGame::TearDown();
     gNightFlag = 0;
     SetResourceFile("");
-    ClearMessageQueue();
-    SetClockSource(nullptr);
   }
 
   void WritePlainBitmap(const std::string& name, int32_t width, int32_t height, uint8_t index) {
@@ -60,11 +43,6 @@ protected:
                                                 std::vector<Rgb>(palette.begin(), palette.end()));
     files.folder.Write("data/bmp/" + name, std::string(bytes.begin(), bytes.end()));
   }
-  GraphicWindow* Window(int32_t id) { return app->mpRootWindow->FindChild(id); }
-
-  IsolatedFiles files;
-  ManualClock clock;
-  std::unique_ptr<CGameApp> app;
 };
 
 TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
@@ -75,7 +53,7 @@ TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
   for (const Case& c : cases) {
     gNightFlag = c.night;
     ASSERT_EQ(app->EnterMode(kModeHangar), 1);
-    ASSERT_NE(Window(kHangarWindowId), nullptr);
+    ASSERT_NE(RootChild(kHangarWindowId), nullptr);
     EXPECT_TRUE(app->mHangarScreen.HasPalette());
     MessageBoxWindow* box = app->ShowMessageBox(2010, "Saved.", kBoxOk);
     ASSERT_NE(box, nullptr);
@@ -83,7 +61,7 @@ TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
     box->Close();
     app->LeaveMode(kModeHangar);
     EXPECT_EQ(app->mpHangarDayFlag, nullptr);
-    EXPECT_EQ(Window(kHangarWindowId), nullptr);
+    EXPECT_EQ(RootChild(kHangarWindowId), nullptr);
   }
 }
 
@@ -91,7 +69,7 @@ TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
 // go with them; the hangar rests under them.
 TEST_F(GameAppHangarTest, TheLogAndTheInventoryAreBuiltOverTheRestingHangar) {
   app->EnterMode(kModeHangar);
-  GraphicWindow* hangar = Window(kHangarWindowId);
+  GraphicWindow* hangar = RootChild(kHangarWindowId);
   struct Case {
     int32_t mode;
     int32_t windowId;
@@ -100,12 +78,12 @@ TEST_F(GameAppHangarTest, TheLogAndTheInventoryAreBuiltOverTheRestingHangar) {
   for (const Case& c : cases) {
     app->mHangarScreen.Suspend();
     ASSERT_EQ(app->EnterMode(c.mode), 1);
-    ASSERT_NE(Window(c.windowId), nullptr) << c.mode;
+    ASSERT_NE(RootChild(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 0);
     EXPECT_TRUE(c.holder->LoadPalette()) << c.mode;
     app->LeaveMode(c.mode);
     app->mHangarScreen.Resume(app->mpScreenBuffer);
-    EXPECT_EQ(Window(c.windowId), nullptr) << c.mode;
+    EXPECT_EQ(RootChild(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 1);
   }
   app->LeaveMode(kModeHangar);

@@ -10,7 +10,6 @@
 
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/app/MainWindow.h"
-#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/video/SmackerPlayer.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
@@ -18,38 +17,27 @@
 #include "platform/TimerService.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
-#include "shell/GameApp.h"
+#include "shell/PreparedGameFixture.h"
 #include "shell/SilentGameSound.h"
-#include "support/IsolatedFiles.h"
 #include "support/VideoClips.h"
 
 using namespace platform;
 
 namespace {
 
-class GameAppIntroTest : public testing::Test {
+// The game made, and started as the program starts it: into the intro.
+class GameAppIntroTest : public PreparedGame<CGameApp> {
 protected:
   void SetUp() override {
+    PreparedGame::SetUp();
     clock.counter = 1000000;
-    SetClockSource(&clock);
-    ClearMessageQueue();
-    StoreCommandLine("-w");
-    app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-  }
-  void TearDown() override {
-    if (app->mpMainWindow) app->FinishGame();
-    app.reset();
-    gpApplication = nullptr;
-    ClearMessageQueue();
-    SetClockSource(nullptr);
+    MakeApp();
   }
 
   void WriteIntro(const std::vector<uint8_t>& bytes) {
     files.folder.Write("data/smk/intro.smk", std::string(bytes.begin(), bytes.end()));
   }
-  void Prepare() {
+  void StartGame() {
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
   }
@@ -75,15 +63,12 @@ protected:
     for (uint8_t pixel : shown.pixels) ASSERT_EQ(shown.colours[pixel], (Rgb{0, 0, 0}));
   }
 
-  IsolatedFiles files;
-  ManualClock clock;
-  std::unique_ptr<CGameApp> app;
 };
 
 TEST_F(GameAppIntroTest, PreparingEntersTheIntroWhoseFirstFrameShowsAtOnce) {
   const TestClip clip{64, 48, 3};
   WriteIntro(TestClipBytes(clip));
-  Prepare();
+  StartGame();
   EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeIntroStart}));
   app->RunFrame();
   EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeIntro}));
@@ -97,7 +82,7 @@ TEST_F(GameAppIntroTest, PreparingEntersTheIntroWhoseFirstFrameShowsAtOnce) {
 TEST_F(GameAppIntroTest, TheIntroPlaysToItsEndThenTheScreenWaitsBlackForTheMenu) {
   const TestClip clip{64, 48, 3};
   WriteIntro(TestClipBytes(clip));
-  Prepare();
+  StartGame();
   app->RunFrame();
   for (int32_t frame = 1; frame < clip.frames; ++frame) {
     app->RunFrame();
@@ -116,7 +101,7 @@ TEST_F(GameAppIntroTest, TheIntroPlaysToItsEndThenTheScreenWaitsBlackForTheMenu)
 // inactive window waits its own time whatever plays.
 TEST_F(GameAppIntroTest, TheLoopMayWaitUntilTheIntrosNextFrameIsDue) {
   WriteIntro(TestClipBytes(TestClip{64, 48, 30, 250000}));
-  Prepare();
+  StartGame();
   app->mFlags |= kAppActive;  // as the program entry sets it
   app->RunFrame();
   ASSERT_EQ(app->CurrentMode(), kModeIntro);
@@ -135,7 +120,7 @@ TEST_F(GameAppIntroTest, TheLoopMayWaitUntilTheIntrosNextFrameIsDue) {
 
 TEST_F(GameAppIntroTest, EscSkipsTheIntro) {
   WriteIntro(TestClipBytes(TestClip{64, 48, 30}));
-  Prepare();
+  StartGame();
   app->RunFrame();
   ASSERT_EQ(app->CurrentMode(), kModeIntro);
   app->OnKeyDown(VK_ESCAPE, 0);
@@ -150,7 +135,7 @@ TEST_F(GameAppIntroTest, OtherKeysAndEscWithoutTheIntroDoNothingInModeThree) {
   app->OnKeyDown(VK_ESCAPE, 0);
   EXPECT_EQ(app->CurrentMode(), kModeIntro);
   WriteIntro(TestClipBytes(TestClip{64, 48, 30}));
-  Prepare();
+  StartGame();
   app->LeaveMode(kModeIntro);
   app->RunFrame();
   app->OnKeyDown(VK_SPACE, 0);
@@ -169,7 +154,7 @@ TEST_F(GameAppIntroTest, AMissingOrDamagedIntroGoesStraightToTheMenu) {
     TearDown();
     SetUp();
     if (i > 0) WriteIntro(intros[i]);
-    Prepare();
+    StartGame();
     for (int step = 0; step < 6 && app->CurrentMode() != kModeMainMenu; ++step) NextFrame(TestClip{});
     EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
   }
@@ -205,7 +190,7 @@ protected:
 TEST_F(GameAppIntroSoundTest, TheSoundTrackStartsWithTheFirstFrameAndEscStopsIt) {
   std::ifstream file(HALVORINE_DATA_SET "/smk/intro.smk", std::ios::binary);
   WriteIntro(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}));
-  Prepare();
+  StartGame();
   EXPECT_FALSE(SoundPlays());
   app->RunFrame();
   EXPECT_TRUE(SoundPlays());

@@ -1,69 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "Drovane/app/ProgramEntry.h"
-#include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/GameState.h"
 #include "game/world/WorldCity.h"
-#include "game/world/WorldGlobals.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/PlayMenuWindow.h"
-#include "shell/GameApp.h"
-#include "support/IsolatedFiles.h"
+#include "shell/PreparedGameFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class MenusApp : public CGameApp {
-public:
-  void Wait(uint32_t) override {}
-};
-
 // A prepared game in a window on the generated data set, at its main menu.
-class GameAppMenusTest : public testing::Test {
+class GameAppMenusTest : public PreparedGameFixture {
 protected:
   void SetUp() override {
-    clock.systemMs = 1000;
-    SetClockSource(&clock);
-    ClearMessageQueue();
-    platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{IDIGNORE}; });
-    generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-    StoreCommandLine("-w");
-    app = std::make_unique<MenusApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    PreparedGameFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
     ASSERT_EQ(app->EnterMode(kModeMainMenu), 1);
   }
-  void TearDown() override {
-    platform::SetMessageBoxHandler({});
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    gpApplication = nullptr;
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
-    ClearMessageQueue();
-    SetClockSource(nullptr);
-    SetWorldCity("");
-  }
-
-  GraphicWindow* RootChild(int32_t id) const { return app->mpRootWindow ? app->mpRootWindow->FindChild(id) : nullptr; }
-
-  IsolatedFiles files;
-  std::optional<ScopedEnvironment> generated;
-  ManualClock clock;
-  std::unique_ptr<MenusApp> app;
 };
 
 TEST_F(GameAppMenusTest, EscAtTheMainMenuFliesAUserGameOverPengland) {

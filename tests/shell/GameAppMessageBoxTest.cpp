@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "Drovane/files/DataPaths.h"
-#include "Drovane/app/ProgramEntry.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/debug/SystemReport.h"
-#include "Drovane/toolkit/ContainerWindow.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/ControlImages.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/VirtualKeys.h"
 #include "screens/ControlClickSound.h"
@@ -23,38 +20,21 @@
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/city/CityStart.h"
-#include "shell/GameApp.h"
-#include "shell/GameCommander.h"
 #include "shell/MessageBoxIds.h"
-#include "support/IsolatedFiles.h"
+#include "shell/PreparedGameFixture.h"
 
 using namespace platform;
 
 namespace {
 
 // A prepared game in a window over a data set with the default box and the push button.
-class GameAppMessageBoxTest : public testing::Test {
+class GameAppMessageBoxTest : public PreparedGame<CGameApp> {
 protected:
   void SetUp() override {
-    SetClockSource(&clock);
-    ClearMessageQueue();
+    PreparedGame::SetUp();
     for (const char* box : {"MBox.bmp", "MBox6.bmp"}) WriteBitmap(box, {420, 320, std::vector<uint8_t>(420 * 320, 21)});
     WriteBitmap("button.bmp", ButtonImage());
-    StoreCommandLine("-w");
-    app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
-    commander.SetApplication(app.get());
-  }
-  void TearDown() override {
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
-    ClearMessageQueue();
-    SetClockSource(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Prepare(false));
   }
 
   void WriteBitmap(const std::string& name, const ControlImage& image) {
@@ -62,18 +42,6 @@ protected:
     const std::vector<uint8_t> bytes =
         WriteBmp(image.width, image.height, image.pixels, std::vector<Rgb>(palette.begin(), palette.end()));
     files.folder.Write("data/bmp/" + name, std::string(bytes.begin(), bytes.end()));
-  }
-
-  MessageBoxWindow* Box(int32_t id) { return dynamic_cast<MessageBoxWindow*>(app->mpRootWindow->FindChild(id)); }
-
-  // A click in the middle of a box's button, as the main window hands it on.
-  void Press(MessageBoxWindow& box, uint32_t button) {
-    GraphicWindow* window = box.FindChild(static_cast<int32_t>(button));
-    ASSERT_NE(window, nullptr);
-    int32_t x = window->Width() / 2, y = window->Height() / 2;
-    window->GetRootWindow(&x, &y);
-    commander.OnLeftButtonDown(x, y);
-    commander.OnLeftButtonUp(x, y);
   }
 
   // The exit codes of the quit messages queued.
@@ -85,11 +53,6 @@ protected:
     }
     return codes;
   }
-
-  IsolatedFiles files;
-  ManualClock clock;
-  std::unique_ptr<CGameApp> app;
-  GameCommander commander;
 };
 
 struct LookCase {
@@ -184,7 +147,7 @@ TEST_F(GameAppMessageBoxTest, InFlightTheCloseRequestAsksAndEscapeAnswersNo) {
 TEST_F(GameAppMessageBoxTest, YesInFlightAsksAboutSavingAndANoticeThenEndsTheGame) {
   app->mModeStack.push_back(kModeFlight);
   commander.OnCloseRequest();
-  Press(*Box(kQuitPromptBox), kBoxYes);
+  Press(kQuitPromptBox, kBoxYes);
   EXPECT_EQ(Box(kQuitPromptBox), nullptr);
   EXPECT_EQ(app->mQuitConfirmed, 1);
   MessageBoxWindow* save = Box(kSavePromptBox);
@@ -262,13 +225,13 @@ TEST_F(GameAppMessageBoxTest, AFailedSaveAtTheSavePromptIsReportedAndTheCityKept
   CityArrays* const loaded = gCityArrays;
   gCityArrays = nullptr;  // no city: the write fails
   app->ShowStringMessage(kSavePromptBox, 49, kBoxYes | kBoxNo);
-  Press(*Box(kSavePromptBox), kBoxYes);
+  Press(kSavePromptBox, kBoxYes);
   gCityArrays = loaded;
   EXPECT_NE(Box(2009), nullptr);
   EXPECT_EQ(Box(kNoticeBox), nullptr);
   EXPECT_EQ(app->mLeaveCity, 0);
   EXPECT_FALSE(files.folder.Exists("saved.hvu"));
-  Press(*Box(2009), kBoxOk);
+  Press(2009, kBoxOk);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
   ResetGameState();
 }

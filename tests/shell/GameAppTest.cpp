@@ -29,6 +29,7 @@
 #include "game/P3WorldLoading.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "shell/GameApp.h"
+#include "shell/PreparedGameFixture.h"
 #include "support/IsolatedFiles.h"
 #include "support/PrefsFileBytes.h"
 
@@ -517,22 +518,16 @@ TEST_F(GameAppTest, FailedWindowSavesTheDebugLog) {
   EXPECT_NE(log.find("Window creation failed."), std::string::npos);
 }
 
-class LiveTuningTest : public GameAppTest {
+class LiveTuningTest : public PreparedGame<CGameApp> {
 protected:
   void SetUp() override {
-    GameAppTest::SetUp();
+    PreparedGame::SetUp();
     InstallUserSignalHandler();
-    StoreCommandLine("-w");
-    app->Startup();
-    ASSERT_EQ(app->PrepareGame(), 0u);
+    ASSERT_NO_FATAL_FAILURE(Prepare(false));
     TweakVariable variables[] = {TweakVar(speed)};
     ASSERT_EQ(TweakRegisterSection(variables, 1, "Test Parms"), 1);
     files.folder.Write("data/tweak/PEL3D.TWK",
                        "[Test Parms]\nNumCtrl=1\nCtrl0_Value=2.5\nCtrl0_DataType=fxpt\n");
-  }
-  void TearDown() override {
-    app->FinishGame();
-    GameAppTest::TearDown();
   }
 
   // One pass of the message loop's dispatching, without frames.

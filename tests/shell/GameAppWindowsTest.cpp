@@ -3,20 +3,11 @@
 #include <vector>
 
 #include "Drovane/graphics/DirectDrawObject.h"
-#include "Drovane/app/MainWindow.h"
-#include "Drovane/app/ProgramEntry.h"
-#include "Drovane/graphics/ScreenBuffer.h"
-#include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DisplayResolution.h"
-#include "platform/Clock.h"
 #include "platform/MemoryDisplay.h"
-#include "platform/MessageQueue.h"
-#include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 #include "shell/CommandTable.h"
-#include "shell/GameApp.h"
-#include "shell/GameCommander.h"
-#include "support/IsolatedFiles.h"
+#include "shell/PreparedGameFixture.h"
 
 using namespace platform;
 
@@ -53,30 +44,9 @@ public:
   std::vector<int32_t> nestedResults;
 };
 
-class GameAppWindowsTest : public testing::Test {
+// A prepared game in a window (or full screen) on a desktop with room for a window.
+class GameAppWindowsTest : public PreparedGame<CGameApp> {
 protected:
-  void SetUp() override {
-    SetClockSource(&clock);
-    ClearMessageQueue();
-  }
-  void TearDown() override {
-    if (app && app->mpMainWindow) app->FinishGame();
-    app.reset();
-    EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
-    ClearMessageQueue();
-    SetClockSource(nullptr);
-  }
-
-  // A prepared game in a window (or full screen) on a desktop with room for a window.
-  void Prepare(const char* commandLine, std::unique_ptr<CGameApp> made = nullptr) {
-    StoreCommandLine(commandLine);
-    app = made ? std::move(made) : std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
-  }
   MemoryDisplayDevice& Display() { return *dynamic_cast<MemoryDisplayDevice*>(lpDD); }
 
   // True when the whole picture presented in the window is black.
@@ -89,16 +59,12 @@ protected:
     }
     return true;
   }
-
-  IsolatedFiles files;
-  ManualClock clock;
-  std::unique_ptr<CGameApp> app;
 };
 
 TEST_F(GameAppWindowsTest, StartUpSetsTheColourKeyAndTheResolution) {
   gResolution = 3;
   GraphicWindow::defaultTransparentIndex = -1;
-  Prepare("-w");
+  Prepare(false);
   EXPECT_EQ(gResolution, 1);
   EXPECT_EQ(GraphicWindow::defaultTransparentIndex, 254);
   EXPECT_EQ(app->mSwitching, 0);
@@ -106,7 +72,7 @@ TEST_F(GameAppWindowsTest, StartUpSetsTheColourKeyAndTheResolution) {
 }
 
 TEST_F(GameAppWindowsTest, TheScreenHasARootContainerAndATextStrip) {
-  Prepare("-w");
+  Prepare(false);
   ContainerWindow* root = app->mpRootWindow;
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(theRootWindow, root);
@@ -129,18 +95,16 @@ TEST_F(GameAppWindowsTest, TheScreenHasARootContainerAndATextStrip) {
 }
 
 TEST_F(GameAppWindowsTest, AWindowLeftOutOfTheTreeGoesWithTheScreen) {
-  Prepare("-w");
+  Prepare(false);
   new GraphicWindow({0, 0, 10, 10}, 1, nullptr, nullptr, 1);
   EXPECT_EQ(app->DestroyScreenBuffer(), 1);
   EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
 }
 
 TEST_F(GameAppWindowsTest, KeysCharactersAndClicksReachAWindowOfTheTree) {
-  Prepare("-w");
+  Prepare(false);
   std::vector<std::vector<int32_t>> log;
   new InputWindow(app->mpRootWindow, log);
-  GameCommander commander;
-  commander.SetApplication(app.get());
   commander.OnKeyDown('A');
   commander.OnKeyUp('A');
   commander.OnChar('a');
@@ -152,7 +116,7 @@ TEST_F(GameAppWindowsTest, KeysCharactersAndClicksReachAWindowOfTheTree) {
 }
 
 TEST_F(GameAppWindowsTest, AlreadyWindowedChangesNothing) {
-  Prepare("-w");
+  Prepare(false);
   DisplaySurface* front = app->mpScreenBuffer->mpFrontSurface;
   Display().cooperativeFlags = 0;
   EXPECT_EQ(app->SwitchToWindowedMode(), 1);
@@ -162,7 +126,7 @@ TEST_F(GameAppWindowsTest, AlreadyWindowedChangesNothing) {
 }
 
 TEST_F(GameAppWindowsTest, ADesktopWithoutRoomRefusesTheWindow) {
-  Prepare("");
+  Prepare(false, "");
   ASSERT_EQ(app->mWindowed, 0);
   app->mDesktopMode = {640, 480, 8};
   EXPECT_EQ(app->SwitchToWindowedMode(), 0);
@@ -172,7 +136,7 @@ TEST_F(GameAppWindowsTest, ADesktopWithoutRoomRefusesTheWindow) {
 }
 
 TEST_F(GameAppWindowsTest, TheCommandSwitchesEachWayAndTheScreenStaysBlack) {
-  Prepare("-w");
+  Prepare(false);
   ASSERT_TRUE(app->mCommandTable.HasRow(kCommandToggleFullScreen));
   ASSERT_TRUE(ShowsBlack());
   WindowHandle window = app->mpMainWindow->mWindow;
@@ -199,7 +163,7 @@ TEST_F(GameAppWindowsTest, TheCommandSwitchesEachWayAndTheScreenStaysBlack) {
 TEST_F(GameAppWindowsTest, AToggleFromInsideASwitchIsRefused) {
   auto nesting = std::make_unique<NestingApp>();
   NestingApp* raw = nesting.get();
-  Prepare("-w", std::move(nesting));
+  Prepare(false, "-w", std::move(nesting));
   raw->nestedResults.clear();
   EXPECT_EQ(app->ToggleScreenMode(), 1);
   EXPECT_EQ(raw->nestedResults, std::vector<int32_t>{0});
@@ -207,7 +171,7 @@ TEST_F(GameAppWindowsTest, AToggleFromInsideASwitchIsRefused) {
 }
 
 TEST_F(GameAppWindowsTest, ARefusedCooperativeLevelBringsBackThePreviousMode) {
-  Prepare("-w");
+  Prepare(false);
   auto* child = new GraphicWindow({10, 10, 20, 20}, 1, app->mpRootWindow, nullptr, 1);
   Display().cooperativeLevelResult = kDisplayGeneric;
   EXPECT_EQ(app->ToggleScreenMode(), 0);

@@ -71,8 +71,10 @@ public:
 };
 
 // A prepared game in a window, over the generated data set or an empty one of the test's,
-// with the clock in the test's hands.
-class PreparedGameFixture : public testing::Test {
+// with the clock in the test's hands; the application is of the class given, the scripted
+// one unless a test needs its own.
+template <class App = ScriptedGameApp>
+class PreparedGame : public testing::Test {
 protected:
   void SetUp() override {
     clock.systemMs = 1000;
@@ -99,12 +101,17 @@ protected:
     ResetWorldRunningState();
   }
 
-  void Prepare(bool dataSet = true, const char* commandLine = "-w") {
-    if (dataSet) generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+  // The application made on a desktop with room for a window, not yet started; a test that
+  // needs it made in a certain way hands it over.
+  void MakeApp(const char* commandLine = "-w", std::unique_ptr<App> made = nullptr) {
     StoreCommandLine(commandLine);
-    app = std::make_unique<ScriptedGameApp>();
+    app = made ? std::move(made) : std::make_unique<App>();
     app->mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
+  }
+  void Prepare(bool dataSet = true, const char* commandLine = "-w", std::unique_ptr<App> made = nullptr) {
+    if (dataSet) generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
+    MakeApp(commandLine, std::move(made));
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
     app->mModeStack = {kModeStartup};
@@ -133,7 +140,10 @@ protected:
   void Press(int32_t boxId, uint32_t button) {
     MessageBoxWindow* box = Box(boxId);
     ASSERT_NE(box, nullptr) << boxId;
-    GraphicWindow* window = box->FindChild(static_cast<int32_t>(button));
+    Press(*box, button);
+  }
+  void Press(MessageBoxWindow& box, uint32_t button) {
+    GraphicWindow* window = box.FindChild(static_cast<int32_t>(button));
     ASSERT_NE(window, nullptr);
     int32_t x = window->Width() / 2, y = window->Height() / 2;
     window->GetRootWindow(&x, &y);
@@ -161,6 +171,8 @@ protected:
   IsolatedFiles files;
   std::optional<ScopedEnvironment> generated;
   platform::ManualClock clock;
-  std::unique_ptr<ScriptedGameApp> app;
+  std::unique_ptr<App> app;
   GameCommander commander;
 };
+
+using PreparedGameFixture = PreparedGame<>;

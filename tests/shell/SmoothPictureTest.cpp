@@ -136,19 +136,10 @@ public:
   std::function<void()> onDrawn;
 };
 
-class SmoothPictureTest : public PreparedGameFixture, public testing::WithParamInterface<uint32_t> {
+class SmoothPictureTest : public PreparedGame<DrawnFrameApp>, public testing::WithParamInterface<uint32_t> {
 protected:
   void PrepareFlight() {
-    generated.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
-    StoreCommandLine("-w");
-    auto made = std::make_unique<DrawnFrameApp>();
-    drawnApp = made.get();
-    app = std::move(made);
-    app->mDesktopMode = {1024, 768, 8};
-    gpApplication = app.get();
-    ASSERT_EQ(app->Startup(), 0u);
-    ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    ASSERT_NO_FATAL_FAILURE(Prepare());
     app->mOptionWords[3] = kFullSize;
     app->EnterMode(kModeMainMenu);
     app->LeaveMode(kModeMainMenu);
@@ -187,7 +178,6 @@ protected:
     return pixels;
   }
 
-  DrawnFrameApp* drawnApp = nullptr;
 };
 
 // Flying forward over the city at a fast display's frame times, each frame draws the
@@ -204,7 +194,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
   DrawnPath cameraPath("the camera");
   std::vector<DrawnPath> carPaths(kAutoSlots, DrawnPath("a car"));
   Fixedpoint lastBlend = std::numeric_limits<Fixedpoint>::max();
-  drawnApp->onDrawn = [&] {
+  app->onDrawn = [&] {
     const Fixedpoint blend = app->mWorldStepClock.Blend();
     const bool stepped = blend <= lastBlend;
     lastBlend = blend;
@@ -237,7 +227,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
     lastView = view;
   }
   commands.Release(kCommandForward);
-  drawnApp->onDrawn = nullptr;
+  app->onDrawn = nullptr;
   const int32_t frames = static_cast<int32_t>(2000 / frameMs);
   EXPECT_GE(heliPath.MovingFramesChecked(), frames - 20);
   EXPECT_GE(cameraPath.MovingFramesChecked(), frames - 20);

@@ -15,7 +15,6 @@ public:
   // False when it was not locked.
   bool Unlock();
 
-  bool IsAllocated() const { return mBlock != nullptr; }
   size_t GetSize() const { return mSize; }
   // How often the block was locked and unlocked.
   int lockCalls = 0;

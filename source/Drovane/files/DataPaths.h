@@ -42,7 +42,6 @@ public:
 
   const std::string& RootA() const { return mRootA; }
   const std::string& RootB() const { return mRootB; }
-  const std::string& WrittenFilesRoot() const { return mWrittenRoot; }
 
 private:
   std::string FormPath(int32_t kind, const std::string& name) const;

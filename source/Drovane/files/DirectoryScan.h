@@ -64,7 +64,6 @@ public:
   bool MakeEntryInDirectory(const std::string& name, uint32_t kind) const;
 
   const std::string& GetPath() const { return mPath; }
-  const std::string& GetPattern() const { return mPattern; }
   size_t GetCount() const { return mEntries.size(); }
 
 private:

@@ -95,7 +95,6 @@ public:
   bool HasError() const { return mError; }
   // The header as read by OpenForRead or written by OpenForWrite.
   const RecordFileHeader& GetHeader() const { return mHeader; }
-  int GetMode() const { return mMode; }
 
 private:
   enum Mode { kNotOpened = 0, kReading = 1, kWriting = 2 };

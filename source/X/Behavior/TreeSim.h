@@ -83,8 +83,6 @@ public:
   TreeFrame* Top() { return mDepth > 0 ? &mFrames[mDepth - 1] : nullptr; }
   const TreeFrame* Top() const { return mDepth > 0 ? &mFrames[mDepth - 1] : nullptr; }
   const TreeFrame& Frame(int32_t index) const { return mFrames[index]; }
-  // The passes of the last run.
-  int16_t PassCount() const { return mPassCount; }
 
 protected:
   // The block of attributes that scope 3 addresses; the derived class hands in its own.

@@ -27,7 +27,6 @@ public:
   uint32_t NameCode() const { return mNameCode; }
   const uint8_t* Name() const { return mName; }
   int16_t ResourceId() const { return mResourceId; }
-  uint32_t HandleSize() const { return mHandleSize; }
 
 protected:
   // The array named like this item with its fourth character replaced, of the given entry

@@ -38,7 +38,6 @@ public:
   // Starts the people with the behaviour file at the path (Init takes "People.df" of the
   // people's data folder); the trees' random numbers start from the seed.
   void InitWith(const char* behaviourPath, uint32_t seed);
-  bool Initialised() const { return mInitialised; }
 
 private:
   void FreePeople();

@@ -3,7 +3,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "game/city/CellMap.h"
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/EffectOutcomes.h"
 #include "game/effects/EffectStep.h"
 #include "game/city/GroundHeight.h"
@@ -96,7 +96,7 @@ void Fly(EffectRecord& record, Fixedpoint frameTime) {
   SmokeInFlight(record, frameTime);
   const Vec3 from = record.object->position;
   Vec3 to = PointAhead(from, record.direction, step);
-  const EffectHit hit = EffectHitTest(record, from, record.direction, step, to, CellXOfPoint(to.x), CellYOfPoint(to.z));
+  const EffectHit hit = FindEffectHit(record, from, record.direction, step, to, CellXOfPoint(to.x), CellYOfPoint(to.z));
   if (hit.kind == EffectHitKind::kObject) {
     StrikeObject(record, hit);
     return;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/city/CellMap.h"
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/EffectOutcomes.h"
 #include "game/effects/EffectPools.h"
 #include "game/effects/EffectStep.h"
@@ -89,7 +89,7 @@ void Fly(EffectRecord& record, int32_t kind, Fixedpoint frameTime) {
   const Vec3 to = PointAhead(from, record.direction, step);
   if (!NeverHits(kind)) {
     const EffectHit hit =
-        EffectHitTest(record, from, record.direction, step, to, CellXOfPoint(to.x), CellYOfPoint(to.z));
+        FindEffectHit(record, from, record.direction, step, to, CellXOfPoint(to.x), CellYOfPoint(to.z));
     if (hit.kind != EffectHitKind::kNone) {
       EffectHitOutcome(record, hit);
       if (record.typeWord & kEffectInUse) PlaceEffect(record, record.object->position);

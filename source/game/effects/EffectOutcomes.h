@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/Effects.h"
 
 // How effects end: what they leave where they end, whom they tell, and how their records go

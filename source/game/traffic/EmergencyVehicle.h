@@ -76,8 +76,6 @@ public:
   void HideLightBar();
   // Turns the icon a little about the vertical: it spins while the vehicle is out.
   void DrawLightFlash();
-  // Forgets where the icon was linked: its cell went with the city.
-  void ForgetIcon() { mIconCell = nullptr; }
 
   // The blip kind of the radar map for the vehicle's model.
   int32_t BlipKind() const;

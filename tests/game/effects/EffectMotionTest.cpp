@@ -1,6 +1,6 @@
 #include "EffectWorld.h"
 #include "game/city/CellMap.h"
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/EffectOutcomes.h"
 #include "support/FixedUnits.h"
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "game/heli/HeliAltitude.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliTick.h"
 #include "game/heli/HeliTouchdown.h"
 #include "game/heli/HeliTweaks.h"
+#include "game/world/WorldFrameTime.h"
 #include "HeliOverCity.h"
 #include "support/FixedUnits.h"
 

@@ -45,43 +45,91 @@ TEST_F(HeliFlight, ForwardCommandFromRestGainsDtTimesTheAcceleration) {
   }
 }
 
-TEST_F(HeliFlight, ANoLiftHelicopterGainsNoForwardYawOrSlide) {
-  HeliRec& h = Heli(0);
-  h.liftMargin = 0;
-  commands.held[8] = commands.held[7] = commands.held[11] = 1;
-  HeliControls(h);
-  EXPECT_EQ(h.forwardRate, 0);
-  EXPECT_EQ(h.yawRate, 0);
-  EXPECT_EQ(h.slideRate, 0);
-  EXPECT_EQ(h.bankRate, -FixMul(kDt, gHeliModels[0].bankAcceleration));  // the bank is not scaled
+// Forward, right turn and right slide held for a tick of 0.05 s: with all its lift the
+// helicopter gains forward, yaw and slide; with none left it gains none of them, yet it
+// banks right exactly as far, the model's 400 a second.
+TEST_F(HeliFlight, ANoLiftHelicopterGainsNoForwardYawOrSlideButBanksAsFar) {
+  struct Case {
+    Fixedpoint lift;
+    Fixedpoint forward, yaw, slide;
+  };
+  for (const Case& c : {Case{kFixedOne, 1310800, 32770, 655400}, Case{0, 0, 0, 0}}) {
+    HeliRec& h = Heli(0);
+    h.liftMargin = c.lift;
+    commands.held[8] = commands.held[7] = commands.held[11] = 1;
+    HeliControls(h);
+    EXPECT_EQ(h.forwardRate, c.forward) << "lift " << c.lift;
+    EXPECT_EQ(h.yawRate, c.yaw) << "lift " << c.lift;
+    EXPECT_EQ(h.slideRate, c.slide) << "lift " << c.lift;
+    EXPECT_EQ(h.bankRate, -1310800) << "lift " << c.lift;
+  }
 }
 
+// Let go, a rate of 100 falls back toward rest: in a tick of 0.05 s forward and slide keep
+// about 90 of it (they lose twice their value a second), bank and yaw about 80 (four times),
+// forward in the cockpit about 95 (once). Held off long enough, each comes to rest without
+// ever changing its sign.
 TEST_F(HeliFlight, WithoutInputTheRatesDecay) {
-  HeliRec& h = Heli(1);
-  h.forwardRate = h.slideRate = h.bankRate = h.yawRate = Whole(100);
-  HeliControls(h);
-  EXPECT_EQ(h.forwardRate, FixMul(Whole(100), kFixedOne - 2 * kDt));
-  EXPECT_EQ(h.slideRate, FixMul(Whole(100), kFixedOne - 2 * kDt));
-  EXPECT_EQ(h.bankRate, FixMul(Whole(100), kFixedOne - 4 * kDt));
-  EXPECT_EQ(h.yawRate, FixMul(Whole(100), kFixedOne - 4 * kDt));
-  gCameraMode = kCameraCockpit;
-  h.forwardRate = Whole(100);
-  HeliControls(h);
-  EXPECT_EQ(h.forwardRate, FixMul(Whole(100), kFixedOne - kDt));
+  struct Case {
+    const char* rate;
+    Fixedpoint HeliRec::*field;
+    int32_t camera;
+    Fixedpoint afterATick;
+  };
+  const Case cases[] = {
+      {"forward", &HeliRec::forwardRate, kCameraChase, 5898200},
+      {"slide", &HeliRec::slideRate, kCameraChase, 5898200},
+      {"bank", &HeliRec::bankRate, kCameraChase, 5242800},
+      {"yaw", &HeliRec::yawRate, kCameraChase, 5242800},
+      {"forward", &HeliRec::forwardRate, kCameraCockpit, 6225900},
+      {"slide", &HeliRec::slideRate, kCameraCockpit, 5898200},
+  };
+  for (const Case& c : cases) {
+    HeliRec& h = Heli(1);
+    gCameraMode = c.camera;
+    h.*c.field = Whole(100);
+    HeliControls(h);
+    EXPECT_EQ(h.*c.field, c.afterATick) << c.rate << " camera " << c.camera;
+    for (int32_t tick = 0; tick < 400; ++tick) {
+      HeliControls(h);
+      ASSERT_GE(h.*c.field, 0) << c.rate << " camera " << c.camera << " tick " << tick;
+    }
+    EXPECT_EQ(h.*c.field, 0) << c.rate << " camera " << c.camera;
+  }
 }
 
+// A stick pushed fully forward (-100) and halfway right (50): in a tick of 0.05 s the
+// helicopter gains a tenth of the way to forward 300 and a twentieth of the way to bank -300
+// (banked right), and turns right by a quarter of the deflection, 13. Held, forward and bank
+// settle at 300 and -300 and never pass them.
 TEST_F(HeliFlight, JoystickAxesDriveTheRatesTowardTheirDeflection) {
   HeliRec& h = Heli(1);
   commands.amount[9] = -100;  // pushed fully forward
   commands.amount[7] = 50;
   HeliControls(h);
-  EXPECT_EQ(h.forwardRate, FixMul(FixMul(Whole(300), 2 * kDt), kFixedOne));
-  EXPECT_EQ(h.bankRate, FixMul(Whole(-300), kDt));
-  EXPECT_EQ(h.yawRate, -Whole(-50 >> 2));
-  commands.held[26] = 1;  // the axis slides instead
-  h.slideRate = 0;
+  EXPECT_EQ(h.forwardRate, 1966200);
+  EXPECT_EQ(h.bankRate, -983100);
+  EXPECT_EQ(h.yawRate, Whole(13));
+  for (int32_t tick = 0; tick < 400; ++tick) {
+    HeliControls(h);
+    ASSERT_LE(h.forwardRate, Whole(300)) << "tick " << tick;
+    ASSERT_GE(h.bankRate, -Whole(300)) << "tick " << tick;
+  }
+  EXPECT_GT(h.forwardRate, Whole(300) - kFixedOne / 16);
+  EXPECT_EQ(h.bankRate, -Whole(300));
+}
+
+// With the slide button (26) held the sideways deflection slides instead of turning: a
+// twentieth of the way to -100 in the tick, while the bank and the yaw only fall back.
+TEST_F(HeliFlight, WithTheSlideButtonTheSidewaysAxisSlides) {
+  HeliRec& h = Heli(1);
+  commands.amount[7] = 50;
+  commands.held[26] = 1;
+  h.bankRate = h.yawRate = Whole(100);
   HeliControls(h);
-  EXPECT_EQ(h.slideRate, FixMul(Whole(-100), kDt));
+  EXPECT_EQ(h.slideRate, -327700);
+  EXPECT_EQ(h.bankRate, 5242800);
+  EXPECT_EQ(h.yawRate, 5242800);
 }
 
 TEST_F(HeliFlight, TheVerticalCommandFollowsTheKeysAndIsForcedDownWithoutFuel) {
@@ -133,14 +181,16 @@ TEST_F(HeliFlight, ForwardIsLimitedByTheViewAndRisesNearTheGround) {
     Fixedpoint height;
     Fixedpoint limit;
   };
-  const Fixedpoint w5 = gHeliModels[1].maxForward;
+  // The model's top speed, 300, from 150 above the ground up; below, up to an eighth more
+  // (37.5 on the ground, half that at 75); half of all that in the cockpit.
+  ASSERT_EQ(gHeliModels[1].maxForward, Whole(300));
   const Case cases[] = {
-      {kCameraChase, Whole(200), w5},
-      {kCameraChase, Whole(150), w5},
-      {kCameraChase, 0, w5 + (w5 >> 3)},
-      {kCameraChase, Whole(75), w5 + FixMul(w5 >> 3, kFixedOne - FixDiv(Whole(75), Whole(150)))},
-      {kCameraCockpit, Whole(200), w5 >> 1},
-      {kCameraCockpit, 0, (w5 >> 1) + ((w5 >> 3) >> 1)},
+      {kCameraChase, Whole(200), Whole(300)},
+      {kCameraChase, Whole(150), Whole(300)},
+      {kCameraChase, 0, Whole(337) + kFixedOne / 2},
+      {kCameraChase, Whole(75), Whole(318) + kFixedOne * 3 / 4},
+      {kCameraCockpit, Whole(200), Whole(150)},
+      {kCameraCockpit, 0, Whole(168) + kFixedOne * 3 / 4},
   };
   for (const Case& c : cases) {
     HeliRec& h = Heli(1);

@@ -6,7 +6,7 @@
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/GroundHeight.h"
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 #include "game/effects/Effects.h"
 #include "game/effects/Puffs.h"
 #include "game/fire/FireIgnition.h"

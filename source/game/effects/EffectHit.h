@@ -27,7 +27,7 @@ struct EffectHit {
 // reaching over an edge, in the cells around the new one (the first met, or for water the one
 // whose centre lies nearest `to` on the ground); then the nearest face of the static objects
 // of the old and new cells along the step; then the ground below `to`.
-EffectHit EffectHitTest(const EffectRecord& record, const Vec3& from, const Vec3& direction, Fixedpoint length,
+EffectHit FindEffectHit(const EffectRecord& record, const Vec3& from, const Vec3& direction, Fixedpoint length,
                         const Vec3& to, int32_t newCellX, int32_t newCellY);
 
 // For anything moving through the cells: the segment from `from` along the unit direction

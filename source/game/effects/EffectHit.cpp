@@ -1,4 +1,4 @@
-#include "game/effects/EffectHitTest.h"
+#include "game/effects/EffectHit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,7 +149,7 @@ Fixedpoint SegmentHitsCellObjects(const cell_info& cell, const Vec3& from, const
   return nearest;
 }
 
-EffectHit EffectHitTest(const EffectRecord& record, const Vec3& from, const Vec3& direction, Fixedpoint length,
+EffectHit FindEffectHit(const EffectRecord& record, const Vec3& from, const Vec3& direction, Fixedpoint length,
                         const Vec3& to, int32_t newCellX, int32_t newCellY) {
   EffectHit hit;
   const cell_info* cells[2] = {};
