@@ -25,7 +25,7 @@ int32_t Held(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(va
 
 // The people terms: those saved less those lost, with a quarter of the pick-ups.
 void AddPeopleTerms(const MissionRec& m, Sums& s) {
-  auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, kind)}; };
+  auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, static_cast<WorldEventKind>(kind))}; };
   int64_t pickups = c(19) >> 2;
   if (m.typeBits & kMissionMedevac) {
     int64_t n = c(18) - c(23) + pickups;
@@ -42,7 +42,7 @@ void AddPeopleTerms(const MissionRec& m, Sums& s) {
 }
 
 void AddIncidentTerms(const MissionRec& m, Sums& s) {
-  auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, kind)}; };
+  auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, static_cast<WorldEventKind>(kind))}; };
   if (m.typeBits & kMissionDebris) s.Add(20 * (c(9) - c(8)), 40 * (c(9) - c(8)));
   // A fire pays what its saved buildings earned (kinds 34 and 35) once at least one was saved.
   if (m.typeBits & kMissionFire) {
