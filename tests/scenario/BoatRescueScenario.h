@@ -22,9 +22,6 @@
 
 namespace harness_rescue_scenario {
 
-constexpr uint32_t kStranded = 14;
-constexpr uint32_t kRescued = 16;
-constexpr uint32_t kLost = 23;
 
 class HarnessRescueScenario : public virtual MissionPlays {
 protected:
@@ -43,7 +40,7 @@ protected:
     id = StartMissionNear(typeBits, gCitySites.start.x, gCitySites.start.y);
     ASSERT_GE(id, 0);
     name = GetMission(id)->name;
-    people = MissionCount(*GetMission(id), kStranded);
+    people = MissionCount(*GetMission(id), WorldEventKind::kPeopleStranded);
     ASSERT_GT(people, 0);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     PlayFor(0.4);
@@ -173,7 +170,7 @@ protected:
     }
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5));
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonRescued), people);
     EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
     EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
   }
@@ -181,7 +178,7 @@ protected:
   // its losses give (points taken, no money).
   void ExpectAllLost() {
     const MissionRec& last = *LastSeen(id);
-    EXPECT_EQ(MissionCount(last, kLost), people);
+    EXPECT_EQ(MissionCount(last, WorldEventKind::kPersonLost), people);
     const MissionLedgerLines ledger = Ledger(name);
     EXPECT_TRUE(ledger.ended);
     EXPECT_FALSE(ledger.canceled);

@@ -17,8 +17,6 @@
 namespace burning_car_scenario {
 
 constexpr uint32_t kBurningCar = kMissionBurningCar | kMissionDebris;
-constexpr uint32_t kCarDoused = 26;
-constexpr uint32_t kCarBurned = 28;
 
 class BurningCarScenario : public virtual MissionPlays {
 protected:

@@ -13,8 +13,8 @@ TEST_F(BurningCarScenario, TheBucketPutsTheCarOutAndTheMissionIsWon) {
     ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kCarBurned), 0);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kCarDoused), 1);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kCarBurned), 0);
     EXPECT_TRUE(Logged(name + ":  Car Doused Inc Money!  30 Dollars"));
   });
 }
@@ -40,8 +40,8 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
       << "the car burned out";
   EXPECT_TRUE(leftTheRoad);
   const MissionRec& last = *LastSeen(id);
-  EXPECT_EQ(MissionCount(last, kCarBurned), 1);
-  EXPECT_EQ(MissionCount(last, kCarDoused), 0);
+  EXPECT_EQ(MissionCount(last, WorldEventKind::kCarBurned), 1);
+  EXPECT_EQ(MissionCount(last, WorldEventKind::kCarDoused), 0);
   EXPECT_TRUE(Logged(name + ":  Car Burned Lost Points!  10 Points"));
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_LT(ledger.bonusPoints, 0);
@@ -69,7 +69,7 @@ TEST_F(BurningCarScenario, AGameSavedWhileACarBurnsOpensWithTheCarBurningAndIsWo
     ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5)) << "the car is out";
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kCarDoused), 1);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kCarDoused), 1);
   });
 }
 

@@ -203,7 +203,7 @@ protected:
       ASSERT_NO_FATAL_FAILURE(GasTheCrowdUntilItIsGone(id, warned, fired));
     } else if (bits & kMissionRooftop) {
       ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
-      const int32_t people = MissionCount(mission, rooftop_rescue_scenario::kPlaced);
+      const int32_t people = MissionCount(mission, WorldEventKind::kPeoplePlaced);
       ASSERT_NO_FATAL_FAILURE(RescueEveryoneOnTheRoof(id, placeX, placeY, people));
     } else if (bits & kMissionBoat) {
       ASSERT_NO_FATAL_FAILURE(LiftTheBoatersAboard(id));
@@ -269,7 +269,7 @@ protected:
     if (last == nullptr || GetMission(id) != nullptr) return false;
     const MissionLedgerLines ledger = Ledger(last->name);
     if (!ledger.ended || ledger.canceled) return false;
-    return (last->typeBits & kMissionBurningCar) == 0 || MissionCount(*last, burning_car_scenario::kCarDoused) > 0;
+    return (last->typeBits & kMissionBurningCar) == 0 || MissionCount(*last, WorldEventKind::kCarDoused) > 0;
   }
 
   // Takes the city's first three missions in turn, each flown from the start pad, and

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "game/city/CitySites.h"
-#include "game/fire/FireEvents.h"
 #include "game/missions/FireMission.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/missions/WorldEventKind.h"
 #include "scenario/MissionPlays.h"
 
 namespace {
@@ -23,9 +23,9 @@ TEST_F(FireScenario, TheBucketPutsTheFireOutAndTheMissionIsWon) {
     EXPECT_FALSE(FireBurnsForMission(id));
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
-    EXPECT_GT(MissionCount(last, kEventFlameDouse), 0);
-    EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 1) << "the building stands";
-    EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
+    EXPECT_GT(MissionCount(last, WorldEventKind::kFlameDoused), 0);
+    EXPECT_EQ(MissionCount(last, WorldEventKind::kBuildingSaved), 1) << "the building stands";
+    EXPECT_EQ(MissionCount(last, WorldEventKind::kBuildingDestroyed), 0);
     EXPECT_TRUE(Logged(name + ":  Building Saved Inc Money!  100 Dollars"));
     EXPECT_TRUE(Logged(name + ":  Flame douse Inc Money!  50 Dollars"));
   });

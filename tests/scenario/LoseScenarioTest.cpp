@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/city/CitySites.h"
-#include "game/fire/FireEvents.h"
 #include "game/missions/FireMission.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/missions/WorldEventKind.h"
 #include "scenario/MissionPlays.h"
 
 namespace lose_scenario {
@@ -17,7 +17,6 @@ namespace lose_scenario {
 // spread; a transport is called off after ten minutes.
 constexpr double kBurnDownSeconds = 1200;
 constexpr double kTransportLimitSeconds = 600 + 10;
-constexpr uint32_t kTransported = 17;
 
 class LoseScenario : public MissionPlays {
 protected:
@@ -34,9 +33,9 @@ TEST_F(LoseScenario, AFireLeftAloneBurnsTheBuildingDownAndCostsPoints) {
   ASSERT_TRUE(Until([&] { return Over(id); }, kBurnDownSeconds)) << "the fire burned out";
   EXPECT_FALSE(FireBurnsForMission(id));
   const MissionRec& last = *LastSeen(id);
-  EXPECT_GE(MissionCount(last, kEventBuildingDestroyed), 1);
-  EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 0);
-  EXPECT_EQ(MissionCount(last, kEventFlameDouse), 0);
+  EXPECT_GE(MissionCount(last, WorldEventKind::kBuildingDestroyed), 1);
+  EXPECT_EQ(MissionCount(last, WorldEventKind::kBuildingSaved), 0);
+  EXPECT_EQ(MissionCount(last, WorldEventKind::kFlameDoused), 0);
   const MissionLedgerLines ledger = Ledger(name);
   ASSERT_TRUE(ledger.ended) << name << " ended";
   EXPECT_FALSE(ledger.canceled);
@@ -58,12 +57,12 @@ TEST_F(LoseScenario, PassengersNotDeliveredInTimeEndTheTransportCanceled) {
   int32_t id = -1;
   ASSERT_NO_FATAL_FAILURE(PickUpATransport(id));
   const std::string name = GetMission(id)->name;
-  const int32_t picked = MissionCount(*GetMission(id), kPickedUp);
+  const int32_t picked = MissionCount(*GetMission(id), WorldEventKind::kPersonPickedUp);
   ASSERT_TRUE(Until([&] { return Over(id); }, kTransportLimitSeconds)) << "the transport was called off";
   const MissionRec& last = *LastSeen(id);
   // Its record as the end left it.
   EXPECT_GE(last.elapsed, 599 * kFixedOne);
-  EXPECT_EQ(MissionCount(last, kTransported), 0);
+  EXPECT_EQ(MissionCount(last, WorldEventKind::kPersonTransported), 0);
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_TRUE(ledger.canceled);
   EXPECT_TRUE(Logged(name + ":  Canceled."));

@@ -23,8 +23,6 @@
 namespace medevac_scenario {
 
 constexpr int32_t kCmdLeaveHeli = 3;
-constexpr uint32_t kPlaced = 15;
-constexpr uint32_t kMedevaced = 18;
 constexpr int32_t kHospitalClass = 12;
 
 class MedevacScenario : public virtual MissionPlays, public virtual LevelWalker {

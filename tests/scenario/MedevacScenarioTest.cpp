@@ -8,18 +8,18 @@ namespace medevac_scenario {
 TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
   WinsOverChance([&] {
     ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
-    const int32_t people = MissionCount(*GetMission(id), kPlaced);
+    const int32_t people = MissionCount(*GetMission(id), WorldEventKind::kPeoplePlaced);
     ASSERT_GT(people, 0);
     ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
     HeliRec& heli = Heli();
     ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(id, people));
     EXPECT_EQ(heli.cabin.Count(), people);
-    EXPECT_EQ(MissionCount(*GetMission(id), kPickedUp), people);
+    EXPECT_EQ(MissionCount(*GetMission(id), WorldEventKind::kPersonPickedUp), people);
     EXPECT_TRUE(Logged(name + ":  Person Pickup Inc Money!  10 Dollars"));
     EXPECT_EQ(MoneyNow() - startMoney, 10 * people);
     ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(id));
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kMedevaced), people);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonMedevaced), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
     EXPECT_EQ(heli.cabin.Count(), 0);
   });

@@ -21,7 +21,6 @@
 
 namespace mission_plays {
 
-constexpr uint32_t kPlaced = 15;
 constexpr int32_t kBucketRuns = 30;
 // Below the height over the flames by this much, the helicopter climbs before it goes on.
 constexpr Fixedpoint kHangSlack = 20 * kFixedOne;
@@ -385,9 +384,11 @@ void MissionPlays::PickUpPassengers(int32_t missionId) {
   constexpr int32_t kLandings = 8;
   constexpr double kLookSeconds = 15;
   constexpr int32_t kLooks = 8;
-  const int32_t people = MissionCount(*GetMission(missionId), mission_plays::kPlaced);
+  const int32_t people = MissionCount(*GetMission(missionId), WorldEventKind::kPeoplePlaced);
   ASSERT_GT(people, 0);
-  auto boarded = [&] { return GetMission(missionId) ? MissionCount(*GetMission(missionId), kPickedUp) : people; };
+  auto boarded = [&] {
+    return GetMission(missionId) ? MissionCount(*GetMission(missionId), WorldEventKind::kPersonPickedUp) : people;
+  };
   int32_t x = 0, y = 0;
   std::set<Tile> nobodyCame;
   for (int32_t landing = 0; landing < kLandings && boarded() < people && WaitingPassenger(missionId, x, y); ++landing) {

@@ -32,7 +32,6 @@ namespace crash_scenario {
 
 constexpr int32_t kCmdLeaveHeli = 3;
 constexpr int32_t kHospitalClass = 12;
-constexpr uint32_t kMedevacked = 18;
 
 // A plane or the train crashes in sight of the Trainer, and its hurt lie by the wreck for
 // the player to fly to the hospital.
@@ -140,12 +139,13 @@ protected:
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off at the hospital";
     }
     // A crash canceled at its time limit lets its hurt go, which empties the street as well.
-    ASSERT_FALSE(Ledger(name).canceled) << "canceled at its time limit with " << MissionCount(*LastSeen(id), kMedevacked)
-                                        << " of " << people << " delivered";
+    ASSERT_FALSE(Ledger(name).canceled)
+        << "canceled at its time limit with " << MissionCount(*LastSeen(id), WorldEventKind::kPersonMedevaced) << " of "
+        << people << " delivered";
     ASSERT_TRUE(Waiting().empty()) << "all carried aboard";
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kMedevacked), people);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonMedevaced), people);
     EXPECT_TRUE(Logged(name + ":  Person Medevac Inc Money!  70 Dollars"));
   }
   // Sets down on the nearest street or open ground with room to land, seen from above (a

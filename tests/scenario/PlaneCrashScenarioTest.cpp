@@ -43,7 +43,7 @@ TEST_F(PlaneCrashScenario, TheHurtLeftLyingCancelTheMissionWhenItsTimeIsUp) {
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_TRUE(ledger.canceled);
   EXPECT_FALSE(ledger.ended);
-  EXPECT_EQ(MissionCount(*LastSeen(id), crash_scenario::kMedevacked), 0);
+  EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonMedevaced), 0);
   // A fire the city starts on its own in the long wait costs points outside any mission.
   const int32_t outsideAnyMission = Ledger("NO MISSION").awardPoints;
   EXPECT_EQ(PointsNow() - startPoints, ledger.awardPoints + outsideAnyMission);

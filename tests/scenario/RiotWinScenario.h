@@ -22,8 +22,6 @@
 
 namespace riot_win_scenario {
 
-constexpr uint32_t kJoined = 11;
-constexpr uint32_t kGaveUp = 21;
 constexpr int32_t kCmdLeaveHeli = 3;
 // The megaphone's second announcement.
 constexpr int32_t kCmdClearTheArea = 35;

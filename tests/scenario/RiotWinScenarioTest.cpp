@@ -22,8 +22,9 @@ TEST_F(RiotWinScenario, TearGasBreaksUpTheRiot) {
     EXPECT_TRUE(warned);
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
-    EXPECT_GT(MissionCount(last, kJoined), 0);
-    EXPECT_GE(MissionCount(last, kGaveUp), MissionCount(last, kJoined)) << "every rioter gave up";
+    EXPECT_GT(MissionCount(last, WorldEventKind::kRioterJoined), 0);
+    EXPECT_GE(MissionCount(last, WorldEventKind::kRioterGaveUp), MissionCount(last, WorldEventKind::kRioterJoined))
+        << "every rioter gave up";
     EXPECT_GT(fired, 0);
   });
 }

@@ -19,7 +19,6 @@
 namespace robber_scenario {
 
 constexpr int32_t kCmdCallPullOver = 34;
-constexpr uint32_t kArrested = 20;
 
 struct Crime {
   uint32_t type;
@@ -173,7 +172,7 @@ protected:
   void ExpectArrested(int32_t id, const Crime& crime) {
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
-    EXPECT_EQ(MissionCount(last, kArrested), 1);
+    EXPECT_EQ(MissionCount(last, WorldEventKind::kCriminalArrested), 1);
     EXPECT_EQ(std::string(last.name).rfind(crime.name, 0), 0u) << last.name;
     char line[96];
     std::snprintf(line, sizeof line, "%s:  Ended  Bonus award  %d Points  %d Dollars", last.name, crime.bonusPoints,

@@ -22,8 +22,6 @@
 
 namespace rooftop_rescue_scenario {
 
-constexpr uint32_t kPlaced = 15;
-constexpr uint32_t kRescued = 16;
 constexpr uint32_t kRooftopRescue = kMissionRooftop | kMissionRescue;
 // A person stands this high over what is under its feet.
 constexpr Fixedpoint kStandHeight = 3 * kFixedOne;

@@ -14,13 +14,13 @@ TEST_F(RooftopRescueScenario, TheHarnessLiftsEveryoneOffTheBurningRoof) {
     ASSERT_GE(id, 0);
     const MissionRec& mission = *GetMission(id);
     const std::string name = mission.name;
-    const int32_t people = MissionCount(mission, kPlaced);
+    const int32_t people = MissionCount(mission, WorldEventKind::kPeoplePlaced);
     ASSERT_GT(people, 0);
     const int32_t roofX = mission.placeX, roofY = mission.placeY;
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_NO_FATAL_FAILURE(RescueEveryoneOnTheRoof(id, roofX, roofY, people));
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kRescued), people);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonRescued), people);
     EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
     EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
   });

@@ -8,11 +8,11 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "game/city/CitySites.h"
-#include "game/fire/FireEvents.h"
 #include "game/fire/FireTable.h"
 #include "game/missions/FireMission.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/missions/WorldEventKind.h"
 #include "scenario/MissionPlays.h"
 
 namespace saved_scenario {
@@ -67,7 +67,8 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsOpensBurningAsItWas) {
   ASSERT_NE(GetMission(id), nullptr) << "the fire goes on in the opened game";
   EXPECT_EQ(Flames(), flames);
   EXPECT_EQ(GetMission(id)->elapsed, before.elapsed);
-  EXPECT_EQ(MissionCount(*GetMission(id), kEventFlameDouse), MissionCount(before, kEventFlameDouse));
+  EXPECT_EQ(MissionCount(*GetMission(id), WorldEventKind::kFlameDoused),
+            MissionCount(before, WorldEventKind::kFlameDoused));
   EXPECT_EQ(Heli().bucketStowed, 0);
   Step();
   ASSERT_FALSE(Flames().empty());
@@ -82,15 +83,15 @@ TEST_F(SavedScenario, AFireSavedWhileItBurnsIsWonAfterOpening) {
   WinsOverChance([&] {
     int32_t id = -1, waterX = 0, waterY = 0;
     ASSERT_NO_FATAL_FAILURE(FireHalfFought(id, waterX, waterY));
-    const int32_t dousedBefore = MissionCount(*GetMission(id), kEventFlameDouse);
+    const int32_t dousedBefore = MissionCount(*GetMission(id), WorldEventKind::kFlameDoused);
     ASSERT_NO_FATAL_FAILURE(SaveAndReopen("fire"));
     ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
     EXPECT_FALSE(FireBurnsForMission(id));
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
-    EXPECT_GT(MissionCount(last, kEventFlameDouse), dousedBefore) << "a flame doused in the opened game";
-    EXPECT_EQ(MissionCount(last, kEventBuildingSaved), 1) << "the building stands";
-    EXPECT_EQ(MissionCount(last, kEventBuildingDestroyed), 0);
+    EXPECT_GT(MissionCount(last, WorldEventKind::kFlameDoused), dousedBefore) << "a flame doused in the opened game";
+    EXPECT_EQ(MissionCount(last, WorldEventKind::kBuildingSaved), 1) << "the building stands";
+    EXPECT_EQ(MissionCount(last, WorldEventKind::kBuildingDestroyed), 0);
     ExpectPaidAsLogged();
   });
 }

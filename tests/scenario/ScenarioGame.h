@@ -24,7 +24,6 @@ inline constexpr int32_t kCityTiles = 128;
 inline double Units(Fixedpoint value) { return value / kUnit; }
 
 // The award a person picked up by the helicopter earns.
-inline constexpr uint32_t kPickedUp = 19;
 
 // How many times faster than real time the scenarios are shown as they play, from
 // HALVORINE_WATCH (1 when it holds no number); 0, the default, shows nothing and plays as

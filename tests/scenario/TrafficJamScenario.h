@@ -16,8 +16,6 @@
 namespace traffic_jam_scenario {
 
 constexpr int32_t kCmdCallClearTheArea = 35;
-constexpr uint32_t kCarJammed = 25;
-constexpr uint32_t kCarFreed = 27;
 
 class TrafficJamScenario : public virtual ScenarioGame {
 protected:

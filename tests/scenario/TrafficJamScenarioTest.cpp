@@ -16,8 +16,8 @@ TEST_F(TrafficJamScenario, TheMegaphoneClearsTheJamAndTheMissionIsWon) {
     ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
-    EXPECT_GT(MissionCount(last, kCarJammed), 2) << "the jam had formed";
-    EXPECT_GE(MissionCount(last, kCarFreed), MissionCount(last, kCarJammed));
+    EXPECT_GT(MissionCount(last, WorldEventKind::kCarJammed), 2) << "the jam had formed";
+    EXPECT_GE(MissionCount(last, WorldEventKind::kCarFreed), MissionCount(last, WorldEventKind::kCarJammed));
     EXPECT_TRUE(Logged(name + ":  Car Unjam Inc Money!  3 Dollars"));
     EXPECT_EQ(JammedCarsOf(id), 0);
   });

@@ -446,7 +446,7 @@ protected:
     }
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5));
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), harness_rescue_scenario::kRescued), people);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonRescued), people);
     EXPECT_TRUE(Logged(name + ":  Person Rescued Inc Money!  50 Dollars"));
     EXPECT_FALSE(HasDataSetFault()) << DataSetFaultText();
   }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kTransported = 17;
-constexpr uint32_t kPlaced = 15;
-constexpr uint32_t kPickedUp = 19;
 
 class TransportScenario : public MissionPlays {
 protected:
@@ -36,12 +33,12 @@ TEST_F(TransportScenario, ThePassengersBoardAndAreLandedAtTheirDestination) {
     int32_t id = -1;
     ASSERT_NO_FATAL_FAILURE(PickUpATransport(id));
     const std::string name = GetMission(id)->name;
-    const int32_t people = MissionCount(*GetMission(id), kPlaced);
+    const int32_t people = MissionCount(*GetMission(id), WorldEventKind::kPeoplePlaced);
     HeliRec& heli = Heli();
     EXPECT_EQ(heli.cabin.Count(), people);
     ASSERT_NO_FATAL_FAILURE(DeliverPassengers(id));
     ExpectWon(id);
-    EXPECT_EQ(MissionCount(*LastSeen(id), kTransported), people);
+    EXPECT_EQ(MissionCount(*LastSeen(id), WorldEventKind::kPersonTransported), people);
     EXPECT_TRUE(Logged(name + ":  Person Transport Inc Money!  30 Dollars"));
     EXPECT_EQ(heli.cabin.Count(), 0);
   });
@@ -62,9 +59,9 @@ TEST_F(TransportScenario, EveryPassengerBoardsTheTrainerParkedWhereItStood) {
     const int32_t id = mission->id;
     const std::string name = mission->name;
     const int32_t placeX = mission->placeX, placeY = mission->placeY;
-    const int32_t people = MissionCount(*mission, kPlaced);
+    const int32_t people = MissionCount(*mission, WorldEventKind::kPeoplePlaced);
     ASSERT_GT(people, 0);
-    auto boarded = [&] { return GetMission(id) ? MissionCount(*GetMission(id), kPickedUp) : 0; };
+    auto boarded = [&] { return GetMission(id) ? MissionCount(*GetMission(id), WorldEventKind::kPersonPickedUp) : 0; };
     constexpr double kWalkOverSeconds = 90;
     Until([&] { return boarded() >= people; }, kWalkOverSeconds);
     EXPECT_EQ(boarded(), people) << name << " at " << placeX << ", " << placeY << ", waiting at" << WaitingCells(id) << ", "

@@ -26,7 +26,6 @@ constexpr int32_t kRoofKind = 2;
 constexpr int32_t kRiotKind = 3;
 constexpr int32_t kMedevacKind = 4;
 constexpr int32_t kNoCell = -1;
-constexpr uint32_t kLostEvent = 23;
 constexpr Fixedpoint kStandHeight = 3 * kFixedOne;
 constexpr uint16_t kSetDownTree = 2006;
 
@@ -244,7 +243,7 @@ void KillMissionPeople(int32_t missionId) {
     at.y = P3PersonGroundHeight(at.x, at.z) + kStandHeight;
     person->gotosleep();
     WorldEvent event;
-    event.kind = kLostEvent;
+    event.kind = WorldEventKind::kPersonLost;
     event.missionId = missionId;
     event.amount = 1;
     ReportEvent(event);

@@ -24,8 +24,7 @@ bool StartMissionPerson(YObject& person, int32_t bodyType, int32_t kind, int32_t
 void StopMission(YObject& person);
 
 // killmissionpeople: the mission's capsized-boat people still riding something other than
-// the player's helicopter or its harness are taken off, put to sleep and reported lost
-// (event 23).
+// the player's helicopter or its harness are taken off, put to sleep and reported lost.
 void KillMissionPeople(int32_t missionId);
 
 // The people of a canceled mission are let go and report to it no more: one riding something

@@ -1,5 +1,7 @@
 #include "X/Objects/PersonMission.h"
 
+#include <optional>
+
 #include "X/Objects/MissionKinds.h"
 #include "X/Y/XAssert.h"
 #include "game/missions/MissionServices.h"
@@ -9,28 +11,30 @@ namespace {
 
 constexpr int16_t kTotedFace = 10;
 
-int32_t FinishKind(int32_t missionKind) {
+// The kind a finished mission person reports, by its mission kind; none for a kind that
+// cannot finish.
+std::optional<WorldEventKind> FinishKind(int32_t missionKind) {
   switch (missionKind) {
     case 1:
     case 2:
-      return 16;
+      return WorldEventKind::kPersonRescued;
     case 3:
-      return 21;
+      return WorldEventKind::kRioterGaveUp;
     case 4:
-      return 17;
+      return WorldEventKind::kPersonTransported;
     default:
       X_ASSERT("unknown what to do to finish this mission");
-      return -1;
+      return std::nullopt;
   }
 }
 
-// The event of an update code, with the place and amount the codes ask for; kind -1 when the
+// The event of an update code, with the place and amount the codes ask for; amount -1 when the
 // code has none.
 WorldEvent EventOfUpdate(const PersonRecord& person, int32_t code, int32_t missionId) {
   WorldEvent event;
   event.missionId = missionId;
   event.amount = 1;
-  const auto atPerson = [&](uint32_t kind) {
+  const auto atPerson = [&](WorldEventKind kind) {
     event.kind = kind;
     event.x = person.cellX;
     event.y = person.cellY;
@@ -39,31 +43,31 @@ WorldEvent EventOfUpdate(const PersonRecord& person, int32_t code, int32_t missi
   switch (code) {
     case 0:
     case 8:
-      event.kind = 19;
+      event.kind = WorldEventKind::kPersonPickedUp;
       break;
     case 1: {
-      const int32_t kind = FinishKind(person.Attr(kAttrMissionKind));
-      if (kind < 0) event.amount = -1;
-      event.kind = static_cast<uint32_t>(kind < 0 ? 0 : kind);
+      const std::optional<WorldEventKind> kind = FinishKind(person.Attr(kAttrMissionKind));
+      if (!kind) event.amount = -1;
+      event.kind = kind.value_or(WorldEventKind::kPlace);
       break;
     }
     case 2:
-      atPerson(30);
+      atPerson(WorldEventKind::kThirdPlace);
       break;
     case 4:
-      event.kind = 20;
+      event.kind = WorldEventKind::kCriminalArrested;
       break;
     case 5:
-      event.kind = 21;
+      event.kind = WorldEventKind::kRioterGaveUp;
       break;
     case 6:
-      atPerson(0);
+      atPerson(WorldEventKind::kPlace);
       break;
     case 7:
-      event.kind = 18;
+      event.kind = WorldEventKind::kPersonMedevaced;
       break;
     case 9:
-      event.kind = 37;
+      event.kind = WorldEventKind::kPersonNoted;
       break;
     default:
       X_ASSERT("bad update parameter in tree");

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint32_t kRiotType = 4096;
-constexpr uint32_t kJoinedEvent = 11;
 constexpr int32_t kRioterKind = 3;
 
 int32_t CellGap(int32_t a, int32_t b) {
@@ -33,7 +32,7 @@ int32_t JoinRiot(PersonRecord& person) {
   const int32_t riot = FindMissionOfType(kRiotType);
   if (riot < 0) return -1;
   WorldEvent event;
-  event.kind = kJoinedEvent;
+  event.kind = WorldEventKind::kRioterJoined;
   event.missionId = riot;
   event.amount = 1;
   ReportEvent(event);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kEventDebrisDoused = 9;
 
 }  // namespace
 
@@ -19,6 +18,6 @@ int32_t DouseDebris(int32_t code, int32_t, dyobj& target, dyobj*, int32_t, int32
   if (record.object != &target || !(record.typeWord & kEffectInUse)) return 0;
   target.flags &= static_cast<uint16_t>(~kDyobjBurning);
   record.life = 0;
-  ReportEvent(WorldEvent{kEventDebrisDoused, record.missionId, 0, 0, 1, 0});
+  ReportEvent(WorldEvent{WorldEventKind::kDebrisDoused, record.missionId, 0, 0, 1, 0});
   return 1;
 }

@@ -26,7 +26,6 @@ constexpr Fixedpoint kRestReach = 2 * kFixedOne;
 constexpr int32_t kTumbleTenths = 450;  // below 45 degrees about each axis
 constexpr int32_t kSmokyLevel = 3;
 constexpr int kBounceSound = 22;
-constexpr uint32_t kEventBurningDebrisHit = 32;
 
 void Tumble(Matrix& orientation) {
   MatrixRotateX((GameRand() % kTumbleTenths) * kFixedOne, orientation);
@@ -70,7 +69,7 @@ void SmokeInFlight(EffectRecord& record, Fixedpoint frameTime) {
 // A piece that strikes a dynamic object tells it and is gone.
 void StrikeObject(EffectRecord& record, const EffectHit& hit) {
   DispatchObjectHit(HitCodeOfRecord(record), 0, *hit.object, record.object, record.missionId, 0);
-  if (IsBurningDebris(record)) ReportEvent(WorldEvent{kEventBurningDebrisHit, record.missionId, 0, 0, 1, 0});
+  if (IsBurningDebris(record)) ReportEvent(WorldEvent{WorldEventKind::kBurningDebrisHit, record.missionId, 0, 0, 1, 0});
   EndEffect(record);
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kEventDebrisEnded = 8;
 constexpr int32_t kFlashExplosion = 3;
 constexpr int32_t kPuffGreySmoke = 1;
 constexpr int32_t kPuffSpark = 3;
@@ -102,7 +101,7 @@ void DebrisLifeEnded(EffectRecord& record) {
   if (IsBurningDebris(record)) {
     const Vec3& place = record.object->position;
     BurningDebrisLanded(CellXOfPoint(place.x), CellYOfPoint(place.z), record.missionId);
-    ReportEvent(WorldEvent{kEventDebrisEnded, record.missionId, 0, 0, 1, 0});
+    ReportEvent(WorldEvent{WorldEventKind::kDebrisEnded, record.missionId, 0, 0, 1, 0});
   }
   EndEffect(record);
 }

@@ -54,7 +54,6 @@ constexpr int32_t kStartPuffAhead = 10;  // direction lengths
 constexpr int32_t kSmokyDebrisLevel = 3;
 constexpr int32_t kMaxSparkLevel = 15;
 constexpr int32_t kMaxRadiusFactor = 16;
-constexpr uint32_t kEventDebrisCreated = 7;
 constexpr uint32_t kBulletColourCount = 16;
 
 uint32_t gBulletColourPhase = 0;
@@ -169,7 +168,7 @@ EffectRecord* StartEffect(int32_t kind, int32_t cellX, int32_t cellY, const Vec3
   SetUp(*record, kind, cellX, cellY, position, direction, level, owner, value, missionId);
   ++pool.live;
   if (kind == kEffectTearGas) TakeTeargasRound();
-  if (kind == kEffectDebris) ReportEvent(WorldEvent{kEventDebrisCreated, missionId, 0, 0, 1, 0});
+  if (kind == kEffectDebris) ReportEvent(WorldEvent{WorldEventKind::kDebrisCreated, missionId, 0, 0, 1, 0});
   if (kind == kEffectTrajectory) return record;
 
   ShowFaces(record->object->body, kind, record->level);

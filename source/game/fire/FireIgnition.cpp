@@ -79,7 +79,7 @@ int32_t StartFireObject(BurningCell* entry, int32_t cellX, int32_t cellY, const 
   PlaceFlame(*fire, relative);
   fire->node->next = cell->staticObjects;
   cell->staticObjects = fire->node;
-  ReportFireEvent(kEventFlameAdd, missionId, cellX, cellY, noAward ? kEventNoAward : 0);
+  ReportFireEvent(WorldEventKind::kFlameAdded, missionId, cellX, cellY, noAward ? kEventNoAward : 0);
   CountFire(1);
   cell->flags |= kCellBurning;
   return 1;
@@ -105,6 +105,6 @@ int32_t IgniteBuilding(BurningCell* entry, int32_t cellX, int32_t cellY, int32_t
     if (entry->count == 0) *entry = {};
     return 0;
   }
-  ReportFireEvent(kEventBuildingIgnited, missionId, cellX, cellY, noAward ? kEventNoAward : 0);
+  ReportFireEvent(WorldEventKind::kBuildingIgnited, missionId, cellX, cellY, noAward ? kEventNoAward : 0);
   return lit;
 }

@@ -32,7 +32,7 @@ void MoveMissionPlace(const FireObject& out) {
   if (CellOfTile(x, y) != CellOfTile(out.cellX, out.cellY)) return;
   for (const FireObject& fire : FireTable) {
     if ((fire.flags & kFireLive) && fire.missionId == out.missionId) {
-      ReportFireEvent(kEventPlace, out.missionId, fire.cellX, fire.cellY);
+      ReportFireEvent(WorldEventKind::kPlace, out.missionId, fire.cellX, fire.cellY);
       return;
     }
   }
@@ -43,9 +43,10 @@ void MoveMissionPlace(const FireObject& out) {
 void ReportSavedWorth(const FireObject& fire, const cell_info* cell) {
   const int32_t side = cell ? std::clamp<int32_t>(cell->size, 1, kLargestBuilding) : 1;
   const int32_t tiles = side * side;
-  ReportFireEvent(kEventSavedPoints, fire.missionId, fire.cellX, fire.cellY, kEventNoAward,
+  ReportFireEvent(WorldEventKind::kSavedWorthPoints, fire.missionId, fire.cellX, fire.cellY, kEventNoAward,
                   kSavedPointsPerTile * tiles);
-  ReportFireEvent(kEventSavedMoney, fire.missionId, fire.cellX, fire.cellY, kEventNoAward, kSavedMoneyPerTile * tiles);
+  ReportFireEvent(WorldEventKind::kSavedWorthMoney, fire.missionId, fire.cellX, fire.cellY, kEventNoAward,
+                  kSavedMoneyPerTile * tiles);
 }
 
 }  // namespace
@@ -59,12 +60,14 @@ void PutOutFire(FireObject& fire, bool doused) {
   fire.burningCell = nullptr;
   if (entry) --entry->count;
   CountFire(-1);
-  ReportFireEvent(doused ? kEventFlameDouse : kEventFlameOut, fire.missionId, fire.cellX, fire.cellY);
+  const WorldEventKind flame = doused ? WorldEventKind::kFlameDoused : WorldEventKind::kFlameOut;
+  ReportFireEvent(flame, fire.missionId, fire.cellX, fire.cellY);
   if (entry && entry->count > 0) return;
   // The last flame: the entry is free for the next building at once.
   if (entry) *entry = {};
   if (cell) cell->flags &= ~kCellBurning;
-  ReportFireEvent(doused ? kEventBuildingSaved : kEventBuildingDestroyed, fire.missionId, fire.cellX, fire.cellY);
+  const WorldEventKind building = doused ? WorldEventKind::kBuildingSaved : WorldEventKind::kBuildingDestroyed;
+  ReportFireEvent(building, fire.missionId, fire.cellX, fire.cellY);
   if (doused) ReportSavedWorth(fire, cell);
   MoveMissionPlace(fire);
   if (!doused && cell) CollapseBuilding(*cell, fire.missionId);

@@ -75,7 +75,8 @@ void SpreadFire(const FireObject& fire) {
   if (!IsFlammableTile(x, y) || BuildingBurningFlag(x, y)) return;
   const cell_info* cell = CellOfTile(x, y);
   if (!cell || !cell->staticObjects) return;
-  if (IgniteBuilding(nullptr, x, y, fire.missionId, 0) > 0) ReportFireEvent(kEventFireSpread, fire.missionId, x, y);
+  if (IgniteBuilding(nullptr, x, y, fire.missionId, 0) > 0)
+    ReportFireEvent(WorldEventKind::kFireSpread, fire.missionId, x, y);
 }
 
 void FireTick() {

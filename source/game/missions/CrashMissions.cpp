@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kMedevac = 18;
-constexpr uint32_t kLost = 23;
 constexpr Fixedpoint kCrashLimit = 900 * kFixedOne;
 
 bool StartDelayed(MissionRec& mission, int32_t x, int32_t y, int32_t (*crash)(int32_t)) {
@@ -48,7 +46,8 @@ MissionCheck CheckCrashMission(MissionRec& mission) {
   if (mission.state == kMissionHandedOn) return MissionCheck::kLeaves;
   if (mission.state == kMissionRunning) {
     if (MissionPeople(mission) == 0) PlaceVictims(mission);
-    const int32_t accounted = MissionCount(mission, kMedevac) + MissionCount(mission, kLost);
+    const int32_t accounted =
+        MissionCount(mission, WorldEventKind::kPersonMedevaced) + MissionCount(mission, WorldEventKind::kPersonLost);
     if (!FireBurnsForMission(mission.id) && ReachesPeople(accounted, MissionPeople(mission))) {
       return MissionCheck::kDone;
     }

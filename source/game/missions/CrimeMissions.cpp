@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kArrest = 20;
 constexpr Fixedpoint kCrimeLimit = 600 * kFixedOne;
 
 struct CrimeKind {
@@ -17,7 +16,7 @@ struct CrimeKind {
 constexpr CrimeKind kCrimeKinds[] = {
     {kMissionBurglar, 0}, {kMissionRobber, 1}, {kMissionMugger, 2}, {kMissionArsonist, 4}};
 
-// The car reports where it drives (event 10, the destination).
+// The car reports where it drives as the destination.
 void FollowCar(MissionRec& mission) {
   mission.placeX = mission.destX;
   mission.placeY = mission.destY;
@@ -41,7 +40,7 @@ bool StartCrimeMission(MissionRec& mission, int32_t x, int32_t y) {
 
 MissionCheck CheckCrimeMission(MissionRec& mission) {
   FollowCar(mission);
-  if (MissionCount(mission, kArrest) > 0) return MissionCheck::kDone;
+  if (MissionCount(mission, WorldEventKind::kCriminalArrested) > 0) return MissionCheck::kDone;
   return MissionTimedOut(mission, kCrimeLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
 

@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kJoined = 11;
-constexpr uint32_t kTransported = 17;
-constexpr uint32_t kMedevac = 18;
-constexpr uint32_t kPickedUp = 19;
-constexpr uint32_t kLeft = 21;
-constexpr uint32_t kLost = 23;
 constexpr Fixedpoint kStreetLimit = 600 * kFixedOne;
 constexpr int32_t kCityTiles = 128;
 constexpr int32_t kDestinationTries = 64;
@@ -86,7 +80,8 @@ bool StartMedevacMission(MissionRec& mission, int32_t x, int32_t y) {
 }
 
 MissionCheck CheckMedevacMission(MissionRec& mission) {
-  const int32_t accounted = MissionCount(mission, kMedevac) + MissionCount(mission, kLost);
+  const int32_t accounted =
+      MissionCount(mission, WorldEventKind::kPersonMedevaced) + MissionCount(mission, WorldEventKind::kPersonLost);
   return TimedStreetCheck(mission, ReachesPeople(accounted, MissionPeople(mission)));
 }
 
@@ -105,11 +100,12 @@ bool StartTransportMission(MissionRec& mission, int32_t x, int32_t y) {
 
 MissionCheck CheckTransportMission(MissionRec& mission) {
   const int32_t people = MissionPeople(mission);
-  if (ReachesPeople(MissionCount(mission, kPickedUp), people)) {
+  if (ReachesPeople(MissionCount(mission, WorldEventKind::kPersonPickedUp), people)) {
     mission.placeX = mission.destX;
     mission.placeY = mission.destY;
   }
-  return TimedStreetCheck(mission, ReachesPeople(MissionCount(mission, kTransported), people));
+  const int32_t delivered = MissionCount(mission, WorldEventKind::kPersonTransported);
+  return TimedStreetCheck(mission, ReachesPeople(delivered, people));
 }
 
 bool StartRiotMission(MissionRec& mission, int32_t x, int32_t y) {
@@ -126,8 +122,8 @@ MissionCheck CheckRiotMission(MissionRec& mission) {
     mission.placeX = x;
     mission.placeY = y;
   }
-  const int32_t joined = MissionCount(mission, kJoined);
-  if (joined > 0 && MissionCount(mission, kLeft) >= joined) return MissionCheck::kDone;
+  const int32_t joined = MissionCount(mission, WorldEventKind::kRioterJoined);
+  if (joined > 0 && MissionCount(mission, WorldEventKind::kRioterGaveUp) >= joined) return MissionCheck::kDone;
   return MissionTimedOut(mission, kRiotLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
 

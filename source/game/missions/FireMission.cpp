@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int32_t kNoAward = 1;
-constexpr uint32_t kFlameAdded = 1;
 
 }  // namespace
 
@@ -26,7 +25,8 @@ bool StartFireMission(MissionRec& mission, int32_t x, int32_t y) {
 }
 
 MissionCheck CheckFireMission(MissionRec& mission) {
-  if (MissionCount(mission, kFlameAdded) > 0 && !FireBurnsForMission(mission.id)) return MissionCheck::kDone;
+  const bool lit = MissionCount(mission, WorldEventKind::kFlameAdded) > 0;
+  if (lit && !FireBurnsForMission(mission.id)) return MissionCheck::kDone;
   return MissionCheck::kGoesOn;
 }
 

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kCarDoused = 26;
-constexpr uint32_t kCarBurned = 28;
-constexpr uint32_t kCarJammed = 25;
-constexpr uint32_t kCarFreed = 27;
 constexpr Fixedpoint kBurningCarLimit = 180 * kFixedOne;
 constexpr Fixedpoint kTrafficJamLimit = 300 * kFixedOne;
 
@@ -29,7 +25,8 @@ bool StartBurningCarMission(MissionRec& mission, int32_t, int32_t) {
 }
 
 MissionCheck CheckBurningCarMission(MissionRec& mission) {
-  if (MissionCount(mission, kCarDoused) + MissionCount(mission, kCarBurned) > 0) return MissionCheck::kDone;
+  const int32_t putOut = MissionCount(mission, WorldEventKind::kCarDoused);
+  if (putOut + MissionCount(mission, WorldEventKind::kCarBurned) > 0) return MissionCheck::kDone;
   return MissionTimedOut(mission, kBurningCarLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
 
@@ -56,8 +53,8 @@ bool StartTrafficJamAtVehicle(MissionRec& mission, Auto& vehicle) {
 
 // Only a jam that formed ends by its cars; one still waiting runs out of time.
 MissionCheck CheckTrafficJamMission(MissionRec& mission) {
-  const int32_t jammed = MissionCount(mission, kCarJammed);
-  if (mission.state == kMissionRunning && jammed > 0 && MissionCount(mission, kCarFreed) >= jammed) {
+  const int32_t jammed = MissionCount(mission, WorldEventKind::kCarJammed);
+  if (mission.state == kMissionRunning && jammed > 0 && MissionCount(mission, WorldEventKind::kCarFreed) >= jammed) {
     return MissionCheck::kDone;
   }
   return MissionTimedOut(mission, kTrafficJamLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;

@@ -23,33 +23,48 @@ struct Sums {
 
 int32_t Held(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
+int64_t Count(const MissionRec& m, WorldEventKind kind) { return int64_t{MissionCount(m, kind)}; }
+
 // The people terms: those saved less those lost, with a quarter of the pick-ups.
 void AddPeopleTerms(const MissionRec& m, Sums& s) {
-  auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, kind)}; };
-  int64_t pickups = c(19) >> 2;
+  using enum WorldEventKind;
+  const int64_t pickups = Count(m, kPersonPickedUp) >> 2;
   if (m.typeBits & kMissionMedevac) {
-    int64_t n = c(18) - c(23) + pickups;
+    const int64_t n = Count(m, kPersonMedevaced) - Count(m, kPersonLost) + pickups;
     s.Add(70 * n, 140 * n);
   }
   if (m.typeBits & kMissionRescue) {
-    int64_t n = c(16) - c(23) + pickups;
+    const int64_t n = Count(m, kPersonRescued) - Count(m, kPersonLost) + pickups;
     s.Add(60 * n, 110 * n);
   }
   if (m.typeBits & kMissionTransport) {
-    int64_t n = c(17) - c(31) + pickups;
+    const int64_t n = Count(m, kPersonTransported) - Count(m, kPassengerLost) + pickups;
     s.Add(35 * n, 70 * n);
   }
 }
 
+// A fire pays what its saved buildings earned once at least one was saved, less each building
+// destroyed and each one lit after the first.
+void AddFireTerms(const MissionRec& m, Sums& s) {
+  using enum WorldEventKind;
+  const int64_t saved = Count(m, kBuildingSaved) > 0 ? 1 : 0;
+  const int64_t destroyed = Count(m, kBuildingDestroyed);
+  const int64_t spreadTo = Count(m, kBuildingIgnited) - 1;
+  s.Add(saved * Count(m, kSavedWorthPoints) - 50 * destroyed - 50 * spreadTo,
+        saved * Count(m, kSavedWorthMoney) - 100 * destroyed - 100 * spreadTo);
+}
+
 void AddIncidentTerms(const MissionRec& m, Sums& s) {
-  auto c = [&m](uint32_t kind) { return int64_t{MissionCount(m, kind)}; };
-  if (m.typeBits & kMissionDebris) s.Add(20 * (c(9) - c(8)), 40 * (c(9) - c(8)));
-  // A fire pays what its saved buildings earned (kinds 34 and 35) once at least one was saved.
-  if (m.typeBits & kMissionFire) {
-    int64_t saved = c(6) > 0 ? 1 : 0;
-    s.Add(saved * c(34) - 50 * c(4) - 50 * (c(5) - 1), saved * c(35) - 100 * c(4) - 100 * (c(5) - 1));
+  using enum WorldEventKind;
+  if (m.typeBits & kMissionDebris) {
+    const int64_t n = Count(m, kDebrisDoused) - Count(m, kDebrisEnded);
+    s.Add(20 * n, 40 * n);
   }
-  if (m.typeBits & kMissionBurningCar) s.Add(50 * (c(26) - c(28)), 80 * (c(26) - c(28)));
+  if (m.typeBits & kMissionFire) AddFireTerms(m, s);
+  if (m.typeBits & kMissionBurningCar) {
+    const int64_t n = Count(m, kCarDoused) - Count(m, kCarBurned);
+    s.Add(50 * n, 80 * n);
+  }
 }
 
 void AddFixedTerms(const MissionRec& m, Sums& s) {

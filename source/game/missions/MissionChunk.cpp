@@ -55,7 +55,7 @@ template <typename Stream, typename Record>
 void WalkRecord(Stream& s, Record& m) {
   s.Bytes(m.name, sizeof m.name);
   for (auto* word : {&m.id, &m.placeX, &m.placeY, &m.destX, &m.destY, &m.thirdX, &m.thirdY, &m.elapsed,
-                     &m.count35, &m.count34})
+                     &m.savedWorthMoney, &m.savedWorthPoints})
     s.Word(*word);
   s.Word(m.flags);
   s.Word(m.typeBits);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kEventPeoplePlaced = 15;
 constexpr Fixedpoint kDelayedLimit = 600 * kFixedOne;
 
 }  // namespace
@@ -36,14 +35,14 @@ int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, i
 
 void ReportMissionPeople(const MissionRec& mission, int32_t count) {
   WorldEvent event;
-  event.kind = kEventPeoplePlaced;
+  event.kind = WorldEventKind::kPeoplePlaced;
   event.missionId = mission.id;
   event.amount = count;
   event.flags = kEventNoAward;
   ReportEvent(event);
 }
 
-int32_t MissionPeople(const MissionRec& mission) { return MissionCount(mission, kEventPeoplePlaced); }
+int32_t MissionPeople(const MissionRec& mission) { return MissionCount(mission, WorldEventKind::kPeoplePlaced); }
 
 bool ReachesPeople(int32_t accounted, int32_t people) { return people > 0 && accounted >= people; }
 

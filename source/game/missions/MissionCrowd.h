@@ -21,9 +21,9 @@ bool StartMissionPersonAt(int32_t kind, int32_t missionId, int32_t tileX, int32_
 // With `rings`, out to that many rings instead.
 int32_t StartMissionPeopleNear(int32_t kind, int32_t missionId, int32_t tileX, int32_t tileY, int32_t wanted,
                                int32_t rings = 2);
-// Tells the mission how many people it placed (event 15, without an award).
+// Tells the mission how many people it placed (kPeoplePlaced, without an award).
 void ReportMissionPeople(const MissionRec& mission, int32_t count);
-// The people the mission placed itself (event 15's counter).
+// The people the mission placed itself (kPeoplePlaced's counter).
 int32_t MissionPeople(const MissionRec& mission);
 // A mission called off lets its people go: bound to a mission that is gone, those in the street
 // would wait for good and those aboard the helicopter keep their seats; rioters walk on as

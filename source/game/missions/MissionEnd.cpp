@@ -41,11 +41,10 @@ void FinishMission(int32_t slot) {
   ReleaseMission(slot);
 }
 
-// The people a mission placed itself (event 15) or that its vehicle reported (event 14).
+// The people a mission placed itself or that its vehicle reported stranded.
 bool PlacedPeople(const MissionRec& mission) {
-  constexpr uint32_t kStranded = 14;
-  constexpr uint32_t kPlaced = 15;
-  return MissionCount(mission, kStranded) > 0 || MissionCount(mission, kPlaced) > 0;
+  return MissionCount(mission, WorldEventKind::kPeopleStranded) > 0 ||
+         MissionCount(mission, WorldEventKind::kPeoplePlaced) > 0;
 }
 
 void CancelMissionsOfUnsavedPeople() {

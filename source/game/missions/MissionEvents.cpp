@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kEventKinds = 40;
-constexpr uint32_t kLastMissionKind = 37;
 constexpr int32_t kSoundPaid = 36;
 constexpr int32_t kSoundShotDown = 39;
 constexpr int32_t kGridCells = 256;
@@ -22,24 +20,25 @@ constexpr size_t kLineBytes = 128;
 constexpr int32_t kJamFormed = 2;  // jammed cars beyond this make a delayed jam active
 
 struct AwardTable {
-  EventAward rows[kEventKinds];
+  EventAward rows[kWorldEventKinds];
   constexpr AwardTable() : rows() {
-    rows[1] = {"Flame add", 0, -20};
-    rows[2] = {"Flame douse", 50, 0};
-    rows[4] = {"Building Destroyed", 0, -100};
-    rows[6] = {"Building Saved", 100, 0};
-    rows[7] = {"Debris Created", 0, -10};
-    rows[9] = {"Debris Doused", 20, 0};
-    rows[16] = {"Person Rescued", 50, 0};
-    rows[17] = {"Person Transport", 30, 0};
-    rows[18] = {"Person Medevac", 70, 0};
-    rows[19] = {"Person Pickup", 10, 0};
-    rows[26] = {"Car Doused", 30, 0};
-    rows[27] = {"Car Unjam", 3, 0};
-    rows[28] = {"Car Burned", 0, -10};
-    rows[38] = {"Speeder Caught", 100, 30};
-    rows[39] = {"UFO Shot Down", 1500, 900};
+    Set(WorldEventKind::kFlameAdded, {"Flame add", 0, -20});
+    Set(WorldEventKind::kFlameDoused, {"Flame douse", 50, 0});
+    Set(WorldEventKind::kBuildingDestroyed, {"Building Destroyed", 0, -100});
+    Set(WorldEventKind::kBuildingSaved, {"Building Saved", 100, 0});
+    Set(WorldEventKind::kDebrisCreated, {"Debris Created", 0, -10});
+    Set(WorldEventKind::kDebrisDoused, {"Debris Doused", 20, 0});
+    Set(WorldEventKind::kPersonRescued, {"Person Rescued", 50, 0});
+    Set(WorldEventKind::kPersonTransported, {"Person Transport", 30, 0});
+    Set(WorldEventKind::kPersonMedevaced, {"Person Medevac", 70, 0});
+    Set(WorldEventKind::kPersonPickedUp, {"Person Pickup", 10, 0});
+    Set(WorldEventKind::kCarDoused, {"Car Doused", 30, 0});
+    Set(WorldEventKind::kCarFreed, {"Car Unjam", 3, 0});
+    Set(WorldEventKind::kCarBurned, {"Car Burned", 0, -10});
+    Set(WorldEventKind::kSpeederCaught, {"Speeder Caught", 100, 30});
+    Set(WorldEventKind::kUfoShotDown, {"UFO Shot Down", 1500, 900});
   }
+  constexpr void Set(WorldEventKind kind, EventAward award) { rows[EventKindNumber(kind)] = award; }
 };
 constexpr AwardTable kAwards;
 
@@ -58,7 +57,8 @@ bool OnMap(const WorldEvent& event) {
 // A place kind: a position off the map would leave the table unloadable, so it is refused.
 void SetPlace(const WorldEvent& event, int32_t& x, int32_t& y) {
   if (!OnMap(event)) {
-    DebugPrintf("ReportEvent: kind %u's place %d, %d lies off the map.\n", event.kind, event.x, event.y);
+    DebugPrintf("ReportEvent: kind %u's place %d, %d lies off the map.\n", EventKindNumber(event.kind), event.x,
+                event.y);
     return;
   }
   x = event.x;
@@ -91,7 +91,7 @@ void SetState(MissionRec& mission, int32_t state) {
 
 void JamGrows(MissionRec& mission, const WorldEvent& event) {
   AddToCounter(mission, event);
-  if (mission.state != kMissionDelayed || MissionCount(mission, 25) <= kJamFormed) return;
+  if (mission.state != kMissionDelayed || MissionCount(mission, WorldEventKind::kCarJammed) <= kJamFormed) return;
   SetState(mission, kMissionRunning);
   PlaceCrowd(mission);
 }
@@ -108,32 +108,40 @@ void CrashState(MissionRec& mission, const WorldEvent& event) {
   if (wasDelayed && event.amount == kMissionRunning && crashed) PlaceCrowd(mission);
 }
 
+// The speeder caught and the shot-down plane pay, and are no mission's business; neither is a
+// kind past the last.
+bool ChangesMission(WorldEventKind kind) {
+  return EventKindNumber(kind) < EventKindNumber(WorldEventKind::kSpeederCaught);
+}
+
 void ApplyToMission(MissionRec& mission, const WorldEvent& event) {
   switch (event.kind) {
-    case 0: SetPlace(event, mission.placeX, mission.placeY); break;
-    case 10: SetPlace(event, mission.destX, mission.destY); break;
-    case 30: SetPlace(event, mission.thirdX, mission.thirdY); break;
-    case 7:
+    case WorldEventKind::kPlace: SetPlace(event, mission.placeX, mission.placeY); break;
+    case WorldEventKind::kDestination: SetPlace(event, mission.destX, mission.destY); break;
+    case WorldEventKind::kThirdPlace: SetPlace(event, mission.thirdX, mission.thirdY); break;
+    case WorldEventKind::kDebrisCreated:
       mission.typeBits |= kMissionDebris;
       AddToCounter(mission, event);
       break;
-    case 12:
+    case WorldEventKind::kMedevacNeeded:
       mission.typeBits |= kMissionMedevac;
       AddToCounter(mission, event);
       break;
-    case 13:
+    case WorldEventKind::kTransportNeeded:
       mission.typeBits |= kMissionTransport;
       AddToCounter(mission, event);
       break;
-    case 25: JamGrows(mission, event); break;
-    case 29: CrashState(mission, event); break;
+    case WorldEventKind::kCarJammed: JamGrows(mission, event); break;
+    case WorldEventKind::kMissionState: CrashState(mission, event); break;
     default: AddToCounter(mission, event); break;
   }
 }
 
 }  // namespace
 
-EventAward EventAwardOf(uint32_t kind) { return kind < kEventKinds ? kAwards.rows[kind] : EventAward{}; }
+EventAward EventAwardOf(WorldEventKind kind) {
+  return EventKindNumber(kind) < kWorldEventKinds ? kAwards.rows[EventKindNumber(kind)] : EventAward{};
+}
 
 void AwardEvent(const WorldEvent& event, int32_t& slot) {
   slot = FindMissionSlot(event.missionId);
@@ -145,7 +153,7 @@ void AwardEvent(const WorldEvent& event, int32_t& slot) {
   int32_t points = Held(int64_t{event.amount} * award.points);
   PayMissionAward(points, money);
   if (money != 0) PlayMissionSound(kSoundPaid);
-  if (event.kind == 39) PlayMissionSound(kSoundShotDown);
+  if (event.kind == WorldEventKind::kUfoShotDown) PlayMissionSound(kSoundShotDown);
   LastAwardedMissionId() = mission ? mission->id : -1;
   if (money != 0) LogAwardLine(mission, "%s:  %s Inc Money!  %d Dollars", award.name, money);
   // A loss reads as one, its amount shown as the points lost.
@@ -158,6 +166,6 @@ void MissionReportEvent(const WorldEvent& event) {
   AwardEvent(event, slot);
   if (slot < 0) return;
   MissionRec& mission = GetMissionTable().slots[slot];
-  if (!mission.InUse() || event.kind > kLastMissionKind) return;
+  if (!mission.InUse() || !ChangesMission(event.kind)) return;
   ApplyToMission(mission, event);
 }

@@ -17,4 +17,4 @@ struct EventAward {
   int32_t money = 0;
   int32_t points = 0;
 };
-EventAward EventAwardOf(uint32_t kind);
+EventAward EventAwardOf(WorldEventKind kind);

@@ -9,24 +9,25 @@ int32_t gLastAwardedMissionId = -1;
 
 // Where each event kind's counter stands among the record's counters; -1 for none.
 struct CounterIndex {
-  int32_t index[40];
+  int32_t index[kWorldEventKinds];
   constexpr CounterIndex() : index() {
     for (int32_t& i : index) i = -1;
-    for (int32_t i = 0; i < kMissionEventCounters; ++i) index[kEventCounterKinds[i]] = i;
+    for (int32_t i = 0; i < kMissionEventCounters; ++i) index[EventKindNumber(kEventCounterKinds[i])] = i;
   }
 };
 constexpr CounterIndex kCounterIndex;
 
 }  // namespace
 
-int32_t* MissionCounter(MissionRec& mission, uint32_t kind) {
-  if (kind == 34) return &mission.count34;
-  if (kind == 35) return &mission.count35;
-  if (kind >= 40 || kCounterIndex.index[kind] < 0) return nullptr;
-  return &mission.counters[kCounterIndex.index[kind]];
+int32_t* MissionCounter(MissionRec& mission, WorldEventKind kind) {
+  if (kind == WorldEventKind::kSavedWorthPoints) return &mission.savedWorthPoints;
+  if (kind == WorldEventKind::kSavedWorthMoney) return &mission.savedWorthMoney;
+  const uint32_t number = EventKindNumber(kind);
+  if (number >= kWorldEventKinds || kCounterIndex.index[number] < 0) return nullptr;
+  return &mission.counters[kCounterIndex.index[number]];
 }
 
-int32_t MissionCount(const MissionRec& mission, uint32_t kind) {
+int32_t MissionCount(const MissionRec& mission, WorldEventKind kind) {
   const int32_t* counter = MissionCounter(const_cast<MissionRec&>(mission), kind);
   return counter ? *counter : 0;
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/missions/WorldEventKind.h"
 #include "pel3d/math/FixedPoint.h"
 
 // The running missions: one global table of 30 slots, saved whole as the "MSSN" chunk.
@@ -10,7 +11,7 @@ constexpr int32_t kMissionSlots = 30;
 constexpr int32_t kMissionNameCounters = 10;
 // A mission's name with its zero.
 constexpr size_t kMissionNameBytes = 36;
-// The per-kind event counters of a record (kinds 34 and 35 have fields of their own).
+// The per-kind event counters of a record (the saved worth has fields of its own).
 constexpr int32_t kMissionEventCounters = 31;
 
 // Flags: the slot holds a mission.
@@ -29,8 +30,8 @@ struct MissionRec {
   int32_t destX = 0, destY = 0;
   int32_t thirdX = 0, thirdY = 0;
   Fixedpoint elapsed = 0;  // seconds since the start
-  int32_t count35 = 0;
-  int32_t count34 = 0;
+  int32_t savedWorthMoney = 0;  // kSavedWorthMoney's counter
+  int32_t savedWorthPoints = 0;  // kSavedWorthPoints' counter
   uint32_t flags = 0;
   uint32_t typeBits = 0;
   int32_t state = kMissionRunning;
@@ -54,14 +55,44 @@ struct MissionTable {
 };
 
 // The event kinds whose counters a record holds, in their order in the record.
-constexpr uint32_t kEventCounterKinds[kMissionEventCounters] = {1,  5,  2,  3,  4,  6,  7,  9,  8,  32, 11,
-                                                                12, 13, 14, 15, 36, 16, 17, 18, 19, 20, 21,
-                                                                22, 23, 37, 31, 24, 25, 26, 28, 27};
+constexpr WorldEventKind kEventCounterKinds[kMissionEventCounters] = {
+    WorldEventKind::kFlameAdded,
+    WorldEventKind::kBuildingIgnited,
+    WorldEventKind::kFlameDoused,
+    WorldEventKind::kFlameOut,
+    WorldEventKind::kBuildingDestroyed,
+    WorldEventKind::kBuildingSaved,
+    WorldEventKind::kDebrisCreated,
+    WorldEventKind::kDebrisDoused,
+    WorldEventKind::kDebrisEnded,
+    WorldEventKind::kBurningDebrisHit,
+    WorldEventKind::kRioterJoined,
+    WorldEventKind::kMedevacNeeded,
+    WorldEventKind::kTransportNeeded,
+    WorldEventKind::kPeopleStranded,
+    WorldEventKind::kPeoplePlaced,
+    WorldEventKind::kFireSpread,
+    WorldEventKind::kPersonRescued,
+    WorldEventKind::kPersonTransported,
+    WorldEventKind::kPersonMedevaced,
+    WorldEventKind::kPersonPickedUp,
+    WorldEventKind::kCriminalArrested,
+    WorldEventKind::kRioterGaveUp,
+    WorldEventKind::kPeopleSpare,
+    WorldEventKind::kPersonLost,
+    WorldEventKind::kPersonNoted,
+    WorldEventKind::kPassengerLost,
+    WorldEventKind::kCarBurning,
+    WorldEventKind::kCarJammed,
+    WorldEventKind::kCarDoused,
+    WorldEventKind::kCarBurned,
+    WorldEventKind::kCarFreed,
+};
 
 // The record's counter of an event kind, or null for a kind without one.
-int32_t* MissionCounter(MissionRec& mission, uint32_t kind);
+int32_t* MissionCounter(MissionRec& mission, WorldEventKind kind);
 // The counter's value; 0 for a kind without one.
-int32_t MissionCount(const MissionRec& mission, uint32_t kind);
+int32_t MissionCount(const MissionRec& mission, WorldEventKind kind);
 
 MissionTable& GetMissionTable();
 // Every slot free, the counts 0, no mission selected, the name counters 1 and the next roll

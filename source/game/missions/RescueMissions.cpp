@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr uint32_t kStranded = 14;
-constexpr uint32_t kRescued = 16;
-constexpr uint32_t kLost = 23;
 constexpr Fixedpoint kTrainWait = 300 * kFixedOne;
 constexpr Fixedpoint kRescueLimit = 900 * kFixedOne;
 
 MissionCheck CheckRescue(const MissionRec& mission, int32_t people) {
-  const int32_t accounted = MissionCount(mission, kRescued) + MissionCount(mission, kLost);
+  const int32_t accounted =
+      MissionCount(mission, WorldEventKind::kPersonRescued) + MissionCount(mission, WorldEventKind::kPersonLost);
   if (ReachesPeople(accounted, people)) return MissionCheck::kDone;
   return MissionTimedOut(mission, kRescueLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;
 }
@@ -38,7 +36,7 @@ bool StartBoatRescueMission(MissionRec& mission, int32_t, int32_t) {
 }
 
 MissionCheck CheckVehicleRescueMission(MissionRec& mission) {
-  return CheckRescue(mission, MissionCount(mission, kStranded));
+  return CheckRescue(mission, MissionCount(mission, WorldEventKind::kPeopleStranded));
 }
 
 bool StartRooftopRescueMission(MissionRec& mission, int32_t x, int32_t y) {

@@ -9,7 +9,7 @@
 
 bool StartTrainRescueMission(MissionRec& mission, int32_t x, int32_t y);
 bool StartBoatRescueMission(MissionRec& mission, int32_t x, int32_t y);
-// The train's and the boat's people are counted by the vehicle (event 14).
+// The train's and the boat's people are counted by the vehicle (kPeopleStranded).
 MissionCheck CheckVehicleRescueMission(MissionRec& mission);
 
 // A building at least 2 tiles wide catches fire with 2 to 4 people on its roof.

@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "game/missions/WorldEventKind.h"
+
 // What a part of the simulation tells the mission system happened: built by the reporter on
 // its stack and handed to `ReportEvent`.
 struct WorldEvent {
-  uint32_t kind = 0;  // 0 to 39
+  WorldEventKind kind = WorldEventKind::kPlace;
   int32_t missionId = -1;  // MID_NOMISSION when the event belongs to no mission
   int32_t x = 0;  // grid position, for the place kinds
   int32_t y = 0;
-  int32_t amount = 0;  // added to the mission's counter; kind 29: the mission's new state
+  int32_t amount = 0;  // added to the mission's counter; kMissionState: the mission's new state
   uint32_t flags = 0;
 };
 

@@ -25,11 +25,6 @@ constexpr int32_t kDebrisPitchSpread = 200;
 constexpr int32_t kFlashExplosion = 2;
 constexpr int32_t kSoundExplosion = 4;
 constexpr int32_t kSoundDoused = 15;
-constexpr uint32_t kEventPlace = 0;
-constexpr uint32_t kEventBurning = 24;
-constexpr uint32_t kEventDoused = 26;
-constexpr uint32_t kEventFreed = 27;
-constexpr uint32_t kEventExploded = 28;
 
 Vec3 DebrisDirection() {
   Fixedpoint yawSine = 0, yawCosine = 0, pitchSine = 0, pitchCosine = 0;
@@ -62,7 +57,7 @@ void Auto::SetBurning(int32_t mission) {
   smokeTimer = 0;
   missionId = mission;
   cell = CellOfTile(PositionTile().x, PositionTile().y);
-  if (mission != -1) ReportEvent({kEventBurning, mission, 0, 0, 1, 0});
+  if (mission != -1) ReportEvent({WorldEventKind::kCarBurning, mission, 0, 0, 1, 0});
 }
 
 void Auto::BurningStep() {
@@ -76,7 +71,7 @@ void Auto::BurningStep() {
     smokeHandle = static_cast<uint32_t>(handle);
   }
   if (incidentTimer >= 0) {
-    if (missionId != -1) ReportEvent({kEventPlace, missionId, tile.x, tile.y, 0, 0});
+    if (missionId != -1) ReportEvent({WorldEventKind::kPlace, missionId, tile.x, tile.y, 0, 0});
     return;
   }
   Explode();
@@ -92,18 +87,18 @@ void Auto::Explode() {
     AddFlash(tile.x, tile.y, offset, kFlashExplosion, missionId);
   }
   GetAutoSounds().Play(kSoundExplosion, dyObj.position);
-  if (missionId != -1) ReportEvent({kEventExploded, missionId, 0, 0, 1, 0});
+  if (missionId != -1) ReportEvent({WorldEventKind::kCarBurned, missionId, 0, 0, 1, 0});
   Unplace();
 }
 
 void Auto::Extinguish() {
   if (flags & kAutoBurning) {
     Unplace();
-    ReportEvent({kEventDoused, missionId, 0, 0, 1, 0});
+    ReportEvent({WorldEventKind::kCarDoused, missionId, 0, 0, 1, 0});
   } else if (flags & kAutoJammed) {
     flags &= ~kAutoJammed;
     waitTime = 0;
-    ReportEvent({kEventFreed, missionId, 0, 0, 1, 0});
+    ReportEvent({WorldEventKind::kCarFreed, missionId, 0, 0, 1, 0});
   } else {
     return;
   }

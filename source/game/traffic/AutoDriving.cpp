@@ -29,7 +29,6 @@ constexpr Fixedpoint kPersonWait = 60 * kFixedOne;
 constexpr Fixedpoint kHeldWait = 30 * kFixedOne;
 constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
 constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
-constexpr int32_t kEventSpeederStopped = 38;
 constexpr int32_t kSoundTurn = 49;
 constexpr int32_t kStraightCrossing = 10;
 constexpr int32_t kLastLaneStep = 9;
@@ -79,7 +78,7 @@ void Auto::Drive() {
     return;
   }
   if ((flags & kAutoMissionCar) && (flags & kAutoStoppedByPolice) && IsWayClear()) {
-    ReportEvent({static_cast<uint32_t>(kEventSpeederStopped), -1, 0, 0, 1, 0});
+    ReportEvent({WorldEventKind::kSpeederCaught, -1, 0, 0, 1, 0});
     flags &= ~(kAutoMissionCar | kAutoStoppedByPolice);
     EndStop();
   }

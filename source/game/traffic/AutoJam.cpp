@@ -9,8 +9,6 @@
 namespace {
 
 constexpr Fixedpoint kIncidentTime = 120 * kFixedOne;
-constexpr uint32_t kEventPlace = 0;
-constexpr uint32_t kEventJammed = 25;
 
 }  // namespace
 
@@ -22,7 +20,7 @@ void Auto::SetJammed(int32_t mission) {
   smokeTimer = 0;
   missionId = mission;
   cell = CellOfTile(PositionTile().x, PositionTile().y);
-  if (mission != -1) ReportEvent({kEventJammed, mission, 0, 0, 1, 0});
+  if (mission != -1) ReportEvent({WorldEventKind::kCarJammed, mission, 0, 0, 1, 0});
 }
 
 void Auto::JamStep() {
@@ -30,7 +28,7 @@ void Auto::JamStep() {
   incidentTimer -= FrameStep;
   if (missionId == -1) return;
   const GridLoc tile = PositionTile();
-  ReportEvent({kEventPlace, missionId, tile.x, tile.y, 0, 0});
+  ReportEvent({WorldEventKind::kPlace, missionId, tile.x, tile.y, 0, 0});
 }
 
 void Auto::Horn() {

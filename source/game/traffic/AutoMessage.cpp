@@ -13,7 +13,6 @@ constexpr int32_t kMessageBullet = 7;
 constexpr int32_t kMessageBurningDebris = 15;
 constexpr int32_t kHailLimit = 10;
 constexpr int32_t kHailRise = 2;
-constexpr uint32_t kEventFreed = 27;
 constexpr int32_t kSoundFreed = 8;
 
 }  // namespace
@@ -42,6 +41,6 @@ void Auto::Release(int32_t flag) {
   if (!(flags & kAutoJammed)) return;
   flags &= ~kAutoJammed;
   waitTime = 0;
-  ReportEvent({kEventFreed, missionId, 0, 0, 1, 0});
+  ReportEvent({WorldEventKind::kCarFreed, missionId, 0, 0, 1, 0});
   GetAutoSounds().Play(kSoundFreed, dyObj.position);
 }

@@ -16,7 +16,6 @@ constexpr Fixedpoint kStateTimerBase = 100 * kFixedOne;
 constexpr int64_t kStateTimerRange = 600 * kFixedOne;
 constexpr int64_t kRandomSpan = 32768;
 constexpr Fixedpoint kFleeSpeedFactor = 2 * kFixedOne;
-constexpr uint32_t kEventCriminalPlace = 10;
 constexpr int32_t kCriminalCars = 5;
 
 // The criminal car's fields behind the Auto part of its record.
@@ -56,7 +55,7 @@ void CriminalAuto::NewStateTimer() {
 
 void CriminalAuto::ReportPlace() const {
   const GridLoc tile = CellTile();
-  ReportEvent({kEventCriminalPlace, missionId, tile.x, tile.y, 0, 0});
+  ReportEvent({WorldEventKind::kDestination, missionId, tile.x, tile.y, 0, 0});
 }
 
 void CriminalAuto::ComputeTargetSpeed() {
@@ -132,7 +131,7 @@ int32_t P3StartCriminalCar(int32_t missionId, int32_t kind, int32_t tileX, int32
     if (!car->SeekGoal(static_cast<uint16_t>(tileX | tileY << 8))) return 0;
     car->Start(missionId, kind);
     const GridLoc tile = car->CellTile();
-    ReportEvent({kEventCriminalPlace, missionId, tile.x, tile.y, 0, 0});
+    ReportEvent({WorldEventKind::kDestination, missionId, tile.x, tile.y, 0, 0});
     return 1;
   }
   return 0;

@@ -24,7 +24,6 @@ constexpr int32_t kCrewKind = 8;
 constexpr Fixedpoint kStopTime = 240 * kFixedOne;
 constexpr int kSuspectRadius = 3;
 constexpr int kHeliRoadRadius = 4;
-constexpr uint32_t kEventCriminalPlace = 10;
 constexpr int32_t kPursuitKind = 3;
 // How long a pursuit goes on with no suspect in sight before the car gives up and goes home.
 constexpr Fixedpoint kPursuitPatience = 60 * kFixedOne;
@@ -145,7 +144,7 @@ void PoliceCar::KerbStop() {
   path.length = 0;
   path.dispatchPathIndex = 0;
   ComputeTargetSpeed();
-  ReportEvent({kEventCriminalPlace, missionId, tile.x, tile.y, 0, 0});
+  ReportEvent({WorldEventKind::kDestination, missionId, tile.x, tile.y, 0, 0});
 }
 
 bool PoliceCar::CrewOut() {

@@ -27,6 +27,8 @@
 
 namespace {
 
+using enum WorldEventKind;
+
 constexpr uint32_t kSeed = 9090;
 constexpr int32_t kSettleFrames = 300;  // ten seconds of traffic around the player
 
@@ -69,7 +71,7 @@ class DefaultCityMissions : public DefaultCityWorld {
     };
     return GetMission(StartMissionTrying(type, randomTile, nullptr, kMissionStartTries));
   }
-  static void Report(uint32_t kind, const MissionRec& mission, int32_t amount, int32_t x = 0, int32_t y = 0) {
+  static void Report(WorldEventKind kind, const MissionRec& mission, int32_t amount, int32_t x = 0, int32_t y = 0) {
     ReportEvent(WorldEvent{kind, mission.id, x, y, amount, 0});
   }
   static bool Ended(const std::string& name) {
@@ -97,26 +99,26 @@ TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBon
 
   MissionRec* medevac = start(kMissionMedevac);
   ASSERT_NE(medevac, nullptr);
-  const int32_t victims = MissionCount(*medevac, 15);
+  const int32_t victims = MissionCount(*medevac, kPeoplePlaced);
   EXPECT_GE(victims, 1);
   const int32_t streetX = medevac->placeX, streetY = medevac->placeY;
-  Report(18, *medevac, victims);
+  Report(kPersonMedevaced, *medevac, victims);
 
   if (MissionRec* transport = start(kMissionTransport)) {
-    const int32_t passengers = MissionCount(*transport, 15);
+    const int32_t passengers = MissionCount(*transport, kPeoplePlaced);
     EXPECT_GE(passengers, 1);
-    Report(19, *transport, passengers);
+    Report(kPersonPickedUp, *transport, passengers);
     MissionTick();
     EXPECT_EQ(transport->placeX, transport->destX) << "the passengers are flown to the destination";
-    Report(17, *transport, passengers);
+    Report(kPersonTransported, *transport, passengers);
   }
   if (MissionRec* riot = start(kMissionRiot)) {
-    const int32_t joined = MissionCount(*riot, 11);
-    EXPECT_EQ(joined, MissionCount(*riot, 15)) << "every rioter joined the riot";
-    Report(21, *riot, joined);
+    const int32_t joined = MissionCount(*riot, kRioterJoined);
+    EXPECT_EQ(joined, MissionCount(*riot, kPeoplePlaced)) << "every rioter joined the riot";
+    Report(kRioterGaveUp, *riot, joined);
   }
   if (MissionRec* fire = start(kMissionFire)) {
-    EXPECT_GT(MissionCount(*fire, 1), 0) << "flames were lit";
+    EXPECT_GT(MissionCount(*fire, kFlameAdded), 0) << "flames were lit";
     for (FireObject& flame : FireTable) {
       if ((flame.flags & kFireLive) && flame.missionId == fire->id) PutOutFire(flame, true);
     }
@@ -124,8 +126,8 @@ TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBon
   for (uint32_t type : {kMissionTrainCrash | kMissionRescue, kMissionBoat | kMissionRescue}) {
     MissionRec* rescue = start(type);
     if (!rescue) continue;
-    EXPECT_GE(MissionCount(*rescue, 14), 1) << "people wait on the vehicle";
-    Report(16, *rescue, MissionCount(*rescue, 14));
+    EXPECT_GE(MissionCount(*rescue, kPeopleStranded), 1) << "people wait on the vehicle";
+    Report(kPersonRescued, *rescue, MissionCount(*rescue, kPeopleStranded));
   }
   P3TrainResetAll();  // the rescued train is back on its way: free for a crash
   for (uint32_t type : {kMissionPlaneCrash, kMissionTrainCrash}) {
@@ -133,23 +135,23 @@ TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBon
     if (!crash) continue;
     EXPECT_EQ(crash->state, kMissionDelayed);
     // The wreck comes down where the medevac's victims were found.
-    Report(0, *crash, 0, streetX, streetY);
-    Report(29, *crash, kMissionRunning);
-    EXPECT_EQ(MissionCount(*crash, 15), 3) << "three victims lie near the wreck";
-    Report(18, *crash, MissionCount(*crash, 15));
+    Report(kPlace, *crash, 0, streetX, streetY);
+    Report(kMissionState, *crash, kMissionRunning);
+    EXPECT_EQ(MissionCount(*crash, kPeoplePlaced), 3) << "three victims lie near the wreck";
+    Report(kPersonMedevaced, *crash, MissionCount(*crash, kPeoplePlaced));
   }
   if (MissionRec* roof = start(kMissionRooftop | kMissionRescue)) {
-    EXPECT_GE(MissionCount(*roof, 15), 1) << "people wait on the burning roof";
-    Report(16, *roof, MissionCount(*roof, 15));
+    EXPECT_GE(MissionCount(*roof, kPeoplePlaced), 1) << "people wait on the burning roof";
+    Report(kPersonRescued, *roof, MissionCount(*roof, kPeoplePlaced));
   }
-  if (MissionRec* car = start(kMissionBurningCar | kMissionDebris)) Report(26, *car, 1);
+  if (MissionRec* car = start(kMissionBurningCar | kMissionDebris)) Report(kCarDoused, *car, 1);
   if (MissionRec* jam = start(kMissionTrafficJam)) {
-    Report(25, *jam, 2);
+    Report(kCarJammed, *jam, 2);
     EXPECT_EQ(jam->state, kMissionRunning);
-    Report(27, *jam, MissionCount(*jam, 25));
+    Report(kCarFreed, *jam, MissionCount(*jam, kCarJammed));
   }
   for (uint32_t type : {kMissionBurglar, kMissionRobber, kMissionMugger, kMissionArsonist}) {
-    if (MissionRec* crime = start(type)) Report(20, *crime, 1);
+    if (MissionRec* crime = start(type)) Report(kCriminalArrested, *crime, 1);
   }
 
   MissionTick();
@@ -175,9 +177,9 @@ TEST_F(DefaultCityMissions, AWreckWithNoPlaceBesideItHasItsHurtPlacedFartherOut)
   ASSERT_GE(wreckX, 0) << "the city has a place two rings from any place for the hurt";
   MissionRec* crash = Start(kMissionPlaneCrash);
   ASSERT_NE(crash, nullptr);
-  Report(0, *crash, 0, wreckX, wreckY);
-  Report(29, *crash, kMissionRunning);
-  EXPECT_GT(MissionCount(*crash, 15), 0) << "the hurt of the wreck at " << wreckX << ", " << wreckY;
+  Report(kPlace, *crash, 0, wreckX, wreckY);
+  Report(kMissionState, *crash, kMissionRunning);
+  EXPECT_GT(MissionCount(*crash, kPeoplePlaced), 0) << "the hurt of the wreck at " << wreckX << ", " << wreckY;
 }
 
 }  // namespace

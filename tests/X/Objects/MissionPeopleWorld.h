@@ -36,8 +36,8 @@ class MissionPeopleWorld : public PeopleLibraryWorld {
     library.InitWith(folder.Game("People.df").c_str(), 4242);
   }
   static int32_t AddMission(uint32_t typeBits, int32_t x, int32_t y) { return AddTestMission(typeBits, x, y); }
-  std::vector<uint32_t> Kinds(int32_t missionId) const {
-    std::vector<uint32_t> kinds;
+  std::vector<WorldEventKind> Kinds(int32_t missionId) const {
+    std::vector<WorldEventKind> kinds;
     for (const WorldEvent& e : recorder.events)
       if (e.missionId == missionId) kinds.push_back(e.kind);
     return kinds;

@@ -22,6 +22,8 @@
 
 namespace {
 
+using enum WorldEventKind;
+
 constexpr uint32_t kTransportType = 64;
 constexpr uint32_t kRescueType = 144;
 constexpr uint32_t kCrimeType = 16384;
@@ -119,7 +121,7 @@ TEST_F(MissionRunsTest, AStrandedBoaterTakesTheHarnessIsRescuedAndGetsOffAtTheLa
   Move(harness, harness.position, 40 * kFixedOne);
   Stand(HeliObject(), CellMiddle(44, 44), 60 * kFixedOne);
   ASSERT_TRUE(RunUntil(20, [&] { return boater.master == &HeliObject(); })) << "boards as it rises";
-  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{16}));
+  EXPECT_EQ(Kinds(mission), (std::vector<WorldEventKind>{kPersonRescued}));
   Move(HeliObject(), CellMiddle(20, 20), 2 * kFixedOne);
   ASSERT_TRUE(RunUntil(100, [&] { return boater.Attr(kAttrMissionKind) == 0; })) << "gets off and goes its way";
   EXPECT_EQ(boater.master, nullptr);
@@ -220,14 +222,14 @@ TEST_F(MissionRunsTest, APassengerBoardsTheLandedHelicopterAndIsDeliveredAtTheDe
   YObject& passenger = *PoolPerson(id);
   Stand(HeliObject(), Beside(place, 14), 2 * kFixedOne);
   ASSERT_TRUE(RunUntil(600, [&] { return passenger.master == &HeliObject(); })) << "boards";
-  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19}));
+  EXPECT_EQ(Kinds(mission), (std::vector<WorldEventKind>{kPersonPickedUp}));
   Move(HeliObject(), CellMiddle(40, 40), 80 * kFixedOne);
   Run(5);
   GetMission(mission)->placeX = 60;
   GetMission(mission)->placeY = 40;
   Move(HeliObject(), CellMiddle(60, 40), 2 * kFixedOne);
   ASSERT_TRUE(RunUntil(100, [&] { return passenger.master == nullptr; })) << "gets off";
-  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 17}));
+  EXPECT_EQ(Kinds(mission), (std::vector<WorldEventKind>{kPersonPickedUp, kPersonTransported}));
 }
 
 // A transport's people stand round the first of them, so a helicopter landed beside the
@@ -262,7 +264,7 @@ TEST_F(MissionRunsTest, ARioterGassedThreeTimesGivesUp) {
     ASSERT_TRUE(RunUntil(200, [&] { return rioter.Attr(30) == 0; })) << gassing;
   }
   ASSERT_TRUE(RunUntil(50, [&] { return rioter.Attr(kAttrMissionKind) == 0; }));
-  EXPECT_EQ(Kinds(riot), (std::vector<uint32_t>{11, 21}));
+  EXPECT_EQ(Kinds(riot), (std::vector<WorldEventKind>{kRioterJoined, kRioterGaveUp}));
 }
 
 TEST_F(MissionRunsTest, APasserByWithinTwoCellsOfARiotJoinsItAndOneFurtherOffDoesNot) {
@@ -273,7 +275,7 @@ TEST_F(MissionRunsTest, APasserByWithinTwoCellsOfARiotJoinsItAndOneFurtherOffDoe
   ASSERT_TRUE(RunUntil(5000, [&] { return near.Attr(kAttrMissionKind) == 3; })) << "one pause in 8 looks";
   EXPECT_EQ(near.missionId, riot);
   EXPECT_EQ(near.Attr(kAttrRiot), 1);
-  EXPECT_EQ(Kinds(riot), (std::vector<uint32_t>{11}));
+  EXPECT_EQ(Kinds(riot), (std::vector<WorldEventKind>{kRioterJoined}));
   ASSERT_FALSE(TheEventLog().Entries().empty());
   EXPECT_STREQ(TheEventLog().Entries().back().text.data(), "New rioter!");
   Run(1);
@@ -294,7 +296,7 @@ TEST_F(MissionRunsTest, AnOfficerArrestsACriminalAndEachTellsItsCar) {
   const int32_t officer = StartPersonMission(14, 8, 40, 40, crime, &police.dyObj, &door);
   ASSERT_GE(officer, 0);
   ASSERT_TRUE(RunUntil(3000, [&] { return !PoolPerson(criminal)->IsAwake(); })) << "arrested, it sleeps";
-  EXPECT_EQ(Kinds(crime), (std::vector<uint32_t>{20}));
+  EXPECT_EQ(Kinds(crime), (std::vector<WorldEventKind>{kCriminalArrested}));
   EXPECT_EQ(getaway.pendingTarget, 1);
   EXPECT_EQ(getaway.pendingValue, 0) << "its car is told it will not come back";
   ASSERT_TRUE(RunUntil(3000, [&] { return !PoolPerson(officer)->IsAwake(); })) << "back at its car, it sleeps";
@@ -370,7 +372,7 @@ TEST_F(MissionRunsTest, AVictimToteIsPickedUpAndDeliveredAtAHospitalAndAParamedi
   gCityArrays->auxPtr1[70][70] = 209;  // a hospital's cell
   Move(HeliObject(), CellMiddle(70, 70), 2 * kFixedOne);
   ASSERT_TRUE(RunUntil(100, [&] { return hurt.master == nullptr; }));
-  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 18}));
+  EXPECT_EQ(Kinds(mission), (std::vector<WorldEventKind>{kPersonPickedUp, kPersonMedevaced}));
 
   const int32_t second = StartPersonMission(-1, 6, 40, 40, mission, nullptr, &place);
   const Vec3 door = Beside(place, 25);
@@ -378,7 +380,7 @@ TEST_F(MissionRunsTest, AVictimToteIsPickedUpAndDeliveredAtAHospitalAndAParamedi
   ASSERT_GE(second, 0);
   ASSERT_GE(medic, 0);
   ASSERT_TRUE(RunUntil(3000, [&] { return PoolPerson(second)->Attr(kAttrMissionKind) == 0; })) << "treated";
-  EXPECT_EQ(Kinds(mission), (std::vector<uint32_t>{19, 18, 18}));
+  EXPECT_EQ(Kinds(mission), (std::vector<WorldEventKind>{kPersonPickedUp, kPersonMedevaced, kPersonMedevaced}));
 }
 
 // A medevac or transport canceled while its people ride the helicopter frees their seats:

@@ -138,7 +138,7 @@ TEST_F(MissionPeopleTest, ARiotStartJoinsTheRiotFoundAndReportsAnotherId) {
   ASSERT_GE(id, 0);
   EXPECT_TRUE(XAsserted("riot joined != riot id passed in startmission--are there two riots?"));
   EXPECT_EQ(PoolPerson(id)->missionId, riot) << "the riot found is kept";
-  EXPECT_EQ(Kinds(riot), (std::vector<uint32_t>{11}));
+  EXPECT_EQ(Kinds(riot), (std::vector<WorldEventKind>{WorldEventKind::kRioterJoined}));
   EXPECT_EQ(PoolPerson(id)->Attr(kAttrRiot), 1);
   int32_t x = 0, y = 0;
   EXPECT_TRUE(RiotCentre(riot, x, y));
@@ -217,7 +217,7 @@ TEST_F(MissionPeopleTest, KilledBoatPeopleSleepAndAreReportedLostButNotThoseOnTh
   KillMissionPeople(12);
   EXPECT_FALSE(PoolPerson(first)->IsAwake());
   EXPECT_TRUE(PoolPerson(second)->IsAwake()) << "on its way up";
-  EXPECT_EQ(Kinds(12), (std::vector<uint32_t>{23}));
+  EXPECT_EQ(Kinds(12), (std::vector<WorldEventKind>{WorldEventKind::kPersonLost}));
   PoolPerson(second)->master = nullptr;
   gCurrentHeli->harness = nullptr;
   UnlinkFromCell(CellOfTile(44, 44), boat);

@@ -329,7 +329,7 @@ TEST_F(PersonPrimitivesTest, EachPrimitiveActsOrRefuses) {
       {"52: the victim boarded", 52, {}, other_of_kind(93, 6), 1, nullptr,
        [&](YObject&, TreeFrame&) {
          ASSERT_EQ(recorder.events.size(), 1u);
-         EXPECT_EQ(recorder.events[0].kind, 19u);
+         EXPECT_EQ(recorder.events[0].kind, WorldEventKind::kPersonPickedUp);
          EXPECT_EQ(recorder.events[0].missionId, 5);
          recorder.events.clear();
          put_down(93);

@@ -471,7 +471,7 @@ TEST_F(AvatarWorldTest, APersonWaitingToBeTakenAlongIsPickedUpAndPutAboardAParke
   EXPECT_EQ(heli.cabin.FindSeat(20), 0);
   EXPECT_EQ(waiting.Attr(kAttrVisible), 0);
   ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].kind, 19u) << "update 8";
+  EXPECT_EQ(recorder.events[0].kind, WorldEventKind::kPersonPickedUp) << "update 8";
   EXPECT_EQ(recorder.events[0].missionId, 31);
   EXPECT_EQ(avatar.Attr(kAttrVisible), 1) << "the player stays on foot this step";
   InstallMissionServices(nullptr);

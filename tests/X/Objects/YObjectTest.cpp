@@ -76,14 +76,18 @@ TEST_F(YObjectTest, SetMissionTypeSetsKindRootFlagAndAmbientMarks) {
 }
 
 TEST_F(YObjectTest, UpdateMissionReportsTheEventOfItsCode) {
+  using enum WorldEventKind;
   struct Case {
     int32_t code, missionKind;
-    uint32_t kind;
+    WorldEventKind kind;
     int32_t amount;
     bool atPerson;
-  } cases[] = {{0, 4, 19, 1, false}, {8, 6, 19, 1, false}, {1, 1, 16, 1, false}, {1, 2, 16, 1, false},
-               {1, 3, 21, 1, false}, {1, 4, 17, 1, false}, {2, 4, 30, 0, true},   {4, 4, 20, 1, false},
-               {5, 4, 21, 1, false}, {6, 4, 0, 0, true},    {7, 4, 18, 1, false}, {9, 4, 37, 1, false}};
+  } cases[] = {{0, 4, kPersonPickedUp, 1, false},   {8, 6, kPersonPickedUp, 1, false},
+               {1, 1, kPersonRescued, 1, false},    {1, 2, kPersonRescued, 1, false},
+               {1, 3, kRioterGaveUp, 1, false},     {1, 4, kPersonTransported, 1, false},
+               {2, 4, kThirdPlace, 0, true},        {4, 4, kCriminalArrested, 1, false},
+               {5, 4, kRioterGaveUp, 1, false},     {6, 4, kPlace, 0, true},
+               {7, 4, kPersonMedevaced, 1, false},  {9, 4, kPersonNoted, 1, false}};
   YObject person(0, nullptr, {}, 3);
   WakeAt(person);
   for (const Case& c : cases) {

@@ -72,7 +72,7 @@ TEST_F(EffectHits, EachKindsCodeReachesEveryTargetTypesHandler) {
     }
   }
   // Burning debris that strikes something is gone, and says so each time.
-  EXPECT_EQ(missions.Count(32), 4);
+  EXPECT_EQ(missions.Count(WorldEventKind::kBurningDebrisHit), 4);
 }
 
 // Bullets and cannon water start up to 31 lengths ahead: they are fired from behind the
@@ -125,7 +125,7 @@ TEST_F(EffectHits, DebrisThrownOutTogetherDoesNotStrikeItself) {
   for (int i = 0; i < 8; ++i) ASSERT_NE(Start(kEffectDebris, Above(30), Unit(i % 3 - 1, 2, i / 3 - 1), Units(60), 3), nullptr);
   Tick(3);
   EXPECT_EQ(GetEffectPool(kPoolDebris).live, 8);
-  EXPECT_EQ(missions.Count(32), 0);
+  EXPECT_EQ(missions.Count(WorldEventKind::kBurningDebrisHit), 0);
   EXPECT_TRUE(gDelivered.empty());
 }
 

@@ -86,7 +86,7 @@ TEST_F(EffectMotion, DebrisComesToRestSmokesAndEndsAfterAMinute) {
   Tick(kFramesPerSecond + 1);
   EXPECT_FALSE(debris->typeWord & kEffectInUse);
   EXPECT_FALSE(debris->object->flags & kDyobjBurning);
-  EXPECT_EQ(missions.Count(8), 1);
+  EXPECT_EQ(missions.Count(WorldEventKind::kDebrisEnded), 1);
   EXPECT_EQ(missions.events.back().missionId, 4);
   EXPECT_EQ(GetEffectPool(kPoolDebris).live, 0);
 }
@@ -96,7 +96,7 @@ TEST_F(EffectMotion, AThrownObjectEndsWhereItComesToRest) {
   ASSERT_NE(thrown, nullptr);
   Tick(kFramesPerSecond);
   EXPECT_FALSE(thrown->typeWord & kEffectInUse);
-  EXPECT_EQ(missions.Count(8), 0);
+  EXPECT_EQ(missions.Count(WorldEventKind::kDebrisEnded), 0);
 }
 
 TEST_F(EffectMotion, WaterDousesBurningDebrisLyingOnTheGround) {
@@ -107,13 +107,13 @@ TEST_F(EffectMotion, WaterDousesBurningDebrisLyingOnTheGround) {
   Vec3 above = debris->object->position;
   above.y += Units(6);
   ASSERT_NE(Start(kEffectWaterSpray, above, Unit(0, -1, 0), Units(30), 1, 6), nullptr);
-  for (int i = 0; i < kFramesPerSecond && missions.Count(9) == 0; ++i) Tick();
-  EXPECT_EQ(missions.Count(9), 1);
+  for (int i = 0; i < kFramesPerSecond && missions.Count(WorldEventKind::kDebrisDoused) == 0; ++i) Tick();
+  EXPECT_EQ(missions.Count(WorldEventKind::kDebrisDoused), 1);
   EXPECT_EQ(missions.events.back().missionId, 4);
   EXPECT_FALSE(debris->object->flags & kDyobjBurning);
   EXPECT_FALSE(debris->typeWord & kEffectInUse);
   EXPECT_EQ(GetEffectPool(kPoolBullets).live, 0);
-  EXPECT_EQ(missions.Count(8), 0);  // put out: it neither burns out nor reports that
+  EXPECT_EQ(missions.Count(WorldEventKind::kDebrisEnded), 0);  // put out: it neither burns out nor reports that
   // Water on a piece that no longer burns does nothing.
   EXPECT_EQ(DispatchObjectHit(kHitWater, 0, *debris->object, nullptr, -1, 0), 0);
 }
@@ -176,7 +176,7 @@ TEST_F(EffectMotion, AMissileStrikingTheGroundLeavesDebris) {
   EXPECT_FALSE(missile->typeWord & kEffectInUse);
   EXPECT_EQ(GetEffectPool(kPoolMissiles).live, 0);
   EXPECT_EQ(GetEffectPool(kPoolDebris).live, 1);
-  EXPECT_EQ(missions.Count(7), 1);
+  EXPECT_EQ(missions.Count(WorldEventKind::kDebrisCreated), 1);
   EXPECT_EQ(missions.events[0].missionId, 3);
   EXPECT_EQ(GetEffectPool(kPoolDebris).records[0].level, 1);
   EXPECT_EQ(LiveFlashes(3), 1);

@@ -113,7 +113,7 @@ TEST_F(EffectPools, DebrisReportsItsCreationAndEachGrenadeTakesARound) {
   Start(kEffectDebris, Above(30), Unit(0, 1, 0), Units(50), 1, 12);
   Start(kEffectThrown, Above(30), Unit(0, 1, 0), Units(50), 1, 12);
   ASSERT_EQ(missions.events.size(), 1u);
-  EXPECT_EQ(missions.events[0].kind, 7u);
+  EXPECT_EQ(missions.events[0].kind, WorldEventKind::kDebrisCreated);
   EXPECT_EQ(missions.events[0].missionId, 12);
   EXPECT_EQ(missions.events[0].amount, 1);
   for (int i = 0; i < 3; ++i) {

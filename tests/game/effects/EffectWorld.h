@@ -31,7 +31,7 @@ public:
   int32_t StartMissionAt(uint32_t, int32_t, int32_t) override { return -1; }
   uint32_t MissionTypeBits(int32_t) override { return 0; }
   void TakeTeargasRound() override { ++teargasRounds; }
-  int32_t Count(uint32_t kind) const {
+  int32_t Count(WorldEventKind kind) const {
     int32_t count = 0;
     for (const WorldEvent& event : events) count += event.kind == kind;
     return count;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using enum WorldEventKind;
+
 using FireIgnition = FireWorld;
 
 TEST_F(FireIgnition, BuildingIdsThatBurn) {
@@ -76,8 +78,8 @@ TEST_F(FireIgnition, FlamesBySizeRoundTheSidesAtTheWallsFoot) {
     if (size > 1) {
       EXPECT_LT(static_cast<int64_t>(firstAcross[2]) * firstAcross[3], 0);
     }
-    std::vector<uint32_t> expected(static_cast<size_t>(2 * size), kEventFlameAdd);
-    expected.push_back(kEventBuildingIgnited);
+    std::vector<WorldEventKind> expected(static_cast<size_t>(2 * size), kFlameAdded);
+    expected.push_back(kBuildingIgnited);
     EXPECT_EQ(missions.Kinds(), expected);
     EXPECT_TRUE(BuildingBurningFlag(20 + 5 * i, 20));
     EXPECT_EQ(FireCount(), 2 * size);

@@ -12,9 +12,10 @@
 
 namespace {
 
+using enum WorldEventKind;
+
 using FireTick = FireWorld;
 
-constexpr uint32_t kEventDebrisCreated = 7;
 constexpr Fixedpoint kFloorDone = 181 * kFixedOne;  // more than a floor's time at level 2
 
 TEST_F(FireTick, ASizeOneBuildingBurnsOnceAndGoesOut) {
@@ -24,8 +25,8 @@ TEST_F(FireTick, ASizeOneBuildingBurnsOnceAndGoesOut) {
   missions.events.clear();
   Tick(kFixedOne / 30, kFloorDone);
   // Two pieces of debris fly from a house's collapse.
-  EXPECT_EQ(missions.Kinds(), (std::vector<uint32_t>{kEventFlameOut, kEventFlameOut, kEventBuildingDestroyed,
-                                                     kEventDebrisCreated, kEventDebrisCreated}));
+  EXPECT_EQ(missions.Kinds(),
+            (std::vector<WorldEventKind>{kFlameOut, kFlameOut, kBuildingDestroyed, kDebrisCreated, kDebrisCreated}));
   EXPECT_EQ(FireCount(), 0);
   EXPECT_FALSE(BuildingBurningFlag(30, 30));
   EXPECT_EQ(FindFreeBurningCell(), &BurningCells[0]);
@@ -52,9 +53,9 @@ TEST_F(FireTick, ATowerClimbsTwoFloorsThenCollapses) {
   }
   EXPECT_TRUE(missions.events.empty());
   Tick(kFixedOne / 30, kFloorDone);
-  EXPECT_EQ(missions.Count(kEventFlameOut), 6u);
-  EXPECT_EQ(missions.Count(kEventBuildingDestroyed), 1u);
-  EXPECT_EQ(missions.Count(kEventDebrisCreated), 6u);  // two for each tile of its size
+  EXPECT_EQ(missions.Count(kFlameOut), 6u);
+  EXPECT_EQ(missions.Count(kBuildingDestroyed), 1u);
+  EXPECT_EQ(missions.Count(kDebrisCreated), 6u);  // two for each tile of its size
   EXPECT_EQ(missions.events.back().missionId, 5);
   for (int x = 30; x < 33; ++x) {
     for (int y = 30; y < 33; ++y) EXPECT_EQ(tileObjID(x, y), 3);
@@ -94,8 +95,8 @@ TEST_F(FireTick, SpreadsAtLevelTwoWhenTheRollFalls) {
   FireTable[1].spreadClock = -kFixedOne;  // the second flame's clock stays short of it
   Tick(4 * kFixedOne + 3 * kFixedOne / 4, kFixedOne / 30);
   EXPECT_TRUE(BuildingBurningFlag(29, 30));
-  EXPECT_EQ(missions.Count(kEventFireSpread), 1u);
-  EXPECT_EQ(missions.events.back().kind, kEventFireSpread);
+  EXPECT_EQ(missions.Count(kFireSpread), 1u);
+  EXPECT_EQ(missions.events.back().kind, kFireSpread);
   EXPECT_EQ(missions.events.back().x, 29);
   EXPECT_EQ(missions.events.back().missionId, 6);
   EXPECT_EQ(FireTable[0].spreadClock, 0);
@@ -115,8 +116,8 @@ TEST_F(FireTick, WaterDousesAFlameAndSavesTheBuilding) {
   }
   EXPECT_EQ(hits, 65);  // 64.0 and 40 raw of strength
   while (FireTable[1].flags & kFireLive) FireWaterHit(FireTable[1].world);
-  EXPECT_EQ(missions.Kinds(), (std::vector<uint32_t>{kEventFlameDouse, kEventFlameDouse, kEventBuildingSaved,
-                                                      kEventSavedPoints, kEventSavedMoney}));
+  EXPECT_EQ(missions.Kinds(), (std::vector<WorldEventKind>{kFlameDoused, kFlameDoused, kBuildingSaved, kSavedWorthPoints,
+                                                           kSavedWorthMoney}));
   EXPECT_EQ(missions.events[3].amount, 50) << "a house's points";
   EXPECT_EQ(missions.events[4].amount, 100) << "a house's dollars";
   EXPECT_EQ(missions.events[4].flags, kEventNoAward) << "paid at the mission's end";
@@ -138,12 +139,12 @@ TEST_F(FireTick, AMissionPlacedAtTheBuildingThatWentOutMovesToItsOtherFire) {
   missions.events.clear();
   while (FireTable[0].flags & kFireLive) FireWaterHit(FireTable[0].world);
   while (FireTable[1].flags & kFireLive) FireWaterHit(FireTable[1].world);
-  EXPECT_EQ(missions.Count(kEventPlace), 0u) << "its place still burns";
+  EXPECT_EQ(missions.Count(kPlace), 0u) << "its place still burns";
   missions.place = {40, 30};
   while (FireTable[2].flags & kFireLive) FireWaterHit(FireTable[2].world);
   while (FireTable[3].flags & kFireLive) FireWaterHit(FireTable[3].world);
   ASSERT_GE(missions.events.size(), 1u);
-  EXPECT_EQ(missions.events.back().kind, kEventPlace);
+  EXPECT_EQ(missions.events.back().kind, kPlace);
   EXPECT_EQ(missions.events.back().x, 50);
 }
 

@@ -82,7 +82,7 @@ TEST_F(FireTruckSpray, TheSprayPutsTheFlameOut) {
     EffectsTick();
   }
   EXPECT_FALSE(FireTable[0].flags & kFireLive);
-  EXPECT_EQ(missions.Count(kEventFlameDouse), 1u);
+  EXPECT_EQ(missions.Count(WorldEventKind::kFlameDoused), 1u);
 }
 
 }  // namespace

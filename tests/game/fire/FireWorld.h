@@ -36,12 +36,12 @@ public:
   }
 
   // The kinds reported, in order.
-  std::vector<uint32_t> Kinds() const {
-    std::vector<uint32_t> kinds;
+  std::vector<WorldEventKind> Kinds() const {
+    std::vector<WorldEventKind> kinds;
     for (const WorldEvent& event : events) kinds.push_back(event.kind);
     return kinds;
   }
-  size_t Count(uint32_t kind) const {
+  size_t Count(WorldEventKind kind) const {
     size_t count = 0;
     for (const WorldEvent& event : events) count += event.kind == kind ? 1 : 0;
     return count;

@@ -61,8 +61,8 @@ TEST_F(FireMissionTest, AFireMissionIsPaidPerDousedFlameAndEndsWithItsLastFlame)
   MissionRec& mission = *GetMission(id);
   EXPECT_STREQ(mission.name, "FIRE 1");
   EXPECT_EQ(mission.placeX, 30);
-  EXPECT_EQ(MissionCount(mission, 1), 2) << "two flames on a house";
-  EXPECT_EQ(MissionCount(mission, 5), 1);
+  EXPECT_EQ(MissionCount(mission, WorldEventKind::kFlameAdded), 2) << "two flames on a house";
+  EXPECT_EQ(MissionCount(mission, WorldEventKind::kBuildingIgnited), 1);
   EXPECT_EQ(GetPoints(), 0) << "lit without an award";
   EXPECT_EQ(LastLine(), "FIRE 1 Started ");
 
@@ -93,10 +93,10 @@ TEST_F(FireMissionTest, ASavedBuildingEarnsItsFireMissionByTheTilesOfItsLot) {
   for (FireObject& fire : FireTable) {
     if (fire.flags & kFireLive) Douse(fire);
   }
-  EXPECT_EQ(MissionCount(mission, 6), 1);
-  EXPECT_EQ(MissionCount(mission, 34), 200) << "points";
-  EXPECT_EQ(MissionCount(mission, 35), 400) << "dollars";
-  EXPECT_EQ(MissionCount(mission, 36), 0) << "it never spread";
+  EXPECT_EQ(MissionCount(mission, WorldEventKind::kBuildingSaved), 1);
+  EXPECT_EQ(MissionCount(mission, WorldEventKind::kSavedWorthPoints), 200) << "points";
+  EXPECT_EQ(MissionCount(mission, WorldEventKind::kSavedWorthMoney), 400) << "dollars";
+  EXPECT_EQ(MissionCount(mission, WorldEventKind::kFireSpread), 0) << "it never spread";
   MissionTick();
   EXPECT_EQ(LastLine(), "FIRE 1:  Ended  Bonus award  200 Points  400 Dollars");
 }
@@ -113,7 +113,7 @@ TEST_F(FireMissionTest, TheGeneratorLightsItsFireAtTheFirstBuildingItTries) {
   EXPECT_EQ(mission->typeBits, kMissionFire);
   EXPECT_EQ(mission->placeX, 40);
   EXPECT_EQ(mission->placeY, 20);
-  EXPECT_EQ(MissionCount(*mission, 1), 4);
+  EXPECT_EQ(MissionCount(*mission, WorldEventKind::kFlameAdded), 4);
   for (const FireObject& fire : FireTable) {
     if (fire.flags & kFireLive) {
       EXPECT_EQ(fire.missionId, mission->id);

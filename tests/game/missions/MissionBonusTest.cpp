@@ -11,7 +11,10 @@
 
 namespace {
 
-MissionRec Mission(uint32_t typeBits, const std::vector<std::pair<uint32_t, int32_t>>& counts, double seconds = 0) {
+using enum WorldEventKind;
+
+MissionRec Mission(uint32_t typeBits, const std::vector<std::pair<WorldEventKind, int32_t>>& counts,
+                   double seconds = 0) {
   MissionRec mission;
   mission.typeBits = typeBits;
   mission.elapsed = static_cast<Fixedpoint>(seconds * kFixedOne);
@@ -27,20 +30,29 @@ TEST(MissionBonusTest, EachTypeBitAddsItsTerms) {
     int32_t money;
   };
   const Case cases[] = {
-      {"debris doused less left", Mission(kMissionDebris, {{9, 5}, {8, 2}}), 60, 120},
-      {"fire, a building saved", Mission(kMissionFire, {{6, 1}, {34, 40}, {35, 70}, {4, 1}, {5, 2}}), -60, -130},
-      {"fire, two buildings saved pay what they earned", Mission(kMissionFire, {{6, 2}, {34, 40}, {35, 70}, {5, 1}}),
+      {"debris doused less left", Mission(kMissionDebris, {{kDebrisDoused, 5}, {kDebrisEnded, 2}}), 60, 120},
+      {"fire, a building saved",
+       Mission(kMissionFire, {{kBuildingSaved, 1}, {kSavedWorthPoints, 40}, {kSavedWorthMoney, 70},
+                              {kBuildingDestroyed, 1}, {kBuildingIgnited, 2}}),
+       -60, -130},
+      {"fire, two buildings saved pay what they earned",
+       Mission(kMissionFire,
+               {{kBuildingSaved, 2}, {kSavedWorthPoints, 40}, {kSavedWorthMoney, 70}, {kBuildingIgnited, 1}}),
        40, 70},
-      {"fire, none saved earns nothing", Mission(kMissionFire, {{6, 0}, {34, 40}, {35, 70}, {4, 1}, {5, 1}}), -50,
+      {"fire, none saved earns nothing",
+       Mission(kMissionFire, {{kBuildingSaved, 0}, {kSavedWorthPoints, 40}, {kSavedWorthMoney, 70},
+                              {kBuildingDestroyed, 1}, {kBuildingIgnited, 1}}),
+       -50,
        -100},
-      {"medevac with a quarter of the pick-ups", Mission(kMissionMedevac, {{18, 3}, {23, 1}, {19, 5}}), 210, 420},
-      {"boat rescue", Mission(kMissionBoat | kMissionRescue, {{16, 4}, {23, 1}}), 180, 330},
-      {"transport", Mission(kMissionTransport, {{17, 2}, {19, 4}}), 105, 210},
+      {"medevac with a quarter of the pick-ups",
+       Mission(kMissionMedevac, {{kPersonMedevaced, 3}, {kPersonLost, 1}, {kPersonPickedUp, 5}}), 210, 420},
+      {"boat rescue", Mission(kMissionBoat | kMissionRescue, {{kPersonRescued, 4}, {kPersonLost, 1}}), 180, 330},
+      {"transport", Mission(kMissionTransport, {{kPersonTransported, 2}, {kPersonPickedUp, 4}}), 105, 210},
       {"riot within 180 s", Mission(kMissionRiot, {}, 180.0), 600, 1300},
       {"riot 59 s late", Mission(kMissionRiot, {}, 239.0), 600, 1300},
       {"riot one whole minute late", Mission(kMissionRiot, {}, 240.0), 550, 1200},
       {"riot two and a half minutes late", Mission(kMissionRiot, {}, 330.0), 500, 1100},
-      {"burning car", Mission(kMissionBurningCar | kMissionDebris, {{26, 2}, {28, 1}}), 50, 80},
+      {"burning car", Mission(kMissionBurningCar | kMissionDebris, {{kCarDoused, 2}, {kCarBurned, 1}}), 50, 80},
       {"jam cleared under 60 s", Mission(kMissionTrafficJam, {}, 59.9), 30, 50},
       {"jam cleared at 60 s", Mission(kMissionTrafficJam, {}, 60.0), 0, 0},
       {"robber", Mission(kMissionRobber, {}), 400, 900},
@@ -48,8 +60,10 @@ TEST(MissionBonusTest, EachTypeBitAddsItsTerms) {
       {"mugger", Mission(kMissionMugger, {}), 400, 900},
       {"burglar has no term of its own", Mission(kMissionBurglar, {}), 0, 0},
       {"speeder", Mission(kMissionSpeeder, {}), 30, 100},
-      {"a fire with debris adds both", Mission(kMissionFire | kMissionDebris, {{5, 1}, {9, 1}}), 20, 40},
-      {"sums beyond 32 bits are held", Mission(kMissionFire, {{4, INT_MIN}, {5, 1}}), INT_MAX, INT_MAX},
+      {"a fire with debris adds both",
+       Mission(kMissionFire | kMissionDebris, {{kBuildingIgnited, 1}, {kDebrisDoused, 1}}), 20, 40},
+      {"sums beyond 32 bits are held",
+       Mission(kMissionFire, {{kBuildingDestroyed, INT_MIN}, {kBuildingIgnited, 1}}), INT_MAX, INT_MAX},
   };
   for (const Case& c : cases) {
     MissionBonus bonus = ComputeMissionBonus(c.mission);

@@ -44,8 +44,8 @@ MissionRec Mission(const char* name, int32_t id, uint32_t type, int32_t state, i
   m.destX = 255;
   m.thirdY = 3;
   m.elapsed = 12 * kFixedOne + 5;
-  m.count34 = 34;
-  m.count35 = 35;
+  m.savedWorthPoints = 34;
+  m.savedWorthMoney = 35;
   for (int32_t i = 0; i < kMissionEventCounters; ++i) m.counters[i] = 100 + i;
   return m;
 }
@@ -185,21 +185,22 @@ TEST_F(MissionSaveTest, RunningMissionsWhosePeopleAreNotSavedAreCanceledAtLoad) 
     MissionRec mission;
     bool canceled;
   };
-  auto placed = [](MissionRec m, uint32_t kind, int32_t count) {
+  using enum WorldEventKind;
+  auto placed = [](MissionRec m, WorldEventKind kind, int32_t count) {
     std::fill(std::begin(m.counters), std::end(m.counters), 0);
-    if (kind != 0) *MissionCounter(m, kind) = count;
+    *MissionCounter(m, kind) = count;
     return m;
   };
   const Case cases[] = {
-      {placed(Mission("RIOT 1", 1, kMissionRiot, kMissionRunning, 5, 5), 15, 6), true},
-      {placed(Mission("MEDEVAC 1", 2, kMissionMedevac, kMissionRunning, 5, 5), 15, 2), true},
-      {placed(Mission("TRANSPORT 1", 3, kMissionTransport, kMissionRunning, 5, 5), 15, 3), true},
-      {placed(Mission("BOAT RESCUE 1", 4, kMissionBoat | kMissionRescue, kMissionRunning, 5, 5), 14, 3), true},
-      {placed(Mission("ROOFTOP RESCUE 1", 5, kMissionRooftop | kMissionRescue, kMissionRunning, 5, 5), 15, 2), true},
-      {placed(Mission("PLANE CRASH 1", 6, kMissionPlaneCrash, kMissionRunning, 5, 5), 15, 4), true},
-      {placed(Mission("PLANE CRASH 2", 7, kMissionPlaneCrash, kMissionDelayed, 5, 5), 0, 0), false},
-      {placed(Mission("FIRE 1", 8, kMissionFire, kMissionRunning, 5, 5), 1, 2), false},
-      {placed(Mission("ROBBER 1", 9, kMissionRobber, kMissionRunning, 5, 5), 0, 0), false},
+      {placed(Mission("RIOT 1", 1, kMissionRiot, kMissionRunning, 5, 5), kPeoplePlaced, 6), true},
+      {placed(Mission("MEDEVAC 1", 2, kMissionMedevac, kMissionRunning, 5, 5), kPeoplePlaced, 2), true},
+      {placed(Mission("TRANSPORT 1", 3, kMissionTransport, kMissionRunning, 5, 5), kPeoplePlaced, 3), true},
+      {placed(Mission("BOAT RESCUE 1", 4, kMissionBoat | kMissionRescue, kMissionRunning, 5, 5), kPeopleStranded, 3), true},
+      {placed(Mission("ROOFTOP RESCUE 1", 5, kMissionRooftop | kMissionRescue, kMissionRunning, 5, 5), kPeoplePlaced, 2), true},
+      {placed(Mission("PLANE CRASH 1", 6, kMissionPlaneCrash, kMissionRunning, 5, 5), kPeoplePlaced, 4), true},
+      {placed(Mission("PLANE CRASH 2", 7, kMissionPlaneCrash, kMissionDelayed, 5, 5), kPeoplePlaced, 0), false},
+      {placed(Mission("FIRE 1", 8, kMissionFire, kMissionRunning, 5, 5), kFlameAdded, 2), false},
+      {placed(Mission("ROBBER 1", 9, kMissionRobber, kMissionRunning, 5, 5), kPeoplePlaced, 0), false},
   };
   MissionTable table;
   table.furtherCount = 10;  // the ids handed out so far

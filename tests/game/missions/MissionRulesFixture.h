@@ -45,21 +45,21 @@ struct FakeStarters {
     criminalTiles.clear();
     roads.clear();
   }
-  static void Report(uint32_t kind, int32_t id, int32_t x, int32_t y, int32_t amount, uint32_t flags = 0) {
+  static void Report(WorldEventKind kind, int32_t id, int32_t x, int32_t y, int32_t amount, uint32_t flags = 0) {
     ReportEvent(WorldEvent{kind, id, x, y, amount, flags});
   }
   static int32_t BurningCar(int32_t id, IncidentTile& tile) {
     gStarterCalls.push_back(Call("burning car for %d", id));
     if (!carTakes) return 0;
     tile = carTile;
-    Report(24, id, 0, 0, 1);
+    Report(WorldEventKind::kCarBurning, id, 0, 0, 1);
     return 1;
   }
   static int32_t TrafficJam(int32_t id, IncidentTile& tile) {
     gStarterCalls.push_back(Call("jam for %d", id));
     if (!carTakes) return 0;
     tile = carTile;
-    Report(25, id, 0, 0, 1);
+    Report(WorldEventKind::kCarJammed, id, 0, 0, 1);
     return 1;
   }
   static void EndTrafficJam(int32_t id) { gStarterCalls.push_back(Call("jam of %d ends", id)); }
@@ -74,22 +74,22 @@ struct FakeStarters {
   static int32_t TrainRescue(int32_t id, Fixedpoint time) {
     gStarterCalls.push_back(Call("train rescue for %d, %d s", id, time / kFixedOne));
     if (!vehicleTakes) return 0;
-    Report(0, id, 70, 71, 0);
-    Report(14, id, 0, 0, strandedPeople, kEventNoAward);
+    Report(WorldEventKind::kPlace, id, 70, 71, 0);
+    Report(WorldEventKind::kPeopleStranded, id, 0, 0, strandedPeople, kEventNoAward);
     return 1;
   }
   static dyobj* BoatRescue(int32_t id) {
     static dyobj boat;
     gStarterCalls.push_back(Call("boat rescue for %d", id));
     if (!vehicleTakes) return nullptr;
-    Report(0, id, 90, 20, 0);
-    Report(14, id, 0, 0, strandedPeople, kEventNoAward);
+    Report(WorldEventKind::kPlace, id, 90, 20, 0);
+    Report(WorldEventKind::kPeopleStranded, id, 0, 0, strandedPeople, kEventNoAward);
     return &boat;
   }
   static int32_t CriminalCar(int32_t id, int32_t kind, int32_t x, int32_t y) {
     gStarterCalls.push_back(Call("criminal car for %d, kind %d, at %d,%d", id, kind, x, y));
     if (!criminalTiles.count({x, y})) return 0;
-    Report(10, id, x + 1, y, 0);  // the car starts on the road beside the tile
+    Report(WorldEventKind::kDestination, id, x + 1, y, 0);  // the car starts on the road beside the tile
     return 1;
   }
   static void EndCriminalCar(int32_t id) { gStarterCalls.push_back(Call("criminal car of %d ends", id)); }
@@ -173,7 +173,7 @@ protected:
   static MissionCheck Check(MissionRec& mission) {
     return MissionTypeHooksAt(MissionBaseTypeRow(mission)).check(mission);
   }
-  static void Report(uint32_t kind, const MissionRec& mission, int32_t amount, int32_t x = 0, int32_t y = 0) {
+  static void Report(WorldEventKind kind, const MissionRec& mission, int32_t amount, int32_t x = 0, int32_t y = 0) {
     ReportEvent(WorldEvent{kind, mission.id, x, y, amount, 0});
   }
   // Lines of the event log that end missions.

@@ -18,7 +18,7 @@ class Recorder : public MissionServices {
 
 TEST(MissionServicesTest, WithNothingInstalledCallsReachNothing) {
   InstallMissionServices(nullptr);
-  ReportEvent(WorldEvent{7, 3, 0, 0, 1, 0});
+  ReportEvent(WorldEvent{WorldEventKind::kDebrisCreated, 3, 0, 0, 1, 0});
   TakeTeargasRound();
   EXPECT_EQ(StartMissionAt(1, 10, 10), -1);
   EXPECT_EQ(MissionTypeBits(3), 0u);
@@ -27,13 +27,13 @@ TEST(MissionServicesTest, WithNothingInstalledCallsReachNothing) {
 TEST(MissionServicesTest, TheInstalledServicesTakeEveryCall) {
   Recorder recorder;
   InstallMissionServices(&recorder);
-  ReportEvent(WorldEvent{7, 3, 4, 5, 1, kEventNoAward});
+  ReportEvent(WorldEvent{WorldEventKind::kDebrisCreated, 3, 4, 5, 1, kEventNoAward});
   TakeTeargasRound();
   EXPECT_EQ(StartMissionAt(1, 10, 10), 1);
   EXPECT_EQ(MissionTypeBits(3), 6u);
   InstallMissionServices(nullptr);
   ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].kind, 7u);
+  EXPECT_EQ(recorder.events[0].kind, WorldEventKind::kDebrisCreated);
   EXPECT_EQ(recorder.events[0].flags, kEventNoAward);
   EXPECT_EQ(recorder.rounds, 1);
 }

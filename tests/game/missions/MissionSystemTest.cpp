@@ -16,7 +16,7 @@ TEST_F(MissionSystemTest, TheWorldStartsMissionsAndReadsTheirTypesThroughTheServ
   const int32_t id = StartMissionAt(kMissionFire, 70, 80);
   ASSERT_EQ(id, 1);
   EXPECT_EQ(GetMission(id)->placeX, 70);
-  ReportEvent(WorldEvent{7, id, 0, 0, 1, 0});
+  ReportEvent(WorldEvent{WorldEventKind::kDebrisCreated, id, 0, 0, 1, 0});
   EXPECT_EQ(MissionTypeBits(id), kMissionFire | kMissionDebris);
   EXPECT_EQ(MissionTypeBits(2), 0u);
   EXPECT_EQ(MissionTypeBits(MID_NOMISSION), 0u);

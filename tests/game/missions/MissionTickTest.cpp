@@ -125,10 +125,10 @@ TEST_F(MissionTickTest, EveryMissionInUseIsTimedAndChecked) {
 TEST_F(MissionTickTest, AnEndCheckEndsCancelsOrReleasesItsMission) {
   MissionCountdown() = 1000 * kFixedOne;
   MissionRec& fire = Use(0, 1, "FIRE 1", kMissionFire, kMissionRunning);
-  *MissionCounter(fire, 5) = 1;
-  *MissionCounter(fire, 6) = 1;
-  fire.count34 = 120;
-  fire.count35 = 300;
+  *MissionCounter(fire, WorldEventKind::kBuildingIgnited) = 1;
+  *MissionCounter(fire, WorldEventKind::kBuildingSaved) = 1;
+  fire.savedWorthPoints = 120;
+  fire.savedWorthMoney = 300;
   verdict = MissionCheck::kDone;
   MissionTick();
   EXPECT_FALSE(fire.InUse());
@@ -156,8 +156,8 @@ TEST_F(MissionTickTest, AnEndCheckEndsCancelsOrReleasesItsMission) {
 
 TEST_F(MissionTickTest, APoorBonusSoundsSoAndPaysNoNegativeMoney) {
   MissionRec& fire = Use(0, 1, "FIRE 3", kMissionFire, kMissionRunning);
-  *MissionCounter(fire, 4) = 1;
-  *MissionCounter(fire, 5) = 2;
+  *MissionCounter(fire, WorldEventKind::kBuildingDestroyed) = 1;
+  *MissionCounter(fire, WorldEventKind::kBuildingIgnited) = 2;
   MissionEndBonus(fire);
   EXPECT_EQ(heard, (std::vector<HeardSound>{{40, -1}}));
   EXPECT_EQ(Logged().back().text, "FIRE 3:  Ended  Bonus award  -100 Points  0 Dollars");

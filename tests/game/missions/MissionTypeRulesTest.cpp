@@ -10,6 +10,8 @@
 
 namespace {
 
+using enum WorldEventKind;
+
 using Calls = std::vector<std::string>;
 constexpr uint32_t kBurningCar = kMissionBurningCar | kMissionDebris;
 constexpr uint32_t kBoatRescue = kMissionBoat | kMissionRescue;
@@ -24,12 +26,12 @@ TEST_F(MissionTypeRulesTest, ACarIncidentIsPlacedAtItsCarAndAJamWaitsDelayed) {
   EXPECT_EQ(gStarterCalls, (Calls{"burning car for 1"}));
   EXPECT_EQ((Tile{car->placeX, car->placeY}), (Tile{40, 41}));
   EXPECT_EQ(car->state, kMissionRunning);
-  EXPECT_EQ(MissionCount(*car, 24), 1);
+  EXPECT_EQ(MissionCount(*car, kCarBurning), 1);
 
   MissionRec* jam = Start(kMissionTrafficJam, {{3, 4}});
   ASSERT_NE(jam, nullptr);
   EXPECT_EQ(jam->state, kMissionDelayed);
-  EXPECT_EQ(MissionCount(*jam, 25), 1) << "its first car counted while delayed";
+  EXPECT_EQ(MissionCount(*jam, kCarJammed), 1) << "its first car counted while delayed";
   EXPECT_EQ(Table().delayedCount, 1);
   EXPECT_EQ(Logged().back().text, "TRAFFIC JAM 1 Started DELAYED");
 
@@ -41,16 +43,16 @@ TEST_F(MissionTypeRulesTest, ACarIncidentIsPlacedAtItsCarAndAJamWaitsDelayed) {
 TEST_F(MissionTypeRulesTest, ACarIncidentEndsOnceItsCarIsDousedOrBurnedAndAJamOnceItsCarsAreFree) {
   MissionRec* car = Start(kBurningCar, {{3, 4}});
   EXPECT_EQ(Check(*car), MissionCheck::kGoesOn);
-  Report(28, *car, 1);
+  Report(kCarBurned, *car, 1);
   EXPECT_EQ(Check(*car), MissionCheck::kDone);
 
   MissionRec* jam = Start(kMissionTrafficJam, {{3, 4}});
-  Report(25, *jam, 2);
+  Report(kCarJammed, *jam, 2);
   EXPECT_EQ(jam->state, kMissionRunning) << "three cars make the jam";
   EXPECT_EQ(Table().delayedCount, 0);
-  Report(27, *jam, 2);
+  Report(kCarFreed, *jam, 2);
   EXPECT_EQ(Check(*jam), MissionCheck::kGoesOn) << "one car still stuck";
-  Report(27, *jam, 1);
+  Report(kCarFreed, *jam, 1);
   EXPECT_EQ(Check(*jam), MissionCheck::kDone);
 }
 
@@ -64,13 +66,13 @@ TEST_F(MissionTypeRulesTest, ACrashWaitsForItsWreckThenPlacesThreeVictimsThere) 
   crowd.room[{50, 61}] = 5;
   gStarterCalls.clear();
 
-  Report(0, *plane, 0, 50, 60);
-  Report(29, *plane, kMissionRunning);
+  Report(kPlace, *plane, 0, 50, 60);
+  Report(kMissionState, *plane, kMissionRunning);
   EXPECT_EQ(gStarterCalls, (Calls{"person of kind 6 for 1 at 50,60", "person of kind 6 for 1 at 50,59",
                                   "person of kind 6 for 1 at 51,59", "person of kind 6 for 1 at 51,60",
                                   "person of kind 6 for 1 at 51,60", "person of kind 6 for 1 at 51,61",
                                   "person of kind 6 for 1 at 50,61", "person of kind 6 for 1 at 50,61"}));
-  EXPECT_EQ(MissionCount(*plane, 15), kCrashVictims);
+  EXPECT_EQ(MissionCount(*plane, kPeoplePlaced), kCrashVictims);
   EXPECT_EQ(plane->elapsed, 0) << "its clock starts again";
   EXPECT_EQ(Table().activeCount, 1);
   EXPECT_EQ(Table().delayedCount, 0);
@@ -78,20 +80,20 @@ TEST_F(MissionTypeRulesTest, ACrashWaitsForItsWreckThenPlacesThreeVictimsThere) 
 
 TEST_F(MissionTypeRulesTest, ACrashWhosePoolWasBusyPlacesItsVictimsAtALaterCheck) {
   MissionRec* train = Start(kMissionTrainCrash, {{3, 4}});
-  Report(29, *train, kMissionRunning);
-  EXPECT_EQ(MissionCount(*train, 15), 0);
+  Report(kMissionState, *train, kMissionRunning);
+  EXPECT_EQ(MissionCount(*train, kPeoplePlaced), 0);
   crowd.room[{3, 4}] = 3;
   EXPECT_EQ(Check(*train), MissionCheck::kGoesOn);
-  EXPECT_EQ(MissionCount(*train, 15), 3);
+  EXPECT_EQ(MissionCount(*train, kPeoplePlaced), 3);
 }
 
 TEST_F(MissionTypeRulesTest, ACrashEndsOnceItsFiresAreOutAndItsVictimsAccountedFor) {
   crowd.room[{3, 4}] = 3;
   MissionRec* plane = Start(kMissionPlaneCrash, {{3, 4}});
-  Report(29, *plane, kMissionRunning);
-  Report(18, *plane, 2);
+  Report(kMissionState, *plane, kMissionRunning);
+  Report(kPersonMedevaced, *plane, 2);
   EXPECT_EQ(Check(*plane), MissionCheck::kGoesOn);
-  Report(23, *plane, 1);
+  Report(kPersonLost, *plane, 1);
   FireTable[5].flags = kFireLive;
   FireTable[5].missionId = plane->id;
   EXPECT_EQ(Check(*plane), MissionCheck::kGoesOn) << "a fire carries its id";
@@ -104,7 +106,7 @@ TEST_F(MissionTypeRulesTest, ACrashEndsOnceItsFiresAreOutAndItsVictimsAccountedF
 TEST_F(MissionTypeRulesTest, ACrashHandedToAFireMissionSaysSoAndLeaves) {
   MissionRec* plane = Start(kMissionPlaneCrash, {{3, 4}});
   const int32_t points = GetPoints();
-  Report(29, *plane, kMissionHandedOn);
+  Report(kMissionState, *plane, kMissionHandedOn);
   MissionTick();
   EXPECT_FALSE(plane->InUse());
   EXPECT_EQ(Logged().back().text, "PLANE CRASH 1:  Handed on to the fire.");
@@ -118,10 +120,10 @@ TEST_F(MissionTypeRulesTest, AVehicleRescueCountsThePeopleTheVehicleReports) {
     MissionRec* rescue = Start(type, {{3, 4}});
     ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(rescue->state, kMissionRunning);
-    EXPECT_EQ(MissionCount(*rescue, 14), 3);
-    Report(16, *rescue, 2);
+    EXPECT_EQ(MissionCount(*rescue, kPeopleStranded), 3);
+    Report(kPersonRescued, *rescue, 2);
     EXPECT_EQ(Check(*rescue), MissionCheck::kGoesOn);
-    Report(23, *rescue, 1);
+    Report(kPersonLost, *rescue, 1);
     EXPECT_EQ(Check(*rescue), MissionCheck::kDone);
   }
   EXPECT_EQ(gStarterCalls, (Calls{"train rescue for 1, 300 s", "boat rescue for 2"}));
@@ -138,10 +140,10 @@ TEST_F(MissionTypeRulesTest, ARooftopRescueSetsABuildingOnFireWithPeopleOnItsRoo
                                   "person of kind 2 for 1 at 20,21", "person of kind 2 for 1 at 20,21",
                                   "person of kind 2 for 1 at 20,21"}));
   EXPECT_EQ((Tile{roof->placeX, roof->placeY}), (Tile{20, 21}));
-  EXPECT_EQ(MissionCount(*roof, 15), 2);
-  Report(16, *roof, 1);
+  EXPECT_EQ(MissionCount(*roof, kPeoplePlaced), 2);
+  Report(kPersonRescued, *roof, 1);
   EXPECT_EQ(Check(*roof), MissionCheck::kGoesOn);
-  Report(23, *roof, 1);
+  Report(kPersonLost, *roof, 1);
   EXPECT_EQ(Check(*roof), MissionCheck::kDone);
 }
 
@@ -152,10 +154,10 @@ TEST_F(MissionTypeRulesTest, AMedevacStartsWhereATileTakesAVictimAndEndsWhenAllA
   ASSERT_NE(medevac, nullptr);
   EXPECT_EQ(gStarterCalls, (Calls{"person of kind 6 for 1 at 5,5", "person of kind 6 for 1 at 10,10",
                                   "person of kind 6 for 1 at 10,10"}));
-  EXPECT_EQ(MissionCount(*medevac, 15), 2);
-  Report(18, *medevac, 1);
+  EXPECT_EQ(MissionCount(*medevac, kPeoplePlaced), 2);
+  Report(kPersonMedevaced, *medevac, 1);
   EXPECT_EQ(Check(*medevac), MissionCheck::kGoesOn);
-  Report(18, *medevac, 1);
+  Report(kPersonMedevaced, *medevac, 1);
   EXPECT_EQ(Check(*medevac), MissionCheck::kDone);
 }
 
@@ -167,15 +169,15 @@ TEST_F(MissionTypeRulesTest, ATransportsPlaceMovesToItsFarRoadDestinationOnceIts
   MissionRec* transport = Start(kMissionTransport, {{10, 10}});
   ASSERT_NE(transport, nullptr);
   EXPECT_EQ((Tile{transport->destX, transport->destY}), (Tile{40, 10}));
-  EXPECT_EQ(MissionCount(*transport, 15), 3);
+  EXPECT_EQ(MissionCount(*transport, kPeoplePlaced), 3);
   EXPECT_EQ(crowd.started, 3);
-  Report(19, *transport, 2);
+  Report(kPersonPickedUp, *transport, 2);
   EXPECT_EQ(Check(*transport), MissionCheck::kGoesOn);
   EXPECT_EQ((Tile{transport->placeX, transport->placeY}), (Tile{10, 10}));
-  Report(19, *transport, 1);
+  Report(kPersonPickedUp, *transport, 1);
   EXPECT_EQ(Check(*transport), MissionCheck::kGoesOn);
   EXPECT_EQ((Tile{transport->placeX, transport->placeY}), (Tile{40, 10}));
-  Report(17, *transport, 3);
+  Report(kPersonTransported, *transport, 3);
   EXPECT_EQ(Check(*transport), MissionCheck::kDone);
 
   crowd.room[{10, 10}] = 3;
@@ -202,7 +204,7 @@ TEST_F(MissionTypeRulesTest, ATransportAsksNoMorePassengersThanThePlayersHelicop
     MissionRec* transport = Start(kMissionTransport, {{10, 10}});
     gCurrentHeli = nullptr;
     ASSERT_NE(transport, nullptr);
-    EXPECT_EQ(MissionCount(*transport, 15), c.passengers);
+    EXPECT_EQ(MissionCount(*transport, kPeoplePlaced), c.passengers);
     EXPECT_EQ(crowd.started, c.passengers);
     ReleaseMission(FindMissionSlot(transport->id));
   }
@@ -212,7 +214,7 @@ TEST_F(MissionTypeRulesTest, ARiotGathersSixRiotersFollowsTheirCentreAndEndsWhen
   crowd.room[{30, 30}] = 6;
   MissionRec* riot = Start(kMissionRiot, {{30, 30}});
   ASSERT_NE(riot, nullptr);
-  EXPECT_EQ(MissionCount(*riot, 15), kRioters);
+  EXPECT_EQ(MissionCount(*riot, kPeoplePlaced), kRioters);
   EXPECT_EQ(gStarterCalls.size(), 6u);
   crowd.room[{31, 31}] = 6;
   EXPECT_EQ(Start(kMissionRiot, {{31, 31}}), nullptr) << "one riot at a time";
@@ -225,10 +227,10 @@ TEST_F(MissionTypeRulesTest, ARiotGathersSixRiotersFollowsTheirCentreAndEndsWhen
   Check(*riot);
   EXPECT_EQ((Tile{riot->placeX, riot->placeY}), (Tile{33, 34}));
 
-  Report(11, *riot, 6);
-  Report(21, *riot, 5);
+  Report(kRioterJoined, *riot, 6);
+  Report(kRioterGaveUp, *riot, 5);
   EXPECT_EQ(Check(*riot), MissionCheck::kGoesOn);
-  Report(21, *riot, 1);
+  Report(kRioterGaveUp, *riot, 1);
   EXPECT_EQ(Check(*riot), MissionCheck::kDone);
 }
 
@@ -269,10 +271,10 @@ TEST_F(MissionTypeRulesTest, ACrimeSendsItsCarAfterItsKindOfBuildingFollowsItAnd
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(gStarterCalls.back(), Call("criminal car for %d, kind %d, at %d,%d", mission->id, crime.kind, 50, 52));
     EXPECT_EQ((Tile{mission->placeX, mission->placeY}), (Tile{51, 52}));
-    Report(10, *mission, 0, 60, 61);
+    Report(kDestination, *mission, 0, 60, 61);
     EXPECT_EQ(Check(*mission), MissionCheck::kGoesOn);
     EXPECT_EQ((Tile{mission->placeX, mission->placeY}), (Tile{60, 61}));
-    Report(20, *mission, 1);
+    Report(kCriminalArrested, *mission, 1);
     EXPECT_EQ(Check(*mission), MissionCheck::kDone);
   }
 }
@@ -350,8 +352,8 @@ TEST_F(MissionTypeRulesTest, ACanceledCrashLetsItsHurtGo) {
     crowd.room[{3, 4}] = kCrashVictims;
     MissionRec* crash = Start(type, {{3, 4}});
     ASSERT_NE(crash, nullptr);
-    Report(29, *crash, kMissionRunning);
-    ASSERT_EQ(MissionCount(*crash, 15), kCrashVictims);
+    Report(kMissionState, *crash, kMissionRunning);
+    ASSERT_EQ(MissionCount(*crash, kPeoplePlaced), kCrashVictims);
     crash->elapsed = 900 * kFixedOne + 1;
     gStarterCalls.clear();
     MissionTick();
@@ -363,7 +365,7 @@ TEST_F(MissionTypeRulesTest, ACanceledCrashLetsItsHurtGo) {
 TEST_F(MissionTypeRulesTest, AFinishedMissionPaysItsBonusThroughTheTick) {
   crowd.room[{10, 10}] = 1;
   MissionRec* medevac = Start(kMissionMedevac, {{10, 10}});
-  Report(18, *medevac, 1);
+  Report(kPersonMedevaced, *medevac, 1);
   MissionTick();
   EXPECT_FALSE(medevac->InUse());
   EXPECT_EQ(EndLines(), (std::vector<std::string>{"MEDEVAC 1:  Ended  Bonus award  70 Points  140 Dollars"}));

@@ -47,7 +47,7 @@ protected:
     other.LinkToCell(other.goal.gridLoc);
     return other;
   }
-  int32_t Count(uint32_t kind) const {
+  int32_t Count(WorldEventKind kind) const {
     int32_t count = 0;
     for (const WorldEvent& event : missions.events) count += event.kind == kind;
     return count;
@@ -161,7 +161,7 @@ TEST_P(Waits, StartAJamOneTimeInSixteen) {
   EXPECT_TRUE(car.flags & kAutoJammed);
   EXPECT_NE(car.missionId, -1);
   EXPECT_EQ(car.goal.heading, 2);
-  EXPECT_EQ(Count(25), 1);
+  EXPECT_EQ(Count(WorldEventKind::kCarJammed), 1);
 }
 
 // A speeder or a getaway car waits out debris ahead, but a person who stays in its lane, or a
@@ -183,7 +183,7 @@ TEST_P(Waits, AProtectedAutoWaitsOutDebrisAndTurnsBackFromAPersonOrACar) {
     car.Drive();
     EXPECT_EQ(car.goal.heading, GetParam().protectedWaits ? 2 : 0);
     EXPECT_FALSE(car.flags & kAutoJammed);
-    EXPECT_EQ(Count(25), 0);
+    EXPECT_EQ(Count(WorldEventKind::kCarJammed), 0);
     car.Unplace();
     if (Car(1).IsPlaced()) Car(1).Unplace();
     Car(1).flags &= ~kAutoKerbModes;  // the speeder, turned back, made it pull over
@@ -359,7 +359,7 @@ TEST_F(AutoDriving, AutosBehindARunningJamJoinItAfter20Seconds) {
   car.Drive();
   EXPECT_TRUE(car.flags & kAutoJammed);
   EXPECT_EQ(car.missionId, mission);
-  EXPECT_EQ(Count(25), 2);
+  EXPECT_EQ(Count(WorldEventKind::kCarJammed), 2);
 }
 
 // A car jammed under another mission's id (one set burning in its jam) is no jam to join:
@@ -377,7 +377,7 @@ TEST_F(AutoDriving, AutosBehindAJammedCarOfAnotherMissionDoNotJoinIt) {
   random.script = {1};  // no horn
   car.Drive();
   EXPECT_FALSE(car.flags & kAutoJammed);
-  EXPECT_EQ(Count(25), 0);
+  EXPECT_EQ(Count(WorldEventKind::kCarJammed), 0);
 }
 
 TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter30Seconds) {
@@ -418,7 +418,7 @@ TEST_P(HeldJunction, TurnBackAfter30SecondsAndStartNoJam) {
   car.Drive();
   EXPECT_EQ(car.goal.heading, 0);
   EXPECT_FALSE(car.flags & kAutoJammed);
-  EXPECT_EQ(Count(25), 0);
+  EXPECT_EQ(Count(WorldEventKind::kCarJammed), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, HeldJunction, testing::Values(0u, kAutoMissionCar),
@@ -430,7 +430,7 @@ TEST_F(AutoDriving, AJammedAutoHonksAndTellsItsMissionWhereItIs) {
   Place(Car(0), 40, 33, 2);
   Auto& car = Car(0);
   car.SetJammed(9);
-  ASSERT_EQ(Count(25), 1);
+  ASSERT_EQ(Count(WorldEventKind::kCarJammed), 1);
   const Vec3 at = car.dyObj.position;
   random.script = {16};  // the horn, one time in 16
   car.Drive();
@@ -440,7 +440,7 @@ TEST_F(AutoDriving, AJammedAutoHonksAndTellsItsMissionWhereItIs) {
   EXPECT_EQ(sounds.played.size(), 1u);
   EXPECT_EQ(car.dyObj.position, at);
   EXPECT_EQ(car.incidentTimer, 120 * kFixedOne - 2 * FrameStep);
-  ASSERT_EQ(Count(0), 2);
+  ASSERT_EQ(Count(WorldEventKind::kPlace), 2);
   const WorldEvent& place = missions.events.back();
   EXPECT_EQ(place.missionId, 9);
   EXPECT_EQ(place.x, 40);

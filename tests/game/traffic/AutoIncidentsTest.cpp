@@ -18,7 +18,7 @@ constexpr int32_t kMission = 7;
 
 class AutoIncidents : public TrafficWorld {
 protected:
-  int CountEvents(uint32_t kind) const {
+  int CountEvents(WorldEventKind kind) const {
     return static_cast<int>(std::count_if(missions.events.begin(), missions.events.end(),
                                           [&](const WorldEvent& event) { return event.kind == kind; }));
   }
@@ -43,7 +43,7 @@ TEST_F(AutoIncidents, ABurningCarTellsItsPlaceEveryFrameAndExplodesAfter120Secon
   EXPECT_TRUE(car.flags & kAutoBurning);
   EXPECT_TRUE(car.dyObj.flags & kDyobjBurning);
   ASSERT_EQ(missions.events.size(), 1u);
-  EXPECT_EQ(missions.events[0].kind, 24u);
+  EXPECT_EQ(missions.events[0].kind, WorldEventKind::kCarBurning);
   EXPECT_EQ(missions.events[0].missionId, kMission);
   EXPECT_EQ(missions.events[0].amount, 1);
   missions.events.clear();
@@ -54,9 +54,9 @@ TEST_F(AutoIncidents, ABurningCarTellsItsPlaceEveryFrameAndExplodesAfter120Secon
   }
   // 120.0 s in frames of 2184 / 65536 s: 3600 frames with time left, the next explodes.
   EXPECT_EQ(frames, 3601);
-  EXPECT_EQ(CountEvents(0), 3600);
-  EXPECT_EQ(CountEvents(28), 1);
-  EXPECT_EQ(missions.events.back().kind, 28u);
+  EXPECT_EQ(CountEvents(WorldEventKind::kPlace), 3600);
+  EXPECT_EQ(CountEvents(WorldEventKind::kCarBurned), 1);
+  EXPECT_EQ(missions.events.back().kind, WorldEventKind::kCarBurned);
   EXPECT_EQ(missions.events.front().x, 40);
   EXPECT_EQ(missions.events.front().y, 45);
   const EffectRecord* debris = LiveDebris();
@@ -73,10 +73,11 @@ TEST_F(AutoIncidents, WaterPutsOutAFireOrFreesAJam) {
   StartGrid();
   struct Case {
     uint32_t incident;
-    uint32_t event;
+    WorldEventKind event;
     bool placedAfter;
   };
-  for (const Case& c : {Case{kAutoBurning, 26, false}, Case{kAutoJammed, 27, true}}) {
+  const Case cases[] = {{kAutoBurning, WorldEventKind::kCarDoused, false}, {kAutoJammed, WorldEventKind::kCarFreed, true}};
+  for (const Case& c : cases) {
     Auto& car = Car(0);
     Place(car, 40, 45, 0);
     if (c.incident == kAutoBurning) car.SetBurning(kMission);
@@ -85,10 +86,10 @@ TEST_F(AutoIncidents, WaterPutsOutAFireOrFreesAJam) {
     missions.events.clear();
     sounds.played.clear();
     DispatchObjectHit(kHitWater, 0, car.dyObj, nullptr, -1, 0);
-    EXPECT_FALSE(car.flags & c.incident) << c.event;
-    EXPECT_FALSE(car.dyObj.flags & kDyobjBurning) << c.event;
-    EXPECT_EQ(car.IsPlaced(), c.placedAfter) << c.event;
-    ASSERT_EQ(missions.events.size(), 1u) << c.event;
+    EXPECT_FALSE(car.flags & c.incident) << EventKindNumber(c.event);
+    EXPECT_FALSE(car.dyObj.flags & kDyobjBurning) << EventKindNumber(c.event);
+    EXPECT_EQ(car.IsPlaced(), c.placedAfter) << EventKindNumber(c.event);
+    ASSERT_EQ(missions.events.size(), 1u) << EventKindNumber(c.event);
     EXPECT_EQ(missions.events[0].kind, c.event);
     EXPECT_EQ(missions.events[0].missionId, kMission);
     EXPECT_EQ(sounds.played, std::vector<int32_t>{15});
@@ -138,7 +139,7 @@ TEST_F(AutoIncidents, WaterFallingOnABurningCarPutsItOutWhicheverTileListsIt) {
                           1, nullptr, 15 * kFixedOne, kMission),
               nullptr);
     for (int frame = 0; frame < 30; ++frame) EffectsTick();
-    EXPECT_EQ(CountEvents(26), c.doused ? 1 : 0) << c.what;
+    EXPECT_EQ(CountEvents(WorldEventKind::kCarDoused), c.doused ? 1 : 0) << c.what;
     EXPECT_EQ(burning.IsPlaced(), !c.doused) << c.what;
     EffectsReset();
     burning.Unplace();
@@ -155,7 +156,7 @@ TEST_F(AutoIncidents, ReleaseFreesAJamAndPullsAHailedSpeederOver) {
   DispatchObjectHit(kHitRelease, 0, jammed.dyObj, nullptr, -1, 0);
   EXPECT_FALSE(jammed.flags & kAutoJammed);
   ASSERT_EQ(missions.events.size(), 1u);
-  EXPECT_EQ(missions.events[0].kind, 27u);
+  EXPECT_EQ(missions.events[0].kind, WorldEventKind::kCarFreed);
   EXPECT_EQ(sounds.played, std::vector<int32_t>{8});
 
   Auto& speeder = Car(1);

@@ -73,7 +73,7 @@ TEST_F(CriminalCar, AMissionStartsTheFreeCarsOneByOne) {
   EXPECT_GE(first.stateTimer, 100 * kFixedOne);
   EXPECT_LT(first.stateTimer, 700 * kFixedOne);
   ASSERT_EQ(missions.events.size(), 1u);
-  EXPECT_EQ(missions.events[0].kind, 10u);
+  EXPECT_EQ(missions.events[0].kind, WorldEventKind::kDestination);
   EXPECT_EQ(missions.events[0].x, 40);
   EXPECT_EQ(missions.events[0].y, 49);
   for (int i = 1; i < 5; ++i) {

@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 // At the scene the police car finds the speeder standing near, lets its crew take over and,
-// leaving, marks the speeder stopped by the police, whose next step reports event 38.
+// leaving, marks the speeder stopped by the police, whose next step reports the speeder caught.
 TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
   StartWithStations();
   Auto& speeder = StandingSpeeder(42, 50);
@@ -64,7 +64,7 @@ TEST_F(PoliceJob, AStoppedSpeederIsMarkedAndReported) {
   speeder.speed = kFixedOne;
   speeder.Tick();
   ASSERT_FALSE(missions.events.empty());
-  EXPECT_EQ(missions.events.back().kind, 38u);
+  EXPECT_EQ(missions.events.back().kind, WorldEventKind::kSpeederCaught);
   EXPECT_FALSE(speeder.flags & (kAutoMissionCar | kAutoStoppedByPolice));
 }
 

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kEventPlace = 0;
-constexpr uint32_t kEventPlaneCrash = 29;
-constexpr uint32_t kEventPlaneHit = 39;
 constexpr int32_t kCrashStateFire = 4;
 constexpr int32_t kCrashStateOver = 0;
 constexpr uint32_t kMissionFire = 1;
@@ -64,7 +61,7 @@ Fixedpoint ObjectAlong(int cellX, int cellY, const Vec3& from, const Vec3& direc
 }  // namespace
 
 void Aircraft::StartDive() {
-  if (model != kAirlinerModel) ReportEvent({kEventPlaneHit, -1, 0, 0, 1, 0});
+  if (model != kAirlinerModel) ReportEvent({WorldEventKind::kUfoShotDown, -1, 0, 0, 1, 0});
   // A plane its mission brings down dives where the player sees it, and onto the city:
   // its hurt are placed by the wreck, and beyond the city's tiles no person can be.
   const bool byItsMission = hitCount == 0;
@@ -122,8 +119,8 @@ void Aircraft::Crash(const Vec3& point, bool hitObject) {
   crashing = 0;
   if (!hitObject || !StartCrashFire(crashCell)) {
     // The place first: the mission places the crash's victims as it becomes active.
-    ReportEvent({kEventPlace, missionId, crashCell.x, crashCell.y, 0, 0});
-    ReportEvent({kEventPlaneCrash, missionId, 0, 0, kCrashStateOver, 0});
+    ReportEvent({WorldEventKind::kPlace, missionId, crashCell.x, crashCell.y, 0, 0});
+    ReportEvent({WorldEventKind::kMissionState, missionId, 0, 0, kCrashStateOver, 0});
   }
   const cell_info* cell = CellOfTile(crashCell.x, crashCell.y);
   const int32_t size = cell && cell->size > 0 ? cell->size : 1;
@@ -145,7 +142,7 @@ bool Aircraft::StartCrashFire(TileXY at) {
     }
   }
   if (fireMission == -1) return false;
-  ReportEvent({kEventPlaneCrash, missionId, 0, 0, kCrashStateFire, 0});
+  ReportEvent({WorldEventKind::kMissionState, missionId, 0, 0, kCrashStateFire, 0});
   missionId = fireMission;
   return true;
 }

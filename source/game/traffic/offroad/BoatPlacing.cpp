@@ -12,8 +12,6 @@ namespace {
 constexpr int32_t kRespawnLegs = 6;
 constexpr int32_t kNearTileLegs = 30;
 constexpr int32_t kPersonRiding = 1;
-constexpr uint32_t kEventPlace = 0;
-constexpr uint32_t kEventBoatRescue = 14;
 
 bool IsWater(TileXY tile) { return InCity(tile) && IsNavigableWater(tile.x, tile.y); }
 
@@ -64,7 +62,7 @@ dyobj* BoatRescue(int32_t missionId, Fixedpoint sinkTime) {
     boat->Unplace();
     return nullptr;
   }
-  ReportEvent({kEventPlace, missionId, boat->tile.x, boat->tile.y, 0, 0});
-  ReportEvent({kEventBoatRescue, missionId, 0, 0, started, kEventNoAward});
+  ReportEvent({WorldEventKind::kPlace, missionId, boat->tile.x, boat->tile.y, 0, 0});
+  ReportEvent({WorldEventKind::kPeopleStranded, missionId, 0, 0, started, kEventNoAward});
   return &boat->dyObj;
 }

@@ -28,7 +28,6 @@ constexpr int32_t kCrashReach = 21;
 constexpr int32_t kTurnDegrees = 10;
 constexpr int32_t kHalfTurn = 180;
 constexpr Fixedpoint kClearance = 5 * kFixedOne;
-constexpr uint32_t kEventPlace = 0;
 constexpr int32_t kSoundTrain = 25;
 constexpr const char* kMissingBody[3] = {"object1", "object2", "object3"};
 
@@ -162,7 +161,7 @@ void Train::ReachNextTile() {
   if (to.x != from.x || to.y != from.y) {
     directionWord = to.x > from.x ? kRailEast : to.x < from.x ? kRailWest : to.y > from.y ? kRailSouth : kRailNorth;
   }
-  if (rescueActive) ReportEvent({kEventPlace, missionId, to.x, to.y, 0, 0});
+  if (rescueActive) ReportEvent({WorldEventKind::kPlace, missionId, to.x, to.y, 0, 0});
   if (!ChooseWay(AllowedDirections())) return;
   AimAtNextTile();
   FollowEngine();

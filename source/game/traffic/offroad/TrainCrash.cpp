@@ -23,9 +23,6 @@ constexpr int32_t kFlashCrash = 4;
 constexpr int32_t kDebrisPerCar = 3;
 constexpr int32_t kDebrisLevel = 1;
 constexpr int32_t kSoundCrash = 26;
-constexpr uint32_t kEventPlace = 0;
-constexpr uint32_t kEventStranded = 14;
-constexpr uint32_t kEventCrash = 29;
 constexpr int32_t kPersonRiding = 1;
 
 }  // namespace
@@ -70,9 +67,9 @@ void Train::BreakUp() {
   rescueActive = 0;
   killmissionpeople(missionId);
   // The wreck's place first: the mission places the crash's victims as it becomes active.
-  ReportEvent({kEventPlace, missionId, EngineTile().x, EngineTile().y, 0, 0});
+  ReportEvent({WorldEventKind::kPlace, missionId, EngineTile().x, EngineTile().y, 0, 0});
   TakeOff();
-  ReportEvent({kEventCrash, missionId, 0, 0, 0, 0});
+  ReportEvent({WorldEventKind::kMissionState, missionId, 0, 0, 0, 0});
 }
 
 bool Train::StartCrash(int32_t mission) {
@@ -99,7 +96,7 @@ bool Train::StartRescue(int32_t mission, Fixedpoint time) {
   }
   rescueActive = started > 0 ? 1 : 0;
   if (!rescueActive) return false;
-  ReportEvent({kEventPlace, mission, EngineTile().x, EngineTile().y, 0, 0});
-  ReportEvent({kEventStranded, mission, 0, 0, started, kEventNoAward});
+  ReportEvent({WorldEventKind::kPlace, mission, EngineTile().x, EngineTile().y, 0, 0});
+  ReportEvent({WorldEventKind::kPeopleStranded, mission, 0, 0, started, kEventNoAward});
   return true;
 }

@@ -143,11 +143,11 @@ TEST_F(Boats, TheRescueBoatSinksOnTimeWithItsPeopleAndIsNeverMovedForTheView) {
     EXPECT_EQ(offer.onTopOf, boat);
     EXPECT_EQ(offer.missionId, 7);
   }
-  ASSERT_EQ(Events(0).size(), 1u);
-  EXPECT_EQ(Events(0)[0].x, 53);
-  ASSERT_EQ(Events(14).size(), 1u);
-  EXPECT_EQ(Events(14)[0].amount, 4);
-  EXPECT_EQ(Events(14)[0].flags, kEventNoAward);
+  ASSERT_EQ(Events(WorldEventKind::kPlace).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kPlace)[0].x, 53);
+  ASSERT_EQ(Events(WorldEventKind::kPeopleStranded).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kPeopleStranded)[0].amount, 4);
+  EXPECT_EQ(Events(WorldEventKind::kPeopleStranded)[0].flags, kEventNoAward);
   EXPECT_EQ(P3StartBoatRescue(8), nullptr);  // one rescue at a time
 
   ViewFrom(120, 120);

@@ -36,7 +36,7 @@ Boat& OffroadWorld::BoatAt(int index) { return *gBoatTable[static_cast<size_t>(i
 Aircraft& OffroadWorld::PlaneAt(int index) { return *gPlaneTable[static_cast<size_t>(index)]; }
 Train& OffroadWorld::TheTrain() { return *gTrainTable[0]; }
 
-std::vector<WorldEvent> OffroadWorld::Events(uint32_t kind) const {
+std::vector<WorldEvent> OffroadWorld::Events(WorldEventKind kind) const {
   std::vector<WorldEvent> found;
   for (const WorldEvent& event : recorder.events)
     if (event.kind == kind) found.push_back(event);

@@ -45,7 +45,7 @@ protected:
   static Aircraft& PlaneAt(int index);
   static Train& TheTrain();
   // The world events of the kind, in order.
-  std::vector<WorldEvent> Events(uint32_t kind) const;
+  std::vector<WorldEvent> Events(WorldEventKind kind) const;
 
   MissionPeople people;
   MissionRecorder recorder;

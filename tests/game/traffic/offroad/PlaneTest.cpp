@@ -83,8 +83,8 @@ TEST_F(Planes, TheSecondPlaneSurvivesNineHitsDivesAtTheTenthAndNeverComesBack) {
   EXPECT_EQ(plane.missionId, -1);
   plane.Tick();
   EXPECT_TRUE(plane.crashing);
-  ASSERT_EQ(Events(39).size(), 1u);
-  EXPECT_EQ(Events(39)[0].amount, 1);
+  ASSERT_EQ(Events(WorldEventKind::kUfoShotDown).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kUfoShotDown)[0].amount, 1);
   RunDown(plane);
   EXPECT_FALSE(plane.placed);
   ViewFrom(64, 64);
@@ -103,7 +103,7 @@ TEST_F(Planes, TheAirlinerDivesAtItsFirstHit) {
   EXPECT_EQ(plane.hitCount, 1);
   plane.Tick();
   EXPECT_TRUE(plane.crashing);
-  EXPECT_TRUE(Events(39).empty());
+  EXPECT_TRUE(Events(WorldEventKind::kUfoShotDown).empty());
   EXPECT_EQ(P3StartPlaneCrash(4), 0);  // it is on its way down already
   EXPECT_EQ(sounds.played.back(), 29);
 }
@@ -165,11 +165,11 @@ TEST_F(Planes, ACrashIntoABuildingThatCanBurnStartsAFireMission) {
   const TileXY middle{64 + half, 57 + half};
   ASSERT_EQ(recorder.fireStarts.size(), 1u);
   EXPECT_EQ(recorder.fireStarts[0], middle);
-  ASSERT_EQ(Events(29).size(), 1u);
-  EXPECT_EQ(Events(29)[0].amount, 4);
-  EXPECT_EQ(Events(29)[0].missionId, 4);
+  ASSERT_EQ(Events(WorldEventKind::kMissionState).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kMissionState)[0].amount, 4);
+  EXPECT_EQ(Events(WorldEventKind::kMissionState)[0].missionId, 4);
   EXPECT_EQ(plane.missionId, 12);
-  EXPECT_TRUE(Events(0).empty());
+  EXPECT_TRUE(Events(WorldEventKind::kPlace).empty());
   EXPECT_EQ(plane.crashCell, middle);
 }
 
@@ -177,12 +177,12 @@ TEST_F(Planes, ACrashOnTheGroundEndsTheMission) {
   Aircraft& plane = Placed(0);
   ASSERT_EQ(P3StartPlaneCrash(4), 1);
   RunDown(plane);
-  ASSERT_EQ(Events(29).size(), 1u);
-  EXPECT_EQ(Events(29)[0].amount, 0);
-  EXPECT_EQ(Events(29)[0].missionId, 4);
-  ASSERT_EQ(Events(0).size(), 1u);
-  EXPECT_EQ(Events(0)[0].x, plane.crashCell.x);
-  EXPECT_EQ(Events(0)[0].y, plane.crashCell.y);
+  ASSERT_EQ(Events(WorldEventKind::kMissionState).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kMissionState)[0].amount, 0);
+  EXPECT_EQ(Events(WorldEventKind::kMissionState)[0].missionId, 4);
+  ASSERT_EQ(Events(WorldEventKind::kPlace).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kPlace)[0].x, plane.crashCell.x);
+  EXPECT_EQ(Events(WorldEventKind::kPlace)[0].y, plane.crashCell.y);
   EXPECT_TRUE(recorder.fireStarts.empty());
 }
 

@@ -277,9 +277,9 @@ TEST_F(Trains, AMissionCrashesTheTrainOnlyWithinDistance21) {
   EXPECT_FALSE(train.crashPending);
   for (int frame = 0; frame < 120 && train.placed; ++frame) train.Update();
   EXPECT_FALSE(train.placed);
-  ASSERT_EQ(Events(29).size(), 1u);
-  EXPECT_EQ(Events(29)[0].missionId, 5);
-  EXPECT_EQ(Events(29)[0].amount, 0);
+  ASSERT_EQ(Events(WorldEventKind::kMissionState).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kMissionState)[0].missionId, 5);
+  EXPECT_EQ(Events(WorldEventKind::kMissionState)[0].amount, 0);
   EXPECT_EQ(sounds.played, std::vector<int32_t>{26});
 }
 
@@ -291,8 +291,8 @@ TEST_F(Trains, ARescueThatRunsOutTurnsIntoACrash) {
   ASSERT_EQ(people.offers.size(), 2u);
   EXPECT_EQ(people.offers[0].kind, 1);
   EXPECT_EQ(people.offers[0].onTopOf, &TheTrain().cars[0]);
-  ASSERT_EQ(Events(14).size(), 1u);
-  EXPECT_EQ(Events(14)[0].amount, 2);
+  ASSERT_EQ(Events(WorldEventKind::kPeopleStranded).size(), 1u);
+  EXPECT_EQ(Events(WorldEventKind::kPeopleStranded)[0].amount, 2);
   EXPECT_EQ(P3StartTrainRescue(7, 2 * kFixedOne), 0);
   EXPECT_EQ(P3StartTrainCrash(8), 0) << "one mission at a time";
   Train& train = TheTrain();
@@ -300,8 +300,8 @@ TEST_F(Trains, ARescueThatRunsOutTurnsIntoACrash) {
   for (; frames < 300 && train.placed; ++frames) train.Tick();
   EXPECT_FALSE(train.placed);
   EXPECT_GE(frames, 120);
-  EXPECT_GE(Events(0).size(), 2u);  // the stranded train's place, and each new tile
-  ASSERT_EQ(Events(29).size(), 1u);
+  EXPECT_GE(Events(WorldEventKind::kPlace).size(), 2u);  // the stranded train's place, and each new tile
+  ASSERT_EQ(Events(WorldEventKind::kMissionState).size(), 1u);
   EXPECT_EQ(people.killed, std::vector<int32_t>{6});
   EXPECT_FALSE(train.rescueActive);
 }
