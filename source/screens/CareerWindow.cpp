@@ -22,7 +22,6 @@ constexpr const char* kFramesPicture = "carsel.bmp";
 constexpr const char* kButtonPicture = "buttonc.bmp";
 constexpr int32_t kOkButton = 1;
 constexpr int32_t kCancelButton = 2;
-
 constexpr int32_t kButtonTop = 338;
 constexpr int32_t kButtonPressed = 0x10001;
 constexpr int32_t kOk = 1001;

@@ -45,7 +45,6 @@ constexpr PagePictures kPagePictures[CatalogWindow::kHeliPages + 1] = {
     {"cat_exp.bmp", "cat_expT.bmp"},  {"cat_rang.bmp", "cat_ranT.bmp"}, {"", "cat_equT.bmp"},
 };
 
-
 // The helicopter pages.
 constexpr Rect kHistoryLabelRect{74, 302, 312, 320}, kHistoryRect{70, 320, 312, 360};
 constexpr Rect kSpecialtiesLabelRect{74, 358, 312, 376}, kSpecialtiesRect{70, 374, 312, 410};

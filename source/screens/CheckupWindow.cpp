@@ -48,7 +48,6 @@ constexpr Rect kTotalRect{342, 90, 390, 105};
 constexpr Rect kSumRects[3] = {{72, 112, 152, 127}, {186, 112, 270, 127}, {298, 112, 382, 127}};
 constexpr Rect kSliderRects[3] = {{98, 132, 124, 334}, {214, 132, 240, 334}, {330, 132, 356, 334}};
 constexpr int32_t kOkLeft = 198, kCancelLeft = 300, kButtonTop = 390;
-
 constexpr int32_t kSliderEndMargin = 8;
 constexpr int32_t kFirstRange = 100;
 

@@ -10,7 +10,6 @@ namespace {
 constexpr const char* kPicture = "cityset.bmp";
 constexpr const char* kThumb = "slidcity.bmp";
 constexpr int32_t kFirstSliderId = 3;
-
 constexpr int32_t kLabelFontHeight = 18;
 
 struct SliderPlace {

@@ -25,7 +25,6 @@ constexpr int32_t kMenuId = 1;
 constexpr int32_t kMenuFontHeight = 20;
 constexpr int32_t kUndispatchItem = 1;
 
-
 bool Contains(const platform::Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }

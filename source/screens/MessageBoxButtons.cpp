@@ -1,8 +1,8 @@
 #include "screens/MessageBoxButtons.h"
 
-#include "StringIds.h"
-
 #include <cstddef>
+
+#include "StringIds.h"
 
 namespace {
 constexpr size_t kMaxShownButtons = 2;

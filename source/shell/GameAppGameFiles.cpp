@@ -145,7 +145,8 @@ uint32_t CGameApp::OpenGameFileByKind(const std::string& path, int32_t kind) {
 
 int32_t CGameApp::OpenGameFromMenu(int32_t titleId, int32_t filterId) {
   std::string path;
-  if (ShowOpenFileDialog(path, titleId, filterId, OpenDialogStartFolder(titleId == static_cast<int32_t>(kStringOpenCityTitle))) != 0) {
+  const bool openingCity = titleId == static_cast<int32_t>(kStringOpenCityTitle);
+  if (ShowOpenFileDialog(path, titleId, filterId, OpenDialogStartFolder(openingCity)) != 0) {
     return kFileErrorCancelled;
   }
   StoreFolderPreference(kLastOpenFolderPrefsId, path);

@@ -35,8 +35,9 @@ TEST_F(FileDialogGoldenTest, TheSaveDialogWithItsListFieldAndButtons) {
   std::string filter = LocalizedString(kStringUserGameFilter);
   MakeFileFilter(filter, '?');
   FileDialogAnswer answer;
-  auto* dialog = new FileDialogWindow(root.get(), FileDialogWindow::Kind::kSave, LocalizedString(kStringSaveUserGameTitle), filter,
-                                      folder.Game("saves\\"), "harbour", &answer);
+  auto* dialog = new FileDialogWindow(root.get(), FileDialogWindow::Kind::kSave,
+                                      LocalizedString(kStringSaveUserGameTitle), filter, folder.Game("saves\\"),
+                                      "harbour", &answer);
   dialog->Initialize();
   ASSERT_EQ(dialog->Width(), 440);
   ASSERT_EQ(dialog->Height(), 340);

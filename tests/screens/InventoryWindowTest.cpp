@@ -24,7 +24,8 @@ protected:
     ScreensFixture::SetUp();
     WritePlainBitmap("invntory.bmp", 640, 480, kPaper);
     WritePlainBitmap("invnchk.bmp", 20, 14, kTick);
-    for (uint32_t id = kStringModelRanger; id <= kStringServiceDepotAddress; ++id) gStringTable.Add(id, "Item " + std::to_string(id));
+    for (uint32_t id = kStringModelRanger; id <= kStringServiceDepotAddress; ++id)
+      gStringTable.Add(id, "Item " + std::to_string(id));
     ResetGameState();
     SetGameMode(kGameModeUser);
     MakeRoot(640, 480);

@@ -16,7 +16,6 @@ using platform::Rect;
 
 namespace {
 
-
 // The default look's box from the generated data set, composed through the root into the
 // screen buffer.
 class MessageBoxGoldenTest : public DataSetScreenFixture {};

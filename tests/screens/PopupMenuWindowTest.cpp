@@ -10,6 +10,10 @@
 
 namespace {
 
+// The megaphone's announcements: "Pull over" to "???".
+const std::vector<int32_t> kAnnouncements = {kStringPullOver, kStringClearTheArea, kStringFireAlert,
+                                             kStringFireAlert + 1};
+
 // Keeps what a menu reported of its end: the code and the chosen line at the moment of the report.
 class ChoiceReceiver : public CommandReceiver {
 public:
@@ -56,7 +60,7 @@ TEST_F(PopupMenuTest, LinesAreATileHighAndTenWithoutTiles) {
     int32_t lineHeight;
   };
   for (const Case& c : {Case{nullptr, 20}, Case{"missing.bmp", 10}}) {
-    PopupMenuWindow* menu = Open(100, 100, {kStringPullOver, kStringClearTheArea, kStringFireAlert, kStringFireAlert + 1}, c.tiles);
+    PopupMenuWindow* menu = Open(100, 100, kAnnouncements, c.tiles);
     EXPECT_EQ(menu->mLineHeight, c.lineHeight) << (c.tiles ? c.tiles : "default");
     EXPECT_EQ(menu->Height(), 4 * c.lineHeight);
     EXPECT_EQ(menu->mVisibleLines, 4);
@@ -74,7 +78,7 @@ TEST_F(PopupMenuTest, WidthIsRoundedUpToWholeTiles) {
 }
 
 TEST_F(PopupMenuTest, AMenuOpenedAtTheEdgeLiesFivePixelsInside) {
-  PopupMenuWindow* menu = Open(639, 479, {kStringPullOver, kStringClearTheArea, kStringFireAlert, kStringFireAlert + 1});
+  PopupMenuWindow* menu = Open(639, 479, kAnnouncements);
   EXPECT_EQ(menu->mRect.right, 635);
   EXPECT_EQ(menu->mRect.bottom, 475);
 }
@@ -97,7 +101,7 @@ TEST_F(PopupMenuTest, ChoosingAndDismissing) {
   };
   for (const Case& c : cases) {
     receiver.reports.clear();
-    PopupMenuWindow* menu = Open(100, 100, {kStringPullOver, kStringClearTheArea, kStringFireAlert, kStringFireAlert + 1});
+    PopupMenuWindow* menu = Open(100, 100, kAnnouncements);
     const int32_t x = menu->mRect.left + 10;
     const int32_t y = menu->mRect.top + 45;
     switch (c.action) {

@@ -345,8 +345,8 @@ TEST_F(TextFitTest, TheMessageBoxesAndTheCheatBox) {
     }, kInksOfTheShell);
   }
   ExpectTextsFitAndRead("cheat box", [&] {
-    Centred(new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, kStringCheatPrompt, "", 2015, root.get(), nullptr, 1, 1,
-                                    "MBoxCht.bmp", "MBox.bmp", "button.bmp", "MBoxl.bmp"));
+    Centred(new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, kStringCheatPrompt, "", 2015, root.get(),
+                                    nullptr, 1, 1, "MBoxCht.bmp", "MBox.bmp", "button.bmp", "MBoxl.bmp"));
   }, kInksOfTheShell);
 }
 

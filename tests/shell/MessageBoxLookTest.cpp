@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // The game's message box in the look of each screen, with the data set's pictures and the
 // look's inks: its text and its buttons' captions fit and read.
 class MessageBoxLookContrastTest : public DataSetScreenFixture {

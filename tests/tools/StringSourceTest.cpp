@@ -9,7 +9,8 @@ namespace {
 TEST(StringSourceTest, SkipsTheNames) {
   StringTable table;
   std::string error;
-  ASSERT_TRUE(ParseStringSource("3 QuitQuestion \"Quit?\"\n4\tGameTitle\t\"Halvorine\"\n5 \"Defaults\"\n", table, error))
+  ASSERT_TRUE(
+      ParseStringSource("3 QuitQuestion \"Quit?\"\n4\tGameTitle\t\"Halvorine\"\n5 \"Defaults\"\n", table, error))
       << error;
   std::string text;
   ASSERT_TRUE(table.Find(3, text));

@@ -19,10 +19,10 @@
 namespace {
 
 // "The %s was wrecked ..." by what hurt it last, in the order of HeliHurt.
-constexpr uint32_t kWreckedStrings[] = {kStringWrecked,         kStringWreckedStrikingBuilding,
-                                        kStringWreckedLandingHard, kStringWreckedStrikingGround,
-                                        kStringWreckedInWater,  kStringWreckedByHeat,
-                                        kStringWreckedByHit};
+constexpr uint32_t kWreckedStrings[] = {
+    kStringWrecked,        kStringWreckedStrikingBuilding, kStringWreckedLandingHard, kStringWreckedStrikingGround,
+    kStringWreckedInWater, kStringWreckedByHeat,           kStringWreckedByHit,
+};
 constexpr int32_t kWays = 8;
 
 bool gStranded = false;
