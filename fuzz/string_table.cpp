@@ -7,6 +7,7 @@
 #include "Drovane/text/Languages.h"
 #include "Drovane/text/StringTable.h"
 #include "FuzzFolder.h"
+#include "StringIds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string path = WriteFuzzFile("strings.tbl", data, size);
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   gStringTable.Load(path);
   std::string text;
-  LoadLanguageString(text, GetLanguageStringId(3, 2));
+  LoadLanguageString(text, GetLanguageStringId(kStringQuitQuestion, 2));
   int32_t language = 0;
   FindLanguageByName("French", language);
   char name[8];

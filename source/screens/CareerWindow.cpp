@@ -7,6 +7,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/video/SmackerBuffer.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "platform/VirtualKeys.h"
@@ -21,8 +22,6 @@ constexpr const char* kFramesPicture = "carsel.bmp";
 constexpr const char* kButtonPicture = "buttonc.bmp";
 constexpr int32_t kOkButton = 1;
 constexpr int32_t kCancelButton = 2;
-constexpr int32_t kOkString = 81;
-constexpr int32_t kCancelString = 82;
 constexpr int32_t kButtonTop = 338;
 constexpr int32_t kButtonPressed = 0x10001;
 constexpr int32_t kOk = 1001;
@@ -85,7 +84,8 @@ void CareerWindow::AddButtons() {
     const int32_t left = lefts[i];
     auto* button = new SoundPushButton({left, kButtonTop, left + 1, kButtonTop + 1}, i == 0 ? kOkButton : kCancelButton,
                                        this, kButtonPicture, this, 1);
-    button->SetCaption(LocalizedString(static_cast<uint32_t>(i == 0 ? kOkString : kCancelString)));
+    // The career window shares the graphics options' captions.
+    button->SetCaption(LocalizedString(i == 0 ? kStringGraphicsOk : kStringGraphicsCancel));
     button->SetCaptionColors(&colourA, &colourB);
     button->Initialize();
   }

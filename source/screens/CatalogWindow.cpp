@@ -9,6 +9,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/base/SubtractiveRandom.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/heli/HangarTrades.h"
 #include "platform/VirtualKeys.h"
@@ -42,23 +43,6 @@ constexpr PagePictures kPagePictures[CatalogWindow::kHeliPages + 1] = {
     {"cat_twin.bmp", "cat_twiT.bmp"}, {"cat_swi.bmp", "cat_swiT.bmp"},  {"cat_scou.bmp", "cat_scoT.bmp"},
     {"cat_dolp.bmp", "cat_dolT.bmp"}, {"cat_sc5.bmp", "cat_sc5T.bmp"},  {"cat_trai.bmp", "cat_traT.bmp"},
     {"cat_exp.bmp", "cat_expT.bmp"},  {"cat_rang.bmp", "cat_ranT.bmp"}, {"", "cat_equT.bmp"},
-};
-
-enum Strings : uint32_t {
-  kHistoryLabel = 430,
-  kSpecialtiesLabel = 431,
-  kDescriptionLabel = 432,
-  kFundsLabel = 433,
-  kValueLabel = 434,
-  kUpgradesLabel = 435,
-  kItemHeading = 436,
-  kUpgradesFundsLabel = 437,
-  kUpgradesValueLabel = 438,
-  kBuyCaption = 442,
-  kFirstHistory = 460,
-  kFirstSpecialties = 470,
-  kFirstDescription = 480,
-  kFirstItemDescription = 490,
 };
 
 // The helicopter pages.
@@ -157,7 +141,8 @@ int32_t CatalogWindow::Initialize() {
   for (int32_t i = 0; i < 3; ++i) {
     const Point at = kHeliButtons[i];
     auto* button = new SoundPushButton({at.x, at.y, at.x + 1, at.y + 1}, kBuyButton + i, this, kButtonPicture, this, 1);
-    button->SetCaption(LocalizedString(kBuyCaption + static_cast<uint32_t>(i)));
+    // The captions Buy, Sell and Done follow one another.
+    button->SetCaption(LocalizedString(kStringCatalogBuy + static_cast<uint32_t>(i)));
     button->SetCaptionColors(&kCaptionColour, &kCaptionColour);
     button->Initialize();
     mButtons[static_cast<size_t>(i)] = button;
@@ -207,7 +192,7 @@ void CatalogWindow::DrawLabel(uint32_t stringId, const Rect& rect) { DrawText(Lo
 void CatalogWindow::DrawItemHeading(const Rect& rect) {
   if (!mpImage) return;
   Rect area{rect.left, rect.bottom - kItemHeadingFontHeight, rect.right, rect.bottom};
-  mpImage->DrawBufferText(LocalizedString(kItemHeading).c_str(), -1, 0, &area, &mHeadingFont);
+  mpImage->DrawBufferText(LocalizedString(kStringCatalogItemHeading).c_str(), -1, 0, &area, &mHeadingFont);
 }
 
 void CatalogWindow::DrawNumber(std::string& text, int32_t number, const Rect& rect) {
@@ -220,19 +205,20 @@ void CatalogWindow::ShowHeliPage(int32_t page) {
   mPage = page;
   ComposePicture(GetPagePicture(page), kPicturePlace.x, kPicturePlace.y, false);
   ComposePicture(GetPageTabStrip(page), kTabStripPlace.x, kTabStripPlace.y, false);
+  // Each page's history, specialties and description follow the first page's.
   const auto offset = static_cast<uint32_t>(page);
-  DrawLabel(kHistoryLabel, kHistoryLabelRect);
-  DrawLabel(kFirstHistory + offset, kHistoryRect);
-  DrawLabel(kSpecialtiesLabel, kSpecialtiesLabelRect);
-  DrawLabel(kFirstSpecialties + offset, kSpecialtiesRect);
-  DrawLabel(kDescriptionLabel, kDescriptionLabelRect);
-  DrawLabel(kFirstDescription + offset, kDescriptionRect);
-  DrawLabel(kFundsLabel, kFundsLabelRect);
-  DrawLabel(kValueLabel, kValueLabelRect);
+  DrawLabel(kStringCatalogHistory, kHistoryLabelRect);
+  DrawLabel(kStringHistoryTwin212 + offset, kHistoryRect);
+  DrawLabel(kStringCatalogSpecialties, kSpecialtiesLabelRect);
+  DrawLabel(kStringSpecialtiesTwin212 + offset, kSpecialtiesRect);
+  DrawLabel(kStringCatalogDescription, kDescriptionLabelRect);
+  DrawLabel(kStringDescriptionTwin212 + offset, kDescriptionRect);
+  DrawLabel(kStringCatalogFunds, kFundsLabelRect);
+  DrawLabel(kStringCatalogItemValue, kValueLabelRect);
   DrawNumber(mFundsText, GetMoney(), kFundsRect);
   mValueRect = kValueRect;
   DrawNumber(mValueText, GoodValue(ShownGood()), mValueRect);
-  DrawLabel(kUpgradesLabel, kUpgradesLabelRect);
+  DrawLabel(kStringCatalogUpgrades, kUpgradesLabelRect);
   PlaceButtons(false);
   UpdateBuySellButtons();
 }
@@ -243,14 +229,15 @@ void CatalogWindow::ShowUpgradesPage(int32_t page) {
   ComposePicture(GetPageTabStrip(page), kTabStripPlace.x, kTabStripPlace.y, false);
   for (int32_t item = 0; item < kEquipmentItems; ++item) {
     DrawItemHeading(kItemHeadings[item]);
-    DrawLabel(kFirstItemDescription + static_cast<uint32_t>(item), kItemDescriptions[item]);
+    // The items' descriptions follow the bucket's, in their boxes' order.
+    DrawLabel(kStringBucketDescription + static_cast<uint32_t>(item), kItemDescriptions[item]);
   }
-  DrawLabel(kUpgradesFundsLabel, kUpgradesFundsLabelRect);
-  DrawLabel(kUpgradesValueLabel, kUpgradesValueLabelRect);
+  DrawLabel(kStringUpgradesFunds, kUpgradesFundsLabelRect);
+  DrawLabel(kStringUpgradesItemValue, kUpgradesValueLabelRect);
   mValueRect = kUpgradesValueRect;
   DrawNumber(mValueText, GoodValue(ShownGood()), mValueRect);
   DrawNumber(mFundsText, GetMoney(), kUpgradesFundsRect);
-  DrawLabel(kUpgradesLabel, kUpgradesLabelRect);
+  DrawLabel(kStringCatalogUpgrades, kUpgradesLabelRect);
   PlaceButtons(true);
   UpdateBuySellButtons();
 }

@@ -6,6 +6,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/heli/HangarTrades.h"
 #include "game/heli/HeliRec.h"
@@ -33,12 +34,12 @@ struct Label {
   uint32_t colour;
 };
 constexpr Label kLabels[] = {
-    {{112, 36, 344, 67}, 580, kTitleHeight, CheckupWindow::kLightColor},
-    {{72, 90, 148, 105}, 581, kTextHeight, CheckupWindow::kDarkColor},
-    {{236, 90, 328, 105}, 582, kTextHeight, CheckupWindow::kDarkColor},
-    {{62, 334, 164, 354}, 583, kTextHeight, CheckupWindow::kDarkColor},
-    {{164, 334, 280, 354}, 584, kTextHeight, CheckupWindow::kDarkColor},
-    {{280, 334, 398, 354}, 585, kTextHeight, CheckupWindow::kDarkColor},
+    {{112, 36, 344, 67}, kStringCheckup, kTitleHeight, CheckupWindow::kLightColor},
+    {{72, 90, 148, 105}, kStringCheckupFunds, kTextHeight, CheckupWindow::kDarkColor},
+    {{236, 90, 328, 105}, kStringCheckupTotalCost, kTextHeight, CheckupWindow::kDarkColor},
+    {{62, 334, 164, 354}, kStringCheckupDamage, kTextHeight, CheckupWindow::kDarkColor},
+    {{164, 334, 280, 354}, kStringCheckupFuel, kTextHeight, CheckupWindow::kDarkColor},
+    {{280, 334, 398, 354}, kStringCheckupTeargas, kTextHeight, CheckupWindow::kDarkColor},
 };
 // The numbers' boxes reach a whole line of their font below the text's top inset; the funds
 // box holds seven digits.
@@ -47,7 +48,6 @@ constexpr Rect kTotalRect{342, 90, 390, 105};
 constexpr Rect kSumRects[3] = {{72, 112, 152, 127}, {186, 112, 270, 127}, {298, 112, 382, 127}};
 constexpr Rect kSliderRects[3] = {{98, 132, 124, 334}, {214, 132, 240, 334}, {330, 132, 356, 334}};
 constexpr int32_t kOkLeft = 198, kCancelLeft = 300, kButtonTop = 390;
-constexpr uint32_t kOkString = 586, kCancelString = 587;
 constexpr int32_t kSliderEndMargin = 8;
 constexpr int32_t kFirstRange = 100;
 
@@ -83,7 +83,7 @@ int32_t CheckupWindow::Initialize() {
   for (int32_t i = 0; i < 2; ++i) {
     auto* button = new SoundPushButton({lefts[i], kButtonTop, lefts[i] + 1, kButtonTop + 1}, kOkId + i, this,
                                        kButtonPicture, this, 1);
-    button->SetCaption(LocalizedString(i == 0 ? kOkString : kCancelString));
+    button->SetCaption(LocalizedString(i == 0 ? kStringCheckupOk : kStringCheckupCancel));
     button->SetCaptionColors(&dark, &light);
     button->Initialize();
   }

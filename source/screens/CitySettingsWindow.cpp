@@ -1,6 +1,7 @@
 #include "screens/CitySettingsWindow.h"
 
 #include "Drovane/toolkit/SliderWindow.h"
+#include "StringIds.h"
 
 using platform::Rect;
 
@@ -9,7 +10,6 @@ namespace {
 constexpr const char* kPicture = "cityset.bmp";
 constexpr const char* kThumb = "slidcity.bmp";
 constexpr int32_t kFirstSliderId = 3;
-constexpr uint32_t kOkString = 331, kCancelString = 332;
 constexpr int32_t kLabelFontHeight = 18;
 
 struct SliderPlace {
@@ -21,10 +21,14 @@ struct SliderPlace {
 
 // Labels alternate above and below the row of sliders.
 constexpr SliderPlace kSliders[CitySettingsWindow::kValueCount] = {
-    {3, {42, 96, 68, 298}, 333, {42, 47, 128, 70}},      {100, {111, 96, 137, 298}, 334, {52, 327, 136, 350}},
-    {100, {179, 96, 205, 298}, 335, {179, 327, 265, 350}}, {100, {248, 96, 274, 298}, 336, {187, 47, 273, 69}},
-    {100, {316, 96, 342, 298}, 337, {314, 47, 400, 69}},   {100, {385, 96, 411, 298}, 338, {323, 327, 408, 350}},
-    {100, {454, 96, 480, 298}, 339, {452, 327, 536, 350}}, {100, {522, 96, 548, 298}, 340, {461, 47, 544, 70}},
+    {3, {42, 96, 68, 298}, kStringDifficulty, {42, 47, 128, 70}},
+    {100, {111, 96, 137, 298}, kStringFireLevel, {52, 327, 136, 350}},
+    {100, {179, 96, 205, 298}, kStringCrimeLevel, {179, 327, 265, 350}},
+    {100, {248, 96, 274, 298}, kStringRescueLevel, {187, 47, 273, 69}},
+    {100, {316, 96, 342, 298}, kStringRiotLevel, {314, 47, 400, 69}},
+    {100, {385, 96, 411, 298}, kStringTrafficLevel, {323, 327, 408, 350}},
+    {100, {454, 96, 480, 298}, kStringMedicalLevel, {452, 327, 536, 350}},
+    {100, {522, 96, 548, 298}, kStringTransportLevel, {461, 47, 544, 70}},
 };
 
 }  // namespace
@@ -39,8 +43,8 @@ int32_t CitySettingsWindow::Initialize() {
   for (int32_t k = 0; k < kValueCount; ++k) {
     mSliders[static_cast<size_t>(k)] = AddSlider(kSliders[k].slider, kFirstSliderId + k, 1, kThumb, nullptr, 0, kSliders[k].maximum);
   }
-  AddButton(130, 376, kOkId, kOkString);
-  AddButton(364, 376, kCancelId, kCancelString);
+  AddButton(130, 376, kOkId, kStringCitySettingsOk);
+  AddButton(364, 376, kCancelId, kStringCitySettingsCancel);
   BecomeModal();
   return 1;
 }

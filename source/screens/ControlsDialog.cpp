@@ -5,8 +5,10 @@
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "game/KeyBindingFile.h"
 #include "platform/VirtualKeys.h"
+#include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsColors.h"
 #include "screens/JoystickPanel.h"
 #include "screens/KeyboardListWindow.h"
@@ -30,9 +32,6 @@ constexpr int32_t kFontHeight = 16;
 // rather than 3.6).
 constexpr int32_t kListFillIndex = 49;
 
-constexpr uint32_t kDefaultsString = 5, kInstructionsString = 6, kListAllString = 8, kKeyboardString = 9;
-constexpr uint32_t kOkString = 20, kCancelString = 21;
-constexpr uint32_t kFirstCommandName = 150;
 constexpr int32_t kFirstBindable = 2, kLastBindable = 32;
 
 }  // namespace
@@ -62,15 +61,14 @@ int32_t ControlsDialog::Initialize() {
 void ControlsDialog::CreateChildren() {
   mpDevices = CreateList(kDeviceListRect, kDeviceListId);
   mpCommands = CreateList(kCommandListRect, kCommandListId);
-  mpInstructions = new TextWindow(kInstructionsRect, kInstructionsId, static_cast<int32_t>(kInstructionsString), this,
-                                  this, 1);
+  mpInstructions = new TextWindow(kInstructionsRect, kInstructionsId, kStringControlsInstructions, this, this, 1);
   mpInstructions->SetFontAttributes(kFontHeight, 0, 0);
   mpInstructions->SetTextColor(&ControlsHighlightColor);
   mpInstructions->FitHeightToLines();
-  CreateButton(326, 380, kOkId, kOkString);
-  CreateButton(444, 380, kCancelId, kCancelString);
-  CreateButton(326, 346, kListAllId, kListAllString);
-  CreateButton(444, 346, kDefaultsId, kDefaultsString);
+  CreateButton(326, 380, kOkId, kStringButtonOk);
+  CreateButton(444, 380, kCancelId, kStringButtonCancel);
+  CreateButton(326, 346, kListAllId, kStringListAll);
+  CreateButton(444, 346, kDefaultsId, kStringDefaults);
 }
 
 TextListWindow* ControlsDialog::CreateList(const Rect& rect, int32_t id) {
@@ -94,7 +92,7 @@ void ControlsDialog::CreateButton(int32_t left, int32_t top, int32_t id, uint32_
 void ControlsDialog::FillDeviceList() {
   mDeviceRows.clear();
   mpDevices->RemoveAllItems();
-  mDeviceRows.push_back({LocalizedString(kKeyboardString), kKeyboardDevice});
+  mDeviceRows.push_back({LocalizedString(kStringKeyboard), kKeyboardDevice});
   for (int32_t n = 0; n < gJoystickManager.Count(); ++n) {
     std::string name;
     gJoystickManager.GetDeviceName(n, name);
@@ -107,7 +105,7 @@ void ControlsDialog::FillCommandList() {
   mCommandRows.clear();
   mpCommands->RemoveAllItems();
   for (int32_t command = kFirstBindable; command <= kLastBindable; ++command) {
-    mCommandRows.push_back({LocalizedString(kFirstCommandName + static_cast<uint32_t>(command)), command});
+    mCommandRows.push_back({LocalizedString(CommandNameString(command)), command});
     mpCommands->InsertItem(mCommandRows.back().text, -1);
   }
 }

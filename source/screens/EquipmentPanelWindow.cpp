@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/graphics/BackBuffer.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
@@ -22,8 +23,7 @@ constexpr uint32_t kValuePhase = 4;
 
 constexpr int32_t kMenuId = 1;
 constexpr int32_t kMenuFontHeight = 20;
-// The announcements' names: strings 184-187, "Pull over" to "???".
-constexpr int32_t kFirstAnnouncementString = 184;
+// The announcements' names run from "Pull over" to "???".
 constexpr int32_t kAnnouncements = 4;
 
 bool Contains(const platform::Rect& r, int32_t x, int32_t y) {
@@ -188,5 +188,5 @@ void EquipmentPanelWindow::OpenMegaphoneMenu() {
   auto* menu = new PopupMenuWindow({x, y, x + 1, y + 1}, kMenuId, root, this, 1);
   menu->Initialize();
   menu->SetFontAttributes(kMenuFontHeight, 0, 0);
-  for (int32_t item = 0; item < kAnnouncements; ++item) menu->InsertLocalizedString(kFirstAnnouncementString + item, -1);
+  for (int32_t item = 0; item < kAnnouncements; ++item) menu->InsertLocalizedString(kStringPullOver + item, -1);
 }

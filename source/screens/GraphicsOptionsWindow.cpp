@@ -7,6 +7,7 @@
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/RadioGroupWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
+#include "StringIds.h"
 #include "screens/SoundCheckBox.h"
 #include "screens/SoundRadioButton.h"
 
@@ -31,11 +32,15 @@ struct Label {
 };
 constexpr uint32_t kLeft = 0;
 constexpr Label kLabels[] = {
-    {{138, 70, 276, 90}, 71, 18, kLeft},     {{138, 112, 276, 132}, 72, 18, kLeft},
-    {{138, 156, 276, 176}, 73, 18, kLeft},   {{74, 293, 252, 316}, 75, 16, kTextRight},
-    {{74, 322, 252, 342}, 76, 16, kTextRight}, {{74, 352, 252, 372}, 77, 16, kTextRight},
-    {{76, 245, 116, 261}, 78, 14, kLeft},    {{244, 245, 288, 261}, 79, 14, kTextRight},
-    {{116, 245, 244, 261}, 80, 14, kTextCenter},
+    {{138, 70, 276, 90}, kStringBuildingTextures, 18, kLeft},
+    {{138, 112, 276, 132}, kStringGroundTextures, 18, kLeft},
+    {{138, 156, 276, 176}, kStringSkyAndClouds, 18, kLeft},
+    {{74, 293, 252, 316}, kStringAlwaysLowResolution, 16, kTextRight},
+    {{74, 322, 252, 342}, kStringLowHighResolution, 16, kTextRight},
+    {{74, 352, 252, 372}, kStringAlwaysHighResolution, 16, kTextRight},
+    {{76, 245, 116, 261}, kStringFogNear, 14, kLeft},
+    {{244, 245, 288, 261}, kStringFogFar, 14, kTextRight},
+    {{116, 245, 244, 261}, kStringFogCloseness, 14, kTextCenter},
 };
 constexpr int32_t kBoxTops[3] = {64, 104, 146};
 constexpr int32_t kBoxLeft = 78;
@@ -95,8 +100,8 @@ int32_t GraphicsOptionsWindow::Initialize() {
     button->SetState(kUnticked);
   }
   mFog = AddSlider({72, 213, 73, 214}, kFogId, 0, kFogThumb, nullptr, 0, kMaxFog);
-  AddButton(328, 318, kOkId, 81);
-  AddButton(432, 318, kCancelId, 82);
+  AddButton(328, 318, kOkId, kStringGraphicsOk);
+  AddButton(432, 318, kCancelId, kStringGraphicsCancel);
   BecomeModal();
   mPreviewTimer.Start();
   return 1;

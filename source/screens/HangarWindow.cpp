@@ -10,6 +10,7 @@
 #include "Drovane/files/HotSpotList.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "game/camera/ViewState.h"
 #include "platform/VirtualKeys.h"
 #include "screens/MenuPicture.h"
@@ -34,18 +35,17 @@ constexpr platform::Rect kLabelStart{10, 10, 11, 11};
 // A light card under the label's dark text, whatever part of the panorama lies behind it.
 constexpr int32_t kLabelBackground = 21;
 constexpr int32_t kNamedIds = 25;
-constexpr int32_t kLabelStrings = 100;
 
 struct HangarButton {
   int32_t left;
-  int32_t stringId;
+  uint32_t stringId;
   int32_t choice;
 };
 constexpr int32_t kButtonTop = 426;
-constexpr std::array<HangarButton, 4> kButtons = {{{22, 125, kHangarCatalog},
-                                                   {174, 126, kHangarMissionLog},
-                                                   {326, 127, kHangarInventory},
-                                                   {478, 128, kHangarExit}}};
+constexpr std::array<HangarButton, 4> kButtons = {{{22, kStringHangarCatalog, kHangarCatalog},
+                                                   {174, kStringHangarMissionLog, kHangarMissionLog},
+                                                   {326, kStringHangarInventory, kHangarInventory},
+                                                   {478, kStringHangarDone, kHangarExit}}};
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void HangarWindow::AddButtons() {
     const HangarButton& entry = kButtons[i];
     auto* button = new SoundPushButton({entry.left, kButtonTop, entry.left + 1, kButtonTop + 1},
                                        static_cast<int32_t>(i), this, picture, this, 1);
-    button->SetCaption(LocalizedString(static_cast<uint32_t>(entry.stringId)));
+    button->SetCaption(LocalizedString(entry.stringId));
     button->Initialize();
   }
 }
@@ -192,7 +192,8 @@ void HangarWindow::UpdateHover() {
 void HangarWindow::ShowHotSpotLabel(int32_t id, const platform::Point& point) {
   if (id > kNamedIds) return;
   if (mLabelsOn && mpLabel) {
-    mpLabel->SetText(LocalizedString(static_cast<uint32_t>(kLabelStrings + id)));
+    // The hot spots' labels run by region id from the catalog's.
+    mpLabel->SetText(LocalizedString(kStringHangarCatalogSpot + static_cast<uint32_t>(id)));
     mpLabel->SizeToText();
     platform::Rect place{point.x, point.y, point.x + mpLabel->Width(), point.y + mpLabel->Height()};
     KeepRectInside(place);

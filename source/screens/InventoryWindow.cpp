@@ -4,6 +4,7 @@
 #include "Drovane/graphics/BitmapFileReader.h"
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/text/LanguageStrings.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliEquipment.h"
 #include "screens/MenuPicture.h"
@@ -12,9 +13,8 @@ namespace {
 
 constexpr const char* kForm = "invntory.bmp";
 constexpr const char* kCheckMark = "invnchk.bmp";
-constexpr uint32_t kModelNameStrings = 400;
-constexpr uint32_t kLabelStrings = 410;
-constexpr std::array<uint32_t, 3> kHeadingStrings = {420, 421, 422};
+constexpr std::array<uint32_t, 3> kHeadingStrings = {kStringInventoryMaker, kStringSalesOfficeAddress,
+                                                     kStringServiceDepotAddress};
 constexpr uint32_t kInkColour = 47 << 16 | 47 << 8 | 47;
 
 constexpr std::array<int32_t, 6> kColumnX = {171, 297, 322, 348, 376, 404};
@@ -62,11 +62,12 @@ InventoryWindow::~InventoryWindow() { InventoryWindow::DestroyImage(); }
 
 int32_t InventoryWindow::Initialize() {
   GraphicWindow::Initialize();
+  // The models' names and the equipment columns' labels each run from the first one's on.
   for (int32_t model = 0; model < kModels; ++model)
-    mModelNames[static_cast<size_t>(model)] = LocalizedString(kModelNameStrings + static_cast<uint32_t>(model));
+    mModelNames[static_cast<size_t>(model)] = LocalizedString(kStringModelRanger + static_cast<uint32_t>(model));
   for (size_t i = 0; i < mHeadings.size(); ++i) mHeadings[i] = LocalizedString(kHeadingStrings[i]);
   for (int32_t label = 0; label < kEquipmentColumns; ++label)
-    mLabels[static_cast<size_t>(label)] = LocalizedString(kLabelStrings + static_cast<uint32_t>(label));
+    mLabels[static_cast<size_t>(label)] = LocalizedString(kStringRescueHarness + static_cast<uint32_t>(label));
   return 1;
 }
 

@@ -8,7 +8,9 @@
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "platform/VirtualKeys.h"
+#include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsColors.h"
 #include "screens/SoundPushButton.h"
 
@@ -38,10 +40,6 @@ constexpr uint32_t kLineColour = 0x000040;      // navy
 constexpr uint32_t kSelectedColour = 0xC5C5EF;  // lavender
 constexpr int32_t kListFillIndex = 189;
 
-constexpr uint32_t kTitleString = 220, kOkString = 221, kCommandString = 223, kKeysString = 224;
-constexpr uint32_t kSeparatorString = 225, kJoinerString = 226;
-constexpr uint32_t kControlString = 227, kAltString = 228, kShiftString = 229;
-constexpr uint32_t kFirstCommandName = 150, kFirstKeyName = 700;
 constexpr int32_t kShiftBit = 1, kControlBit = 2, kAltBit = 4;
 
 }  // namespace
@@ -57,7 +55,7 @@ int32_t KeyboardListWindow::Initialize() {
   mKeys->AddScrollBars(1, 0, nullptr);
   mKeys->FitHeightToLines();
   auto* ok = new SoundPushButton({kOkLeft, kOkTop, kOkLeft + 1, kOkTop + 1}, kOkId, this, kButtonPicture, this, 1);
-  ok->SetCaption(LocalizedString(kOkString));
+  ok->SetCaption(LocalizedString(kStringKeyboardControlsOk));
   ok->SetCaptionColors(&ControlsTextColor, &ControlsHighlightColor);
   ok->Initialize();
   AddToModalList(this);
@@ -67,12 +65,13 @@ int32_t KeyboardListWindow::Initialize() {
 }
 
 void KeyboardListWindow::AddTexts() {
-  auto* title = new TextWindow(kTitle, 0, static_cast<int32_t>(kTitleString), this, this, 1);
+  auto* title = new TextWindow(kTitle, 0, kStringKeyboardControls, this, this, 1);
   title->SetFontAttributes(kTitleFontHeight, 0, 0);
   title->SetTextOptions(kTextCenter);
   title->SetTextColor(&ControlsHighlightColor);
   title->MoveTo((Width() - title->Width()) / 2, kTitle.top);
-  for (const auto& [rect, string] : {std::pair{kCommandHeading, kCommandString}, std::pair{kKeysHeading, kKeysString}}) {
+  for (const auto& [rect, string] :
+       {std::pair{kCommandHeading, kStringCommandHeading}, std::pair{kKeysHeading, kStringKeysHeading}}) {
     auto* heading = new TextWindow(rect, 0, static_cast<int32_t>(string), this, this, 1);
     heading->SetFontAttributes(kListFontHeight, 0, kHeadingFontFlags);
     heading->SetTextColor(&kLineColour);
@@ -107,23 +106,23 @@ void KeyboardListWindow::AddBindings(const KeyBindingList& list) {
 }
 
 std::string KeyboardListWindow::GetCommandName(int32_t command) {
-  return LocalizedString(kFirstCommandName + static_cast<uint32_t>(command));
+  return LocalizedString(CommandNameString(command));
 }
 
 void KeyboardListWindow::AppendKeyText(std::string& text, int32_t key, int32_t modifiers, int32_t n) {
-  if (n != 0) text += LocalizedString(kSeparatorString);
-  const std::string joiner = LocalizedString(kJoinerString);
+  if (n != 0) text += LocalizedString(kStringKeySeparator);
+  const std::string joiner = LocalizedString(kStringKeyJoiner);
   bool any = false;
   const auto add = [&](uint32_t stringId) {
     if (any) text += joiner;
     text += LocalizedString(stringId);
     any = true;
   };
-  if (modifiers & kControlBit) add(kControlString);
-  if (modifiers & kAltBit) add(kAltString);
-  if (modifiers & kShiftBit) add(kShiftString);
+  if (modifiers & kControlBit) add(kStringControlKey);
+  if (modifiers & kAltBit) add(kStringAltKey);
+  if (modifiers & kShiftBit) add(kStringShiftKey);
   if (any) text += joiner;
-  text += LocalizedString(kFirstKeyName + static_cast<uint32_t>(key));
+  text += LocalizedString(KeyNameString(key));
 }
 
 int32_t KeyboardListWindow::DoCommand(GraphicWindow* sender, int32_t senderId, int32_t code, intptr_t) {

@@ -5,7 +5,9 @@
 #include "Drovane/input/KeyCharacters.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/text/Languages.h"
+#include "StringIds.h"
 #include "platform/VirtualKeys.h"
+#include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsPicture.h"
 
 using namespace platform;
@@ -25,7 +27,6 @@ constexpr int32_t kSymbolWidth = 13;
 constexpr int32_t kSymbolHeight = 10;
 constexpr int32_t kSymbols = 10;
 
-constexpr uint32_t kFirstKeyName = 700;
 constexpr int32_t kLabelFontHeight = 10;
 constexpr uint32_t kLabelColor = 0x000000;
 // Labels start just inside the key's edge.
@@ -38,8 +39,10 @@ struct ShortKeyName {
   uint32_t stringId;
 };
 constexpr ShortKeyName kShortKeyNames[] = {
-    {VK_CLEAR, 960},   {VK_DELETE, 961}, {VK_HOME, 962},  {VK_INSERT, 963},   {VK_NUMLOCK, 964},
-    {VK_NEXT, 965},    {VK_PRIOR, 966},  {VK_PAUSE, 967}, {VK_SNAPSHOT, 968}, {VK_SCROLL, 969},
+    {VK_CLEAR, kStringShortClear},   {VK_DELETE, kStringShortDelete},     {VK_HOME, kStringShortHome},
+    {VK_INSERT, kStringShortInsert}, {VK_NUMLOCK, kStringShortNumLock},   {VK_NEXT, kStringShortPageDown},
+    {VK_PRIOR, kStringShortPageUp},  {VK_PAUSE, kStringShortPause},       {VK_SNAPSHOT, kStringShortPrintScreen},
+    {VK_SCROLL, kStringShortScrollLock},
 };
 
 // The symbol's column in "nontext.bmp", or -1 for a key drawn without one.
@@ -209,7 +212,7 @@ bool KeyboardPanel::KeyAtPoint(int32_t x, int32_t y, int32_t& key) const {
 }
 
 std::string KeyboardPanel::GetKeyName(int32_t language, int32_t key) const {
-  return LocalizedString(kFirstKeyName + static_cast<uint32_t>(key), language);
+  return LocalizedString(KeyNameString(key), language);
 }
 
 // The key's name, or its short name where the name would not be whole on the key.

@@ -5,6 +5,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/graphics/MatchSurfaceColor.h"
 #include "Drovane/video/SmackerBuffer.h"
+#include "StringIds.h"
 #include "platform/FileHandle.h"
 
 namespace {
@@ -69,10 +70,11 @@ void LoadingScreen::DrawStageNames(CBackBuffer& screen, uint32_t stageMask, bool
   for (int32_t k = 0; k < kStages; ++k) {
     if (!(stageMask & (1u << k))) continue;
     const bool brightest = !ended && k == newest;
-    DrawLine(screen, LocalizedString(kFirstStageString + k), top, brightest ? kNewestText : kOlderText, mFont);
+    // The stages' names run from the first stage's on; "Starting Simulation..." follows the last.
+    DrawLine(screen, LocalizedString(kStringTweakStage + k), top, brightest ? kNewestText : kOlderText, mFont);
     top += kLineHeight;
   }
-  if (ended) DrawLine(screen, LocalizedString(kStartingString), top, kNewestText, mFont);
+  if (ended) DrawLine(screen, LocalizedString(kStringStartingSimulation), top, kNewestText, mFont);
 }
 
 void LoadingScreen::DrawBar(CBackBuffer& screen, int32_t begun) {

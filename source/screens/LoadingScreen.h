@@ -15,9 +15,6 @@ class SmackerBuffer;
 class LoadingScreen {
 public:
   static constexpr int32_t kStages = 15;
-  // The string of stage k is kFirstStageString + k; kStartingString follows the last.
-  static constexpr uint32_t kFirstStageString = 650;
-  static constexpr uint32_t kStartingString = 665;
 
   // Opens the hourglass at that path when the file is there.
   explicit LoadingScreen(const std::string& hourglassPath);

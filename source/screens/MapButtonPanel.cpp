@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Drovane/graphics/BackBuffer.h"
+#include "StringIds.h"
 #include "game/missions/Missions.h"
 #include "game/radar/RadarMap.h"
 #include "game/traffic/Auto.h"
@@ -23,15 +24,6 @@ constexpr uint32_t kNameColour = 0xFFDA6F;
 constexpr int32_t kMenuId = 1;
 constexpr int32_t kMenuFontHeight = 20;
 constexpr int32_t kUndispatchItem = 1;
-
-// String ids of the blip menu.
-constexpr int32_t kLabelAuto = 90;
-constexpr int32_t kLabelSpeeder = 91;
-constexpr int32_t kLabelCriminal = 92;
-constexpr int32_t kLabelPolice = 93;
-constexpr int32_t kLabelAmbulance = 94;
-constexpr int32_t kLabelFireTruck = 95;
-constexpr int32_t kLabelUndispatch = 96;
 
 bool Contains(const platform::Rect& r, int32_t x, int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -196,19 +188,19 @@ void MapButtonPanel::ShowBlipMenu(int32_t vehicle, const platform::Point& point)
   menu->Initialize();
   menu->SetFontAttributes(kMenuFontHeight, 0, 0);
   menu->InsertLocalizedString(GetBlipLabelId(vehicle), -1);
-  menu->InsertLocalizedString(kLabelUndispatch, -1);
+  menu->InsertLocalizedString(kStringUndispatch, -1);
 }
 
 int32_t MapButtonPanel::GetBlipLabelId(int32_t vehicle) const {
   if (vehicle < 0 || vehicle >= kAutoSlots) return 0;
   const Auto* car = gAutoTable[static_cast<size_t>(vehicle)];
   if (!car) return 0;
-  if (IsCarModel(car->model)) return car->flags & kAutoMissionCar ? kLabelSpeeder : kLabelAuto;
+  if (IsCarModel(car->model)) return car->flags & kAutoMissionCar ? kStringBlipSpeeder : kStringBlipAuto;
   switch (car->model) {
-    case kModelCriminalCar: return kLabelCriminal;
-    case kModelAmbulance: return kLabelAmbulance;
-    case kModelFireTruck: return kLabelFireTruck;
-    case kModelPoliceCar: return kLabelPolice;
+    case kModelCriminalCar: return kStringBlipCriminalVehicle;
+    case kModelAmbulance: return kStringBlipAmbulance;
+    case kModelFireTruck: return kStringBlipFireTruck;
+    case kModelPoliceCar: return kStringBlipPoliceCar;
     default: return 0;
   }
 }

@@ -1,6 +1,7 @@
 #include "screens/MenuDescription.h"
 
 #include "Drovane/toolkit/GraphicWindow.h"
+#include "StringIds.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ MenuDescription MenuBase(const char* picture, const platform::Rect& rect, int32_
 
 MenuDescription MainMenuDescription() {
   MenuDescription menu = MenuBase("main1.bmp", {2, 29, 426, 416}, 64);
-  menu.firstItemString = 55;
+  menu.firstItemString = kStringNewCareerGame;
   menu.itemCount = 5;
   menu.firstChoice = 0;
   menu.itemLeft = 116;
@@ -43,12 +44,13 @@ MenuDescription PlayMenuDescription(int32_t gameMode) {
   menu.titleCentred = 1;
   menu.itemLeft = 102;
   if (gameMode == kUserGameMode) {
-    menu.firstItemString = 60;
+    menu.firstItemString = kStringCitySettings;
     menu.itemCount = 8;
     menu.firstChoice = 0;
     menu.itemTop = 64;
   } else {
-    menu.firstItemString = 61;
+    // A career game's settings menu leaves out the city settings.
+    menu.firstItemString = kStringGraphics;
     menu.itemCount = 7;
     menu.firstChoice = 1;
     menu.itemTop = 104;

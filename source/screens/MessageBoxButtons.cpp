@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "StringIds.h"
+
 namespace {
 constexpr size_t kMaxShownButtons = 2;
 constexpr uint32_t kFirstNegativeButton = 0x10000;
@@ -29,12 +31,12 @@ uint32_t EscapeAnswer(uint32_t buttons) {
 
 int32_t ButtonCaptionId(uint32_t button) {
   switch (button) {
-    case kBoxOk: return 20;
-    case kBoxCancel: return 21;
-    case kBoxYes: return 22;
-    case kBoxNo: return 23;
-    case kBoxRetry: return 24;
-    case kBoxAbort: return 25;
+    case kBoxOk: return kStringButtonOk;
+    case kBoxCancel: return kStringButtonCancel;
+    case kBoxYes: return kStringButtonYes;
+    case kBoxNo: return kStringButtonNo;
+    case kBoxRetry: return kStringButtonRetry;
+    case kBoxAbort: return kStringButtonAbort;
     default: return 0;
   }
 }

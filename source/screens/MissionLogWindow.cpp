@@ -7,6 +7,7 @@
 #include "Drovane/graphics/BitmapFileReader.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/TextListWindow.h"
+#include "StringIds.h"
 #include "game/career/EventLog.h"
 #include "screens/MenuPicture.h"
 #include "screens/SoundPushButton.h"
@@ -21,12 +22,12 @@ constexpr const char* kButtonPicture = "mssn_btn.bmp";
 struct LogButton {
   int32_t id;
   int32_t left;
-  int32_t stringId;
+  uint32_t stringId;
 };
 constexpr int32_t kButtonTop = 380;
-constexpr std::array<LogButton, 3> kButtons = {{{MissionLogWindow::kByDateButton, 80, 530},
-                                               {MissionLogWindow::kByTypeButton, 280, 531},
-                                               {MissionLogWindow::kDoneButton, 480, 532}}};
+constexpr std::array<LogButton, 3> kButtons = {{{MissionLogWindow::kByDateButton, 80, kStringLogByDate},
+                                               {MissionLogWindow::kByTypeButton, 280, kStringLogByType},
+                                               {MissionLogWindow::kDoneButton, 480, kStringLogDone}}};
 
 constexpr platform::Rect kListRect{66, 84, 592, 370};
 constexpr int32_t kListFontHeight = 18;
@@ -62,7 +63,7 @@ void MissionLogWindow::AddButtons() {
   for (const LogButton& entry : kButtons) {
     auto* button = new SoundPushButton({entry.left, kButtonTop, entry.left + 1, kButtonTop + 1}, entry.id, this,
                                        kButtonPicture, this, 1);
-    button->SetCaption(LocalizedString(static_cast<uint32_t>(entry.stringId)));
+    button->SetCaption(LocalizedString(entry.stringId));
     button->Initialize();
   }
 }

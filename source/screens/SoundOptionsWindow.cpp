@@ -4,6 +4,7 @@
 
 #include "Drovane/toolkit/ButtonWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
+#include "StringIds.h"
 #include "screens/SoundCheckBox.h"
 #include "screens/VolumeScale.h"
 
@@ -32,7 +33,10 @@ struct Label {
   uint32_t string;
 };
 constexpr Label kLabels[] = {
-    {{150, 368, 280, 383}, 130}, {{113, 287, 210, 302}, 138}, {{214, 287, 316, 302}, 137}, {{348, 287, 382, 302}, 140}};
+    {{150, 368, 280, 383}, kStringGameVolume},
+    {{113, 287, 210, 302}, kStringCommercials},
+    {{214, 287, 316, 302}, kStringDj},
+    {{348, 287, 382, 302}, kStringRadioVolume}};
 
 SoundCheckBox* AddCheckBox(GraphicWindow* parent, int32_t left, int32_t top, int32_t id) {
   auto* box = new SoundCheckBox({left, top, left + 1, top + 1}, id, parent, kCheckPicture, parent, 1);
@@ -56,8 +60,8 @@ int32_t SoundOptionsWindow::Initialize() {
   mRadioVolume = AddSlider({350, 78, 382, 270}, kRadioVolumeId, 1, nullptr, nullptr, kLowestPosition,
                            kHighestPosition);
   mStation = AddSlider({393, 91, 439, 279}, kStationId, 1, kStationThumb, kStationTrack, 0, 2);
-  AddButton(334, 331, kOkId, 141, kButtonPicture);
-  AddButton(334, 359, kCancelId, 142, kButtonPicture);
+  AddButton(334, 331, kOkId, kStringSoundOk, kButtonPicture);
+  AddButton(334, 359, kCancelId, kStringSoundCancel, kButtonPicture);
   BecomeModal();
   return 1;
 }

@@ -1,10 +1,10 @@
 #include "shell/FileErrors.h"
 
-namespace {
-constexpr int32_t kFirstFileErrorString = 350;
-}  // namespace
+#include "StringIds.h"
 
+// The errors' strings run by error code from no error's.
 int32_t FileErrorStringId(int32_t code) {
-  if (code < kFileErrorNone || code > kFileErrorCancelled) return kFirstFileErrorString;
-  return kFirstFileErrorString + code;
+  const auto first = static_cast<int32_t>(kStringFileErrorNone);
+  if (code < kFileErrorNone || code > kFileErrorCancelled) return first;
+  return first + code;
 }

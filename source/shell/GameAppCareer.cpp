@@ -4,6 +4,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/video/SmackerBuffer.h"
+#include "StringIds.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/career/PlayTimer.h"
@@ -27,8 +28,6 @@ constexpr int32_t kGraduationPoints = 1000;
 constexpr uint32_t kNoticeRepeatMs = 300000;
 // Ten seconds on foot after the notice, the career moves on.
 constexpr uint32_t kLeavingMs = 10000;
-constexpr uint32_t kGraduatedString = 550;
-constexpr uint32_t kReturnToHangarString = 551;
 constexpr const char* kNoticeSoundFile = "gradnot.wav";
 
 }  // namespace
@@ -126,8 +125,8 @@ int32_t CGameApp::EndCareerCity() {
 bool CGameApp::IsFlying() const { return CurrentMode() == kModeFlight; }
 
 int32_t CGameApp::PostGameMessage() {
-  gMessageLines.AddMessage(LocalizedString(kGraduatedString));
-  gMessageLines.AddMessage(LocalizedString(kReturnToHangarString));
+  gMessageLines.AddMessage(LocalizedString(kStringGraduated));
+  gMessageLines.AddMessage(LocalizedString(kStringReturnToHangar));
   std::string path;
   if (!gDataPaths.GetPathString(kDataSound, 0, kNoticeSoundFile, path)) return 0;
   if (!mpNoticeSound) mpNoticeSound = std::make_unique<DigitalSound>();

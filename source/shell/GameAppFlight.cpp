@@ -7,6 +7,7 @@
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/text/LanguageStrings.h"
+#include "StringIds.h"
 #include "game/career/EventLog.h"
 #include "game/career/PlayTimer.h"
 #include "game/city/CityArrays.h"
@@ -38,9 +39,6 @@
 
 namespace {
 
-constexpr int32_t kJoysticksChangedString = 30;
-constexpr int32_t kCityErrorString = 31;
-constexpr int32_t kFileCorruptString = 354;
 // A paused frame waits this long before and after its work.
 constexpr uint32_t kPausedWaitMs = 20;
 
@@ -106,7 +104,7 @@ bool CGameApp::StartFlightWorld() {
     return false;
   }
   // Without a city there is nothing to fly over.
-  ShowStringMessage(kCityErrorBox, kCityErrorString, kBoxOk);
+  ShowStringMessage(kCityErrorBox, kStringCityStartFailed, kBoxOk);
   return false;
 }
 
@@ -163,9 +161,9 @@ bool CGameApp::LoadFlightWorld() {
 void CGameApp::ShowFirstEntryNotices() {
   if (!mJoysticksChecked) {
     mJoysticksChecked = true;
-    if (CheckJoysticksChanged()) ShowStringMessage(kNoticeBox, kJoysticksChangedString, kBoxOk);
+    if (CheckJoysticksChanged()) ShowStringMessage(kNoticeBox, kStringJoysticksChanged, kBoxOk);
   }
-  if (gCityFellBack) ShowStringMessage(kNoticeBox, kFileCorruptString, kBoxOk);
+  if (gCityFellBack) ShowStringMessage(kNoticeBox, kStringFileCorrupt, kBoxOk);
 }
 
 void CGameApp::RunGameFrame() {

@@ -4,6 +4,7 @@
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/files/PathHelpers.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/city/CityFile.h"
 #include "game/world/WorldStage.h"
@@ -22,13 +23,7 @@
 
 namespace {
 
-constexpr int32_t kOpenCityTitle = 40;
-constexpr int32_t kSaveUserTitle = 46;
-constexpr int32_t kSaveCareerTitle = 47;
-constexpr int32_t kUserFilter = 43;
-constexpr int32_t kCareerFilter = 45;
 constexpr char kFilterSeparator = '?';
-constexpr uint32_t kReplaceCityQuestion = 51;
 
 // The title and the filter list of the string ids; false when either text is missing.
 bool LoadDialogTexts(int32_t titleId, int32_t filterId, std::string& title, std::string& filter) {
@@ -103,8 +98,8 @@ int32_t CGameApp::ChooseSaveFileName() {
   std::string folder = LastSaveFolder();
   if (folder.empty()) folder = SaveFolder();
   std::string path = folder + name;
-  const uint32_t chosen = ShowSaveFileDialog(path, career ? kSaveCareerTitle : kSaveUserTitle,
-                                             career ? kCareerFilter : kUserFilter, {});
+  const uint32_t chosen = ShowSaveFileDialog(path, career ? kStringSaveCareerGameTitle : kStringSaveUserGameTitle,
+                                             career ? kStringCareerGameFilter : kStringUserGameFilter, {});
   if (chosen != 0) return kFileErrorCancelled;
   const std::string extension = career ? ".hvc" : ".hvu";
   const std::string base = ChosenBase(path, extension);
@@ -120,7 +115,7 @@ int32_t CGameApp::ChooseSaveFileName() {
 bool CGameApp::AskToReplaceCity(const std::string& cityPath) {
   std::string name;
   GetFileNamePart(cityPath, name);
-  std::string text = LocalizedString(kReplaceCityQuestion);
+  std::string text = LocalizedString(kStringReplaceCityQuestion);
   const size_t at = text.find("%s");
   if (at != std::string::npos) text.replace(at, 2, name);
   // The flight view comes back where the save dialog was, not to leave its frame around the box.
@@ -150,7 +145,8 @@ uint32_t CGameApp::OpenGameFileByKind(const std::string& path, int32_t kind) {
 
 int32_t CGameApp::OpenGameFromMenu(int32_t titleId, int32_t filterId) {
   std::string path;
-  if (ShowOpenFileDialog(path, titleId, filterId, OpenDialogStartFolder(titleId == kOpenCityTitle)) != 0) {
+  const bool openingCity = titleId == static_cast<int32_t>(kStringOpenCityTitle);
+  if (ShowOpenFileDialog(path, titleId, filterId, OpenDialogStartFolder(openingCity)) != 0) {
     return kFileErrorCancelled;
   }
   StoreFolderPreference(kLastOpenFolderPrefsId, path);

@@ -4,6 +4,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/city/CityStart.h"
 #include "game/world/WorldCity.h"
@@ -33,14 +34,7 @@ enum PlayMenuChoice : int32_t {
   kPlayMenuLeaveCity = 6,
   kPlayMenuContinue = 7,
 };
-// The open dialogs' titles and filters.
-constexpr int32_t kOpenCityTitle = 40;
-constexpr int32_t kOpenCityFilter = 41;
-constexpr int32_t kOpenUserTitle = 42;
-constexpr int32_t kOpenUserFilter = 43;
-constexpr int32_t kOpenCareerTitle = 44;
-constexpr int32_t kOpenCareerFilter = 45;
-constexpr int32_t kSaveQuestionString = 49;
+
 constexpr int32_t kAddToParent = 1;
 
 }  // namespace
@@ -76,9 +70,9 @@ int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
       LeaveMode(kModeMainMenu);
       EnterMode(kModeCareer);
       return 1;
-    case kMainMenuOpenCareer: return OpenFromMainMenu(kOpenCareerTitle, kOpenCareerFilter);
-    case kMainMenuNewUserGame: return OpenFromMainMenu(kOpenCityTitle, kOpenCityFilter);
-    case kMainMenuOpenUserGame: return OpenFromMainMenu(kOpenUserTitle, kOpenUserFilter);
+    case kMainMenuOpenCareer: return OpenFromMainMenu(kStringOpenCareerGameTitle, kStringCareerGameFilter);
+    case kMainMenuNewUserGame: return OpenFromMainMenu(kStringOpenCityTitle, kStringCityFilter);
+    case kMainMenuOpenUserGame: return OpenFromMainMenu(kStringOpenUserGameTitle, kStringUserGameFilter);
     case kMainMenuQuit:
       mMainMenuScreen.Destroy();
       LeaveMode(kModeMainMenu);
@@ -124,7 +118,7 @@ int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
     case kPlayMenuLeaveCity:
       CloseRootWindow(kPlayMenuWindowId);
       mLeaveCity = 1;
-      ShowStringMessage(kSavePromptBox, kSaveQuestionString, kBoxYes | kBoxNo);
+      ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kBoxYes | kBoxNo);
       return 1;
     case kMenuCancelled:
     case kPlayMenuContinue:

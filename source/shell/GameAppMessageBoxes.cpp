@@ -3,6 +3,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/debug/SystemReport.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "StringIds.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
 #include "screens/TextEntryMessageBox.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kAddToParent = 1;
 constexpr int32_t kCloseOnAnswer = 1;
-constexpr int32_t kCheatPromptString = 37;
 constexpr const char* kCheatFieldBackground = "MBoxCht.bmp";
 
 // Colours the box, builds it and centres it in the root.
@@ -51,7 +51,7 @@ MessageBoxWindow* CGameApp::ShowStringMessage(int32_t windowId, int32_t stringId
 int32_t CGameApp::ShowTextEntryBox() {
   if (!mpRootWindow) return 0;
   const MessageBoxLook& look = DefaultMessageBoxLook();
-  auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, kCheatPromptString, "", kCheatBox,
+  auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, kStringCheatPrompt, "", kCheatBox,
                                       mpRootWindow, this, kAddToParent, kCloseOnAnswer, kCheatFieldBackground,
                                       look.boxBitmap, look.buttonBitmap, look.stripBitmap);
   OpenBox(*box, look, *mpRootWindow);

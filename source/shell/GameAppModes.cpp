@@ -12,6 +12,7 @@
 #include "Drovane/video/SmackerPlayer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/DispatchBracket.h"
+#include "StringIds.h"
 #include "pel3d/math/View.h"
 #include "platform/FileHandle.h"
 #include "platform/MessageQueue.h"
@@ -32,7 +33,6 @@ constexpr uint32_t kVideoOpenFlags = 0xFE000;
 constexpr int32_t kVideoExtraValue = -1;
 // The screens draw their windows between two such waits.
 constexpr uint32_t kScreenWaitMs = 30;
-constexpr int32_t kUnrecoverableErrorString = 32;
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void CGameApp::FailFlight() {
     while (mpScreenBuffer->mLockCount > 0) mpScreenBuffer->Unlock();
   }
   CloseRootChildren();
-  ShowStringMessage(kUnrecoverableErrorBox, kUnrecoverableErrorString, kBoxYes | kBoxNo);
+  ShowStringMessage(kUnrecoverableErrorBox, kStringUnrecoverableError, kBoxYes | kBoxNo);
 }
 
 void CGameApp::StartIntro() {

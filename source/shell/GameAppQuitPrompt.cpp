@@ -1,6 +1,7 @@
 // The quit and save questions, the notice and error boxes, and what follows their answers.
 #include "game/career/GameState.h"
 #include "Drovane/files/DataSetFault.h"
+#include "StringIds.h"
 #include "game/world/WorldShutdown.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr int32_t kQuitQuestionString = 3;
-constexpr int32_t kSaveQuestionString = 49;
-constexpr int32_t kGameSavedString = 48;
 constexpr uint32_t kYesNo = kBoxYes | kBoxNo;
 // A two-button question's affirmative answer.
 constexpr int32_t kAnswerYes = kBoxYes;
@@ -26,7 +24,7 @@ void CGameApp::ShowQuitPrompt() {
     EnterMode(kModeQuit);
     return;
   }
-  ShowStringMessage(kQuitPromptBox, kQuitQuestionString, kYesNo);
+  ShowStringMessage(kQuitPromptBox, kStringQuitQuestion, kYesNo);
 }
 
 int32_t CGameApp::AnswerQuitPrompt(GraphicWindow*, int32_t code, intptr_t) {
@@ -42,7 +40,7 @@ int32_t CGameApp::AnswerQuitPrompt(GraphicWindow*, int32_t code, intptr_t) {
     EnterMode(kModeQuit);
     return 1;
   }
-  ShowStringMessage(kSavePromptBox, kSaveQuestionString, kYesNo);
+  ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kYesNo);
   return 1;
 }
 
@@ -62,7 +60,7 @@ int32_t CGameApp::AnswerSavePrompt(GraphicWindow*, int32_t code, intptr_t) {
   }
   const int32_t result = SaveCurrentGame();
   if (result == kFileErrorNone) {
-    ShowStringMessage(kNoticeBox, kGameSavedString, kBoxOk);
+    ShowStringMessage(kNoticeBox, kStringGameSaved, kBoxOk);
   } else if (result == kFileErrorCancelled) {
     ContinueAfterBox();
   } else {
@@ -76,7 +74,7 @@ int32_t CGameApp::AnswerSavePrompt(GraphicWindow*, int32_t code, intptr_t) {
 
 void CGameApp::ShowSaveResult(int32_t result) {
   if (result == kFileErrorNone) {
-    ShowStringMessage(kNoticeBox, kGameSavedString, kBoxOk);
+    ShowStringMessage(kNoticeBox, kStringGameSaved, kBoxOk);
   } else {
     ReportFileError(result);
   }

@@ -6,6 +6,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/app/MainWindow.h"
+#include "StringIds.h"
 #include "platform/ByteOrder.h"
 #include "platform/MessageBox.h"
 #include "screens/ControlClickSound.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kSoundFailedString = 35;
 constexpr int32_t kFullVolume = 10000;
 constexpr const char* kClickSoundFile = "button.wav";
 
@@ -40,7 +40,7 @@ VolumeRecord ReadVolumeRecord(const PrefsFile& prefs) {
 void CGameApp::PrepareSound() {
   mSoundPrepared = true;
   if (!InitSoundEffects(mpMainWindow->mWindow))
-    platform::ShowMessageBox(LocalizedString(kSoundFailedString), kGameTitle, platform::MB_OK);
+    platform::ShowMessageBox(LocalizedString(kStringSoundFailed), kGameTitle, platform::MB_OK);
   LoadEffectVolume();
   gSoundEffectVolumeListener.Register();
   LoadSoundEffects();

@@ -1,21 +1,15 @@
 // The way on offered after a wreck that left the player with nothing to fly and no money for
 // another helicopter: leaving the city for a new game.
 #include "game/heli/HeliWreckNotice.h"
+#include "StringIds.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/GameApp.h"
 #include "shell/MessageBoxIds.h"
 
-namespace {
-
-constexpr int32_t kStrandedQuestionString = 602;
-constexpr int32_t kSaveQuestionString = 49;
-
-}  // namespace
-
 void CGameApp::OfferLeaveWhenStranded() {
   if (!TakeStrandedNotice()) return;
   ++mPauseCount;
-  ShowStringMessage(kStrandedBox, kStrandedQuestionString, kBoxYes | kBoxNo);
+  ShowStringMessage(kStrandedBox, kStringStrandedQuestion, kBoxYes | kBoxNo);
 }
 
 int32_t CGameApp::AnswerStrandedBox(GraphicWindow*, int32_t code, intptr_t) {
@@ -25,6 +19,6 @@ int32_t CGameApp::AnswerStrandedBox(GraphicWindow*, int32_t code, intptr_t) {
     return 1;
   }
   mLeaveCity = 1;
-  ShowStringMessage(kSavePromptBox, kSaveQuestionString, kBoxYes | kBoxNo);
+  ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kBoxYes | kBoxNo);
   return 1;
 }

@@ -7,15 +7,12 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/files/PathHelpers.h"
 #include "Drovane/files/PrefsFile.h"
+#include "StringIds.h"
 #include "platform/FileHandle.h"
-
-namespace {
-constexpr uint32_t kSaveFolderString = 50;
-}  // namespace
 
 std::string SaveFolder() {
   std::string folder;
-  if (!gDataPaths.GetWritePathString(LocalizedString(kSaveFolderString), folder)) return {};
+  if (!gDataPaths.GetWritePathString(LocalizedString(kStringSaveFolder), folder)) return {};
   AppendBackslash(folder);
   if (!platform::FolderExists(folder) && !platform::MakeFolders(folder)) {
     DebugPrintf("The save folder \"%s\" could not be made.\n", folder.c_str());

@@ -10,6 +10,7 @@
 #include "Drovane/text/Languages.h"
 #include "Drovane/text/StringTable.h"
 #include "Drovane/StringTableFixture.h"
+#include "StringIds.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,24 +21,24 @@ protected:
 };
 
 TEST_F(LanguagesTest, StringIdsShiftByLanguage) {
-  EXPECT_EQ(GetLanguageStringId(650, 3), 2650u);
-  EXPECT_EQ(GetLanguageStringId(650, 1), 650u);
-  EXPECT_EQ(GetLanguageStringId(650, 45), 0u);
-  EXPECT_EQ(GetLanguageStringId(650, -1), 0u);
-  EXPECT_EQ(GetLanguageStringId(650, 0), 650u);
+  EXPECT_EQ(GetLanguageStringId(kStringTweakStage, 3), 2000u + kStringTweakStage);
+  EXPECT_EQ(GetLanguageStringId(kStringTweakStage, 1), uint32_t{kStringTweakStage});
+  EXPECT_EQ(GetLanguageStringId(kStringTweakStage, 45), 0u);
+  EXPECT_EQ(GetLanguageStringId(kStringTweakStage, -1), 0u);
+  EXPECT_EQ(GetLanguageStringId(kStringTweakStage, 0), uint32_t{kStringTweakStage});
   ASSERT_EQ(SetCurrentLanguage(3), 1);
-  EXPECT_EQ(GetLanguageStringId(650, 0), 2650u);
+  EXPECT_EQ(GetLanguageStringId(kStringTweakStage, 0), 2000u + kStringTweakStage);
 }
 
 TEST_F(LanguagesTest, MissingTextsFallBackMarked) {
   std::string text;
-  EXPECT_EQ(LoadLanguageString(text, GetLanguageStringId(3, 3)), 30);
+  EXPECT_EQ(LoadLanguageString(text, GetLanguageStringId(kStringQuitQuestion, 3)), 30);
   EXPECT_EQ(text, "Are you sure you want to quit?(!)");
-  EXPECT_EQ(LoadLanguageString(text, GetLanguageStringId(3, 1)), 30);
+  EXPECT_EQ(LoadLanguageString(text, GetLanguageStringId(kStringQuitQuestion, 1)), 30);
   EXPECT_EQ(text, "Are you sure you want to quit?");
   EXPECT_EQ(LoadLanguageString(text, 2999), 0);
   EXPECT_EQ(text, "#999(!)");
-  EXPECT_EQ(LocalizedString(2, 12), "english(!)");
+  EXPECT_EQ(LocalizedString(kStringLanguageFolder, 12), "english(!)");
 }
 
 TEST_F(LanguagesTest, FindsLanguagesByTheirExactName) {
@@ -53,7 +54,7 @@ TEST_F(LanguagesTest, FindsLanguagesByTheirExactName) {
 
 TEST_F(LanguagesTest, TheBlockAfterTheLastIsTriedToo) {
   gStringTable.Clear();
-  gStringTable.Add(0, "English");
+  gStringTable.Add(kStringLanguageName, "English");
   int32_t language = 0;
   EXPECT_EQ(FindLanguageByName("English(!)", language), 1);
   EXPECT_EQ(language, 2);
@@ -96,7 +97,7 @@ TEST_F(LanguagesTest, SwitchingToTheCurrentLanguageAnswersZero) {
 }
 
 TEST_F(LanguagesTest, ALocaleTheSystemKnowsLeavesNumbersAlone) {
-  gStringTable.Add(3002, "C.UTF-8");
+  gStringTable.Add(3000 + kStringLanguageFolder, "C.UTF-8");
   ASSERT_EQ(SetCurrentLanguage(4), 1);
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C.UTF-8");
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
@@ -170,7 +171,7 @@ TEST_F(LanguagesTest, TheLocaleLanguageNeedsTextsOfItsOwn) {
   EXPECT_EQ(StartingLanguage(), 1);
   EXPECT_EQ(gpDebugConsole->Log().back(),
             "The locale 0x0C07 asks for German, which has no texts of its own; English is used.\n");
-  gStringTable.Add(3003, "Wirklich beenden?");
+  gStringTable.Add(3000 + kStringQuitQuestion, "Wirklich beenden?");
   EXPECT_EQ(StartingLanguage(), 4);
   ScopedEnvironment british("LANG", "en_GB.UTF-8");
   EXPECT_EQ(StartingLanguage(), 1);

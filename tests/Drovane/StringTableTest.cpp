@@ -7,6 +7,7 @@
 #include "Drovane/debug/ErrorReport.h"
 #include "Drovane/text/StringTable.h"
 #include "Drovane/StringTableFixture.h"
+#include "StringIds.h"
 #include "platform/MessageBox.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
@@ -111,7 +112,7 @@ TEST_F(StringTableTest, ErrorReportsShowTheTablesTexts) {
     return platform::IDOK;
   });
   SetErrorTextLookup(FindString);
-  gStringTable.Add(666, "Error");
+  gStringTable.Add(kStringErrorCaption, "Error");
   gStringTable.Add(7, "The mouse pointer could not be shown.");
   ReportError(kErrorCursor, false);
   EXPECT_EQ(text, "The mouse pointer could not be shown.");

@@ -3,22 +3,23 @@
 #include "Drovane/debug/SystemReport.h"
 #include "Drovane/debug/VersionInfo.h"
 #include "FakeProcessor.h"
+#include "StringIds.h"
 #include "StringTableFixture.h"
 
 namespace {
 
 std::vector<std::pair<uint32_t, std::string>> ReportTexts() {
   std::vector<std::pair<uint32_t, std::string>> texts{
-      {4, "Halvorine"},
-      {371, ", %ld Mhz."},
-      {372, "%ldMB Memory\n"},
-      {373, "Version %s\n"},
-      {374, "Debug Version %s\n"},
-      {375, "Unknown, version %ld.%ld"},
-      {376, "DOS, version %ld.%ld"},
-      {377, "16 bit Windows, version %ld.%ld"},
-      {378, "Windows 95 and later, version %ld.%ld"},
-      {379, "Windows NT, version %ld.%ld"},
+      {kStringGameTitle, "Halvorine"},
+      {kStringClockSpeed, ", %ld Mhz."},
+      {kStringMemorySize, "%ldMB Memory\n"},
+      {kStringVersion, "Version %s\n"},
+      {kStringDebugVersion, "Debug Version %s\n"},
+      {kStringUnknownSystem, "Unknown, version %ld.%ld"},
+      {kStringUnknownSystem + 1, "DOS, version %ld.%ld"},
+      {kStringUnknownSystem + 2, "16 bit Windows, version %ld.%ld"},
+      {kStringUnknownSystem + 3, "Windows 95 and later, version %ld.%ld"},
+      {kStringUnknownSystem + 4, "Windows NT, version %ld.%ld"},
   };
   const char* classes[] = {"8086/88-class", "80186-class", "286-class", "386-class", "486-class",
                            "586 (Pentium)-class", "686 (Pentium-Pro)-class", "786-class", "886-class",

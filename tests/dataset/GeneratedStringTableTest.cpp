@@ -7,9 +7,11 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/text/StringTable.h"
+#include "StringIds.h"
 #include "citygen/CityRecipe.h"
 #include "game/career/CareerTable.h"
 #include "platform/Process.h"
+#include "screens/CommandAndKeyNames.h"
 
 namespace {
 
@@ -28,11 +30,11 @@ TEST_F(GeneratedStringTableTest, LoadsWhole) {
   EXPECT_EQ(file.IsComplete(), 1);
   EXPECT_FALSE(file.HasError());
   std::string text;
-  ASSERT_TRUE(gStringTable.Find(3, text));
+  ASSERT_TRUE(gStringTable.Find(kStringQuitQuestion, text));
   EXPECT_EQ(text, "Are you sure you want to quit?");
-  ASSERT_TRUE(gStringTable.Find(433, text));
+  ASSERT_TRUE(gStringTable.Find(kStringCatalogFunds, text));
   EXPECT_EQ(text, "Current\nFunds");
-  ASSERT_TRUE(gStringTable.Find(6, text));
+  ASSERT_TRUE(gStringTable.Find(kStringControlsInstructions, text));
   EXPECT_EQ(text.substr(0, 15), "Instructions:\r\n");
 }
 
@@ -40,40 +42,48 @@ void AddRange(std::vector<uint32_t>& ids, uint32_t first, uint32_t last) {
   for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
 }
 
+void AddRun(std::vector<uint32_t>& ids, uint32_t first, uint32_t count) { AddRange(ids, first, first + count - 1); }
+
 // Every id the game quotes, and the ones it uses without a text.
 std::vector<uint32_t> QuotedIds() {
-  std::vector<uint32_t> ids = {3, 4, 5, 6, 8, 9, 30, 31, 32, 35, 37, 130, 137, 138, 140, 141, 142, 666};
-  AddRange(ids, 0, 2);
-  AddRange(ids, 20, 25);
-  AddRange(ids, 40, 50);
-  AddRange(ids, 55, 67);
-  AddRange(ids, 71, 73);
-  AddRange(ids, 75, 82);
-  AddRange(ids, 90, 96);
-  AddRange(ids, 100, 128);
-  AddRange(ids, 152, 208);
-  AddRange(ids, 220, 221);
-  AddRange(ids, 223, 229);
-  AddRange(ids, 240, 270);
-  AddRange(ids, 290, 304);
-  AddRange(ids, 331, 340);
-  AddRange(ids, 350, 379);
-  AddRange(ids, 400, 408);
-  AddRange(ids, 410, 414);
-  AddRange(ids, 420, 422);
-  AddRange(ids, 430, 438);
-  AddRange(ids, 442, 444);
-  AddRange(ids, 460, 467);
-  AddRange(ids, 470, 477);
-  AddRange(ids, 480, 487);
-  AddRange(ids, 490, 494);
-  AddRange(ids, 500, 506);
-  AddRange(ids, 510, 521);
-  AddRange(ids, 530, 532);
-  AddRange(ids, 550, 551);
-  AddRange(ids, 580, 587);
-  AddRange(ids, 650, 665);
-  AddRange(ids, 960, 969);
+  std::vector<uint32_t> ids = {kStringQuitQuestion,   kStringGameTitle,        kStringDefaults,
+                               kStringControlsInstructions, kStringListAll,    kStringKeyboard,
+                               kStringJoysticksChanged, kStringCityStartFailed, kStringUnrecoverableError,
+                               kStringSoundFailed,    kStringCheatPrompt,      kStringGameVolume,
+                               kStringDj,             kStringCommercials,      kStringRadioVolume,
+                               kStringSoundOk,        kStringSoundCancel,      kStringErrorCaption};
+  AddRun(ids, kStringLanguageName, 3);
+  AddRun(ids, kStringButtonOk, 6);
+  AddRun(ids, kStringOpenCityTitle, 12);
+  AddRun(ids, kStringNewCareerGame, 13);
+  AddRun(ids, kStringBuildingTextures, 3);
+  AddRun(ids, kStringAlwaysLowResolution, 8);
+  AddRun(ids, kStringBlipAuto, 7);
+  AddRun(ids, kStringHangarCatalogSpot, 29);
+  AddRange(ids, CommandNameString(2), CommandNameString(58));
+  AddRun(ids, kStringKeyboardControls, 2);
+  AddRun(ids, kStringCommandHeading, 7);
+  AddRun(ids, static_cast<uint32_t>(CareerCityTextId(0)), kCareerCityCount);
+  AddRun(ids, kStringCareerLevel1, 15);
+  AddRun(ids, kStringCitySettingsOk, 10);
+  AddRun(ids, kStringFileErrorNone, 30);
+  AddRun(ids, kStringModelRanger, 9);
+  AddRun(ids, kStringRescueHarness, 5);
+  AddRun(ids, kStringInventoryMaker, 3);
+  AddRun(ids, kStringCatalogHistory, 9);
+  AddRun(ids, kStringCatalogBuy, 3);
+  AddRun(ids, kStringHistoryTwin212, 8);
+  AddRun(ids, kStringSpecialtiesTwin212, 8);
+  AddRun(ids, kStringDescriptionTwin212, 8);
+  AddRun(ids, kStringBucketDescription, 5);
+  AddRun(ids, kStringMonday, 7);
+  AddRun(ids, kStringJanuary, 12);
+  AddRun(ids, kStringLogByDate, 3);
+  AddRun(ids, kStringGraduated, 2);
+  AddRun(ids, kStringCheckup, 8);
+  AddRun(ids, kStringWrecked, 24);
+  AddRun(ids, kStringTweakStage, 16);
+  AddRun(ids, kStringShortClear, 10);
   return ids;
 }
 
@@ -86,7 +96,7 @@ std::vector<uint32_t> KeyNameIds() {
   AddRange(keys, 65, 90);
   AddRange(keys, 96, 105);
   AddRange(keys, 112, 123);
-  for (uint32_t& key : keys) key += 700;
+  for (uint32_t& key : keys) key = KeyNameString(static_cast<int32_t>(key));
   return keys;
 }
 
@@ -100,11 +110,11 @@ TEST_F(GeneratedStringTableTest, EveryUsedIdHasAText) {
     EXPECT_EQ(text.find("(!)"), std::string::npos) << id;
   }
   std::string text;
-  LoadLanguageString(text, 708);
+  LoadLanguageString(text, KeyNameString(platform::VK_BACK));
   EXPECT_EQ(text, "Back");
-  LoadLanguageString(text, 712);
+  LoadLanguageString(text, KeyNameString(platform::VK_CLEAR));
   EXPECT_EQ(text, "Clear");
-  LoadLanguageString(text, 765);
+  LoadLanguageString(text, KeyNameString('A'));
   EXPECT_EQ(text, "A");
 }
 
@@ -133,14 +143,14 @@ TEST_F(GeneratedStringTableTest, EveryBlockHasItsLanguagesNameAndFolder) {
     uint32_t block = (language - 1) * 1000;
     const LanguageEntry& entry = kLanguages[language - 1];
     std::string text;
-    EXPECT_TRUE(gStringTable.Find(block, text) && text == entry.name) << language;
-    EXPECT_EQ(gStringTable.Has(block + 2), entry.folder != nullptr) << language;
+    EXPECT_TRUE(gStringTable.Find(block + kStringLanguageName, text) && text == entry.name) << language;
+    EXPECT_EQ(gStringTable.Has(block + kStringLanguageFolder), entry.folder != nullptr) << language;
     if (entry.folder) {
-      EXPECT_TRUE(gStringTable.Find(block + 2, text) && text == entry.folder) << language;
+      EXPECT_TRUE(gStringTable.Find(block + kStringLanguageFolder, text) && text == entry.folder) << language;
     }
-    EXPECT_EQ(gStringTable.Has(block + 1), language == 1) << language;
+    EXPECT_EQ(gStringTable.Has(block + kStringLanguageAvailable), language == 1) << language;
     if (language > 1) {
-      EXPECT_FALSE(gStringTable.Has(block + 3)) << language;
+      EXPECT_FALSE(gStringTable.Has(block + kStringQuitQuestion)) << language;
     }
   }
 }

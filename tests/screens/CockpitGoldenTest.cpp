@@ -11,6 +11,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliModel.h"
@@ -31,8 +32,6 @@ using platform::Rect;
 namespace {
 
 // Two of the notices the game shows over the view.
-constexpr uint32_t kGraduatedString = 550;
-constexpr uint32_t kReturnToHangarString = 551;
 
 // Both panels on the generated data set over a 640 x 480 screen, the way the cockpit places
 // them, with two notices over the view.
@@ -96,8 +95,8 @@ TEST_F(CockpitGoldenTest, BothPanelsAndTwoNotices) {
 
   MessageLines lines;
   lines.AllocateLines();
-  lines.AddMessage(LocalizedString(kGraduatedString));
-  lines.AddMessage(LocalizedString(kReturnToHangarString));
+  lines.AddMessage(LocalizedString(kStringGraduated));
+  lines.AddMessage(LocalizedString(kStringReturnToHangar));
   lines.DrawAndExpire(screen);
 
   EXPECT_TRUE(MatchesWindowGolden(*root, "cockpit_panels", {{"notices", {20, 20, 440, 62}}}));

@@ -7,6 +7,7 @@
 
 #include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/GraphicWindow.h"
+#include "StringIds.h"
 #include "screens/DashboardFixture.h"
 #include "screens/PopupMenuWindow.h"
 
@@ -17,9 +18,17 @@ protected:
   void SetUp() override {
     CockpitFixture::SetUp();
     const std::vector<std::pair<uint32_t, std::string>> texts{
-        {90, "Auto"},       {91, "Speeder"},     {92, "Criminal Vehicle"}, {93, "Police Car"},
-        {94, "Ambulance"},  {95, "Fire Truck"},  {96, "Undispatch"},       {184, "Pull over"},
-        {185, "Clear the area"}, {186, "Fire alert"}, {187, "???"}};
+        {kStringBlipAuto, "Auto"},
+        {kStringBlipSpeeder, "Speeder"},
+        {kStringBlipCriminalVehicle, "Criminal Vehicle"},
+        {kStringBlipPoliceCar, "Police Car"},
+        {kStringBlipAmbulance, "Ambulance"},
+        {kStringBlipFireTruck, "Fire Truck"},
+        {kStringUndispatch, "Undispatch"},
+        {kStringPullOver, "Pull over"},
+        {kStringClearTheArea, "Clear the area"},
+        {kStringFireAlert, "Fire alert"},
+        {kStringFireAlert + 1, "???"}};
     for (const auto& [id, text] : texts) gStringTable.Add(id, text);
     WriteNumberedStrip("pb1_20.bmp", 20, 60, 3, kTileColour);
   }

@@ -11,6 +11,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
+#include "StringIds.h"
 #include "imagefiles/GamePalette.h"
 #include "platform/Clock.h"
 #include "platform/Process.h"
@@ -31,11 +32,12 @@ TEST_F(FileDialogGoldenTest, TheSaveDialogWithItsListFieldAndButtons) {
   for (const char* name : {"harbour.hvu", "old town.hvu", "notes.txt", "cities/x.hvu"}) folder.Write(std::string("saves/") + name, "x");
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
   manager.SetRootWindow(root.get());
-  std::string filter = LocalizedString(43);
+  std::string filter = LocalizedString(kStringUserGameFilter);
   MakeFileFilter(filter, '?');
   FileDialogAnswer answer;
-  auto* dialog = new FileDialogWindow(root.get(), FileDialogWindow::Kind::kSave, LocalizedString(46), filter,
-                                      folder.Game("saves\\"), "harbour", &answer);
+  auto* dialog = new FileDialogWindow(root.get(), FileDialogWindow::Kind::kSave,
+                                      LocalizedString(kStringSaveUserGameTitle), filter, folder.Game("saves\\"),
+                                      "harbour", &answer);
   dialog->Initialize();
   ASSERT_EQ(dialog->Width(), 440);
   ASSERT_EQ(dialog->Height(), 340);

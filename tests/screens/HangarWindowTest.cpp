@@ -8,6 +8,7 @@
 #include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "game/world/WorldGlobals.h"
 #include "imagefiles/GamePalette.h"
 #include "platform/Process.h"
@@ -42,7 +43,8 @@ protected:
     menu.SetSamples16(std::vector<int16_t>(2205, 500));
     const std::vector<uint8_t> bytes = menu.Build();
     folder.Write("data/sound/menu.wav", std::string(bytes.begin(), bytes.end()));
-    for (uint32_t id = 100; id <= 128; ++id) gStringTable.Add(id, "Label " + std::to_string(id));
+    for (uint32_t id = kStringHangarCatalogSpot; id <= kStringHangarDone; ++id)
+      gStringTable.Add(id, "Label " + std::to_string(id));
     MakeRoot(640, 480);
   }
   void TearDown() override {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drovane/text/StringTable.h"
+#include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/career/GameStateData.h"
 #include "game/heli/HeliEquipment.h"
@@ -23,7 +24,8 @@ protected:
     ScreensFixture::SetUp();
     WritePlainBitmap("invntory.bmp", 640, 480, kPaper);
     WritePlainBitmap("invnchk.bmp", 20, 14, kTick);
-    for (uint32_t id = 400; id <= 422; ++id) gStringTable.Add(id, "Item " + std::to_string(id));
+    for (uint32_t id = kStringModelRanger; id <= kStringServiceDepotAddress; ++id)
+      gStringTable.Add(id, "Item " + std::to_string(id));
     ResetGameState();
     SetGameMode(kGameModeUser);
     MakeRoot(640, 480);

@@ -7,7 +7,9 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
+#include "StringIds.h"
 #include "platform/VirtualKeys.h"
+#include "screens/CommandAndKeyNames.h"
 #include "screens/ScreensFixture.h"
 
 using platform::Rect;
@@ -45,9 +47,19 @@ protected:
   CBackBuffer screen{640, 480};
   std::unique_ptr<ContainerWindow> root;
   RecordingReceiver owner;
-  ScopedStringTable names{{{151, "Fire missile"}, {156, "Rotate left"}, {158, "Move forward"}, {159, "Move backward"},
-                           {225, ", "}, {226, "-"}, {227, "Control"}, {228, "Alt"}, {229, "Shift"},
-                           {812, "F1"}, {781, "Q"}, {738, "Up"}, {788, "X"}}};
+  ScopedStringTable names{{{CommandNameString(1), "Fire missile"},
+                           {CommandNameString(6), "Rotate left"},
+                           {CommandNameString(8), "Move forward"},
+                           {CommandNameString(9), "Move backward"},
+                           {kStringKeySeparator, ", "},
+                           {kStringKeyJoiner, "-"},
+                           {kStringControlKey, "Control"},
+                           {kStringAltKey, "Alt"},
+                           {kStringShiftKey, "Shift"},
+                           {KeyNameString(kF1), "F1"},
+                           {KeyNameString(kQ), "Q"},
+                           {KeyNameString(kUp), "Up"},
+                           {KeyNameString(kX), "X"}}};
 };
 
 TEST_F(KeyboardListWindowTest, KeyTextsJoinModifiersInTheirOrderAndSeparateKeys) {

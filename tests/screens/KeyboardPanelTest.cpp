@@ -7,6 +7,7 @@
 
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/text/StringTable.h"
+#include "StringIds.h"
 #include "hotspots/HotSpotWriter.h"
 #include "platform/ProgramResources.h"
 #include "screens/ControlsFixture.h"
@@ -175,8 +176,8 @@ TEST_F(OwnKeyRegionsTest, TheMainBlockIsHitBeforeThePad) {
 }
 
 TEST_F(OwnKeyRegionsTest, ALanguageWithoutRegionsOfItsOwnUsesLanguageOnes) {
-  gStringTable.Add(1, "English");
-  gStringTable.Add(2000, "French");
+  gStringTable.Add(kStringLanguageAvailable, "English");
+  gStringTable.Add(2000 + kStringLanguageName, "French");
   ASSERT_EQ(SetCurrentLanguage(3), 1);
   KeyboardPanel* panel = Open();
   EXPECT_TRUE(panel->HasKey('A'));

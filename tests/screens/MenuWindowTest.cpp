@@ -5,6 +5,7 @@
 
 #include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "platform/VirtualKeys.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/MenuDescription.h"
@@ -22,10 +23,19 @@ protected:
   void SetUp() override {
     ScreensFixture::SetUp();
     const std::vector<std::pair<uint32_t, std::string>> items = {
-        {55, "New Career Game"}, {56, "Open Career Game"}, {57, "New User Game"}, {58, "Open User Game"},
-        {59, "Quit"},            {60, "City Settings"},    {61, "Graphics"},      {62, "Sound"},
-        {63, "Controls"},        {64, "Save Game"},        {65, "Save Game As"},  {66, "Leave City"},
-        {67, "Continue"}};
+        {kStringNewCareerGame, "New Career Game"},
+        {kStringOpenCareerGame, "Open Career Game"},
+        {kStringNewUserGame, "New User Game"},
+        {kStringOpenUserGame, "Open User Game"},
+        {kStringQuit, "Quit"},
+        {kStringCitySettings, "City Settings"},
+        {kStringGraphics, "Graphics"},
+        {kStringSound, "Sound"},
+        {kStringControls, "Controls"},
+        {kStringSaveGame, "Save Game"},
+        {kStringSaveGameAs, "Save Game As"},
+        {kStringLeaveCity, "Leave City"},
+        {kStringContinue, "Continue"}};
     for (const auto& [id, text] : items) gStringTable.Add(id, text);
     folder.Write("data/sound/menu.wav", folder.Read("data/sound/button.wav"));
     WritePlainBitmap("main1.bmp", 424, 387, 20);

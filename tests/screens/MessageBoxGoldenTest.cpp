@@ -5,6 +5,7 @@
 
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "StringIds.h"
 #include "imagefiles/GamePalette.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
@@ -15,8 +16,6 @@ using platform::Rect;
 
 namespace {
 
-constexpr uint32_t kJoysticksChangedString = 30;
-
 // The default look's box from the generated data set, composed through the root into the
 // screen buffer.
 class MessageBoxGoldenTest : public DataSetScreenFixture {};
@@ -25,7 +24,7 @@ TEST_F(MessageBoxGoldenTest, TheDefaultBoxWithItsTextTwoButtonsAndFirstStripFram
   auto root = std::make_unique<ContainerWindow>(Rect{0, 0, 640, 480}, 0, screen, nullptr, 1);
   manager.SetRootWindow(root.get());
   auto* box = new MessageBoxWindow({0, 0, 0, 0}, kBoxOk | kBoxCancel,
-                                   LocalizedString(kJoysticksChangedString), 2010,
+                                   LocalizedString(kStringJoysticksChanged), 2010,
                                    root.get(), nullptr, 1, 1, "MBox.bmp", "button.bmp", "MBoxl.bmp");
   const uint32_t text = 0x10151F, caption = 0x0A85DA, pressed = 0xD3DAFF;
   box->SetTextColor(&text);

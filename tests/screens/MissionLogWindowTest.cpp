@@ -5,6 +5,7 @@
 
 #include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextListWindow.h"
+#include "StringIds.h"
 #include "game/career/EventLog.h"
 #include "screens/MissionLogWindow.h"
 #include "screens/ScreensFixture.h"
@@ -20,7 +21,8 @@ protected:
     WritePlainBitmap("msnlog_b.bmp", 24, 290, 21);
     WriteNumberedStrip("msnlog_s.bmp", 16, 16, 12, 40);
     WriteNumberedStrip("mssn_btn.bmp", 120, 40, 3, 100);
-    for (uint32_t id : {530u, 531u, 532u}) gStringTable.Add(id, "Button " + std::to_string(id));
+    for (uint32_t id : {kStringLogByDate, kStringLogByType, kStringLogDone})
+      gStringTable.Add(id, "Button " + std::to_string(id));
     TheEventLog().Clear();
     MakeRoot(640, 480);
   }

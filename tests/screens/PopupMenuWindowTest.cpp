@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "platform/VirtualKeys.h"
+#include "StringIds.h"
 #include "screens/CockpitPanelsFixture.h"
 #include "screens/PopupMenuWindow.h"
 
 namespace {
+
+// The megaphone's announcements: "Pull over" to "???".
+const std::vector<int32_t> kAnnouncements = {kStringPullOver, kStringClearTheArea, kStringFireAlert,
+                                             kStringFireAlert + 1};
 
 // Keeps what a menu reported of its end: the code and the chosen line at the moment of the report.
 class ChoiceReceiver : public CommandReceiver {
@@ -55,7 +60,7 @@ TEST_F(PopupMenuTest, LinesAreATileHighAndTenWithoutTiles) {
     int32_t lineHeight;
   };
   for (const Case& c : {Case{nullptr, 20}, Case{"missing.bmp", 10}}) {
-    PopupMenuWindow* menu = Open(100, 100, {184, 185, 186, 187}, c.tiles);
+    PopupMenuWindow* menu = Open(100, 100, kAnnouncements, c.tiles);
     EXPECT_EQ(menu->mLineHeight, c.lineHeight) << (c.tiles ? c.tiles : "default");
     EXPECT_EQ(menu->Height(), 4 * c.lineHeight);
     EXPECT_EQ(menu->mVisibleLines, 4);
@@ -64,7 +69,7 @@ TEST_F(PopupMenuTest, LinesAreATileHighAndTenWithoutTiles) {
 }
 
 TEST_F(PopupMenuTest, WidthIsRoundedUpToWholeTiles) {
-  PopupMenuWindow* menu = Open(100, 100, {92, 96});
+  PopupMenuWindow* menu = Open(100, 100, {kStringBlipCriminalVehicle, kStringUndispatch});
   int32_t textWidth = 0, textHeight = 0;
   ASSERT_TRUE(menu->mFont.MeasureText("Criminal Vehicle", &textWidth, &textHeight));
   EXPECT_EQ(menu->Width() % 20, 0);
@@ -73,7 +78,7 @@ TEST_F(PopupMenuTest, WidthIsRoundedUpToWholeTiles) {
 }
 
 TEST_F(PopupMenuTest, AMenuOpenedAtTheEdgeLiesFivePixelsInside) {
-  PopupMenuWindow* menu = Open(639, 479, {184, 185, 186, 187});
+  PopupMenuWindow* menu = Open(639, 479, kAnnouncements);
   EXPECT_EQ(menu->mRect.right, 635);
   EXPECT_EQ(menu->mRect.bottom, 475);
 }
@@ -96,7 +101,7 @@ TEST_F(PopupMenuTest, ChoosingAndDismissing) {
   };
   for (const Case& c : cases) {
     receiver.reports.clear();
-    PopupMenuWindow* menu = Open(100, 100, {184, 185, 186, 187});
+    PopupMenuWindow* menu = Open(100, 100, kAnnouncements);
     const int32_t x = menu->mRect.left + 10;
     const int32_t y = menu->mRect.top + 45;
     switch (c.action) {
@@ -122,7 +127,7 @@ TEST_F(PopupMenuTest, ChoosingAndDismissing) {
 // The frame's corners, edges and middle come from their own tiles, and the lines' text
 // is drawn over them.
 TEST_F(PopupMenuTest, DrawsTheFrameInTiles) {
-  PopupMenuWindow* menu = Open(100, 100, {184, 185, 186});
+  PopupMenuWindow* menu = Open(100, 100, {kStringPullOver, kStringClearTheArea, kStringFireAlert});
   manager.DrawWindows();
   const int32_t right = menu->mRect.right;
   EXPECT_EQ(PixelAt(*rootImage, 100, 100), kTileColour);

@@ -6,6 +6,7 @@
 
 #include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/ToolkitFixture.h"
+#include "StringIds.h"
 #include "platform/Clock.h"
 #include "platform/SilentSoundOutput.h"
 #include "platform/SoundDevice.h"
@@ -57,11 +58,11 @@ protected:
   }
 
   platform::ManualClock clock;
-  ScopedStringTable strings{{{3, "Are you sure you want to quit?"},
-                             {20, "OK"},
-                             {21, "Cancel"},
-                             {22, "Yes"},
-                             {23, "No"},
-                             {24, "Retry"},
-                             {25, "Abort"}}};
+  ScopedStringTable strings{{{kStringQuitQuestion, "Are you sure you want to quit?"},
+                             {kStringButtonOk, "OK"},
+                             {kStringButtonCancel, "Cancel"},
+                             {kStringButtonYes, "Yes"},
+                             {kStringButtonNo, "No"},
+                             {kStringButtonRetry, "Retry"},
+                             {kStringButtonAbort, "Abort"}}};
 };

@@ -14,6 +14,7 @@
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "Drovane/text/LanguageStrings.h"
+#include "StringIds.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -181,7 +182,7 @@ TEST_F(TextFitTest, TheGraphicsCheckBoxesShowBesideTheirLabels) {
   const struct {
     int32_t box;
     uint32_t label;
-  } pairs[] = {{3, 71}, {4, 72}, {5, 73}};
+  } pairs[] = {{3, kStringBuildingTextures}, {4, kStringGroundTextures}, {5, kStringSkyAndClouds}};
   for (const auto& pair : pairs) {
     auto* box = dynamic_cast<ButtonWindow*>(ChildWithId(window, pair.box));
     ASSERT_TRUE(box && box->mpImage) << pair.box;
@@ -334,15 +335,18 @@ TEST_F(TextFitTest, TheHangarItsLogAndTheInventory) {
 TEST_F(TextFitTest, TheMessageBoxesAndTheCheatBox) {
   constexpr bool kInksOfTheShell = false;
   // The questions and notices the game shows in its boxes.
-  for (uint32_t id : {3u, 30u, 31u, 32u, 35u, 48u, 49u, 350u, 351u, 352u, 353u, 354u, 355u, 356u, 357u, 358u, 359u}) {
+  std::vector<uint32_t> ids = {kStringQuitQuestion, kStringJoysticksChanged, kStringCityStartFailed,
+                               kStringUnrecoverableError, kStringSoundFailed, kStringGameSaved, kStringSaveQuestion};
+  for (uint32_t id = kStringFileErrorNone; id < kStringFileErrorNone + 10; ++id) ids.push_back(id);
+  for (uint32_t id : ids) {
     ExpectTextsFitAndRead("message box " + std::to_string(id), [&] {
       Centred(new MessageBoxWindow({0, 0, 0, 0}, kBoxYes | kBoxNo, LocalizedString(id), 2010, root.get(), nullptr,
                                    1, 1, "MBox.bmp", "button.bmp", "MBoxl.bmp"));
     }, kInksOfTheShell);
   }
   ExpectTextsFitAndRead("cheat box", [&] {
-    Centred(new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, 37, "", 2015, root.get(), nullptr, 1, 1,
-                                    "MBoxCht.bmp", "MBox.bmp", "button.bmp", "MBoxl.bmp"));
+    Centred(new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, kStringCheatPrompt, "", 2015, root.get(),
+                                    nullptr, 1, 1, "MBoxCht.bmp", "MBox.bmp", "button.bmp", "MBoxl.bmp"));
   }, kInksOfTheShell);
 }
 
@@ -368,7 +372,8 @@ TEST_F(TextFitTest, TheFileDialogs) {
     FileDialogWindow::Kind kind;
     uint32_t title;
     uint32_t filter;
-  } dialogs[] = {{FileDialogWindow::Kind::kOpen, 40, 41}, {FileDialogWindow::Kind::kSave, 47, 45}};
+  } dialogs[] = {{FileDialogWindow::Kind::kOpen, kStringOpenCityTitle, kStringCityFilter},
+                 {FileDialogWindow::Kind::kSave, kStringSaveCareerGameTitle, kStringCareerGameFilter}};
   for (const auto& entry : dialogs) {
     ExpectTextsFitAndRead("file dialog " + LocalizedString(entry.title), [&] {
       std::string filter = LocalizedString(entry.filter);

@@ -6,6 +6,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/debug/SystemReport.h"
+#include "StringIds.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/ControlImages.h"
 #include "imagefiles/GamePalette.h"
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameAppMessageBoxTest, BoxesAreCountedOpenAndClosedNeverBelowZero) {
   MessageBoxWindow* first = app->ShowMessageBox(kNoticeBox, "One", kBoxOk);
-  app->ShowStringMessage(kNoticeBox + 1, 3, kBoxYes | kBoxNo);
+  app->ShowStringMessage(kNoticeBox + 1, kStringQuitQuestion, kBoxYes | kBoxNo);
   EXPECT_EQ(app->mOpenBoxCount, 2);
   EXPECT_EQ(first->mpParent, app->mpRootWindow);
   EXPECT_EQ(first->mpNotify, static_cast<CommandReceiver*>(app.get()));
@@ -114,7 +115,7 @@ TEST_F(GameAppMessageBoxTest, TheCheatBoxAsksWithOkAndCancelInTheDefaultLook) {
   auto* box = dynamic_cast<TextEntryMessageBox*>(app->mpRootWindow->FindChild(2015));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->mButtons, kBoxOk | kBoxCancel);
-  EXPECT_EQ(box->mTextStringId, 37);
+  EXPECT_EQ(box->mTextStringId, static_cast<int32_t>(kStringCheatPrompt));
   EXPECT_EQ(box->mImageFileName, "MBox.bmp");
   EXPECT_EQ(box->mpField->mBackgroundBitmap, "MBoxCht.bmp");
   EXPECT_EQ(box->mTextColor, 0x10151Fu);
@@ -224,7 +225,7 @@ TEST_F(GameAppMessageBoxTest, AFailedSaveAtTheSavePromptIsReportedAndTheCityKept
   app->mLeaveCity = 1;
   CityArrays* const loaded = gCityArrays;
   gCityArrays = nullptr;  // no city: the write fails
-  app->ShowStringMessage(kSavePromptBox, 49, kBoxYes | kBoxNo);
+  app->ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kBoxYes | kBoxNo);
   Press(kSavePromptBox, kBoxYes);
   gCityArrays = loaded;
   EXPECT_NE(Box(2009), nullptr);

@@ -18,6 +18,7 @@
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/graphics/ScreenBuffer.h"
+#include "StringIds.h"
 #include "platform/MemoryDisplay.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
@@ -125,8 +126,13 @@ protected:
     GameAppTest::SetUp();
     StringTable table;
     for (auto [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
-             {0, "English"}, {1, "English"}, {2, "english"}, {3, "Are you sure you want to quit?"},
-             {1000, "UKEnglish"}, {2000, "French"}, {3000, "German"}})
+             {kStringLanguageName, "English"},
+             {kStringLanguageAvailable, "English"},
+             {kStringLanguageFolder, "english"},
+             {kStringQuitQuestion, "Are you sure you want to quit?"},
+             {1000 + kStringLanguageName, "UKEnglish"},
+             {2000 + kStringLanguageName, "French"},
+             {3000 + kStringLanguageName, "German"}})
       table.Add(id, text);
     files.folder.MakeFolder("data");
     ASSERT_TRUE(table.Save(files.folder.Game("data/strings.tbl")));
@@ -155,7 +161,7 @@ TEST_F(LanguageStartupTest, ALocaleWithoutTextsStartsInEnglish) {
     ASSERT_EQ(app->Startup(), 0u);
     EXPECT_EQ(app->mLanguage, 1) << locale;
     EXPECT_EQ(CurrentLanguage(), 1) << locale;
-    EXPECT_EQ(LocalizedString(3), "Are you sure you want to quit?") << locale;
+    EXPECT_EQ(LocalizedString(kStringQuitQuestion), "Are you sure you want to quit?") << locale;
     EXPECT_TRUE(Logged("which has no texts of its own")) << locale;
   }
 }
@@ -167,7 +173,7 @@ TEST_F(LanguageStartupTest, TheLanguageSwitchTakesTheNameAsSpelt) {
   EXPECT_EQ(app->mLanguage, 3);
   EXPECT_EQ(CurrentLanguage(), 3);
   EXPECT_EQ(app->mWindowedSwitch, 1);
-  EXPECT_EQ(LocalizedString(3), "Are you sure you want to quit?(!)");
+  EXPECT_EQ(LocalizedString(kStringQuitQuestion), "Are you sure you want to quit?(!)");
 
   app.reset();
   app = std::make_unique<CGameApp>();
@@ -183,7 +189,7 @@ TEST_F(LanguageStartupTest, WithoutATableTextsAreMarked) {
   files.folder.Write("data/strings.tbl", "");
   ASSERT_EQ(app->Startup(), 0u);
   EXPECT_TRUE(Logged("could not be read"));
-  EXPECT_EQ(LocalizedString(3), "#3(!)");
+  EXPECT_EQ(LocalizedString(kStringQuitQuestion), "#3(!)");
 }
 
 struct DisplayCase {

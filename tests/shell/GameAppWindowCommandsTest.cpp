@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/career/CareerTable.h"
+#include "StringIds.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
 #include "game/heli/CheatFlags.h"
@@ -103,7 +104,7 @@ TEST_F(GameAppWindowCommandsTest, TheErrorBoxesAndTheClosingNoticeEndTheGame) {
     PushFlight();
     PlayUserGame(false);
     app->waits = 0;
-    app->ShowStringMessage(c.id, 32, c.answer == kBoxOk ? kBoxOk : kBoxYes | kBoxNo);
+    app->ShowStringMessage(c.id, kStringUnrecoverableError, c.answer == kBoxOk ? kBoxOk : kBoxYes | kBoxNo);
     Press(c.id, static_cast<uint32_t>(c.answer));
     EXPECT_EQ(app->CurrentMode(), kModeQuit) << c.id;
     EXPECT_EQ(app->ranOut, c.dialog) << c.id << " the dialog, cancelled";
@@ -117,7 +118,7 @@ TEST_F(GameAppWindowCommandsTest, TheErrorBoxesAndTheClosingNoticeEndTheGame) {
 TEST_F(GameAppWindowCommandsTest, QuittingAsksToSaveOnlyInFlight) {
   Prepare();
   app->EnterMode(kModeMainMenu);
-  app->ShowStringMessage(kQuitPromptBox, 3, kBoxYes | kBoxNo);
+  app->ShowStringMessage(kQuitPromptBox, kStringQuitQuestion, kBoxYes | kBoxNo);
   Press(kQuitPromptBox, kBoxYes);
   EXPECT_EQ(app->CurrentMode(), kModeQuit);
   EXPECT_EQ(Box(kSavePromptBox), nullptr);

@@ -8,6 +8,7 @@
 #include "Drovane/graphics/TextDrawWatch.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "StringIds.h"
 #include "screens/DataSetScreenFixture.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
@@ -16,8 +17,6 @@
 #include "support/TextFaults.h"
 
 namespace {
-
-constexpr uint32_t kQuitQuestionString = 3;
 
 // The game's message box in the look of each screen, with the data set's pictures and the
 // look's inks: its text and its buttons' captions fit and read.
@@ -53,7 +52,7 @@ TEST_F(MessageBoxLookContrastTest, EveryLooksTextAndCaptionsFitAndRead) {
   for (const auto& entry : looks) {
     const MessageBoxLook& look = MessageBoxLookFor(entry.mode, &entry.hangarDay);
     drawings.clear();
-    auto* box = new MessageBoxWindow({0, 0, 0, 0}, kBoxYes | kBoxNo, LocalizedString(kQuitQuestionString), 2010,
+    auto* box = new MessageBoxWindow({0, 0, 0, 0}, kBoxYes | kBoxNo, LocalizedString(kStringQuitQuestion), 2010,
                                      root.get(), nullptr, 1, 1, look.boxBitmap, look.buttonBitmap, look.stripBitmap);
     box->SetTextColor(&look.textColor);
     box->SetButtonColors(&look.buttonCaptionColor, &look.buttonPressedCaptionColor);

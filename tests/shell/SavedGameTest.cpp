@@ -11,6 +11,7 @@
 #include "Drovane/debug/DebugConsole.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
+#include "StringIds.h"
 #include "game/camera/ViewState.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
@@ -608,8 +609,11 @@ TEST_F(SavedGameTest, OpeningASavedGameLogsNoCityFault) {
 }
 
 TEST(FileErrorsTest, EachCodeHasItsMessageAndOthersTheFirst) {
-  const std::pair<int32_t, int32_t> cases[] = {{0, 350}, {1, 351}, {7, 357}, {9, 359}, {10, 350}, {-1, 350}};
+  const auto first = static_cast<int32_t>(kStringFileErrorNone);
+  const std::pair<int32_t, int32_t> cases[] = {{0, first},     {1, first + 1},  {7, first + 7},
+                                               {9, first + 9}, {10, first},     {-1, first}};
   for (const auto& [code, id] : cases) EXPECT_EQ(FileErrorStringId(code), id) << code;
+  EXPECT_EQ(FileErrorStringId(kFileErrorCorrupt), static_cast<int32_t>(kStringFileCorrupt));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Drovane/debug/ErrorReport.h"
 #include "Drovane/graphics/MatchSurfaceColor.h"
 #include "Drovane/StringTableFixture.h"
+#include "StringIds.h"
 #include "game/P3WorldLoading.h"
 #include "game/world/WorldStage.h"
 #include "imagefiles/GamePalette.h"
@@ -34,8 +35,10 @@ constexpr int32_t kFirstLineTop = 132;
 constexpr int32_t kLineHeight = 18;
 
 std::vector<std::pair<uint32_t, std::string>> StageNames() {
-  return {{650, "Tweak Initialization"}, {651, "Engine Initialization"}, {652, "Resource Load Initialization"},
-          {665, "Starting Simulation..."}};
+  return {{kStringTweakStage, "Tweak Initialization"},
+          {kStringTweakStage + 1, "Engine Initialization"},
+          {kStringTweakStage + 2, "Resource Load Initialization"},
+          {kStringStartingSimulation, "Starting Simulation..."}};
 }
 
 // A world start that begins one stage each time the test releases it, and the loading

@@ -6,6 +6,20 @@
 
 namespace {
 
+TEST(StringSourceTest, SkipsTheNames) {
+  StringTable table;
+  std::string error;
+  ASSERT_TRUE(
+      ParseStringSource("3 QuitQuestion \"Quit?\"\n4\tGameTitle\t\"Halvorine\"\n5 \"Defaults\"\n", table, error))
+      << error;
+  std::string text;
+  ASSERT_TRUE(table.Find(3, text));
+  EXPECT_EQ(text, "Quit?");
+  ASSERT_TRUE(table.Find(4, text));
+  EXPECT_EQ(text, "Halvorine");
+  EXPECT_EQ(table.Count(), 3u);
+}
+
 TEST(StringSourceTest, ReadsIdsAndQuotedTexts) {
   StringTable table;
   std::string error;
@@ -54,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"1\n", "line 1: expected a text in double quotes"},
                     BadCase{"1 \"open\n", "line 1: no closing quote"},
                     BadCase{"1 \"a\" b\n", "line 1: text after the closing quote"},
-                    BadCase{"1 \"\\q\"\n", "line 1: unknown escape sequence"}));
+                    BadCase{"1 \"\\q\"\n", "line 1: unknown escape sequence"},
+                    BadCase{"1 Name\n", "line 1: a string name is letters and digits, then the text"},
+                    BadCase{"1 Na-me \"x\"\n", "line 1: a string name is letters and digits, then the text"},
+                    BadCase{"1 Name\"x\"\n", "line 1: a string name is letters and digits, then the text"},
+                    BadCase{"1 Name Other \"x\"\n", "line 1: expected a text in double quotes"},
+                    BadCase{"1 name \"x\"\n", "line 1: expected a text in double quotes"}));
 
 TEST(StringSourceTest, OverlongTextsFail) {
   StringTable table;

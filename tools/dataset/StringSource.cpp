@@ -39,6 +39,18 @@ bool ReadQuoted(const std::string& line, size_t position, std::string& text, std
   return error = "no closing quote", false;
 }
 
+// Steps over the string's optional name, which is for the code alone: letters and digits
+// starting with a capital, then a space or a tab. False with a message when it is malformed.
+bool SkipName(const std::string& line, size_t& position, std::string& error) {
+  if (position >= line.size() || !std::isupper(static_cast<unsigned char>(line[position]))) return true;
+  size_t end = position;
+  while (end < line.size() && std::isalnum(static_cast<unsigned char>(line[end]))) ++end;
+  if (end == line.size() || (line[end] != ' ' && line[end] != '\t'))
+    return error = "a string name is letters and digits, then the text", false;
+  position = line.find_first_not_of(" \t", end);
+  return true;
+}
+
 bool ParseLine(const std::string& line, StringTable& table, std::string& error) {
   size_t start = line.find_first_not_of(" \t\r");
   if (start == std::string::npos || line[start] == '#') return true;
@@ -46,8 +58,10 @@ bool ParseLine(const std::string& line, StringTable& table, std::string& error) 
   while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
   if (end == start || end - start > 5) return error = "expected a string id", false;
   unsigned long id = std::stoul(line.substr(start, end - start));
+  size_t textStart = line.find_first_not_of(" \t", end);
+  if (!SkipName(line, textStart, error)) return false;
   std::string utf8;
-  if (!ReadQuoted(line, line.find_first_not_of(" \t", end), utf8, error)) return false;
+  if (!ReadQuoted(line, textStart, utf8, error)) return false;
   std::string text;
   size_t bad = 0;
   if (!platform::Utf8ToWindows1252Exact(utf8, text, bad))

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Drovane/debug/DebugLog.h"
+#include "StringIds.h"
 #include "platform/Debugger.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
@@ -20,8 +21,6 @@ std::string ErrorText(uint32_t id, const std::string& fallback) {
   return fallback;
 }
 
-constexpr uint32_t kCaptionStringId = 666;
-
 }  // namespace
 
 void SetErrorTextLookup(ErrorTextLookup lookup) { TextLookup() = std::move(lookup); }
@@ -36,7 +35,7 @@ void ReportError(uint32_t code, bool fatal) {
   char numeric[32];
   std::snprintf(numeric, sizeof numeric, "Error Code: %lu", static_cast<unsigned long>(number));
   std::string text = ErrorText(number, numeric);
-  std::string caption = ErrorText(kCaptionStringId, "Error!");
+  std::string caption = ErrorText(kStringErrorCaption, "Error!");
   platform::ShowMessageBox(text, caption,
                            platform::MB_OK | platform::MB_ICONEXCLAMATION | platform::MB_TASKMODAL);
   DebugPrintf("%s\n", text.c_str());

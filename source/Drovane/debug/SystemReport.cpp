@@ -10,21 +10,16 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/debug/VersionInfo.h"
 #include "Drovane/debug/WindowsVersion.h"
+#include "StringIds.h"
 #include "platform/PhysicalMemory.h"
 #include "platform/SystemVersion.h"
 
 namespace {
 
-constexpr uint32_t kProgramNameText = 4;
-constexpr uint32_t kFirstCpuClassText = 360;
-constexpr uint32_t kClockText = 371;
-constexpr uint32_t kMemoryText = 372;
-constexpr uint32_t kVersionText = 373;
-constexpr uint32_t kDebugVersionText = 374;
-constexpr uint32_t kFirstSystemText = 375;
 constexpr uint64_t kBytesPerReportedMegabyte = 1024000;
 
-// The English formats, used when the table's text would take other arguments.
+// The English formats, used when the table's text would take other arguments: the strings
+// from the clock speed's on, in the table's order.
 const char* EnglishFormat(uint32_t id) {
   static const char* const kFormats[] = {
       ", %ld Mhz.",       "%ldMB Memory\n",
@@ -35,7 +30,7 @@ const char* EnglishFormat(uint32_t id) {
       "Windows 95 and later, version %ld.%ld",
       "Windows NT, version %ld.%ld",
   };
-  return kFormats[id - kClockText];
+  return kFormats[id - kStringClockSpeed];
 }
 
 template <class... Args>
@@ -47,24 +42,26 @@ std::string FormatText(uint32_t id, Args... args) {
   return buffer;
 }
 
-// The version word's line, for a system that does not describe itself.
+// The version word's line, for a system that does not describe itself: the systems' lines
+// follow the unknown system's in the order of their platform codes.
 std::string VersionWordLine() {
-  return FormatText(kFirstSystemText + static_cast<uint32_t>(GetWindowsPlatformCode()),
+  return FormatText(kStringUnknownSystem + static_cast<uint32_t>(GetWindowsPlatformCode()),
                     static_cast<long>(GetWindowsVersionPart(0)), static_cast<long>(GetWindowsVersionPart(1)));
 }
 
 }  // namespace
 
 std::string BuildSystemReport(const VersionInfo& version, uint64_t totalMemoryBytes, const std::string& system) {
-  std::string report = LocalizedString(kProgramNameText) + "\n";
+  std::string report = LocalizedString(kStringGameTitle) + "\n";
   std::string value;
-  if (version.GetFileVersion(value)) report += FormatText(kVersionText, value.c_str());
-  if (version.GetDebugVersion(value)) report += FormatText(kDebugVersionText, value.c_str());
+  if (version.GetFileVersion(value)) report += FormatText(kStringVersion, value.c_str());
+  if (version.GetDebugVersion(value)) report += FormatText(kStringDebugVersion, value.c_str());
   report += system.empty() ? VersionWordLine() : system;
   report += "\n";
-  report += FormatText(kMemoryText, static_cast<long>(totalMemoryBytes / kBytesPerReportedMegabyte));
-  report += LocalizedString(kFirstCpuClassText + GetCpuTypeClamped());
-  report += FormatText(kClockText, static_cast<long>(GetCpuSpeed()));
+  report += FormatText(kStringMemorySize, static_cast<long>(totalMemoryBytes / kBytesPerReportedMegabyte));
+  // The processor classes' names run from the 8086's on, in the order of their types.
+  report += LocalizedString(kStringCpu8086Class + GetCpuTypeClamped());
+  report += FormatText(kStringClockSpeed, static_cast<long>(GetCpuSpeed()));
   return report;
 }
 

@@ -4,6 +4,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/text/Languages.h"
 #include "Drovane/text/StringTable.h"
+#include "StringIds.h"
 #include "platform/UserLocale.h"
 
 namespace {
@@ -22,7 +23,9 @@ constexpr LocaleLanguage kLocaleLanguages[] = {
     {0x0C0C, 3},  {0x1009, 1},  {0x100C, 3},  {0x1409, 2},  {0x1809, 2},
 };
 
-constexpr uint32_t kOwnTextString = 3;
+// A language has texts of its own when its block holds the quit question, the first text
+// after the language's name, mark and folder.
+constexpr uint32_t kOwnTextString = kStringQuitQuestion;
 
 }  // namespace
 

@@ -6,14 +6,12 @@
 
 #include "Drovane/text/LanguageFont.h"
 #include "Drovane/text/LanguageStrings.h"
+#include "StringIds.h"
 
 namespace {
 
 int32_t gCurrentLanguage = 1;
 
-constexpr uint32_t kNameString = 0;
-constexpr uint32_t kAvailabilityString = 1;
-constexpr uint32_t kDirectoryString = 2;
 // FindLanguageByName and GetLanguageName also reach the block after the last language.
 constexpr int32_t kLastBlock = kLanguageCount + 1;
 
@@ -64,7 +62,7 @@ int GetLanguageName(int32_t language, char* buffer, size_t size) {
   language = Resolve(language);
   if (language < 0 || language > kLastBlock || !buffer || size == 0) return 0;
   std::string name;
-  LoadBlockString(name, kNameString, language);
+  LoadBlockString(name, kStringLanguageName, language);
   size_t length = std::min(name.size(), size - 1);
   std::memcpy(buffer, name.data(), length);
   buffer[length] = '\0';
@@ -74,7 +72,7 @@ int GetLanguageName(int32_t language, char* buffer, size_t size) {
 int FindLanguageByName(const std::string& name, int32_t& outLanguage) {
   for (int32_t language = 1; language <= kLastBlock; ++language) {
     std::string text;
-    LoadBlockString(text, kNameString, language);
+    LoadBlockString(text, kStringLanguageName, language);
     if (text != name) continue;
     outLanguage = language;
     return 1;
@@ -86,7 +84,7 @@ int32_t IsLanguageAvailable(int32_t language) {
   language = Resolve(language);
   if (language < 1) return 0;
   std::string text;
-  LoadBlockString(text, kAvailabilityString, language);
+  LoadBlockString(text, kStringLanguageAvailable, language);
   return static_cast<int32_t>(text.size());
 }
 
@@ -143,13 +141,13 @@ int GetFontFaceForLanguage(int32_t language, uint32_t, std::string& face) {
 }
 
 int AppendLanguageNameDirectory(std::string& text, int32_t language) {
-  return AppendBlockDirectory(text, kNameString, language);
+  return AppendBlockDirectory(text, kStringLanguageName, language);
 }
 
 int AppendLanguageLabelDirectory(std::string& text, int32_t language) {
-  return AppendBlockDirectory(text, kAvailabilityString, language);
+  return AppendBlockDirectory(text, kStringLanguageAvailable, language);
 }
 
 int AppendLanguageDirectory(std::string& text, int32_t language) {
-  return AppendBlockDirectory(text, kDirectoryString, language);
+  return AppendBlockDirectory(text, kStringLanguageFolder, language);
 }

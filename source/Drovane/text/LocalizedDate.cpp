@@ -5,11 +5,14 @@
 
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/text/Languages.h"
+#include "StringIds.h"
 
 namespace {
 
-constexpr uint32_t kWeekdayStrings = 499;
-constexpr uint32_t kMonthStrings = 509;
+// The days' and months' names, indexed by their numbers from 1: Monday's and January's ids
+// less one.
+constexpr uint32_t kWeekdayStrings = kStringMonday - 1;
+constexpr uint32_t kMonthStrings = kStringJanuary - 1;
 
 enum class DateForm { kMonthDayYear, kDaySlash, kDayDot, kDayDash, kYearDot };
 

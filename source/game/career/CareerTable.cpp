@@ -1,12 +1,15 @@
 #include "game/career/CareerTable.h"
 
+#include "StringIds.h"
 #include "game/P3Tweak.h"
 
 namespace {
 
 constexpr int32_t kNone = kNoCareerCity;
+// The career cities' names sit at 240 + row: the data-set generator writes them from the
+// city generator's recipes, so the string table's text source has no line, and no name, for
+// them.
 constexpr int32_t kCityTextBase = 240;
-constexpr int32_t kLevelTextBase = 290;
 constexpr std::array<int32_t, 7> kDefaultWeights{26, 20, 8, 12, 20, 14, 0};
 
 struct CareerLinks {
@@ -98,7 +101,7 @@ CareerCity& CareerCityAt(int32_t row) { return gCareerTable[row]; }
 
 int32_t CareerCityTextId(int32_t row) { return kCityTextBase + row; }
 
-int32_t CareerLevelTextId(int32_t level) { return kLevelTextBase + level; }
+int32_t CareerLevelTextId(int32_t level) { return static_cast<int32_t>(kStringCareerLevel1) + level; }
 
 std::string MakeCareerFileName(int32_t kind, const char* name) {
   std::string fileName = name;

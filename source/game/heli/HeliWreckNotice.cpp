@@ -7,6 +7,7 @@
 
 #include "Drovane/text/FormatConversions.h"
 #include "Drovane/text/LanguageStrings.h"
+#include "StringIds.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/city/CitySites.h"
@@ -17,19 +18,11 @@
 
 namespace {
 
-constexpr uint32_t kFirstModelNameString = 400;
 // "The %s was wrecked ..." by what hurt it last, in the order of HeliHurt.
-constexpr uint32_t kWreckedStrings[] = {590, 591, 592, 593, 594, 595, 596};
-constexpr uint32_t kOutOfFuelWreckString = 597;
-constexpr uint32_t kOnFootString = 598;
-constexpr uint32_t kBuyAnotherString = 599;
-constexpr uint32_t kStrandedString = 600;
-constexpr uint32_t kLeaveCityString = 601;
-constexpr uint32_t kWaitsAtAirBaseString = 603;
-constexpr uint32_t kWaitsElsewhereString = 604;
-constexpr uint32_t kWaitsBesideString = 605;
-// The eight ways, clockwise from north.
-constexpr uint32_t kFirstWayString = 606;
+constexpr uint32_t kWreckedStrings[] = {
+    kStringWrecked,        kStringWreckedStrikingBuilding, kStringWreckedLandingHard, kStringWreckedStrikingGround,
+    kStringWreckedInWater, kStringWreckedByHeat,           kStringWreckedByHit,
+};
 constexpr int32_t kWays = 8;
 
 bool gStranded = false;
@@ -49,7 +42,8 @@ std::string Formatted(const std::string& format, const char* expected, Values...
   return text;
 }
 
-std::string ModelName(int32_t model) { return LocalizedString(kFirstModelNameString + static_cast<uint32_t>(model)); }
+// The models' names run from model 0's on.
+std::string ModelName(int32_t model) { return LocalizedString(kStringModelRanger + static_cast<uint32_t>(model)); }
 
 std::string WithModelName(uint32_t stringId, int32_t model) {
   return Formatted(LocalizedString(stringId), "%s", ModelName(model).c_str());
@@ -75,28 +69,29 @@ const HeliRec* NearestHeliToFly(const TileSite& from) {
 }
 
 // The compass way from one tile to another, one of eight; tiles run east in x and south in y.
+// The ways' names run clockwise from north's.
 uint32_t WayString(const TileSite& from, int32_t x, int32_t y) {
   const double degrees = std::atan2(x - from.x, from.y - y) * 180.0 / std::numbers::pi;
   const auto way = static_cast<int32_t>(std::lround(degrees / (360.0 / kWays)));
-  return kFirstWayString + static_cast<uint32_t>((way % kWays + kWays) % kWays);
+  return kStringNorth + static_cast<uint32_t>((way % kWays + kWays) % kWays);
 }
 
 // "Your Warhawk stands at the air base, 40 blocks to the north-east." and the like.
 void ReportHeliWaiting(const HeliRec& heli, const TileSite& from) {
   const auto blocks = static_cast<int32_t>(std::lround(BlocksBetween(from, heli.cellX, heli.cellY)));
   if (blocks == 0) {
-    Show(WithModelName(kWaitsBesideString, heli.model));
+    Show(WithModelName(kStringHeliBeside, heli.model));
     return;
   }
   const TileSite& airBase = gCitySites.airBasePad;
   const bool atAirBase = heli.cellX == airBase.x && heli.cellY == airBase.y;
   const std::string way = LocalizedString(WayString(from, heli.cellX, heli.cellY));
-  const uint32_t where = atAirBase ? kWaitsAtAirBaseString : kWaitsElsewhereString;
+  const uint32_t where = atAirBase ? kStringHeliAtAirBase : kStringHeliBlocksAway;
   Show(Formatted(LocalizedString(where), "%s %d %s", ModelName(heli.model).c_str(), blocks, way.c_str()));
 }
 
 uint32_t WreckedString(const HeliRec& heli) {
-  if (heli.fuel == 0) return kOutOfFuelWreckString;
+  if (heli.fuel == 0) return kStringWreckedOutOfFuel;
   const auto hurt = static_cast<size_t>(heli.lastHurt);
   return hurt < std::size(kWreckedStrings) ? kWreckedStrings[hurt] : kWreckedStrings[kHurtNone];
 }
@@ -117,17 +112,17 @@ void ForgetHeliHurts(HeliRec& heli) {
 void ReportHeliWrecked(const HeliRec& heli) { Show(WithModelName(WreckedString(heli), heli.model)); }
 
 void ReportOnFootAfterWreck(const TileSite& standingAt) {
-  Show(LocalizedString(kOnFootString));
+  Show(LocalizedString(kStringOnFoot));
   if (const HeliRec* heli = NearestHeliToFly(standingAt)) {
     ReportHeliWaiting(*heli, standingAt);
     return;
   }
   if (CanAffordAnotherHeli()) {
-    Show(LocalizedString(kBuyAnotherString));
+    Show(LocalizedString(kStringBuyAnotherHeli));
     return;
   }
-  Show(LocalizedString(kStrandedString));
-  Show(LocalizedString(kLeaveCityString));
+  Show(LocalizedString(kStringStranded));
+  Show(LocalizedString(kStringLeaveCityToRestart));
   gStranded = true;
 }
 

@@ -10,6 +10,7 @@
 #include "Drovane/toolkit/ScrollBarWindow.h"
 #include "Drovane/toolkit/ToolkitFixture.h"
 #include "Drovane/toolkit/ValueRecorder.h"
+#include "StringIds.h"
 #include "platform/VirtualKeys.h"
 
 using platform::Rect;
@@ -334,11 +335,12 @@ TEST_F(TextListWindowTest, DrawsTheBackgroundAndTheSelectionBar) {
 }
 
 TEST_F(TextListWindowTest, InsertsLocalizedStringsWithTheBaseFallback) {
-  ScopedStringTable strings({{1, "English"}, {96, "Undispatch"}, {1096, ""}});
+  ScopedStringTable strings({{kStringLanguageAvailable, "English"}, {kStringUndispatch, "Undispatch"},
+                             {1000 + kStringUndispatch, ""}});
   FixedTextList* list = MakeList(0);
-  list->InsertLocalizedString(96, -1);
+  list->InsertLocalizedString(kStringUndispatch, -1);
   SetCurrentLanguage(2);
-  list->InsertLocalizedString(96, -1);
+  list->InsertLocalizedString(kStringUndispatch, -1);
   EXPECT_EQ(Items(*list), (std::vector<std::string>{"Undispatch", "Undispatch(!)"}));
 }
 

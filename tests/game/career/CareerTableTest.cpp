@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../EmptyTuningRegistry.h"
+#include "StringIds.h"
 #include "game/P3Tweak.h"
 #include "platform/Process.h"
 #include "support/ScopedDataRoots.h"
@@ -43,7 +44,7 @@ TEST(CareerTableTest, RowsLinkToTheirNextAndPreviousCities) {
     EXPECT_EQ(CareerCityAt(c.row).previous, c.previous);
   }
   EXPECT_EQ(CareerCityTextId(7), 247);
-  EXPECT_EQ(CareerLevelTextId(CareerCityAt(30).level), 302);
+  EXPECT_EQ(CareerLevelTextId(CareerCityAt(30).level), static_cast<int32_t>(kStringCareerLevel1) + 12);
 }
 
 TEST(CareerTableTest, FileNamesByKind) {
