@@ -11,6 +11,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/EmergencyVehicle.h"
 #include "game/traffic/ServiceVehicles.h"
