@@ -1,4 +1,5 @@
 #include "HeliFlight.h"
+#include "game/GameCommandId.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliControls.h"
 #include "game/heli/HeliFuel.h"
@@ -39,7 +40,7 @@ TEST_F(HeliFlight, ForwardCommandFromRestGainsDtTimesTheAcceleration) {
   for (const Case& c : {Case{kCameraChase, 1310800}, Case{kCameraCockpit, 655400}, Case{kCameraHighRear, 655400}}) {
     HeliRec& h = Heli(0);
     gCameraMode = c.camera;
-    commands.held[8] = 1;
+    commands.held[kCommandMoveForward] = 1;
     ASSERT_EQ(HeliControls(h), 1);
     EXPECT_EQ(h.forwardRate, c.forward) << "camera " << c.camera;
   }
@@ -48,7 +49,7 @@ TEST_F(HeliFlight, ForwardCommandFromRestGainsDtTimesTheAcceleration) {
 TEST_F(HeliFlight, ANoLiftHelicopterGainsNoForwardYawOrSlide) {
   HeliRec& h = Heli(0);
   h.liftMargin = 0;
-  commands.held[8] = commands.held[7] = commands.held[11] = 1;
+  commands.held[kCommandMoveForward] = commands.held[kCommandRotateRight] = commands.held[kCommandSlideRight] = 1;
   HeliControls(h);
   EXPECT_EQ(h.forwardRate, 0);
   EXPECT_EQ(h.yawRate, 0);
@@ -72,13 +73,13 @@ TEST_F(HeliFlight, WithoutInputTheRatesDecay) {
 
 TEST_F(HeliFlight, JoystickAxesDriveTheRatesTowardTheirDeflection) {
   HeliRec& h = Heli(1);
-  commands.amount[9] = -100;  // pushed fully forward
-  commands.amount[7] = 50;
+  commands.amount[kCommandMoveBackward] = -100;  // pushed fully forward
+  commands.amount[kCommandRotateRight] = 50;
   HeliControls(h);
   EXPECT_EQ(h.forwardRate, FixMul(FixMul(Whole(300), 2 * kDt), kFixedOne));
   EXPECT_EQ(h.bankRate, FixMul(Whole(-300), kDt));
   EXPECT_EQ(h.yawRate, -Whole(-50 >> 2));
-  commands.held[26] = 1;  // the axis slides instead
+  commands.held[kCommandJoystickSlide] = 1;  // the axis slides instead
   h.slideRate = 0;
   HeliControls(h);
   EXPECT_EQ(h.slideRate, FixMul(Whole(-100), kDt));
@@ -86,17 +87,17 @@ TEST_F(HeliFlight, JoystickAxesDriveTheRatesTowardTheirDeflection) {
 
 TEST_F(HeliFlight, TheVerticalCommandFollowsTheKeysAndIsForcedDownWithoutFuel) {
   HeliRec& h = Heli(1);
-  commands.held[12] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, 1);
   commands.Clear();
-  commands.amount[13] = 100;  // a joystick button bound to the descent
+  commands.amount[kCommandDecreaseAltitude] = 100;  // a joystick button bound to the descent
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, -1);
   commands.Clear();
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, 0);
-  commands.held[12] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   h.fuel = 0;
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, -1);
@@ -106,7 +107,7 @@ TEST_F(HeliFlight, ControlsAreIgnoredWhileTheControlLossTimerRuns) {
   HeliRec& h = Heli(1);
   h.controlLossTimer = 1;
   h.toolAction = kHeliToolMissile;
-  commands.held[8] = 1;
+  commands.held[kCommandMoveForward] = 1;
   EXPECT_EQ(HeliControls(h), 1);
   EXPECT_EQ(h.forwardRate, 0);
   h.state = kHeliCrashing;
