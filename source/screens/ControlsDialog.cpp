@@ -5,6 +5,7 @@
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
 #include "platform/VirtualKeys.h"
 #include "screens/ControlsColors.h"
@@ -33,7 +34,6 @@ constexpr int32_t kListFillIndex = 49;
 constexpr uint32_t kDefaultsString = 5, kInstructionsString = 6, kListAllString = 8, kKeyboardString = 9;
 constexpr uint32_t kOkString = 20, kCancelString = 21;
 constexpr uint32_t kFirstCommandName = 150;
-constexpr int32_t kFirstBindable = 2, kLastBindable = 32;
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void ControlsDialog::FillDeviceList() {
 void ControlsDialog::FillCommandList() {
   mCommandRows.clear();
   mpCommands->RemoveAllItems();
-  for (int32_t command = kFirstBindable; command <= kLastBindable; ++command) {
+  for (int32_t command = kFirstBindableCommand; command <= kLastBindableCommand; ++command) {
     mCommandRows.push_back({LocalizedString(kFirstCommandName + static_cast<uint32_t>(command)), command});
     mpCommands->InsertItem(mCommandRows.back().text, -1);
   }
