@@ -21,6 +21,7 @@
 #include "Drovane/app/MainWindow.h"
 #include "HeadlessGame.h"
 #include "X/Objects/YAvatar.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/ViewDepth.h"
@@ -128,9 +129,9 @@ private:
     const Fixedpoint ground = heli->position.y;
     FramesFor(kAfterBoardingMs);
     CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
-    commands.Hold(kIncreaseAltitude);
+    commands.Hold(kCommandIncreaseAltitude);
     FramesFor(kClimbMs);
-    commands.Release(kIncreaseAltitude);
+    commands.Release(kCommandIncreaseAltitude);
     return heli->position.y - ground >= kClearHeight;
   }
 
@@ -150,7 +151,6 @@ private:
     return true;
   }
 
-  static constexpr int32_t kIncreaseAltitude = 12;
   // The world steps every 80 ms: the boarding is seen on a step.
   static constexpr uint32_t kBoardingLimitMs = 1000;
   static constexpr uint32_t kAfterBoardingMs = 1000;

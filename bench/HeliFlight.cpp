@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Drovane/input/CommandQueries.h"
+#include "game/GameCommandId.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
@@ -29,7 +30,7 @@ constexpr Fixedpoint kUnit = kFixedOne;
 // Forward and a right turn held: the helicopter circles over the city.
 class Circling : public CommandStateSource {
 public:
-  uint8_t GetCommandState(int32_t id) const override { return id == 7 || id == 8; }
+  uint8_t GetCommandState(int32_t id) const override { return id == kCommandRotateRight || id == kCommandMoveForward; }
   int32_t GetCommandAmount(int32_t) const override { return 0; }
 };
 

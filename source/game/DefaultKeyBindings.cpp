@@ -1,6 +1,7 @@
 #include <array>
 #include <utility>
 
+#include "game/GameCommandId.h"
 #include "game/KeyBinding.h"
 #include "platform/VirtualKeys.h"
 
@@ -16,18 +17,54 @@ using platform::VK_SUBTRACT;
 using platform::VK_UP;
 
 // Command and key, in the order the list takes them.
-constexpr std::array<std::pair<int32_t, int32_t>, 34> kDefaultKeys{{
-    {2, 'M'},       {3, 'E'},        {27, 'I'},      {28, 'K'},     {29, 'J'},      {30, 'L'},
-    {31, 'O'},      {32, 'P'},       {4, 'N'},       {5, 'R'},      {8, VK_UP},     {9, VK_DOWN},
-    {8, 'X'},       {9, 'Z'},        {7, VK_RIGHT},  {6, VK_LEFT},  {12, VK_ADD},   {13, VK_SUBTRACT},
-    {12, 'Q'},      {13, 'W'},       {15, 'C'},      {14, 'V'},     {16, 'B'},      {17, 'G'},
-    {18, 'F'},      {19, VK_SPACE},  {20, 'T'},      {21, VK_F1},   {22, VK_F1 + 1}, {23, VK_F1 + 2},
-    {24, VK_F1 + 3}, {25, VK_F1 + 4}, {11, 'A'},     {10, 'S'}}};
+constexpr std::array<std::pair<GameCommandId, int32_t>, 34> kDefaultKeys{{
+    {kCommandFireTeargas, 'M'},
+    {kCommandLeaveHeli, 'E'},
+    {kCommandCameraIn, 'I'},
+    {kCommandCameraOut, 'K'},
+    {kCommandCameraUp, 'J'},
+    {kCommandCameraDown, 'L'},
+    {kCommandCameraTiltUp, 'O'},
+    {kCommandCameraTiltDown, 'P'},
+    {kCommandViewNextMission, 'N'},
+    {kCommandCycleChaseViews, 'R'},
+    {kCommandMoveForward, VK_UP},
+    {kCommandMoveBackward, VK_DOWN},
+    {kCommandMoveForward, 'X'},
+    {kCommandMoveBackward, 'Z'},
+    {kCommandRotateRight, VK_RIGHT},
+    {kCommandRotateLeft, VK_LEFT},
+    {kCommandIncreaseAltitude, VK_ADD},
+    {kCommandDecreaseAltitude, VK_SUBTRACT},
+    {kCommandIncreaseAltitude, 'Q'},
+    {kCommandDecreaseAltitude, 'W'},
+    {kCommandRaiseBucket, 'C'},
+    {kCommandLowerBucket, 'V'},
+    {kCommandReleaseBucket, 'B'},
+    {kCommandLowerWinch, 'G'},
+    {kCommandRaiseWinch, 'F'},
+    {kCommandWaterCannon, VK_SPACE},
+    {kCommandChangeView, 'T'},
+    {kCommandDispatchFireTruck, VK_F1},
+    {kCommandDispatchAmbulance, VK_F1 + 1},
+    {kCommandDispatchPoliceCar, VK_F1 + 2},
+    {kCommandDispatchSpare1, VK_F1 + 3},
+    {kCommandDispatchSpare2, VK_F1 + 4},
+    {kCommandSlideRight, 'A'},
+    {kCommandSlideLeft, 'S'}}};
 
 // Control and command of each joystick: both halves of an axis are bound, and the second
 // one is the one the joystick table keeps.
-constexpr std::array<std::pair<int32_t, int32_t>, 9> kDefaultJoystickControls{{
-    {0, 6}, {0, 7}, {1, 8}, {1, 9}, {6, 19}, {7, 2}, {8, 12}, {9, 13}, {10, 26}}};
+constexpr std::array<std::pair<int32_t, GameCommandId>, 9> kDefaultJoystickControls{{
+    {0, kCommandRotateLeft},
+    {0, kCommandRotateRight},
+    {1, kCommandMoveForward},
+    {1, kCommandMoveBackward},
+    {6, kCommandWaterCannon},
+    {7, kCommandFireTeargas},
+    {8, kCommandIncreaseAltitude},
+    {9, kCommandDecreaseAltitude},
+    {10, kCommandJoystickSlide}}};
 
 }  // namespace
 

@@ -2,22 +2,43 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
+#include "game/GameCommandId.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
 
-constexpr std::array<std::pair<int32_t, int32_t>, 9> kOppositePairs{{
-    {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {17, 18}, {27, 28}, {29, 30}, {31, 32}}};
+constexpr std::array<std::pair<GameCommandId, GameCommandId>, 9> kOppositePairs{{
+    {kCommandRotateLeft, kCommandRotateRight},
+    {kCommandMoveForward, kCommandMoveBackward},
+    {kCommandSlideLeft, kCommandSlideRight},
+    {kCommandIncreaseAltitude, kCommandDecreaseAltitude},
+    {kCommandLowerBucket, kCommandRaiseBucket},
+    {kCommandLowerWinch, kCommandRaiseWinch},
+    {kCommandCameraIn, kCommandCameraOut},
+    {kCommandCameraUp, kCommandCameraDown},
+    {kCommandCameraTiltUp, kCommandCameraTiltDown}}};
+
+// Commands a key gives once a press.
+constexpr std::array<GameCommandId, 9> kSinglePressCommands{
+    kCommandLeaveHeli,         kCommandViewNextMission,   kCommandCycleChaseViews,
+    kCommandChangeView,        kCommandDispatchFireTruck, kCommandDispatchAmbulance,
+    kCommandDispatchPoliceCar, kCommandDispatchSpare1,    kCommandDispatchSpare2};
+
+// Commands that act while their key is held.
+constexpr std::array<GameCommandId, 10> kContinuousCommands{
+    kCommandFireTeargas,      kCommandRotateLeft,       kCommandRotateRight, kCommandMoveForward,
+    kCommandMoveBackward,     kCommandSlideLeft,        kCommandSlideRight,  kCommandIncreaseAltitude,
+    kCommandDecreaseAltitude, kCommandWaterCannon};
 
 constexpr std::array<int32_t, 5> kReservedKeys{
     platform::VK_NUMLOCK, platform::VK_SNAPSHOT, platform::VK_ESCAPE, platform::VK_CONTROL, platform::VK_MENU};
 
-bool IsSinglePressCommand(int32_t command) { return (command >= 3 && command <= 5) || (command >= 20 && command <= 25); }
-
-bool IsContinuousCommand(int32_t command) {
-  return command == 2 || (command >= 6 && command <= 13) || command == 19;
+template <size_t N>
+bool IsOneOf(int32_t command, const std::array<GameCommandId, N>& commands) {
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
 bool IsValidControl(const KeyBinding& binding) {
@@ -30,8 +51,8 @@ bool IsValidControl(const KeyBinding& binding) {
 }  // namespace
 
 int32_t ClassifyCommand(int32_t command, int32_t* singlePress, int32_t* continuous) {
-  *singlePress = IsSinglePressCommand(command) ? 1 : 0;
-  *continuous = IsContinuousCommand(command) ? 1 : 0;
+  *singlePress = IsOneOf(command, kSinglePressCommands) ? 1 : 0;
+  *continuous = IsOneOf(command, kContinuousCommands) ? 1 : 0;
   return 1;
 }
 
@@ -43,7 +64,7 @@ int32_t GetOppositeCommand(int32_t command) {
   return 0;
 }
 
-bool IsBindableCommand(int32_t command) { return command >= 2 && command <= 32; }
+bool IsBindableCommand(int32_t command) { return command >= kFirstBindableCommand && command <= kLastBindableCommand; }
 
 bool IsReservedKey(int32_t key) { return std::find(kReservedKeys.begin(), kReservedKeys.end(), key) != kReservedKeys.end(); }
 

@@ -2,14 +2,15 @@
 #include <cstdint>
 
 #include "StringIds.h"
+#include "game/GameCommandId.h"
 #include "platform/VirtualKeys.h"
 
 // The string ids of the commands' and the keys' names, which run in the table by command id
 // and by virtual-key code.
 
-// Command 2, fire teargas, is the first with a name; commands 0 and 1 have none.
+// Fire teargas is the first command with a name; commands 0 and 1 have none.
 inline uint32_t CommandNameString(int32_t command) {
-  return kStringCommandFireTeargas - 2u + static_cast<uint32_t>(command);
+  return kStringCommandFireTeargas - uint32_t{kCommandFireTeargas} + static_cast<uint32_t>(command);
 }
 
 // Backspace is the key with the lowest code that has a name.

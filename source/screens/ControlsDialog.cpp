@@ -6,6 +6,7 @@
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "StringIds.h"
+#include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
 #include "platform/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
@@ -31,8 +32,6 @@ constexpr int32_t kFontHeight = 16;
 // Two steps down the grey ramp from the mid grey at 51, so the orange lines read (5.5 to 1
 // rather than 3.6).
 constexpr int32_t kListFillIndex = 49;
-
-constexpr int32_t kFirstBindable = 2, kLastBindable = 32;
 
 }  // namespace
 
@@ -104,7 +103,7 @@ void ControlsDialog::FillDeviceList() {
 void ControlsDialog::FillCommandList() {
   mCommandRows.clear();
   mpCommands->RemoveAllItems();
-  for (int32_t command = kFirstBindable; command <= kLastBindable; ++command) {
+  for (int32_t command = kFirstBindableCommand; command <= kLastBindableCommand; ++command) {
     mCommandRows.push_back({LocalizedString(CommandNameString(command)), command});
     mpCommands->InsertItem(mCommandRows.back().text, -1);
   }

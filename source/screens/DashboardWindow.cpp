@@ -6,6 +6,7 @@
 #include "Drovane/text/BitmapFont.h"
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
+#include "game/GameCommandId.h"
 #include "screens/PanelPicture.h"
 #include "screens/ScreenHost.h"
 
@@ -13,9 +14,9 @@ using namespace dashboard;
 
 namespace {
 
-// The commands the arrows hold: "Spotlight Up", "Spotlight Right", "Spotlight Down",
-// "Spotlight Left".
-constexpr std::array<int32_t, 4> kArrowCommands{38, 41, 39, 40};
+// The commands the arrows hold, one an arrow.
+constexpr std::array<int32_t, 4> kArrowCommands{kCommandSpotlightUp, kCommandSpotlightRight, kCommandSpotlightDown,
+                                                kCommandSpotlightLeft};
 
 // What a reset gives a needle that already shows its maximum, per gauge.
 constexpr std::array<int32_t, kGaugeCount> kResetBelowMaximum{0, 1, 2};

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/GameCommandId.h"
 #include "platform/WindowMessages.h"
 
 // The equipment panels' buttons, water bar and tear-gas pips on their pictures "flap0.bmp"
@@ -31,14 +32,14 @@ struct EquipButton {
 
 // Buttons 1 to 8, in the order each kind tests them.
 constexpr std::array<EquipButton, 8> kButtons{{
-    {kBucket, {102, 10, 119, 24}, {102, 10}, {0, 0, 17, 14}, {17, 0, 34, 14}, 15},
-    {kBucket, {102, 24, 119, 39}, {102, 24}, {0, 14, 17, 29}, {17, 14, 34, 29}, 14},
-    {kBucket, {77, 4, 98, 26}, {77, 5}, {34, 0, 54, 21}, {54, 0, 74, 20}, 16},
-    {kBucket, {10, 14, 32, 36}, {11, 15}, {34, 0, 54, 21}, {54, 0, 74, 20}, 19},
+    {kBucket, {102, 10, 119, 24}, {102, 10}, {0, 0, 17, 14}, {17, 0, 34, 14}, kCommandRaiseBucket},
+    {kBucket, {102, 24, 119, 39}, {102, 24}, {0, 14, 17, 29}, {17, 14, 34, 29}, kCommandLowerBucket},
+    {kBucket, {77, 4, 98, 26}, {77, 5}, {34, 0, 54, 21}, {54, 0, 74, 20}, kCommandReleaseBucket},
+    {kBucket, {10, 14, 32, 36}, {11, 15}, {34, 0, 54, 21}, {54, 0, 74, 20}, kCommandWaterCannon},
     {kMegaphone, {77, 9, 102, 40}, {81, 12}, {0, 0, 17, 24}, {17, 0, 34, 24}, kNoCommand},
-    {kWinch, {80, 10, 99, 25}, {81, 11}, {0, 0, 17, 14}, {17, 0, 34, 14}, 18},
-    {kWinch, {80, 25, 99, 41}, {81, 25}, {0, 14, 17, 29}, {17, 14, 34, 29}, 17},
-    {kTeargas, {77, 9, 102, 40}, {81, 12}, {0, 0, 17, 24}, {17, 0, 34, 24}, 2},
+    {kWinch, {80, 10, 99, 25}, {81, 11}, {0, 0, 17, 14}, {17, 0, 34, 14}, kCommandRaiseWinch},
+    {kWinch, {80, 25, 99, 41}, {81, 25}, {0, 14, 17, 29}, {17, 14, 34, 29}, kCommandLowerWinch},
+    {kTeargas, {77, 9, 102, 40}, {81, 12}, {0, 0, 17, 24}, {17, 0, 34, 24}, kCommandFireTeargas},
 }};
 
 constexpr std::array<const char*, kKinds> kPanelFiles{"flap0.bmp", "flap1.bmp", "flap2.bmp", "flap3.bmp"};

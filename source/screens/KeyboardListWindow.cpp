@@ -9,6 +9,7 @@
 #include "Drovane/toolkit/TextListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "StringIds.h"
+#include "game/GameCommandId.h"
 #include "platform/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsColors.h"
@@ -23,8 +24,6 @@ constexpr const char* kButtonPicture = "button.bmp";
 constexpr int32_t kCommandColumnId = 3;
 constexpr int32_t kKeysColumnId = 4;
 constexpr int32_t kOkId = 1;
-constexpr int32_t kFirstCommand = 1;
-constexpr int32_t kLastCommand = 57;
 
 constexpr Rect kTitle{112, 40, 398, 69};
 constexpr Rect kCommandHeading{64, 98, 220, 116};
@@ -92,7 +91,7 @@ void KeyboardListWindow::AddBindings(const KeyBindingList& list) {
   mBusy = true;
   std::set<int32_t> commands;
   for (const KeyBinding& binding : list)
-    if (binding.command >= kFirstCommand && binding.command <= kLastCommand) commands.insert(binding.command);
+    if (binding.command >= kFirstListedCommand && binding.command <= kLastListedCommand) commands.insert(binding.command);
   for (int32_t command : commands) {
     std::string keys;
     int32_t n = 0;

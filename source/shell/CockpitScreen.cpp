@@ -13,6 +13,7 @@
 #include "Drovane/app/SkyDayNight.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
+#include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
 #include "game/career/GameState.h"
 #include "game/world/WorldGlobals.h"
@@ -66,14 +67,28 @@ constexpr uint32_t kControlAlt = kModifierControl | kModifierAlt;
 constexpr int32_t kF6 = VK_F1 + 5;
 
 constexpr std::array<FixedBinding, 22> kFixedFlightBindings{{
-    {34, '1', 0},          {35, '2', 0},           {36, '3', 0},
-    {37, '4', 0},          {38, VK_UP, kControl},  {39, VK_DOWN, kControl},
-    {40, VK_LEFT, kControl}, {41, VK_RIGHT, kControl}, {42, 'H', 0},
-    {43, VK_OEM_MINUS, 0}, {44, VK_OEM_PLUS, 0},  {45, kF6, 0},
-    {46, kF6 + 1, 0},      {47, kF6 + 2, 0},       {48, kF6 + 3, 0},
-    {49, kF6 + 5, 0},      {50, kF6 + 6, 0},       {51, 'Y', 0},
-    {52, 'U', 0},          {53, VK_F10, 0},        {56, VK_ESCAPE, 0},
-    {58, 'X', kControlAlt}}};
+    {kCommandPullOver, '1', 0},
+    {kCommandClearTheArea, '2', 0},
+    {kCommandFireAlert, '3', 0},
+    {kCommandFourthAnnouncement, '4', 0},
+    {kCommandSpotlightUp, VK_UP, kControl},
+    {kCommandSpotlightDown, VK_DOWN, kControl},
+    {kCommandSpotlightLeft, VK_LEFT, kControl},
+    {kCommandSpotlightRight, VK_RIGHT, kControl},
+    {kCommandEnterHangar, 'H', 0},
+    {kCommandMoveFogNear, VK_OEM_MINUS, 0},
+    {kCommandMoveFogFar, VK_OEM_PLUS, 0},
+    {kCommandToggleObjectTexture, kF6, 0},
+    {kCommandToggleGroundTexture, kF6 + 1, 0},
+    {kCommandToggleDayNight, kF6 + 2, 0},
+    {kCommandToggleRadio, kF6 + 3, 0},
+    {kCommandDisplayResolution, kF6 + 5, 0},
+    {kCommandPanelDisplay, kF6 + 6, 0},
+    {kCommandSkyDisplay, 'Y', 0},
+    {kCommandEquipmentDisplay, 'U', 0},
+    {kCommandShowKeyboardList, VK_F10, 0},
+    {kCommandGameSettings, VK_ESCAPE, 0},
+    {kCommandCheatBox, 'X', kControlAlt}}};
 
 // Under the panels the view takes the top eleven fifteenths of the screen (352 rows of 480),
 // a multiple of 8 rows as the engine draws them; the panels lie below and beside it. With

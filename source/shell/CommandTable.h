@@ -3,26 +3,7 @@
 #include <functional>
 #include <map>
 
-// Game commands the application itself carries out.
-enum GameCommandId : int32_t {
-  kCommandLeaveScreen = 1,
-  kCommandLeaveHeli = 3,
-  kCommandViewNextMission = 4,
-  kCommandEnterHangar = 42,
-  kCommandToggleRadio = 48,
-  kCommandDisplayResolution = 49,
-  kCommandPanelDisplay = 50,
-  kCommandSkyDisplay = 51,
-  kCommandEquipmentDisplay = 52,
-  kCommandShowKeyboardList = 53,
-  kCommandToggleFullScreen = 55,
-  kCommandGameSettings = 56,
-  kCommandCheatBox = 58,
-  kCommandPaletteView = 201,
-  kCommandScreenshot = 202,
-  kCommandStatistics = 203,
-  kCommandSystemReport = 204,
-};
+#include "game/GameCommandId.h"
 
 // What each command id does when a key gives it: one operation per id. An id without a
 // row does nothing.

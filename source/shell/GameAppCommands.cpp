@@ -1,6 +1,7 @@
 // Carrying out the commands keys give: the flight commands' gate, leaving the hangar's
 // screens, entering the hangar from flight and the cheat box.
 #include "Drovane/graphics/ScreenBuffer.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "shell/GameApp.h"
@@ -11,11 +12,19 @@ namespace {
 
 // The commands of the player's flight: the helicopter's, the world's keys, the mission
 // choice, the hangar, the listing, the game-settings menu and the cheat box.
-constexpr int32_t kFlightOnlyCommands[] = {3,  4,  5,  20, 21, 22, 23, 24, 25, 34, 35, 36,
-                                           37, 42, 43, 44, 45, 46, 47, 53, 56, 58};
+constexpr int32_t kFlightOnlyCommands[] = {
+    kCommandLeaveHeli,           kCommandViewNextMission,     kCommandCycleChaseViews,    kCommandChangeView,
+    kCommandDispatchFireTruck,   kCommandDispatchAmbulance,   kCommandDispatchPoliceCar,  kCommandDispatchSpare1,
+    kCommandDispatchSpare2,      kCommandPullOver,            kCommandClearTheArea,       kCommandFireAlert,
+    kCommandFourthAnnouncement,  kCommandEnterHangar,         kCommandMoveFogNear,        kCommandMoveFogFar,
+    kCommandToggleObjectTexture, kCommandToggleGroundTexture, kCommandToggleDayNight,     kCommandShowKeyboardList,
+    kCommandGameSettings,        kCommandCheatBox};
 
-// Leaving the helicopter, the dispatches 21-25 and the megaphone's announcements 34-37.
-constexpr int32_t kWorldOnePressCommands[] = {3, 21, 22, 23, 24, 25, 34, 35, 36, 37};
+// Leaving the helicopter, the dispatches and the megaphone's announcements.
+constexpr int32_t kWorldOnePressCommands[] = {
+    kCommandLeaveHeli,      kCommandDispatchFireTruck, kCommandDispatchAmbulance, kCommandDispatchPoliceCar,
+    kCommandDispatchSpare1, kCommandDispatchSpare2,    kCommandPullOver,          kCommandClearTheArea,
+    kCommandFireAlert,      kCommandFourthAnnouncement};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "game/GameCommandId.h"
 #include "game/heli/HeliCommand.h"
 #include "game/heli/Megaphone.h"
 #include "shell/GameApp.h"
@@ -7,10 +8,10 @@
 
 namespace {
 
-constexpr int32_t kFirstDispatchCommand = 21;
-constexpr int32_t kLastDispatchCommand = 25;
-constexpr int32_t kFirstAnnouncementCommand = 34;
-constexpr int32_t kAnnouncementCount = 4;
+constexpr int32_t kFirstDispatchCommand = kCommandDispatchFireTruck;
+constexpr int32_t kLastDispatchCommand = kCommandDispatchSpare2;
+constexpr int32_t kFirstAnnouncementCommand = kCommandPullOver;
+constexpr int32_t kAnnouncementCount = kCommandFourthAnnouncement - kCommandPullOver + 1;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drovane/files/DataPaths.h"
+#include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
 #include "platform/VirtualKeys.h"
 #include "support/IsolatedFiles.h"
@@ -59,18 +60,24 @@ TEST_F(KeyBindingFileTest, TheSavedDefaultsLoadBack) {
 }
 
 TEST_F(KeyBindingFileTest, ClassWordsAreRecomputedAndBadRecordsSkipped) {
-  const KeyBinding rows[] = {{0, 8, VK_UP, 0, 9, 9},        {0, 8, VK_UP, 1, 0, 1},   {0, 33, 'A', 0, 0, 0},
-                             {0, 8, VK_ESCAPE, 0, 0, 0},    {0, 8, 300, 0, 0, 0},     {2, 7, -1, 0, 0, 0},
-                             {3, 20, 7, 0, 0, 0}};
+  const KeyBinding rows[] = {{0, kCommandMoveForward, VK_UP, 0, 9, 9},
+                             {0, kCommandMoveForward, VK_UP, 1, 0, 1},
+                             {0, kCommandCameraTiltDown + 1, 'A', 0, 0, 0},
+                             {0, kCommandMoveForward, VK_ESCAPE, 0, 0, 0},
+                             {0, kCommandMoveForward, 300, 0, 0, 0},
+                             {2, kCommandRotateRight, -1, 0, 0, 0},
+                             {3, kCommandChangeView, 7, 0, 0, 0}};
   std::string chunks;
   for (const KeyBinding& row : rows) chunks += BindingChunk(row);
-  chunks += BindingChunk({0, 5, 'R', 0, 0, 0}, 20);  // too short to hold a binding
-  chunks += BindingChunk({0, 4, 'N', 0, 0, 0}, 30);  // longer: the first 24 bytes count
+  chunks += BindingChunk({0, kCommandCycleChaseViews, 'R', 0, 0, 0}, 20);  // too short to hold a binding
+  chunks += BindingChunk({0, kCommandViewNextMission, 'N', 0, 0, 0}, 30);  // longer: the first 24 bytes count
   files.folder.Write(Written(), File(chunks));
-  KeyBindingList loaded{{0, 2, 'M', 0, 0, 1}};
+  KeyBindingList loaded{{0, kCommandFireTeargas, 'M', 0, 0, 1}};
   ASSERT_TRUE(LoadKeyBindings(loaded));
-  EXPECT_EQ(loaded, (KeyBindingList{{0, 2, 'M', 0, 0, 1}, {0, 8, VK_UP, 0, 0, 1}, {3, 20, 7, 0, 1, 0},
-                                    {0, 4, 'N', 0, 1, 0}}));
+  EXPECT_EQ(loaded, (KeyBindingList{{0, kCommandFireTeargas, 'M', 0, 0, 1},
+                                    {0, kCommandMoveForward, VK_UP, 0, 0, 1},
+                                    {3, kCommandChangeView, 7, 0, 1, 0},
+                                    {0, kCommandViewNextMission, 'N', 0, 1, 0}}));
 }
 
 TEST_F(KeyBindingFileTest, AMissingFileLoadsNothing) {
@@ -81,7 +88,7 @@ TEST_F(KeyBindingFileTest, AMissingFileLoadsNothing) {
 }
 
 TEST_F(KeyBindingFileTest, ADamagedFileIsKeptAside) {
-  std::string good = BindingChunk({0, 8, VK_UP, 0, 0, 0});
+  std::string good = BindingChunk({0, kCommandMoveForward, VK_UP, 0, 0, 0});
   struct Case {
     const char* name;
     std::string bytes;
@@ -118,7 +125,7 @@ TEST_F(KeyBindingFileTest, ADamagedFileInTheProgramsFolderIsLeftWhereItIs) {
 }
 
 TEST_F(KeyBindingFileTest, AFailedSaveKeepsTheOldFile) {
-  KeyBindingList old{{0, 8, VK_UP, 0, 0, 1}};
+  KeyBindingList old{{0, kCommandMoveForward, VK_UP, 0, 0, 1}};
   ASSERT_TRUE(SaveKeyBindings(old));
   std::string before = files.folder.Read(Written());
   // A folder where the temporary sibling would go makes the write fail.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/GameCommandId.h"
 #include "game/KeyBinding.h"
 #include "platform/VirtualKeys.h"
 
@@ -13,9 +14,23 @@ TEST(KeyBindingTest, ClassifyCommand) {
   struct Case {
     int32_t command, singlePress, continuous;
   };
-  const Case cases[] = {{0, 0, 0},  {1, 0, 0},  {2, 0, 1},  {3, 1, 0},  {5, 1, 0},  {6, 0, 1},  {13, 0, 1},
-                        {14, 0, 0}, {18, 0, 0}, {19, 0, 1}, {20, 1, 0}, {25, 1, 0}, {26, 0, 0}, {32, 0, 0},
-                        {56, 0, 0}, {204, 0, 0}, {-3, 0, 0}};
+  const Case cases[] = {{kCommandNone, 0, 0},
+                        {kCommandLeaveScreen, 0, 0},
+                        {kCommandFireTeargas, 0, 1},
+                        {kCommandLeaveHeli, 1, 0},
+                        {kCommandCycleChaseViews, 1, 0},
+                        {kCommandRotateLeft, 0, 1},
+                        {kCommandDecreaseAltitude, 0, 1},
+                        {kCommandLowerBucket, 0, 0},
+                        {kCommandRaiseWinch, 0, 0},
+                        {kCommandWaterCannon, 0, 1},
+                        {kCommandChangeView, 1, 0},
+                        {kCommandDispatchSpare2, 1, 0},
+                        {kCommandJoystickSlide, 0, 0},
+                        {kCommandCameraTiltDown, 0, 0},
+                        {kCommandGameSettings, 0, 0},
+                        {kCommandSystemReport, 0, 0},
+                        {-3, 0, 0}};
   for (const Case& c : cases) {
     int32_t singlePress = -1, continuous = -1;
     EXPECT_EQ(ClassifyCommand(c.command, &singlePress, &continuous), 1);
@@ -25,13 +40,19 @@ TEST(KeyBindingTest, ClassifyCommand) {
 }
 
 TEST(KeyBindingTest, GetOppositeCommand) {
-  const int32_t pairs[][2] = {{6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {17, 18}, {27, 28}, {29, 30}, {31, 32}};
+  const int32_t pairs[][2] = {{kCommandRotateLeft, kCommandRotateRight},   {kCommandMoveForward, kCommandMoveBackward},
+                              {kCommandSlideLeft, kCommandSlideRight},     {kCommandIncreaseAltitude, kCommandDecreaseAltitude},
+                              {kCommandLowerBucket, kCommandRaiseBucket},  {kCommandLowerWinch, kCommandRaiseWinch},
+                              {kCommandCameraIn, kCommandCameraOut},       {kCommandCameraUp, kCommandCameraDown},
+                              {kCommandCameraTiltUp, kCommandCameraTiltDown}};
   for (const auto& pair : pairs) {
     EXPECT_EQ(GetOppositeCommand(pair[0]), pair[1]);
     EXPECT_EQ(GetOppositeCommand(pair[1]), pair[0]);
   }
-  for (int32_t alone : {0, 2, 5, 16, 19, 26, 33, 56})
-    EXPECT_EQ(GetOppositeCommand(alone), 0) << alone;
+  const int32_t alone[] = {kCommandNone,        kCommandFireTeargas,   kCommandCycleChaseViews,    kCommandReleaseBucket,
+                           kCommandWaterCannon, kCommandJoystickSlide, kCommandCameraTiltDown + 1, kCommandGameSettings};
+  for (int32_t command : alone)
+    EXPECT_EQ(GetOppositeCommand(command), 0) << command;
 }
 
 TEST(KeyBindingTest, ReservedKeys) {
@@ -43,10 +64,10 @@ TEST(KeyBindingTest, ReservedKeys) {
 }
 
 TEST(KeyBindingTest, BindableCommands) {
-  EXPECT_FALSE(IsBindableCommand(1));
-  EXPECT_TRUE(IsBindableCommand(2));
-  EXPECT_TRUE(IsBindableCommand(32));
-  EXPECT_FALSE(IsBindableCommand(33));
+  EXPECT_FALSE(IsBindableCommand(kCommandLeaveScreen));
+  EXPECT_TRUE(IsBindableCommand(kCommandFireTeargas));
+  EXPECT_TRUE(IsBindableCommand(kCommandCameraTiltDown));
+  EXPECT_FALSE(IsBindableCommand(kCommandCameraTiltDown + 1));
 }
 
 TEST(KeyBindingTest, IsValidKeyBinding) {
@@ -56,18 +77,18 @@ TEST(KeyBindingTest, IsValidKeyBinding) {
     bool valid;
   };
   const Case cases[] = {
-      {"keyboard", {0, 8, VK_UP, 0, 0, 0}, true},
-      {"joystick 4 control 13", {4, 19, 13, 0, 0, 0}, true},
-      {"device 5", {5, 8, 0, 0, 0, 0}, false},
-      {"device -1", {-1, 8, 0, 0, 0, 0}, false},
-      {"Esc", {0, 8, VK_ESCAPE, 0, 0, 0}, false},
-      {"joystick control 14", {1, 8, 14, 0, 0, 0}, false},
-      {"joystick control -1", {1, 8, -1, 0, 0, 0}, false},
-      {"modifiers", {0, 8, 'A', 1, 0, 0}, false},
-      {"command 33", {0, 33, 'A', 0, 0, 0}, false},
-      {"command 1", {0, 1, 'A', 0, 0, 0}, false},
-      {"keyboard control 256", {0, 8, 256, 0, 0, 0}, false},
-      {"keyboard control -1", {0, 8, -1, 0, 0, 0}, false},
+      {"keyboard", {0, kCommandMoveForward, VK_UP, 0, 0, 0}, true},
+      {"joystick 4 control 13", {4, kCommandWaterCannon, 13, 0, 0, 0}, true},
+      {"device 5", {5, kCommandMoveForward, 0, 0, 0, 0}, false},
+      {"device -1", {-1, kCommandMoveForward, 0, 0, 0, 0}, false},
+      {"Esc", {0, kCommandMoveForward, VK_ESCAPE, 0, 0, 0}, false},
+      {"joystick control 14", {1, kCommandMoveForward, 14, 0, 0, 0}, false},
+      {"joystick control -1", {1, kCommandMoveForward, -1, 0, 0, 0}, false},
+      {"modifiers", {0, kCommandMoveForward, 'A', 1, 0, 0}, false},
+      {"the command after the bindable ones", {0, kCommandCameraTiltDown + 1, 'A', 0, 0, 0}, false},
+      {"leaving a screen", {0, kCommandLeaveScreen, 'A', 0, 0, 0}, false},
+      {"keyboard control 256", {0, kCommandMoveForward, 256, 0, 0, 0}, false},
+      {"keyboard control -1", {0, kCommandMoveForward, -1, 0, 0, 0}, false},
   };
   for (const Case& c : cases) {
     KeyBinding binding = c.binding;
@@ -76,7 +97,7 @@ TEST(KeyBindingTest, IsValidKeyBinding) {
 }
 
 TEST(KeyBindingTest, AnAcceptedBindingGetsTheClassWordsOfItsCommand) {
-  KeyBinding binding{0, 20, 'T', 0, 7, 7};
+  KeyBinding binding{0, kCommandChangeView, 'T', 0, 7, 7};
   ASSERT_TRUE(IsValidKeyBinding(binding));
   EXPECT_EQ(binding.singlePress, 1);
   EXPECT_EQ(binding.continuous, 0);
@@ -86,17 +107,17 @@ TEST(KeyBindingTest, Defaults) {
   KeyBindingList list;
   MakeDefaultKeyBindings(list);
   ASSERT_EQ(list.size(), 34u + 4 * 9);
-  EXPECT_EQ(list[0], (KeyBinding{0, 2, 'M', 0, 0, 1}));
-  EXPECT_EQ(list[10], (KeyBinding{0, 8, VK_UP, 0, 0, 1}));
-  EXPECT_EQ(list[16], (KeyBinding{0, 12, VK_ADD, 0, 0, 1}));
-  EXPECT_EQ(list[26], (KeyBinding{0, 20, 'T', 0, 1, 0}));
-  EXPECT_EQ(list[31], (KeyBinding{0, 25, VK_F1 + 4, 0, 1, 0}));
-  EXPECT_EQ(list[33], (KeyBinding{0, 10, 'S', 0, 0, 1}));
+  EXPECT_EQ(list[0], (KeyBinding{0, kCommandFireTeargas, 'M', 0, 0, 1}));
+  EXPECT_EQ(list[10], (KeyBinding{0, kCommandMoveForward, VK_UP, 0, 0, 1}));
+  EXPECT_EQ(list[16], (KeyBinding{0, kCommandIncreaseAltitude, VK_ADD, 0, 0, 1}));
+  EXPECT_EQ(list[26], (KeyBinding{0, kCommandChangeView, 'T', 0, 1, 0}));
+  EXPECT_EQ(list[31], (KeyBinding{0, kCommandDispatchSpare2, VK_F1 + 4, 0, 1, 0}));
+  EXPECT_EQ(list[33], (KeyBinding{0, kCommandSlideLeft, 'S', 0, 0, 1}));
   for (int32_t joystick = 0; joystick < 4; ++joystick) {
     const KeyBinding* first = &list[34 + 9 * joystick];
-    EXPECT_EQ(first[0], (KeyBinding{joystick + 1, 6, 0, 0, 0, 0}));
-    EXPECT_EQ(first[1], (KeyBinding{joystick + 1, 7, 0, 0, 0, 0}));
-    EXPECT_EQ(first[8], (KeyBinding{joystick + 1, 26, 10, 0, 0, 0}));
+    EXPECT_EQ(first[0], (KeyBinding{joystick + 1, kCommandRotateLeft, 0, 0, 0, 0}));
+    EXPECT_EQ(first[1], (KeyBinding{joystick + 1, kCommandRotateRight, 0, 0, 0, 0}));
+    EXPECT_EQ(first[8], (KeyBinding{joystick + 1, kCommandJoystickSlide, 10, 0, 0, 0}));
   }
   for (KeyBinding binding : list) EXPECT_TRUE(IsValidKeyBinding(binding)) << binding.command;
 }

@@ -73,14 +73,14 @@ protected:
     const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
     const double error = std::atan2(hx * tz - hz * tx, hx * tx + hz * tz);  // > 0: the point lies left
     const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / kStepSeconds;
-    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
-    if (distance > kStopSpeed && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
+    if (distance > kStopSpeed && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
     const double along = Units(velocity.x) * hx + Units(velocity.z) * hz;
     const double wanted = std::abs(error) < kAheadRadians ? along + distance * kSpeedPerUnitLeft : 0.0;
     if (ahead > wanted + kSpeedSlack) {
-      Hold(kCmdBackward);
+      Hold(kCommandMoveBackward);
     } else if (ahead < wanted - kSpeedSlack) {
-      Hold(kCmdForward);
+      Hold(kCommandMoveForward);
     }
   }
   // One step of the hands that keep the harness's end at the point as it moves: the
@@ -92,19 +92,19 @@ protected:
   }
   // The collective that keeps the harness's end at the height.
   void HoldHarnessHeight(Fixedpoint y) {
-    Release(kCmdClimb);
-    Release(kCmdDescend);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
     const dyobj* harness = Heli().harness;
     if (harness != nullptr) {
       const Fixedpoint ahead = harness->position.y + Heli().verticalSpeed;
-      if (ahead < y - kFixedOne) Hold(kCmdClimb);
-      if (ahead > y + kFixedOne) Hold(kCmdDescend);
+      if (ahead < y - kFixedOne) Hold(kCommandIncreaseAltitude);
+      if (ahead > y + kFixedOne) Hold(kCommandDecreaseAltitude);
     }
   }
   // Over one of the stranded with the harness lowered, its end held where that one stands.
   // Until the test holds, at most `seconds`; whether it came to hold.
   bool HangHarnessOverThem(const std::function<bool()>& test, double seconds) {
-    Hold(kCmdLowerWinch);
+    Hold(kCommandLowerWinch);
     bool held = false;
     for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !(held = test());) {
       const YObject* stranded = nullptr;
@@ -164,9 +164,9 @@ protected:
       }
       const int32_t aboard = Heli().cabin.Count();
       ASSERT_NO_FATAL_FAILURE(BringTheHarnessToThem());
-      Hold(kCmdRaiseWinch);
+      Hold(kCommandRaiseWinch);
       ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 10)) << "climbed aboard";
-      Release(kCmdRaiseWinch);
+      Release(kCommandRaiseWinch);
     }
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 5));
     ExpectWon(id);

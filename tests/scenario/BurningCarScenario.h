@@ -41,11 +41,11 @@ protected:
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
     const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) / kStepSeconds;
-    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+    for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
     const bool far = std::hypot(dx, dz) > kNear;
-    if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
-    if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCmdForward);
-    if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCmdBackward);
+    if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
+    if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCommandMoveForward);
+    if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCommandMoveBackward);
     return KeysForHeight(height, lastY);
   }
   // Down over the car to the height where the bucket swings clear of the roof, creeping to
@@ -63,9 +63,9 @@ protected:
       down = Creep(car.x, car.z, kOverTheCar, lastY) || down;
       const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
       if (over && down) {
-        Hold(kCmdReleaseBucket);
+        Hold(kCommandReleaseBucket);
       } else {
-        Release(kCmdReleaseBucket);
+        Release(kCommandReleaseBucket);
       }
       Step();
     }

@@ -22,7 +22,6 @@ namespace career_scenario {
 constexpr int32_t kGraduationPoints = 1000;
 // The main menu's first entry, "New Career Game".
 constexpr int32_t kNewCareerGame = 0;
-constexpr int32_t kCommandLeaveHeli = 3;
 // The career timer looks at the points every 64th world step; the walk to the ceremony
 // lasts ten seconds after the player steps out.
 constexpr int32_t kTimerPeriodSteps = 64;

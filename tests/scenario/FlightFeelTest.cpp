@@ -38,12 +38,12 @@ protected:
   // Degrees turned left by holding Left for the seconds, counted until the swing dies away.
   double HeldLeftTurn(double seconds) {
     HeadingTrack track(HeadingDegrees());
-    Hold(kFlightRotateLeft);
+    Hold(kCommandRotateLeft);
     for (const double end = Seconds() + seconds; Seconds() < end;) {
       Frame();
       track.Add(HeadingDegrees());
     }
-    Release(kFlightRotateLeft);
+    Release(kCommandRotateLeft);
     for (const double end = Seconds() + kTurnSettleSeconds; Seconds() < end;) {
       Frame();
       track.Add(HeadingDegrees());
@@ -59,7 +59,7 @@ protected:
     if (HasFatalFailure()) return hashes;
     app->drawing = true;
     for (int32_t frame = 0; frame < frames; ++frame) {
-      if (frame == press) Hold(kFlightRotateLeft);
+      if (frame == press) Hold(kCommandRotateLeft);
       Frame();
       const std::vector<uint8_t> pixels = Screen();
       hashes.push_back(std::hash<std::string>{}(std::string(pixels.begin(), pixels.end())));
@@ -73,12 +73,12 @@ protected:
     constexpr double kUpToSpeedSeconds = 3;
     ASSERT_NO_FATAL_FAILURE(Hovering(seed, kCruiseHeight));
     for (int i = 0; i < 3; ++i) turns.hover[i].push_back(HeldLeftTurn(i + 1));
-    Hold(kFlightForward);
+    Hold(kCommandMoveForward);
     for (int i = 0; i < 3; ++i) {
       FramesFor(kUpToSpeedSeconds);
       turns.forward[i].push_back(HeldLeftTurn(i + 1));
     }
-    Release(kFlightForward);
+    Release(kCommandMoveForward);
     EXPECT_EQ(Heli().state, kHeliFlying) << "seed " << seed << ": nothing was hit";
     TearDown();
     SetUp();

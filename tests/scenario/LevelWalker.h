@@ -14,8 +14,6 @@
 
 class LevelWalker : public virtual ScenarioGame {
 protected:
-  // The player's "exit helicopter" command.
-  static constexpr int32_t kCmdLeaveHeli = 3;
   // Units a way on foot keeps from a step where nothing wider leads: an alley between two
   // buildings is narrower than the open street's way.
   static constexpr double kAlleyClearance = 1.0;
@@ -33,7 +31,7 @@ protected:
     // Turned about by a step in the way, the walk may have ended back aboard: out again.
     if (!intoHeli && gCameraMode != CMODE_PERSON) {
       DeclineCheckup();
-      Press(kCmdLeaveHeli);
+      Press(kCommandLeaveHeli);
       PlayFor(0.3);
       if (gCameraMode != CMODE_PERSON) return false;
     }
@@ -61,7 +59,7 @@ protected:
   bool BackOff() {
     constexpr double kBackingSeconds = 4;
     ReleaseAll();
-    Hold(kCmdBackward);
+    Hold(kCommandMoveBackward);
     PlayFor(kBackingSeconds);
     ReleaseAll();
     return gCameraMode == CMODE_PERSON;

@@ -22,7 +22,6 @@
 
 namespace medevac_scenario {
 
-constexpr int32_t kCmdLeaveHeli = 3;
 constexpr int32_t kHospitalClass = 12;
 
 class MedevacScenario : public virtual MissionPlays, public virtual LevelWalker {
@@ -51,7 +50,7 @@ protected:
   // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
   // and back carrying it until it is put aboard.
   void CarryOneAboard(int32_t missionId) {
-    Press(kCmdLeaveHeli);
+    Press(kCommandLeaveHeli);
     PlayFor(0.3);
     ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
     const std::vector<YObject*> waiting = Waiting(missionId);
@@ -107,8 +106,8 @@ protected:
       else
         SteerToward(x, z, 2 * kFixedOne);
       const bool overTheMiddle = handsOff || fromTheMiddle < kOverTheMiddle;
-      Release(kCmdDescend);
-      if (overTheMiddle && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCmdDescend);
+      Release(kCommandDecreaseAltitude);
+      if (overTheMiddle && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCommandDecreaseAltitude);
       Step();
       landed = Heli().state == kHeliLanded;
     }

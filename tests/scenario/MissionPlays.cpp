@@ -49,18 +49,18 @@ void MissionPlays::PickUpATransport(int32_t& missionId) {
 }
 
 void MissionPlays::LowerBucket() {
-  Hold(kCmdLowerBucket);
+  Hold(kCommandLowerBucket);
   PlayFor(2);
-  Release(kCmdLowerBucket);
+  Release(kCommandLowerBucket);
   ASSERT_EQ(Heli().bucketStowed, 0);
 }
 
 void MissionPlays::StowTheBucket() {
   constexpr double kWindUpSeconds = 10;
   if (Heli().bucketStowed != 0) return;
-  Hold(kCmdRaiseBucket);
+  Hold(kCommandRaiseBucket);
   const bool stowed = Until([&] { return Heli().bucketStowed != 0; }, kWindUpSeconds);
-  Release(kCmdRaiseBucket);
+  Release(kCommandRaiseBucket);
   ASSERT_TRUE(stowed) << "the bucket wound up";
 }
 
@@ -93,10 +93,10 @@ void MissionPlays::MindTheNose(Fixedpoint x, Fixedpoint z) {
   const double left = std::hypot(Units(WrappedWay(at.x, x)), Units(WrappedWay(at.z, z)));
   const double coming = kSpeedPerPitch * Units(Heli().forwardRate);
   if (coming > left * kSpeedPerUnitLeft) {
-    Release(kCmdForward);
-    Hold(kCmdBackward);
+    Release(kCommandMoveForward);
+    Hold(kCommandMoveBackward);
   } else if (coming < 0) {
-    Release(kCmdBackward);
+    Release(kCommandMoveBackward);
   }
 }
 
@@ -119,15 +119,15 @@ void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
     if (filling || Units(Heli().heightAboveGround) < kLowest) wanted = 0;
     // Held over the water on the way down: a drift there carries it into the houses.
     SteerToward(TileCentreX(waterX), TileCentreZ(waterY), 8 * kFixedOne);
-    Release(kCmdClimb);
-    Release(kCmdDescend);
-    if (sink < wanted) Hold(kCmdDescend);
-    if (sink > wanted) Hold(kCmdClimb);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
+    if (sink < wanted) Hold(kCommandDecreaseAltitude);
+    if (sink > wanted) Hold(kCommandIncreaseAltitude);
     return Heli().water >= load;
   };
   ASSERT_TRUE(Until(filled, 90)) << "the bucket filled, water " << Heli().water << ", " << HeliSummary();
-  Release(kCmdDescend);
-  Release(kCmdClimb);
+  Release(kCommandDecreaseAltitude);
+  Release(kCommandIncreaseAltitude);
 }
 
 bool MissionPlays::KeysForHeight(Fixedpoint height, double& lastY) {
@@ -140,10 +140,10 @@ bool MissionPlays::KeysForHeight(Fixedpoint height, double& lastY) {
   lastY = y;
   const double left = Units(height) - (y - Units(Heli().topHeight));
   const double wanted = left * kRatePerUnitLeft;
-  Release(kCmdClimb);
-  Release(kCmdDescend);
-  if (rate < wanted - kRateSlack) Hold(kCmdClimb);
-  if (rate > wanted + kRateSlack) Hold(kCmdDescend);
+  Release(kCommandIncreaseAltitude);
+  Release(kCommandDecreaseAltitude);
+  if (rate < wanted - kRateSlack) Hold(kCommandIncreaseAltitude);
+  if (rate > wanted + kRateSlack) Hold(kCommandDecreaseAltitude);
   return std::abs(left) <= kSlack && std::abs(rate) <= kStill;
 }
 
@@ -159,7 +159,7 @@ bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedp
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
     ReleaseAll();
-    if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
     const bool hanging = KeysForHeight(aim, lastY);
     there = std::abs(error) <= kAimRadians && hanging;
     if (!there) Step();
@@ -198,13 +198,13 @@ bool MissionPlays::ClimbTowardFlames(int32_t missionId) {
     const Vec3 at = HeliPosition();
     if (fire == nullptr || at.y - fire->world.y >= kHighEnough) break;
     ReleaseAll();
-    Hold(kCmdClimb);
+    Hold(kCommandIncreaseAltitude);
     const double dx = Units(WrappedWay(at.x, fire->world.x)), dz = Units(WrappedWay(at.z, fire->world.z));
     const double distance = std::hypot(dx, dz);
     if (distance <= kOffTheHeat) continue;
     const double toTheEdge = (1 - kOffTheHeat / distance) * kUnit;
     SteerToward(at.x + static_cast<Fixedpoint>(dx * toTheEdge), at.z + static_cast<Fixedpoint>(dz * toTheEdge), 8 * kFixedOne);
-    if (at.y < clear) Release(kCmdForward);
+    if (at.y < clear) Release(kCommandMoveForward);
   }
   ReleaseAll();
   fire = NearestFireOf(missionId, HeliPosition());
@@ -222,19 +222,19 @@ void MissionPlays::DropOnFlames(int32_t missionId) {
     const Fixedpoint dx = WrappedWay(at.x, flame.x), dz = WrappedWay(at.z, flame.z);
     // Held high over the flames against the updraft's throw; too low, up first before on.
     const Fixedpoint over = at.y - flame.y;
-    Release(kCmdClimb);
-    Release(kCmdDescend);
-    if (over < kHangOverFlames - kSlack) Hold(kCmdClimb);
-    if (over > kHangOverFlames + 5 * kSlack) Hold(kCmdDescend);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
+    if (over < kHangOverFlames - kSlack) Hold(kCommandIncreaseAltitude);
+    if (over > kHangOverFlames + 5 * kSlack) Hold(kCommandDecreaseAltitude);
     if (over < kHangOverFlames - 2 * kSlack) {
-      for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+      for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
     } else {
       SteerToward(flame.x, flame.z, 4 * kFixedOne);
     }
     if (std::abs(dx) < kOver && std::abs(dz) < kOver) {
-      Hold(kCmdReleaseBucket);
+      Hold(kCommandReleaseBucket);
     } else {
-      Release(kCmdReleaseBucket);
+      Release(kCommandReleaseBucket);
     }
     Step();
   }
@@ -275,9 +275,9 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY, bool onARoof) {
     // allows strikes the ground or the roof.
     const bool drifting = above < kSettleHeight && std::abs(Heli().actualSpeed) > gHeliLanding.maxActualSpeed / 2;
     if (sink < wanted && !drifting) {
-      Hold(kCmdDescend);
+      Hold(kCommandDecreaseAltitude);
     } else {
-      Release(kCmdDescend);
+      Release(kCommandDecreaseAltitude);
     }
     Step();
   }

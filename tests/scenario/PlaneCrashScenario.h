@@ -30,7 +30,6 @@
 
 namespace crash_scenario {
 
-constexpr int32_t kCmdLeaveHeli = 3;
 constexpr int32_t kHospitalClass = 12;
 
 // A plane or the train crashes in sight of the Trainer, and its hurt lie by the wreck for
@@ -100,12 +99,12 @@ protected:
     constexpr Fixedpoint kOverTheTallest = 30 * kFixedOne;
     const int32_t x = CellXOfPoint(vehicle.position.x), y = CellYOfPoint(vehicle.position.z);
     const bool clear = HeliPosition().y >= TallestOnTheWay(x, y, kTilesAhead) + kOverTheTallest;
-    Release(kCmdClimb);
+    Release(kCommandIncreaseAltitude);
     if (clear) {
       SteerToward(vehicle.position.x, vehicle.position.z, 8 * kFixedOne);
       return;
     }
-    Hold(kCmdClimb);
+    Hold(kCommandIncreaseAltitude);
     SteerToward(HeliPosition().x, HeliPosition().z, 8 * kFixedOne);
   }
   // Lands by the hurt, carries aboard those in reach as the seats allow, and lands again by
@@ -263,7 +262,7 @@ protected:
     std::vector<Vec3> wayOut;
     for (YObject* nearest = nullptr; heli.cabin.FreeSeats() > 0 && (nearest = InReachOnFoot()) != nullptr;) {
       DeclineCheckup();
-      if (gCameraMode != CMODE_PERSON) Press(kCmdLeaveHeli);
+      if (gCameraMode != CMODE_PERSON) Press(kCommandLeaveHeli);
       PlayFor(0.3);
       ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
       const YObject& goal = *nearest;
@@ -331,7 +330,7 @@ protected:
       const Vec3 at = TheAvatar()->object.position;
       const bool moved = std::hypot(Units(WrappedWay(at.x, last.x)), Units(WrappedWay(at.z, last.z))) > kMoved;
       // Turning on the spot is not being held up.
-      if (moved || app->GetCommandState(kCmdForward) == 0) last = at, stuckAt = Deadline(kHeldSeconds);
+      if (moved || app->GetCommandState(kCommandMoveForward) == 0) last = at, stuckAt = Deadline(kHeldSeconds);
       if (StepsPlayed() > stuckAt) break;
       StepToward(point.x, point.z, 0, kWalkRadians);
       Step();
@@ -367,12 +366,12 @@ protected:
       const bool steady = std::abs(heli.forwardRate) < kSteady && std::abs(heli.slideRate) < kSteady &&
                           std::abs(heli.actualSpeed) < kSteady;
       if (last) {
-        for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+        for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
       } else {
         SteerToward(roof.x, roof.z, 2 * kFixedOne);
       }
-      Release(kCmdDescend);
-      if (heli.verticalSpeed > -kSink && (steady || !last)) Hold(kCmdDescend);
+      Release(kCommandDecreaseAltitude);
+      if (heli.verticalSpeed > -kSink && (steady || !last)) Hold(kCommandDecreaseAltitude);
       Step();
       landed = Heli().state == kHeliLanded;
     }

@@ -74,10 +74,10 @@ void PlayerFlight::ClimbTo(Fixedpoint height) {
   constexpr double kClimbSeconds = 30;
   constexpr double kSettleSeconds = 20;
   constexpr Fixedpoint kStill = kFixedOne / 8;
-  Hold(kFlightClimb);
+  Hold(kCommandIncreaseAltitude);
   const double end = Seconds() + kClimbSeconds;
   while (Seconds() < end && HeliBody(Heli())->position.y - Heli().topHeight < height) Frame();
-  Release(kFlightClimb);
+  Release(kCommandIncreaseAltitude);
   ASSERT_GE(HeliBody(Heli())->position.y - Heli().topHeight, height) << "climbed";
   // The climb carries on a little as it slows.
   const double settled = Seconds() + kSettleSeconds;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/GameCommandId.h"
 #include "game/heli/HeliRec.h"
 #include "platform/Clock.h"
 #include "shell/GameApp.h"
@@ -31,14 +32,6 @@ public:
 
 private:
   void OutsideTheWorld(const std::function<void()>& pass);
-};
-
-// The player's flight commands, as the keys give them.
-enum PlayerFlightCommand : int32_t {
-  kFlightRotateLeft = 6,
-  kFlightForward = 8,
-  kFlightClimb = 12,
-  kFlightDescend = 13,
 };
 
 // A user game over the generated city started from the main menu, the player boarding the

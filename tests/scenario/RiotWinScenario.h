@@ -22,9 +22,6 @@
 
 namespace riot_win_scenario {
 
-constexpr int32_t kCmdLeaveHeli = 3;
-// The megaphone's second announcement.
-constexpr int32_t kCmdClearTheArea = 35;
 // How far from where a grenade rests its gas reaches people, less a margin for the pilot's
 // misjudging where it comes down.
 constexpr double kGasReach = 40.0;
@@ -78,7 +75,7 @@ protected:
     constexpr double kAimRadians = 0.04;
     const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
     const double error = std::atan2(hx * tz - hz * tx, hx * tx + hz * tz);  // > 0: the point lies left
-    if (there && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (there && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
   }
   // How far ahead a grenade launched level comes down from the height (see GrenadeFall).
   static double GrenadeRange(double height) {
@@ -136,7 +133,7 @@ protected:
   void RefillAtTheCheckup(int32_t id) {
     ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne, kOverTheCrowd)) << HeliSummary();
     ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << "landed to refill, " << HeliSummary();
-    Press(kCmdLeaveHeli);
+    Press(kCommandLeaveHeli);
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
         << "the player boarded again, " << HeliSummary() << ", the player at " << OnFootSummary();
@@ -185,18 +182,18 @@ protected:
       const Vec3 landing = GrenadeLanding(aim.y);
       const bool onTarget = Apart(landing, aim) < kOnTarget;
       if (onTarget && !warned) {
-        Press(kCmdClearTheArea);
+        Press(kCommandClearTheArea);
         warned = true;
       }
-      Release(kCmdTeargas);
+      Release(kCommandFireTeargas);
       // One grenade at a time: the gassed flee and shrug off more gas until they come back,
       // and the pilot sees the last one's cloud until it is gone.
       const bool gasAbout = GetEffectPool(kPoolTearGas).live > 0;
       if (onTarget && !gasAbout) {
         const int32_t before = GetTeargas();
-        Hold(kCmdTeargas);
+        Hold(kCommandFireTeargas);
         Step();
-        Release(kCmdTeargas);
+        Release(kCommandFireTeargas);
         fired += before - GetTeargas();
         continue;
       }

@@ -18,7 +18,6 @@
 
 namespace robber_scenario {
 
-constexpr int32_t kCmdCallPullOver = 34;
 
 struct Crime {
   uint32_t type;
@@ -111,10 +110,10 @@ protected:
       if (!KeepChaseHeight(car->CellTile().x, car->CellTile().y)) HoldBack();
       const bool near = Apart(HeliPosition(), at) < kNear;
       if (near && StepsPlayed() >= nextSend && PoliceFrom(at) > kPoliceLost) {
-        Press(kCmdDispatchPolice);
+        Press(kCommandDispatchPoliceCar);
         nextSend = Deadline(kPoliceComing);
       }
-      if (near && PoliceFrom(at) < kNear && car->state < CriminalAuto::kDriverOut) Press(kCmdCallPullOver);
+      if (near && PoliceFrom(at) < kNear && car->state < CriminalAuto::kDriverOut) Press(kCommandPullOver);
       Step();
     }
     ReleaseAll();
@@ -144,10 +143,10 @@ protected:
     const Fixedpoint towers = std::max(TallestOnTheWay(carX, carY), TallestAround(kTilesAround));
     const Fixedpoint wanted = std::max(Heli().topHeight + kChaseHeight, towers + kOverTheTowers);
     const Fixedpoint y = HeliPosition().y;
-    Release(kCmdClimb);
-    Release(kCmdDescend);
-    if (y < wanted - kSlack) Hold(kCmdClimb);
-    if (y > wanted + kSlack) Hold(kCmdDescend);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
+    if (y < wanted - kSlack) Hold(kCommandIncreaseAltitude);
+    if (y > wanted + kSlack) Hold(kCommandDecreaseAltitude);
     return y >= towers + kOverTheTowers - kTooLow;
   }
   // The height of the tallest thing standing within `reach` tiles of the helicopter's.
@@ -165,9 +164,9 @@ protected:
   void HoldBack() {
     const HeliRec& heli = Heli();
     const double ahead = Units(heli.stepX) * Units(heli.heading.x) + Units(heli.stepZ) * Units(heli.heading.z);
-    Release(kCmdForward);
-    Release(kCmdBackward);
-    if (ahead > 0) Hold(kCmdBackward);
+    Release(kCommandMoveForward);
+    Release(kCommandMoveBackward);
+    if (ahead > 0) Hold(kCommandMoveBackward);
   }
   void ExpectArrested(int32_t id, const Crime& crime) {
     ExpectWon(id);

@@ -39,10 +39,10 @@ protected:
     const double wanted = std::clamp(aim - Units(HeliPosition().y), -kFastest, kFastest);
     const double speed = Units(Heli().verticalSpeed);
     SteerToward(middle.x, middle.z, 2 * kFixedOne);
-    Release(kCmdClimb);
-    Release(kCmdDescend);
-    if (speed < wanted - kSlack) Hold(kCmdClimb);
-    if (speed > wanted + kSlack) Hold(kCmdDescend);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
+    if (speed < wanted - kSlack) Hold(kCommandIncreaseAltitude);
+    if (speed > wanted + kSlack) Hold(kCommandDecreaseAltitude);
   }
   // The fire spreads over the roof, and its heat wrecks a helicopter hanging over a flame
   // within the rope's length: the point of the roof nearest its middle that no flame
@@ -137,10 +137,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetDownTheRescued(roof));
       }
       const int32_t aboard = heli.cabin.Count();
-      ASSERT_TRUE(Winch(kCmdLowerWinch, roof));
+      ASSERT_TRUE(Winch(kCommandLowerWinch, roof));
       ASSERT_EQ(heli.harnessLowered, 1);
       ASSERT_TRUE(UntilSomeoneTakesHold(roof)) << "someone took hold; " << HeliSummary();
-      ASSERT_TRUE(Winch(kCmdRaiseWinch, roof));
+      ASSERT_TRUE(Winch(kCommandRaiseWinch, roof));
       ASSERT_TRUE(Until([&] { return heli.cabin.Count() == aboard + 1; }, 10)) << "aboard";
     }
     ASSERT_TRUE(Until([&] { return GetMission(id) == nullptr; }, 10));

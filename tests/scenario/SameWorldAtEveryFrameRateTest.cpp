@@ -11,6 +11,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "X/Objects/YAvatar.h"
+#include "game/GameCommandId.h"
 #include "game/city/CitySites.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -21,7 +22,6 @@
 
 namespace same_world {
 
-constexpr int32_t kRotateRight = 7;
 constexpr double kFiveMinutes = 5 * 60;
 constexpr double kStepsPerSecond = 1000.0 / kWorldStepMs;
 
@@ -31,12 +31,12 @@ std::vector<int32_t> HeldAtStep(uint32_t step) {
   constexpr uint32_t kClimbFrom = 10, kClimbTo = 110;
   constexpr uint32_t kRound = 250;
   if (step < kClimbFrom) return {};
-  if (step < kClimbTo) return {kFlightClimb};
+  if (step < kClimbTo) return {kCommandIncreaseAltitude};
   const uint32_t inRound = (step - kClimbTo) % kRound;
-  if (inRound < 120) return {kFlightForward};
-  if (inRound < 140) return {kFlightForward, kFlightRotateLeft};
+  if (inRound < 120) return {kCommandMoveForward};
+  if (inRound < 140) return {kCommandMoveForward, kCommandRotateLeft};
   if (inRound < 190) return {};
-  if (inRound < 205) return {kRotateRight};
+  if (inRound < 205) return {kCommandRotateRight};
   return {};
 }
 

@@ -326,7 +326,7 @@ void ScenarioGame::ReleaseAll() { mHands.reset(); }
 // deciding was never pressed.
 void ScenarioGame::ApplyHands() {
   CommandMap& map = app->mCockpitScreen.mCommandMap;
-  for (int32_t command = kCmdTeargas; command < kHandCommands; ++command) {
+  for (int32_t command = kCommandFireTeargas; command < kHandCommands; ++command) {
     const bool held = (map.GetState(command) & CommandMap::kHeldBit) != 0;
     const bool wanted = mHands.test(static_cast<size_t>(command));
     if (wanted && !held) map.Hold(command);
@@ -390,19 +390,19 @@ bool ScenarioGame::FlyToHeight(Fixedpoint height, double seconds) {
   bool reached = false;
   for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !reached;) {
     const Fixedpoint above = HeliPosition().y - Heli().topHeight;
-    Release(kCmdClimb);
-    Release(kCmdDescend);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
     if (above < height - kSlack) {
-      Hold(kCmdClimb);
+      Hold(kCommandIncreaseAltitude);
     } else if (above > height + kSlack) {
-      Hold(kCmdDescend);
+      Hold(kCommandDecreaseAltitude);
     } else {
       reached = true;
     }
     Step();
   }
-  Release(kCmdClimb);
-  Release(kCmdDescend);
+  Release(kCommandIncreaseAltitude);
+  Release(kCommandDecreaseAltitude);
   return reached;
 }
 
@@ -410,9 +410,9 @@ bool ScenarioGame::FlyToHeight(Fixedpoint height, double seconds) {
 // with the distance left, the backward key braking whenever it flies faster than that.
 // Short of the point it never stands still: hanging there facing it, it touches forward.
 bool ScenarioGame::ClimbAtLeast(Fixedpoint height, double seconds) {
-  Hold(kCmdClimb);
+  Hold(kCommandIncreaseAltitude);
   const bool reached = Until([&] { return HeliPosition().y - Heli().topHeight >= height; }, seconds);
-  Release(kCmdClimb);
+  Release(kCommandIncreaseAltitude);
   return reached;
 }
 
@@ -430,15 +430,15 @@ bool ScenarioGame::SteerToward(Fixedpoint x, Fixedpoint z, Fixedpoint near) {
   const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
   const double groundSpeed = std::hypot(Units(heli.stepX), Units(heli.stepZ)) / kStepSeconds;
   const double ahead = (Units(heli.stepX) * hx + Units(heli.stepZ) * hz) / kStepSeconds;
-  for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+  for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
   if (distance < Units(near) && groundSpeed < kStopSpeed) return true;
-  if (distance > Units(near) / 2 && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+  if (distance > Units(near) / 2 && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
   const double wanted = std::abs(error) < kAheadRadians ? distance * kSpeedPerUnitLeft : 0.0;
   const bool standingShort = distance >= Units(near) && groundSpeed < kStopSpeed && std::abs(error) < kAimRadians;
   if (ahead > wanted + kSpeedSlack) {
-    Hold(kCmdBackward);
+    Hold(kCommandMoveBackward);
   } else if (ahead < wanted - kSpeedSlack || standingShort) {
-    Hold(kCmdForward);
+    Hold(kCommandMoveForward);
   }
   return false;
 }
@@ -463,10 +463,10 @@ bool ScenarioGame::LandOnTile(int32_t tileX, int32_t tileY, double seconds) {
     const bool last = HeliPosition().y - Heli().topHeight < kLastStretch;
     if (last) {
       ReleaseAll();
-      if (StepsPlayed() % kTouchEvery == 0) Hold(kCmdDescend);
+      if (StepsPlayed() % kTouchEvery == 0) Hold(kCommandDecreaseAltitude);
     } else {
       SteerToward(TileCentreX(tileX), TileCentreZ(tileY), 2 * kFixedOne);
-      Hold(kCmdDescend);
+      Hold(kCommandDecreaseAltitude);
     }
     Step();
     landed = Heli().state == kHeliLanded;

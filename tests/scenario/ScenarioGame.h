@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameCommandId.h"
 #include "game/heli/HeliRec.h"
 #include "game/missions/MissionTable.h"
 #include "game/world/WorldStepClock.h"
@@ -68,28 +69,6 @@ public:
   }
   // Frames are stepped by the scenario's clock: a paused game or a screen waits no real time.
   void Wait(uint32_t) override {}
-};
-
-// The player's command ids, as the keys give them.
-enum PlayerCommand : int32_t {
-  kCmdTeargas = 2,
-  kCmdRotateLeft = 6,
-  kCmdRotateRight = 7,
-  kCmdForward = 8,
-  kCmdBackward = 9,
-  kCmdSlideLeft = 10,
-  kCmdSlideRight = 11,
-  kCmdClimb = 12,
-  kCmdDescend = 13,
-  kCmdLowerBucket = 14,
-  kCmdRaiseBucket = 15,
-  kCmdReleaseBucket = 16,
-  kCmdLowerWinch = 17,
-  kCmdRaiseWinch = 18,
-  kCmdWaterCannon = 19,
-  kCmdDispatchFireTruck = 21,
-  kCmdDispatchAmbulance = 22,
-  kCmdDispatchPolice = 23,
 };
 
 // What the log says a mission paid, and what its end gave.
@@ -263,7 +242,7 @@ private:
   void WaitForTheActiveWindow();
   // Watched, waits until the display frame is due in real time.
   void KeepToTheWatchedPace(uint32_t ms);
-  static constexpr int32_t kHandCommands = kCmdDispatchPolice + 1;
+  static constexpr int32_t kHandCommands = kCommandDispatchPoliceCar + 1;
   std::bitset<kHandCommands> mHands;
   int64_t mStepsPlayed = 0;
   int32_t mLastSteps = 0;

@@ -224,10 +224,10 @@ bool ScenarioGame::StepToward(Fixedpoint x, Fixedpoint z, Fixedpoint near, doubl
   const double heading = Units(avatar.Motion().heading) * kPi / 1800.0;
   const double hx = std::sin(heading), hz = std::cos(heading);
   const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
-  for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward}) Release(command);
+  for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
   if (std::hypot(dx, dz) < Units(near)) return true;
-  if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
-  if (std::abs(error) < walkRadians) Hold(kCmdForward);
+  if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
+  if (std::abs(error) < walkRadians) Hold(kCommandMoveForward);
   return false;
 }
 
@@ -264,7 +264,7 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     const Vec3 at = TheAvatar()->object.position;
     const bool moved = std::abs(WrappedWay(last.x, at.x)) > kMoved || std::abs(WrappedWay(last.z, at.z)) > kMoved;
     // Turning on the spot is not being stuck.
-    const bool walked = app->GetCommandState(kCmdForward) != 0;
+    const bool walked = app->GetCommandState(kCommandMoveForward) != 0;
     if (moved || !walked) last = at, stuckAt = Deadline(kStuckSeconds);
     if (moved && StepsPlayed() >= detourEnd + StepsIn(kStuckSeconds)) detours = 0;
     if (!moved && walked && StepsPlayed() > stuckAt) {
@@ -275,8 +275,8 @@ bool ScenarioGame::WalkUntil(const std::function<Vec3()>& aim, const std::functi
     }
     if (StepsPlayed() < detourEnd) {
       ReleaseAll();
-      const int32_t turn = detours % 2 == 1 ? kCmdRotateRight : kCmdRotateLeft;
-      Hold(StepsPlayed() < turnEnd ? turn : kCmdForward);
+      const int32_t turn = detours % 2 == 1 ? kCommandRotateRight : kCommandRotateLeft;
+      Hold(StepsPlayed() < turnEnd ? turn : kCommandMoveForward);
       Step();
       continue;
     }

@@ -71,13 +71,13 @@ TEST_F(StartScenario, AStraightMinuteFromThePadIsFlownOverTheCity) {
   ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
   const Fixedpoint heading = Heli().headingAngle;
   ASSERT_TRUE(FlyToHeight(kClearOfRoofs)) << HeliSummary();
-  Hold(kCmdForward);
+  Hold(kCommandMoveForward);
   double overTheCity = 0;
   for (const int64_t end = Deadline(kMinute); StepsPlayed() < end;) {
     Step();
     if (OverRoadOrBuilding(HeliPosition())) overTheCity += LastStepSeconds();
   }
-  Release(kCmdForward);
+  Release(kCommandMoveForward);
   std::printf("a straight minute at %.1f degrees: %.1f s over roads or buildings\n", Degrees(heading), overTheCity);
   EXPECT_EQ(Heli().state, kHeliFlying) << HeliSummary();
   EXPECT_GE(overTheCity, kOverTheCityAtLeast) << HeliSummary();

@@ -15,7 +15,6 @@
 
 namespace traffic_jam_scenario {
 
-constexpr int32_t kCmdCallClearTheArea = 35;
 
 class TrafficJamScenario : public virtual ScenarioGame {
 protected:
@@ -38,9 +37,9 @@ protected:
     // Water left in the bucket from a fire weighs the Trainer down too much to climb high:
     // it is let go first.
     constexpr double kEmptying = 10;  // seconds
-    Hold(kCmdReleaseBucket);
+    Hold(kCommandReleaseBucket);
     Until([&] { return Heli().water == 0; }, kEmptying);
-    Release(kCmdReleaseBucket);
+    Release(kCommandReleaseBucket);
     ASSERT_TRUE(FlyToHeight(kCruise)) << HeliSummary() << ", water " << Heli().water;
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
@@ -57,7 +56,7 @@ protected:
       const MissionRec& mission = *GetMission(id);
       SteerToward(TileCentreX(mission.placeX), TileCentreZ(mission.placeY), 16 * kFixedOne);
       if (StepsPlayed() >= nextCall) {
-        Press(kCmdCallClearTheArea);
+        Press(kCommandClearTheArea);
         nextCall = Deadline(kCallEvery);
       }
       Step();

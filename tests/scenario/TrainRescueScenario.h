@@ -65,7 +65,7 @@ protected:
     if (rider == nullptr) return false;
     const Fixedpoint riding = rider->object.position.y - TheTrain().cars[0].position.y - kFixedOne;
     // The harness stays let down: ready wherever the helicopter comes to hang.
-    Hold(kCmdLowerWinch);
+    Hold(kCommandLowerWinch);
     // Stopped (by the harness just taken hold of, or by one of the stranded who walked in
     // its way): the next one beside the engine walks to the harness at its nose.
     if (TheTrain().speed == 0) return ComeToTheStoppedTrain(riding);
@@ -318,9 +318,9 @@ protected:
     if (heli.topHeight - heli.groundHeight < kOverARoof) {
       HoldHarnessHeight(at.y);
     } else {
-      Release(kCmdDescend);
-      Release(kCmdClimb);
-      if (HeliPosition().y < heli.topHeight + kClearOfTheRoof) Hold(kCmdClimb);
+      Release(kCommandDecreaseAltitude);
+      Release(kCommandIncreaseAltitude);
+      if (HeliPosition().y < heli.topHeight + kClearOfTheRoof) Hold(kCommandIncreaseAltitude);
     }
     Step();
   }
@@ -341,11 +341,11 @@ protected:
       if (going < wanted - kSpeedSlack) Hold(more);
       if (going > wanted + kSpeedSlack) Hold(less);
     };
-    Release(kCmdRotateLeft);
-    Release(kCmdRotateRight);
+    Release(kCommandRotateLeft);
+    Release(kCommandRotateRight);
     // Along the heading, and across it to the right.
-    press(vx * hx + vz * hz, dx * hx + dz * hz, kCmdForward, kCmdBackward);
-    press(vx * hz - vz * hx, dx * hz - dz * hx, kCmdSlideRight, kCmdSlideLeft);
+    press(vx * hx + vz * hz, dx * hx + dz * hz, kCommandMoveForward, kCommandMoveBackward);
+    press(vx * hz - vz * hx, dx * hz - dz * hx, kCommandSlideRight, kCommandSlideLeft);
   }
 
   // One step of the hands that fly toward a point: turned to face it (the Trainer flies on
@@ -363,18 +363,18 @@ protected:
     const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
     const double vx = Units(heli.stepX) / kStepSeconds, vz = Units(heli.stepZ) / kStepSeconds;
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
-    for (int32_t command : {kCmdRotateLeft, kCmdRotateRight, kCmdForward, kCmdBackward, kCmdSlideLeft, kCmdSlideRight})
+    for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward, kCommandSlideLeft, kCommandSlideRight})
       Release(command);
-    if (distance > kTurnWithin && std::abs(error) > kAimRadians) Hold(error > 0 ? kCmdRotateLeft : kCmdRotateRight);
+    if (distance > kTurnWithin && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
     const double brakeable = std::min({std::sqrt(2.0 * kBraking * distance), distance * kSpeedPerUnitLeft, kTopSpeed});
     const double along = dx * hx + dz * hz, across = dx * hz - dz * hx;
     const double wantedAhead = std::abs(error) < kAheadRadians || distance < kTurnWithin ? brakeable * along / std::max(distance, 1.0) : 0.0;
     const double wantedAcross = std::clamp(across * kSlidePerUnitLeft, -kFastestSlide, kFastestSlide);
     const double ahead = vx * hx + vz * hz, sideways = vx * hz - vz * hx;
-    if (ahead < wantedAhead - kSlack) Hold(kCmdForward);
-    if (ahead > wantedAhead + kSlack) Hold(kCmdBackward);
-    if (sideways < wantedAcross - kSlideSlack) Hold(kCmdSlideRight);
-    if (sideways > wantedAcross + kSlideSlack) Hold(kCmdSlideLeft);
+    if (ahead < wantedAhead - kSlack) Hold(kCommandMoveForward);
+    if (ahead > wantedAhead + kSlack) Hold(kCommandMoveBackward);
+    if (sideways < wantedAcross - kSlideSlack) Hold(kCommandSlideRight);
+    if (sideways > wantedAcross + kSlideSlack) Hold(kCommandSlideLeft);
   }
   // One step of the flight toward the point low over the roofs: up before what stands in
   // the tiles it reaches while a climb over a tower lasts, braking while too low for it,
@@ -390,16 +390,16 @@ protected:
     const Fixedpoint wanted = std::max(TallestOnTheWay(CellXOfPoint(x), CellYOfPoint(z), tiles), heli.topHeight) + kOverTheRoofs;
     // A sink takes longer to stop than a climb: it is judged further ahead.
     const Fixedpoint y = HeliPosition().y + heli.verticalSpeed * (heli.verticalSpeed < 0 ? kSinkAhead : 1);
-    Release(kCmdClimb);
-    Release(kCmdDescend);
+    Release(kCommandIncreaseAltitude);
+    Release(kCommandDecreaseAltitude);
     if (y < wanted) {
       const double ahead = (Units(heli.stepX) * Units(heli.heading.x) + Units(heli.stepZ) * Units(heli.heading.z)) / kStepSeconds;
-      Hold(kCmdClimb);
-      Release(kCmdForward);
-      Release(kCmdBackward);
-      if (ahead > kBrakeAbove) Hold(kCmdBackward);
+      Hold(kCommandIncreaseAltitude);
+      Release(kCommandMoveForward);
+      Release(kCommandMoveBackward);
+      if (ahead > kBrakeAbove) Hold(kCommandMoveBackward);
     } else if (y > wanted + kSlack) {
-      Hold(kCmdDescend);
+      Hold(kCommandDecreaseAltitude);
     }
   }
   // Half a second on toward the tile over the roofs: where the train comes while no stretch
@@ -431,14 +431,14 @@ protected:
       const int32_t aboard = Heli().cabin.Count();
       const bool full = Heli().cabin.FreeSeats() == 0;
       ASSERT_NO_FATAL_FAILURE(BringTheHarnessToThem());
-      Hold(kCmdRaiseWinch);
+      Hold(kCommandRaiseWinch);
       if (!full) {
         ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == aboard + 1; }, 10)) << "climbed aboard";
-        Release(kCmdRaiseWinch);
+        Release(kCommandRaiseWinch);
         continue;
       }
       ASSERT_TRUE(Until([&] { return Heli().harnessLowered == 0; }, 10)) << "the harness rises";
-      Release(kCmdRaiseWinch);
+      Release(kCommandRaiseWinch);
       ASSERT_NO_FATAL_FAILURE(SetDownWithOneOnTheHarness());
       if (lifted + 1 < people) {
         ASSERT_NO_FATAL_FAILURE(FlyOverThem());

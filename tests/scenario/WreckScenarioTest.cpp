@@ -7,6 +7,7 @@
 
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "X/Objects/YAvatar.h"
+#include "game/GameCommandId.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/city/CitySites.h"
@@ -21,9 +22,6 @@
 #include "shell/MessageBoxIds.h"
 
 namespace {
-
-constexpr int32_t kRotateRight = 7;
-constexpr int32_t kSlideLeft = 10;
 
 class Wreck : public PlayerFlight {
 protected:
@@ -47,7 +45,7 @@ protected:
     constexpr double kNear = 3;
     constexpr double kLongestTurnSeconds = 20;
     const auto left = [&] { return std::remainder(degrees - HeadingDegrees(), 360.0); };
-    const int32_t key = left() < 0 ? kFlightRotateLeft : kRotateRight;
+    const int32_t key = left() < 0 ? kCommandRotateLeft : kCommandRotateRight;
     Hold(key);
     for (const double end = Seconds() + kLongestTurnSeconds; Seconds() < end && std::abs(left()) > kNear;) WatchFrame();
     Release(key);
@@ -88,10 +86,10 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
   }
   SetMoney(4000);
   ASSERT_NO_FATAL_FAILURE(Board());
-  HoldFor(kFlightClimb, 1.5);
+  HoldFor(kCommandIncreaseAltitude, 1.5);
   TurnTo(180);
-  HoldFor(kSlideLeft, 0.5);
-  HoldFor(kFlightDescend, 2.5);
+  HoldFor(kCommandSlideLeft, 0.5);
+  HoldFor(kCommandDecreaseAltitude, 2.5);
   Watch(8);
   EXPECT_TRUE(Seen(kHeliCrashing));
   EXPECT_EQ(Heli().state, kHeliWrecked);
@@ -122,9 +120,9 @@ protected:
   // Climb, slide right and descend from the start pad: a building beside it is struck and the
   // descent still held brings the Trainer down far too hard.
   void WreckTheTrainer() {
-    HoldFor(kCmdClimb, 1.5);
-    HoldFor(kCmdSlideRight, 0.5);
-    HoldFor(kCmdDescend, 2.5);
+    HoldFor(kCommandIncreaseAltitude, 1.5);
+    HoldFor(kCommandSlideRight, 0.5);
+    HoldFor(kCommandDecreaseAltitude, 2.5);
   }
   void HoldFor(int32_t command, double seconds) {
     Hold(command);
@@ -183,9 +181,9 @@ TEST_F(WreckInANewGame, TheAirBaseHelicopterIsNamedWhereItStandsAndOnlyItsWreckS
   // and 2,000 dollars buy no helicopter.
   for (int32_t landing = 0; landing < kHardLandings && gCameraMode != CMODE_PERSON; ++landing) {
     FlyToHeight(kHardLandingHeight);
-    Hold(kCmdDescend);
+    Hold(kCommandDecreaseAltitude);
     Until([] { return gCameraMode == CMODE_PERSON || Warhawk().state == kHeliLanded; }, kHardLandingSeconds);
-    Release(kCmdDescend);
+    Release(kCommandDecreaseAltitude);
   }
   ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, kWreckedAndOnFoot)) << HeliSummary();
   EXPECT_EQ(Warhawk().state, kHeliWrecked);

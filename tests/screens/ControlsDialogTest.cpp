@@ -32,7 +32,7 @@ protected:
   }
   static void Choose(ControlsDialog& dialog, int32_t device, int32_t command) {
     dialog.DeviceList()->SetSelection(device);
-    dialog.CommandList()->SetSelection(command - 2);
+    dialog.CommandList()->SetSelection(command - kFirstBindableCommand);
   }
   void ClickKey(ControlsDialog& dialog, int32_t key) { Click(*dialog.Keyboard(), KeyCentre(201, key)); }
   void ClickControl(ControlsDialog& dialog, int32_t control) {
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ControlsDialogTest, OpensWithTheKeyboardAndTheFirstCommandChosen) {
   PlugJoystick();
-  ControlsDialog* dialog = Open({Key(kForward, VK_UP), Key(34, '1')});
+  ControlsDialog* dialog = Open({Key(kCommandMoveForward, VK_UP), Key(kCommandPullOver, '1')});
   EXPECT_EQ(dialog->Width(), 580);
   EXPECT_EQ(dialog->DeviceList()->mItems, (std::vector<std::string>{"Keyboard", "Halvorine Stick"}));
   EXPECT_EQ(dialog->CommandList()->GetCount(), 31);
@@ -61,8 +61,8 @@ TEST_F(ControlsDialogTest, OpensWithTheKeyboardAndTheFirstCommandChosen) {
   EXPECT_EQ(dialog->CommandList()->GetSelection(), 0);
   EXPECT_TRUE(dialog->Keyboard()->mVisible);
   EXPECT_FALSE(dialog->Joystick()->mVisible);
-  EXPECT_EQ(dialog->EditableBindings(), (KeyBindingList{Key(kForward, VK_UP)}));
-  EXPECT_EQ(dialog->FixedBindings(), (KeyBindingList{Key(34, '1')}));
+  EXPECT_EQ(dialog->EditableBindings(), (KeyBindingList{Key(kCommandMoveForward, VK_UP)}));
+  EXPECT_EQ(dialog->FixedBindings(), (KeyBindingList{Key(kCommandPullOver, '1')}));
   EXPECT_FALSE(dialog->IsModified());
   EXPECT_EQ(GraphicWindow::listModalWindows.front(), dialog);
   EXPECT_EQ(GraphicWindow::listInputWindows.front(), dialog);
@@ -80,9 +80,9 @@ TEST_F(ControlsDialogTest, NotificationsBeforeTheEndOfInitialisingAreIgnored) {
 
 TEST_F(ControlsDialogTest, TheChosenDevicesPanelShowsTheChosenCommandsBindings) {
   PlugJoystick();
-  ControlsDialog* dialog = Open({Key(kForward, VK_UP), Key(kBackward, VK_DOWN), Key(kForward, 'X'),
-                                 Stick(kForward, 1), Stick(kBackward, 1), Stick(kFireTeargas, 7)});
-  Choose(*dialog, 0, kForward);
+  ControlsDialog* dialog = Open({Key(kCommandMoveForward, VK_UP), Key(kCommandMoveBackward, VK_DOWN), Key(kCommandMoveForward, 'X'),
+                                 Stick(kCommandMoveForward, 1), Stick(kCommandMoveBackward, 1), Stick(kCommandFireTeargas, 7)});
+  Choose(*dialog, 0, kCommandMoveForward);
   const std::vector<KeyColor>& colours = dialog->Keyboard()->mKeyColors;
   ASSERT_EQ(colours.size(), 8u);
   EXPECT_EQ(colours[0].colorIndex, ControlsDialog::kReservedKeyColor);
@@ -95,7 +95,7 @@ TEST_F(ControlsDialogTest, TheChosenDevicesPanelShowsTheChosenCommandsBindings) 
   for (size_t i : {0u, 6u}) EXPECT_EQ(colours[i].labelColor, 0xFFFFFFu) << i;
   for (size_t i : {5u, 7u}) EXPECT_EQ(colours[i].labelColor, 0x000000u) << i;
 
-  Choose(*dialog, 1, kBackward);
+  Choose(*dialog, 1, kCommandMoveBackward);
   EXPECT_FALSE(dialog->Keyboard()->mVisible);
   ASSERT_TRUE(dialog->Joystick()->mVisible);
   const auto& states = dialog->Joystick()->mControlStates;
@@ -137,31 +137,31 @@ TEST_P(ControlsDialogEditTest, AClickEditsTheBindings) {
 INSTANTIATE_TEST_SUITE_P(
     States, ControlsDialogEditTest,
     testing::Values(
-        EditCase{"FreeKeyIsBound", 0, kForward, 'Q', {Key(kForward, VK_UP)}, {Key(kForward, VK_UP), Key(kForward, 'Q')}},
-        EditCase{"ReservedKeyIsRefused", 0, kForward, VK_ESCAPE, {Key(kForward, VK_UP)}, {Key(kForward, VK_UP)}},
-        EditCase{"ChosenKeyIsUnbound", 0, kForward, VK_UP, {Key(kForward, VK_UP), Key(kForward, 'X')},
-                 {Key(kForward, 'X')}},
-        EditCase{"TakenKeyIsRefused", 0, kForward, VK_DOWN, {Key(kBackward, VK_DOWN)}, {Key(kBackward, VK_DOWN)}},
-        EditCase{"FreeButtonIsBound", 1, kForward, 6, {}, {Stick(kForward, 6)}},
-        EditCase{"ChosenButtonIsUnbound", 1, kForward, 6, {Stick(kForward, 6), Stick(kForward, 7)},
-                 {Stick(kForward, 7)}},
-        EditCase{"TakenButtonIsRefused", 1, kForward, 6, {Stick(kBackward, 6)}, {Stick(kBackward, 6)}},
-        EditCase{"AnAxisTakesThePair", 1, kRotateRight, 0, {Key(kRotateLeft, VK_LEFT)},
-                 {Key(kRotateLeft, VK_LEFT), Stick(kRotateRight, 0), Stick(kRotateLeft, 0)}},
-        EditCase{"ACommandWithoutAnOppositeTakesTheAxisAlone", 1, kFireTeargas, 2, {}, {Stick(kFireTeargas, 2)}},
-        EditCase{"EitherCommandOfThePairUnbindsBoth", 1, kRotateRight, 0,
-                 {Stick(kRotateLeft, 0), Stick(kRotateRight, 0), Stick(kForward, 1)}, {Stick(kForward, 1)}},
-        EditCase{"AnAxisOfAnotherPairIsRefused", 1, kRotateLeft, 1, {Stick(kForward, 1), Stick(kBackward, 1)},
-                 {Stick(kForward, 1), Stick(kBackward, 1)}}),
+        EditCase{"FreeKeyIsBound", 0, kCommandMoveForward, 'Q', {Key(kCommandMoveForward, VK_UP)}, {Key(kCommandMoveForward, VK_UP), Key(kCommandMoveForward, 'Q')}},
+        EditCase{"ReservedKeyIsRefused", 0, kCommandMoveForward, VK_ESCAPE, {Key(kCommandMoveForward, VK_UP)}, {Key(kCommandMoveForward, VK_UP)}},
+        EditCase{"ChosenKeyIsUnbound", 0, kCommandMoveForward, VK_UP, {Key(kCommandMoveForward, VK_UP), Key(kCommandMoveForward, 'X')},
+                 {Key(kCommandMoveForward, 'X')}},
+        EditCase{"TakenKeyIsRefused", 0, kCommandMoveForward, VK_DOWN, {Key(kCommandMoveBackward, VK_DOWN)}, {Key(kCommandMoveBackward, VK_DOWN)}},
+        EditCase{"FreeButtonIsBound", 1, kCommandMoveForward, 6, {}, {Stick(kCommandMoveForward, 6)}},
+        EditCase{"ChosenButtonIsUnbound", 1, kCommandMoveForward, 6, {Stick(kCommandMoveForward, 6), Stick(kCommandMoveForward, 7)},
+                 {Stick(kCommandMoveForward, 7)}},
+        EditCase{"TakenButtonIsRefused", 1, kCommandMoveForward, 6, {Stick(kCommandMoveBackward, 6)}, {Stick(kCommandMoveBackward, 6)}},
+        EditCase{"AnAxisTakesThePair", 1, kCommandRotateRight, 0, {Key(kCommandRotateLeft, VK_LEFT)},
+                 {Key(kCommandRotateLeft, VK_LEFT), Stick(kCommandRotateRight, 0), Stick(kCommandRotateLeft, 0)}},
+        EditCase{"ACommandWithoutAnOppositeTakesTheAxisAlone", 1, kCommandFireTeargas, 2, {}, {Stick(kCommandFireTeargas, 2)}},
+        EditCase{"EitherCommandOfThePairUnbindsBoth", 1, kCommandRotateRight, 0,
+                 {Stick(kCommandRotateLeft, 0), Stick(kCommandRotateRight, 0), Stick(kCommandMoveForward, 1)}, {Stick(kCommandMoveForward, 1)}},
+        EditCase{"AnAxisOfAnotherPairIsRefused", 1, kCommandRotateLeft, 1, {Stick(kCommandMoveForward, 1), Stick(kCommandMoveBackward, 1)},
+                 {Stick(kCommandMoveForward, 1), Stick(kCommandMoveBackward, 1)}}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsDialogTest, DefaultsReplaceOnlyTheEditableBindings) {
-  ControlsDialog* dialog = Open({Key(kForward, 'Q'), Key(34, '1'), Key(56, VK_ESCAPE)});
+  ControlsDialog* dialog = Open({Key(kCommandMoveForward, 'Q'), Key(kCommandPullOver, '1'), Key(kCommandGameSettings, VK_ESCAPE)});
   Click(*dialog, {444 + 40, 346 + 16});
   KeyBindingList defaults;
   MakeDefaultKeyBindings(defaults);
   EXPECT_EQ(dialog->EditableBindings(), defaults);
-  EXPECT_EQ(dialog->FixedBindings(), (KeyBindingList{Key(34, '1'), Key(56, VK_ESCAPE)}));
+  EXPECT_EQ(dialog->FixedBindings(), (KeyBindingList{Key(kCommandPullOver, '1'), Key(kCommandGameSettings, VK_ESCAPE)}));
   EXPECT_TRUE(dialog->IsModified());
 }
 
@@ -176,13 +176,13 @@ TEST_F(ControlsDialogTest, OkAndCancelReportToTheOpener) {
 
 TEST_F(ControlsDialogTest, AfterAClickOnThePictureEscIsAReservedKey) {
   ControlsDialog* dialog = Open({});
-  Choose(*dialog, 0, kForward);
+  Choose(*dialog, 0, kCommandMoveForward);
   ClickKey(*dialog, 'Q');
   EXPECT_EQ(GraphicWindow::listInputWindows.front(), dialog->Keyboard());
   manager.OnKeyDown(VK_ESCAPE, 0);
   manager.OnKeyDown('W', 0);
   EXPECT_TRUE(owner.reports.empty());
-  EXPECT_EQ(dialog->EditableBindings(), (KeyBindingList{Key(kForward, 'Q'), Key(kForward, 'W')}));
+  EXPECT_EQ(dialog->EditableBindings(), (KeyBindingList{Key(kCommandMoveForward, 'Q'), Key(kCommandMoveForward, 'W')}));
   dialog->Close();
 }
 
@@ -190,7 +190,7 @@ TEST_F(ControlsDialogTest, AfterAClickOnThePictureEscIsAReservedKey) {
 TEST_F(ControlsDialogTest, TheListingsOkOrEscapeClosesItAloneAndShowsTheDialogAgain) {
   for (const bool escape : {false, true}) {
     owner.reports.clear();
-    ControlsDialog* dialog = Open({Key(kForward, VK_UP), Key(34, '1')});
+    ControlsDialog* dialog = Open({Key(kCommandMoveForward, VK_UP), Key(kCommandPullOver, '1')});
     Click(*dialog, {326 + 40, 346 + 14});
     auto* listing = dynamic_cast<KeyboardListWindow*>(root->FindChild(KeyboardListWindow::kWindowId));
     ASSERT_NE(listing, nullptr);

@@ -13,12 +13,10 @@
 #include "Drovane/StringTableFixture.h"
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "game/GameCommandId.h"
 #include "platform/KeyToggles.h"
 #include "platform/ScriptedJoysticks.h"
 #include "platform/VirtualKeys.h"
-
-// The commands the controls tests bind: the game's command ids.
-inline constexpr int32_t kFireTeargas = 2, kRotateLeft = 6, kRotateRight = 7, kForward = 8, kBackward = 9;
 
 // The generated data set with its strings, the program's generated key regions, scripted
 // joysticks, the lock keys off and a root window over the screen: the controls screens as

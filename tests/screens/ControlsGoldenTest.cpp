@@ -32,7 +32,7 @@ protected:
 TEST_F(ControlsGoldenTest, MoveForwardOnTheKeyboard) {
   SetLocks(true);
   ControlsDialog* dialog = Open();
-  dialog->CommandList()->SetSelection(kForward - 2);
+  dialog->CommandList()->SetSelection(kCommandMoveForward - 2);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_keyboard", {
       {"keyboard", kKeyboard},
@@ -47,7 +47,7 @@ TEST_F(ControlsGoldenTest, TheXAxisPairOnTheJoystickWithButton0Held) {
   const int32_t stick = PlugJoystick();
   joysticks.SetButton(stick, 0, true);
   ControlsDialog* dialog = Open();
-  dialog->CommandList()->SetSelection(kRotateLeft - 2);
+  dialog->CommandList()->SetSelection(kCommandRotateLeft - kFirstBindableCommand);
   dialog->DeviceList()->SetSelection(1);
   manager.DrawWindows();
   EXPECT_TRUE(MatchesWindowGolden(*dialog, "controls_joystick", {

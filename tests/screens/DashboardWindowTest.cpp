@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Drovane/graphics/BackBuffer.h"
+#include "game/GameCommandId.h"
 #include "screens/DashboardFixture.h"
 #include "screens/DashboardLayout.h"
 #include "screens/NeedleGauge.h"
@@ -287,20 +288,23 @@ TEST_F(DashboardTest, TheArrowsHoldTheSpotlightCommands) {
   manager.OnMouseMove(235, top + 40);  // over no arrow: still held
   manager.OnMouseMove(263, top + 40);
   manager.OnMouseUp(100, 100, 1);
-  const std::vector<std::pair<int32_t, bool>> expected{{38, true}, {38, false}, {41, true}, {41, false}};
+  const std::vector<std::pair<int32_t, bool>> expected{{kCommandSpotlightUp, true},
+                                                       {kCommandSpotlightUp, false},
+                                                       {kCommandSpotlightRight, true},
+                                                       {kCommandSpotlightRight, false}};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
   EXPECT_EQ(dashboard->mHeldArrow, -1);
   host.calls.clear();
   manager.OnMouseDown(215, top + 40, 1);
   manager.OnMouseUp(215, top + 40, 1);
-  EXPECT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{40, true}, {40, false}}));
+  EXPECT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{kCommandSpotlightLeft, true}, {kCommandSpotlightLeft, false}}));
 }
 
 TEST_F(DashboardTest, AResetReleasesAHeldArrow) {
   manager.OnMouseDown(263, 398 + 40, 1);
   dashboard->ResetGauges();
-  EXPECT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{41, true}, {41, false}}));
+  EXPECT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{kCommandSpotlightRight, true}, {kCommandSpotlightRight, false}}));
   EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
 }
 
@@ -330,9 +334,9 @@ TEST_F(DashboardTest, ShorterMoneyLeavesNoOldFigures) {
 
 TEST_F(DashboardTest, DestroyingTheImageReleasesAHeldArrow) {
   manager.OnMouseDown(240, 398 + 65, 1);
-  ASSERT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{39, true}}));
+  ASSERT_EQ(host.calls, (std::vector<std::pair<int32_t, bool>>{{kCommandSpotlightDown, true}}));
   dashboard->DestroyImage();
-  EXPECT_EQ(host.calls.back(), (std::pair<int32_t, bool>{39, false}));
+  EXPECT_EQ(host.calls.back(), (std::pair<int32_t, bool>{kCommandSpotlightDown, false}));
   EXPECT_EQ(GraphicWindow::captureWindow, nullptr);
   EXPECT_EQ(dashboard->mpWork, nullptr);
   dashboard->Draw();  // without its buffers it draws nothing

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameCommandId.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliModel.h"
 #include "screens/CockpitPanelsFixture.h"
@@ -86,7 +87,9 @@ protected:
 // Each button holds its command while pressed, wherever the pointer goes, and lets it go on
 // the release.
 TEST_F(EquipmentPanelTest, ButtonsHoldTheirCommands) {
-  const std::pair<int32_t, int32_t> buttons[] = {{1, 15}, {2, 14}, {3, 16}, {4, 19}, {6, 18}, {7, 17}, {8, 2}};
+  const std::pair<int32_t, int32_t> buttons[] = {
+      {1, kCommandRaiseBucket}, {2, kCommandLowerBucket}, {3, kCommandReleaseBucket}, {4, kCommandWaterCannon},
+      {6, kCommandRaiseWinch},  {7, kCommandLowerWinch},  {8, kCommandFireTeargas}};
   for (const auto& [number, command] : buttons) {
     host.calls.clear();
     const platform::Point at = ButtonPoint(number);

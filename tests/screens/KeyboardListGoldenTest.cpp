@@ -5,6 +5,7 @@
 
 #include "DataSetScreenFixture.h"
 #include "Drovane/toolkit/ContainerWindow.h"
+#include "game/GameCommandId.h"
 #include "screens/KeyboardListWindow.h"
 
 using platform::Rect;
@@ -21,9 +22,15 @@ TEST_F(KeyboardListGoldenTest, TheListingCentredWithItsFirstRowSelected) {
   window->CenterInRect(*root);
   ASSERT_EQ(window->Width(), 510);
   ASSERT_EQ(window->Height(), 410);
-  window->AddBindings({{0, 6, 0x25, 0, 0, 0}, {0, 6, 0x41, 0, 0, 0}, {0, 7, 0x27, 0, 0, 0}, {0, 8, 0x26, 0, 0, 0},
-                       {0, 8, 0x57, 0, 0, 0}, {0, 9, 0x28, 0, 0, 0}, {0, 9, 0x53, 0, 0, 0}, {0, 12, 0x70, 2, 0, 0},
-                       {1, 7, 0, 0, 0, 0}});
+  window->AddBindings({{0, kCommandRotateLeft, 0x25, 0, 0, 0},
+                       {0, kCommandRotateLeft, 0x41, 0, 0, 0},
+                       {0, kCommandRotateRight, 0x27, 0, 0, 0},
+                       {0, kCommandMoveForward, 0x26, 0, 0, 0},
+                       {0, kCommandMoveForward, 0x57, 0, 0, 0},
+                       {0, kCommandMoveBackward, 0x28, 0, 0, 0},
+                       {0, kCommandMoveBackward, 0x53, 0, 0, 0},
+                       {0, kCommandIncreaseAltitude, 0x70, 2, 0, 0},
+                       {1, kCommandRotateRight, 0, 0, 0, 0}});
   manager.DrawWindows();
 
   EXPECT_TRUE(MatchesWindowGolden(*window, "keyboard_list", {

@@ -8,6 +8,7 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "StringIds.h"
+#include "game/GameCommandId.h"
 #include "platform/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
 #include "screens/ScreensFixture.h"
@@ -81,9 +82,13 @@ TEST_F(KeyboardListWindowTest, KeyTextsJoinModifiersInTheirOrderAndSeparateKeys)
 }
 
 TEST_F(KeyboardListWindowTest, RowsFollowCommandOrderPerListAndJoystickOnlyCommandsHaveNoKeys) {
-  // The controls dialog's editable list, then its fixed one; 58 and 0 are not listed.
-  const KeyBindingList editable = {KeyEntry(9, kX), KeyEntry(8, kUp), StickEntry(6, 0), KeyEntry(8, kX), KeyEntry(58, kQ)};
-  const KeyBindingList fixed = {KeyEntry(1, kF1, kControl | kAlt), KeyEntry(8, kQ), KeyEntry(0, kQ)};
+  // The controls dialog's editable list, then its fixed one; the cheat box's command and none
+  // are not listed.
+  const KeyBindingList editable = {KeyEntry(kCommandMoveBackward, kX), KeyEntry(kCommandMoveForward, kUp),
+                                   StickEntry(kCommandRotateLeft, 0), KeyEntry(kCommandMoveForward, kX),
+                                   KeyEntry(kCommandCheatBox, kQ)};
+  const KeyBindingList fixed = {KeyEntry(kCommandLeaveScreen, kF1, kControl | kAlt), KeyEntry(kCommandMoveForward, kQ),
+                                KeyEntry(kCommandNone, kQ)};
   KeyboardListWindow* window = Open({editable, fixed});
   EXPECT_EQ(Lines(*window->CommandColumn()),
             (std::vector<std::string>{"Rotate left", "Move forward", "Move backward", "Fire missile", "Move forward"}));
@@ -92,7 +97,8 @@ TEST_F(KeyboardListWindowTest, RowsFollowCommandOrderPerListAndJoystickOnlyComma
 
 TEST_F(KeyboardListWindowTest, TheColumnsSelectAndScrollAsOneTable) {
   KeyBindingList list;
-  for (int32_t command = 1; command <= 40; ++command) list.push_back(KeyEntry(command, kQ));
+  for (int32_t command = kFirstListedCommand; command < kFirstListedCommand + 40; ++command)
+    list.push_back(KeyEntry(command, kQ));
   KeyboardListWindow* window = Open({list});
   TextListWindow& commands = *window->CommandColumn();
   TextListWindow& keys = *window->KeysColumn();
@@ -112,7 +118,7 @@ TEST_F(KeyboardListWindowTest, TheColumnsSelectAndScrollAsOneTable) {
 TEST_F(KeyboardListWindowTest, OkAndEscapeReportToTheOpenerAndTheWindowGoes) {
   for (const bool escape : {false, true}) {
     owner.commands.clear();
-    KeyboardListWindow* window = Open({{KeyEntry(8, kUp)}});
+    KeyboardListWindow* window = Open({{KeyEntry(kCommandMoveForward, kUp)}});
     if (escape) {
       manager.OnKeyDown(platform::VK_ESCAPE, 0);
     } else {

@@ -15,6 +15,7 @@
 #include "Drovane/toolkit/TextWindow.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "StringIds.h"
+#include "game/GameCommandId.h"
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -353,11 +354,11 @@ TEST_F(TextFitTest, TheMessageBoxesAndTheCheatBox) {
 TEST_F(TextFitTest, TheControlsAndTheKeyboardListing) {
   KeyBindingList defaults;
   MakeDefaultKeyBindings(defaults);
-  for (int32_t command : {2, 8, 58}) {
+  for (int32_t command : {kCommandFireTeargas, kCommandMoveForward, kCommandCheatBox}) {
     ExpectTextsFitAndRead("Controls, command " + std::to_string(command), [&] {
       ControlsDialog& dialog = Centred(new ControlsDialog(root.get(), nullptr));
       dialog.SetBindings(defaults);
-      dialog.CommandList()->SetSelection(command - 2);
+      dialog.CommandList()->SetSelection(command - kFirstBindableCommand);
     });
   }
   ExpectTextsFitAndRead("keyboard listing", [&] {

@@ -4,6 +4,7 @@
 
 #include "Drovane/input/JoystickManager.h"
 #include "Drovane/input/KeyboardState.h"
+#include "game/GameCommandId.h"
 #include "platform/ScriptedJoysticks.h"
 #include "platform/VirtualKeys.h"
 #include "shell/CockpitScreen.h"
@@ -22,59 +23,71 @@ std::vector<int32_t> HeldCommands(const CommandMap& map) {
 
 TEST(CommandMapTest, RebuildTablesEntersEachBindingInItsRows) {
   CommandMap map;
-  map.Bindings() = {{0, 8, VK_UP, 0, 0, 1},  {0, 20, 'T', 2, 1, 0},  {0, 42, 'H', 0, 0, 0},
-                    {0, 201, 'P', 6, 0, 0},  {1, 19, 6, 0, 0, 0},    {5, 12, 3, 0, 0, 0}};
+  map.Bindings() = {{0, kCommandMoveForward, VK_UP, 0, 0, 1},     {0, kCommandChangeView, 'T', 2, 1, 0},
+                    {0, kCommandEnterHangar, 'H', 0, 0, 0},       {0, kCommandPaletteView, 'P', 6, 0, 0},
+                    {1, kCommandWaterCannon, 6, 0, 0, 0},         {5, kCommandIncreaseAltitude, 3, 0, 0, 0}};
   map.RebuildTables();
   struct Case {
     uint32_t key, modifiers;
     uint8_t command;
   };
-  const Case cases[] = {{VK_UP, 0, 8}, {VK_UP, 1, 8},  {VK_UP, 2, 0},  {VK_UP, 3, 0}, {'T', 2, 20}, {'T', 0, 0},
-                        {'T', 3, 0},   {'H', 0, 42},   {'H', 1, 0},    {'P', 6, 201}, {'P', 14, 201}, {300, 0, 0}};
+  const Case cases[] = {{VK_UP, 0, kCommandMoveForward},
+                        {VK_UP, 1, kCommandMoveForward},
+                        {VK_UP, 2, kCommandNone},
+                        {VK_UP, 3, kCommandNone},
+                        {'T', 2, kCommandChangeView},
+                        {'T', 0, kCommandNone},
+                        {'T', 3, kCommandNone},
+                        {'H', 0, kCommandEnterHangar},
+                        {'H', 1, kCommandNone},
+                        {'P', 6, kCommandPaletteView},
+                        {'P', 14, kCommandPaletteView},
+                        {300, 0, kCommandNone}};
   for (const Case& c : cases) EXPECT_EQ(map.CommandForKey(c.key, c.modifiers), c.command) << c.key << "," << c.modifiers;
-  EXPECT_EQ(map.CommandForControl(0, 6), 19);
-  EXPECT_EQ(map.GetSinglePress(20), 1);
-  EXPECT_EQ(map.GetSinglePress(8), 0);
+  EXPECT_EQ(map.CommandForControl(0, 6), kCommandWaterCannon);
+  EXPECT_EQ(map.GetSinglePress(kCommandChangeView), 1);
+  EXPECT_EQ(map.GetSinglePress(kCommandMoveForward), 0);
 }
 
 TEST(CommandMapTest, ALaterBindingOverwritesAnEarlierOne) {
   CommandMap map;
   KeyBindingList& list = map.Bindings();
   AddFixedFlightBindings(list);
-  list.push_back({0, 19, 'H', 0, 0, 0});  // the player's binding takes the fixed key of 42
+  list.push_back({0, kCommandWaterCannon, 'H', 0, 0, 0});  // the player's binding takes the hangar's fixed key
   MakeDefaultKeyBindings(list);
   map.RebuildTables();
-  EXPECT_EQ(map.CommandForKey('H', 0), 19);
+  EXPECT_EQ(map.CommandForKey('H', 0), kCommandWaterCannon);
   for (int32_t joystick = 0; joystick < 4; ++joystick) {
-    EXPECT_EQ(map.CommandForControl(joystick, 0), 7);
-    EXPECT_EQ(map.CommandForControl(joystick, 1), 9);
-    EXPECT_EQ(map.CommandForControl(joystick, 10), 26);
+    EXPECT_EQ(map.CommandForControl(joystick, 0), kCommandRotateRight);
+    EXPECT_EQ(map.CommandForControl(joystick, 1), kCommandMoveBackward);
+    EXPECT_EQ(map.CommandForControl(joystick, 10), kCommandJoystickSlide);
   }
 }
 
 TEST(CommandMapTest, BindingsOutsideTheTablesAreSkipped) {
   CommandMap map;
-  map.Bindings() = {{0, 8, 256, 0, 0, 1}, {0, 8, -1, 0, 0, 0}, {1, 8, 14, 0, 0, 0}, {1, 8, -1, 0, 0, 0},
-                    {0, 8, 'A', 0, 0, 0}};
+  map.Bindings() = {{0, kCommandMoveForward, 256, 0, 0, 1}, {0, kCommandMoveForward, -1, 0, 0, 0},
+                    {1, kCommandMoveForward, 14, 0, 0, 0},  {1, kCommandMoveForward, -1, 0, 0, 0},
+                    {0, kCommandMoveForward, 'A', 0, 0, 0}};
   map.RebuildTables();
-  EXPECT_EQ(map.CommandForKey(0, 0), 0);
-  EXPECT_EQ(map.CommandForKey(0, 1), 0);
-  EXPECT_EQ(map.CommandForKey('A', 0), 8);
+  EXPECT_EQ(map.CommandForKey(0, 0), kCommandNone);
+  EXPECT_EQ(map.CommandForKey(0, 1), kCommandNone);
+  EXPECT_EQ(map.CommandForKey('A', 0), kCommandMoveForward);
 }
 
 TEST(CommandMapTest, StatesOutsideZeroToNinetyNineAreLeftAlone) {
   CommandMap map;
-  map.Hold(201);
+  map.Hold(kCommandPaletteView);
   map.SetStateBits(150, 0x20);
-  map.Hold(8);
-  map.SetStateBits(14, 0x20);
-  EXPECT_EQ(map.GetState(201), 0);
-  EXPECT_EQ(map.GetState(8), 1);
-  EXPECT_EQ(map.GetState(14), 0x20);
-  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{8});
+  map.Hold(kCommandMoveForward);
+  map.SetStateBits(kCommandLowerBucket, 0x20);
+  EXPECT_EQ(map.GetState(kCommandPaletteView), 0);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 1);
+  EXPECT_EQ(map.GetState(kCommandLowerBucket), 0x20);
+  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{kCommandMoveForward});
   map.ClearStateBit(5);
-  EXPECT_EQ(map.GetState(14), 0);
-  EXPECT_EQ(map.GetState(8), 1);
+  EXPECT_EQ(map.GetState(kCommandLowerBucket), 0);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 1);
   EXPECT_TRUE(HeldCommands(map).empty());
 }
 
@@ -84,7 +97,7 @@ protected:
   void SetUp() override {
     gKeyboardState.ClearAll();
     MakeDefaultKeyBindings(map.Bindings());
-    map.Bindings().push_back({0, 21, 'Y', 2, 1, 0});  // single-press under Control
+    map.Bindings().push_back({0, kCommandDispatchFireTruck, 'Y', 2, 1, 0});  // single-press under Control
     map.RebuildTables();
   }
   void TearDown() override { gKeyboardState.ClearAll(); }
@@ -106,46 +119,46 @@ protected:
 };
 
 TEST_F(KeySequenceTest, AContinuousCommandAnswersWithAndWithoutShift) {
-  EXPECT_EQ(Press(VK_UP), 8);
+  EXPECT_EQ(Press(VK_UP), kCommandMoveForward);
   EXPECT_EQ(lastSinglePress, 0);
   Release(VK_UP);
-  EXPECT_EQ(map.GetState(8), 0);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 0);
   Press(VK_SHIFT);
-  EXPECT_EQ(Press(VK_UP), 8);
-  EXPECT_EQ(map.GetState(8), 1);
+  EXPECT_EQ(Press(VK_UP), kCommandMoveForward);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 1);
   Press(VK_CONTROL);  // Shift+Control is no row of a continuous command
-  EXPECT_EQ(map.GetState(8), 0);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 0);
 }
 
 // A key tapped between two world steps still reaches the next step, and only that one.
 TEST_F(KeySequenceTest, AKeyTappedBetweenStepsCountsAsPressedUntilTheStepEnds) {
   Press(VK_UP);
   Release(VK_UP);
-  EXPECT_EQ(map.GetState(8), 0);
-  EXPECT_TRUE(map.PressedSinceStep(8));
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 0);
+  EXPECT_TRUE(map.PressedSinceStep(kCommandMoveForward));
   map.ClearPressedSinceStep();
-  EXPECT_FALSE(map.PressedSinceStep(8));
+  EXPECT_FALSE(map.PressedSinceStep(kCommandMoveForward));
   // Held across the step's end, it stays on by its state alone.
   Press(VK_UP);
   map.ClearPressedSinceStep();
-  EXPECT_EQ(map.GetState(8), 1);
-  EXPECT_FALSE(map.PressedSinceStep(8));
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 1);
+  EXPECT_FALSE(map.PressedSinceStep(kCommandMoveForward));
   map.ClearStates();
   Press(VK_UP);
   map.ClearStates();
-  EXPECT_FALSE(map.PressedSinceStep(8)) << "a map cleared of its keys forgets their presses too";
+  EXPECT_FALSE(map.PressedSinceStep(kCommandMoveForward)) << "a map cleared of its keys forgets their presses too";
 }
 
 TEST_F(KeySequenceTest, ASinglePressCommandAnswersOnlyInItsRow) {
-  EXPECT_EQ(Press('Y'), 0);
+  EXPECT_EQ(Press('Y'), kCommandNone);
   Release('Y');
   Press(VK_CONTROL);
-  EXPECT_EQ(Press('Y'), 21);
+  EXPECT_EQ(Press('Y'), kCommandDispatchFireTruck);
   EXPECT_EQ(lastSinglePress, 1);
   Release('Y');
   Release(VK_CONTROL);
   Press(VK_SHIFT);
-  EXPECT_EQ(Press('Y'), 0);
+  EXPECT_EQ(Press('Y'), kCommandNone);
 }
 
 TEST_F(KeySequenceTest, ShiftPressedWhileUpIsHeldKeepsForward) {
@@ -153,32 +166,32 @@ TEST_F(KeySequenceTest, ShiftPressedWhileUpIsHeldKeepsForward) {
   int32_t command = -1, singlePress = -1;
   gKeyboardState.SetKeyDown(VK_SHIFT);
   GameCommander::KeyDownToCommand(VK_SHIFT, map, &command, &singlePress);
-  EXPECT_EQ(command, 0);
-  EXPECT_EQ(map.GetState(8), 1);
-  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{8});
+  EXPECT_EQ(command, kCommandNone);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 1);
+  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{kCommandMoveForward});
   Release(VK_SHIFT);
-  EXPECT_EQ(map.GetState(8), 1);
+  EXPECT_EQ(map.GetState(kCommandMoveForward), 1);
 }
 
 TEST_F(KeySequenceTest, AReleaseUnderOtherModifiersReleasesTheCurrentRowsCommand) {
-  map.Bindings().push_back({0, 4, 'M', 2, 1, 0});  // Control+M: 4; M alone is 2
+  map.Bindings().push_back({0, kCommandViewNextMission, 'M', 2, 1, 0});  // Control+M: the next mission; M alone fires tear gas
   map.RebuildTables();
   Press('M');
-  EXPECT_EQ(map.GetState(2), 1);
+  EXPECT_EQ(map.GetState(kCommandFireTeargas), 1);
   gKeyboardState.SetKeyDown(VK_CONTROL);  // pressed without a look-up, as after a lost key message
   Release('M');
-  EXPECT_EQ(map.GetState(2), 1);  // the Control row's command is released, not the pressed one
-  EXPECT_EQ(map.GetState(4), 0);
+  EXPECT_EQ(map.GetState(kCommandFireTeargas), 1);  // the Control row's command is released, not the pressed one
+  EXPECT_EQ(map.GetState(kCommandViewNextMission), 0);
 }
 
 TEST_F(KeySequenceTest, AnAutoRepeatReturnsTheCommandAgain) {
-  EXPECT_EQ(Press(VK_SPACE), 19);
-  EXPECT_EQ(Press(VK_SPACE), 19);
-  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{19});
-  EXPECT_EQ(Press(VK_LEFT), 6);
-  EXPECT_EQ(HeldCommands(map), (std::vector<int32_t>{19, 6}));
+  EXPECT_EQ(Press(VK_SPACE), kCommandWaterCannon);
+  EXPECT_EQ(Press(VK_SPACE), kCommandWaterCannon);
+  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{kCommandWaterCannon});
+  EXPECT_EQ(Press(VK_LEFT), kCommandRotateLeft);
+  EXPECT_EQ(HeldCommands(map), (std::vector<int32_t>{kCommandWaterCannon, kCommandRotateLeft}));
   Release(VK_SPACE);
-  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{6});
+  EXPECT_EQ(HeldCommands(map), std::vector<int32_t>{kCommandRotateLeft});
 }
 
 class PollJoysticksTest : public testing::Test {
@@ -209,10 +222,10 @@ TEST_F(PollJoysticksTest, TheStrongestAxisWinsWithItsSign) {
   devices.SetAxis(second, 0, -30000);
   devices.SetAxis(first, 1, 100);  // inside the dead zone
   map.PollJoysticks(joysticks);
-  EXPECT_EQ(map.GetValue(7), joysticks.GetAxis(1, 0, 0));
-  EXPECT_LT(map.GetValue(7), -80);
-  EXPECT_EQ(map.GetValue(6), 0);  // X drives the second command of its pair
-  EXPECT_EQ(map.GetValue(9), 0);
+  EXPECT_EQ(map.GetValue(kCommandRotateRight), joysticks.GetAxis(1, 0, 0));
+  EXPECT_LT(map.GetValue(kCommandRotateRight), -80);
+  EXPECT_EQ(map.GetValue(kCommandRotateLeft), 0);  // X drives the second command of its pair
+  EXPECT_EQ(map.GetValue(kCommandMoveBackward), 0);
 }
 
 TEST_F(PollJoysticksTest, AButtonGivesTheRangesUpperEnd) {
@@ -221,18 +234,18 @@ TEST_F(PollJoysticksTest, AButtonGivesTheRangesUpperEnd) {
   devices.SetButton(device, 0, true);
   devices.SetAxis(device, 0, 20000);
   map.PollJoysticks(joysticks);
-  EXPECT_EQ(map.GetValue(19), 100);
-  EXPECT_GT(map.GetValue(7), 20);
+  EXPECT_EQ(map.GetValue(kCommandWaterCannon), 100);
+  EXPECT_GT(map.GetValue(kCommandRotateRight), 20);
   devices.SetButton(device, 0, false);
   devices.SetAxis(device, 0, 0);
   map.PollJoysticks(joysticks);
-  EXPECT_EQ(map.GetValue(19), 0);
-  EXPECT_EQ(map.GetValue(7), 0);
+  EXPECT_EQ(map.GetValue(kCommandWaterCannon), 0);
+  EXPECT_EQ(map.GetValue(kCommandRotateRight), 0);
 }
 
 TEST_F(PollJoysticksTest, WithoutJoysticksTheValuesStay) {
   map.PollJoysticks(joysticks);
-  EXPECT_EQ(map.GetValue(7), 0);
+  EXPECT_EQ(map.GetValue(kCommandRotateRight), 0);
 }
 
 }  // namespace

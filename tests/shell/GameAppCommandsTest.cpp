@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Drovane/graphics/DrovanePalette.h"
+#include "game/GameCommandId.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/heli/CheatFlags.h"
@@ -33,8 +34,13 @@
 
 namespace {
 
-constexpr int32_t kFlightOnlyCommands[] = {3,  4,  5,  20, 21, 22, 23, 24, 25, 34, 35, 36,
-                                           37, 42, 43, 44, 45, 46, 47, 53, 56, 58};
+constexpr int32_t kFlightOnlyCommands[] = {
+    kCommandLeaveHeli,           kCommandViewNextMission,     kCommandCycleChaseViews,    kCommandChangeView,
+    kCommandDispatchFireTruck,   kCommandDispatchAmbulance,   kCommandDispatchPoliceCar,  kCommandDispatchSpare1,
+    kCommandDispatchSpare2,      kCommandPullOver,            kCommandClearTheArea,       kCommandFireAlert,
+    kCommandFourthAnnouncement,  kCommandEnterHangar,         kCommandMoveFogNear,        kCommandMoveFogFar,
+    kCommandToggleObjectTexture, kCommandToggleGroundTexture, kCommandToggleDayNight,     kCommandShowKeyboardList,
+    kCommandGameSettings,        kCommandCheatBox};
 
 class GameAppCommandsTest : public testing::Test {
 protected:
@@ -155,13 +161,13 @@ protected:
 TEST_F(HangarCommandTest, EffectsRestInTheHangarAndPlayOnInFlight) {
   ASSERT_EQ(PlaySoundEffectAt(kRotor, FrameCameraPosition(), kEffectLoop), 1);
   AdvanceMs(300);
-  app->mCockpitScreen.mCommandMap.SetStateBits(8, 1);
+  app->mCockpitScreen.mCommandMap.SetStateBits(kCommandMoveForward, 1);
   const uint32_t position = RotorPosition();
   EXPECT_GT(position, 0u);
   app->ExecuteCommand(kCommandEnterHangar);
   EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight, kModeHangar}));
   EXPECT_EQ(IsSoundEffectPlaying(kRotor), 0);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(8), 0) << "the held key is let go";
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandMoveForward), 0) << "the held key is let go";
   AdvanceMs(2000);
   EXPECT_EQ(RotorPosition(), position);
   app->ExecuteCommand(kCommandLeaveScreen);

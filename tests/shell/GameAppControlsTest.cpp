@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
 #include "screens/ControlsDialog.h"
 #include "screens/KeyboardPanel.h"
@@ -13,7 +14,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int32_t kFireTeargas = 2;
 constexpr int32_t kPlayMenuControls = 3;
 constexpr const char* kWrittenBindings = "xdg/halvorine/input.cfg";
 
@@ -45,7 +45,7 @@ protected:
   bool FlightHas(const KeyBinding& binding) const {
     return std::find(FlightBindings().begin(), FlightBindings().end(), binding) != FlightBindings().end();
   }
-  static KeyBinding Teargas(int32_t key) { return {kKeyboardDevice, kFireTeargas, key, 0, 0, 1}; }
+  static KeyBinding Teargas(int32_t key) { return {kKeyboardDevice, kCommandFireTeargas, key, 0, 0, 1}; }
 };
 
 TEST_F(GameAppControlsTest, OkAfterAnEditSavesTheBindingsWhichTheFlightScreenUsesAtOnce) {
@@ -66,7 +66,7 @@ TEST_F(GameAppControlsTest, OkAfterAnEditSavesTheBindingsWhichTheFlightScreenUse
   EXPECT_EQ(saved.back(), Teargas('D'));
   EXPECT_TRUE(FlightHas(Teargas('D')));
   EXPECT_EQ(FlightBindings().size(), fixed + saved.size());
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('D', 0), kFireTeargas);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('D', 0), kCommandFireTeargas);
 }
 
 TEST_F(GameAppControlsTest, OkWithoutAnEditAndCancelWriteNothing) {
@@ -103,8 +103,8 @@ TEST_F(GameAppControlsTest, AFailedSaveKeepsThePreviousFileAndTheEditsForThisRun
   EXPECT_FALSE(FlightHas(Teargas('D')));
   EXPECT_TRUE(FlightHas(Teargas('H')));
   EXPECT_TRUE(FlightHas({kKeyboardDevice, 42, 'H', 0, 0, 0})) << "the fixed bindings stay";
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('H', 0), kFireTeargas) << "the player's come last";
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('D', 0), 0);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('H', 0), kCommandFireTeargas) << "the player's come last";
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('D', 0), kCommandNone);
   EXPECT_TRUE(std::equal(edited.begin(), edited.end(), FlightBindings().end() - static_cast<std::ptrdiff_t>(edited.size())));
 }
 

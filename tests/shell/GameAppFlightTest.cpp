@@ -21,6 +21,7 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
+#include "game/GameCommandId.h"
 #include "game/camera/ViewState.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
@@ -352,19 +353,19 @@ TEST_F(GameAppFlightTest, TheWorldsOnePressCommandsActOnceAStep) {
   Frame();
   int32_t announcements = 0;
   int32_t screenshots = 0;
-  app->mCommandTable.SetRow(34, [&announcements] { ++announcements; });
+  app->mCommandTable.SetRow(kCommandPullOver, [&announcements] { ++announcements; });
   app->mCommandTable.SetRow(kCommandScreenshot, [&screenshots] { ++screenshots; });
   for (int32_t press = 0; press < 3; ++press) {
-    app->ExecuteCommand(34);
+    app->ExecuteCommand(kCommandPullOver);
     app->ExecuteCommand(kCommandScreenshot);
   }
   EXPECT_EQ(announcements, 1);
   EXPECT_EQ(screenshots, 3);
   Frame(kWorldStepMs / 2);
-  app->ExecuteCommand(34);
+  app->ExecuteCommand(kCommandPullOver);
   EXPECT_EQ(announcements, 1) << "no step has run since";
   Frame(kWorldStepMs / 2);
-  app->ExecuteCommand(34);
+  app->ExecuteCommand(kCommandPullOver);
   EXPECT_EQ(announcements, 2);
 }
 
@@ -507,9 +508,9 @@ TEST_F(GameAppFlightTest, EquipmentButtonsHoldTheirCommandInTheFlightMap) {
   SetGameRecord(record);
   EnterFlight();
   app->OnMouseDown(520 + 110, 16, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(15), 0x20);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandRaiseBucket), 0x20);
   app->OnMouseUp(100, 200, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(15), 0);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandRaiseBucket), 0);
 }
 
 // The dashboard's top arrow holds "Spotlight Up" in the flight screen's map by bit 0x20.
@@ -517,10 +518,10 @@ TEST_F(GameAppFlightTest, TheSpotlightArrowsHoldTheirCommandInTheFlightMap) {
   Prepare();
   EnterFlight();
   app->OnMouseDown(240, 398 + 12, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(38), 0x20);
-  EXPECT_NE(IsCommandActive(38), 0);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandSpotlightUp), 0x20);
+  EXPECT_NE(IsCommandActive(kCommandSpotlightUp), 0);
   app->OnMouseUp(240, 398 + 12, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(38), 0);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandSpotlightUp), 0);
 }
 
 // Start-up hands the message lines to the event log; each drawn flight frame draws them over
@@ -816,7 +817,7 @@ TEST_F(GameAppFlightTest, F10ListsTheFlightKeysPausedUntilOk) {
   ASSERT_NE(listing, nullptr);
   std::set<int32_t> commands;
   for (const KeyBinding& binding : app->mCockpitScreen.mCommandMap.Bindings())
-    if (binding.command >= 1 && binding.command <= 57) commands.insert(binding.command);
+    if (binding.command >= kFirstListedCommand && binding.command <= kLastListedCommand) commands.insert(binding.command);
   EXPECT_EQ(listing->CommandColumn()->GetCount(), static_cast<int32_t>(commands.size()));
   listing->DoCommand(listing->FindChild(1), 1, kControlChanged, 0);
   EXPECT_EQ(app->mPauseCount, 0);
@@ -1004,9 +1005,9 @@ TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheF
   EXPECT_TRUE(avatar.IsAwake());
   EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
   const Vec3 start = avatar.object.position;
-  app->mCockpitScreen.mCommandMap.Hold(8);  // "Move forward"
+  app->mCockpitScreen.mCommandMap.Hold(kCommandMoveForward);  // "Move forward"
   for (int32_t i = 0; i < 20; ++i) Frame();
-  app->mCockpitScreen.mCommandMap.Release(8);
+  app->mCockpitScreen.mCommandMap.Release(kCommandMoveForward);
   EXPECT_NE(avatar.object.position, start) << "it walked";
   EXPECT_GT(gPeopleClock.ticks, 5u) << "the people's trees ran";
   EXPECT_NE(avatar.body, nullptr);
@@ -1038,9 +1039,9 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
   ASSERT_EQ(gCurrentHeli, &heli);
   const Vec3 pad = HeliBody(heli)->position;
   const int32_t hitPoints = heli.hitPoints;
-  app->mCockpitScreen.mCommandMap.Hold(12);  // "Increase altitude"
+  app->mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);  // "Increase altitude"
   for (int32_t i = 0; i < 60; ++i) Frame();
-  app->mCockpitScreen.mCommandMap.Release(12);
+  app->mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
   EXPECT_GT(HeliBody(heli)->position.y, pad.y) << "it climbed";
   EXPECT_EQ(heli.hitPoints, hitPoints);
   EXPECT_NE(heli.state, kHeliWrecked);
@@ -1058,9 +1059,9 @@ TEST_F(GameAppFlightTest, TheTrainerShowsItsRotorsInTheChaseCamera) {
   ASSERT_EQ(gCameraMode, kCameraChase);
   for (int32_t i = 0; i < 40; ++i) Frame();  // the camera closes on its place behind
   EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "trainer-standing-chase"));
-  app->mCockpitScreen.mCommandMap.Hold(12);  // "Increase altitude"
+  app->mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);  // "Increase altitude"
   for (int32_t i = 0; i < 40; ++i) Frame();
-  app->mCockpitScreen.mCommandMap.Release(12);
+  app->mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
   for (int32_t i = 0; i < 40; ++i) Frame();
   EXPECT_EQ(gCurrentHeli->rotorBlurShown, 1);
   EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "trainer-hovering-chase"));
@@ -1074,13 +1075,13 @@ TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
   Frame();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
-  app->mCockpitScreen.mCommandMap.Hold(8);  // "Move forward"
+  app->mCockpitScreen.mCommandMap.Hold(kCommandMoveForward);  // "Move forward"
   for (int32_t i = 0; i < 10; ++i) Frame();
   const int32_t channel = avatar.Attr(kAttrSoundChannel);
   EXPECT_GE(channel, 12) << "one of the player's own channels";
   EXPECT_EQ(avatar.Attr(kAttrSoundCode), kFootsteps);
   EXPECT_EQ(IsSoundEffectPlaying(kFirstPersonEffect + channel), 1) << "its footsteps sound";
-  app->mCockpitScreen.mCommandMap.Release(8);
+  app->mCockpitScreen.mCommandMap.Release(kCommandMoveForward);
 }
 
 // The frame draw reaches the player's person through its point face and the people's face

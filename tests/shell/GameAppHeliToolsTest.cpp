@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Drovane/app/ProgramEntry.h"
+#include "game/GameCommandId.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
 #include "game/heli/HeliCommand.h"
@@ -73,13 +74,15 @@ protected:
 };
 
 TEST_F(GameAppHeliToolsTest, TheDispatchCommandsSendTheirVehiclesToTheHelicoptersTile) {
-  for (int32_t command = 21; command <= 25; ++command) app->ExecuteCommand(command);
+  for (int32_t command = kCommandDispatchFireTruck; command <= kCommandDispatchSpare2; ++command)
+    app->ExecuteCommand(command);
   const std::vector<std::array<int32_t, 4>> expected = {{1, 4, 12, 34}, {2, 4, 12, 34}, {3, 3, 12, 34}, {4, 4, 12, 34}};
   EXPECT_EQ(gDispatched, expected);
 }
 
 TEST_F(GameAppHeliToolsTest, TheAnnouncementCommandsSpeakThroughTheMegaphone) {
-  for (int32_t command = 34; command <= 37; ++command) app->ExecuteCommand(command);
+  for (int32_t command = kCommandPullOver; command <= kCommandFourthAnnouncement; ++command)
+    app->ExecuteCommand(command);
   const std::vector<std::string> expected = {"12 mevac.wav", "12 mpolic.wav", "12 mevac.wav", "12 firealrt.wav"};
   EXPECT_EQ(sounds.files, expected);
 }

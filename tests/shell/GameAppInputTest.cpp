@@ -9,6 +9,7 @@
 #include "Drovane/input/KeyboardState.h"
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/toolkit/GraphicWindow.h"
+#include "game/GameCommandId.h"
 #include "game/GameSwitches.h"
 #include "game/KeyBindingFile.h"
 #include "game/missions/Missions.h"
@@ -79,11 +80,11 @@ protected:
 
 TEST_F(GameAppInputTest, AKeyInBothMapsActsOnlyThroughTheApplications) {
   Fly();
-  app->mCockpitScreen.mCommandMap.Bindings().push_back({0, 19, VK_SNAPSHOT, 0, 0, 0});
+  app->mCockpitScreen.mCommandMap.Bindings().push_back({0, kCommandWaterCannon, VK_SNAPSHOT, 0, 0, 0});
   app->mCockpitScreen.mCommandMap.RebuildTables();
   Press(VK_SNAPSHOT);
   EXPECT_EQ(app->executed, std::vector<int32_t>{kCommandScreenshot});
-  EXPECT_EQ(IsCommandActive(19), 0);
+  EXPECT_EQ(IsCommandActive(kCommandWaterCannon), 0);
 }
 
 TEST_F(GameAppInputTest, TheApplicationsKeysActInEveryMode) {
@@ -98,23 +99,23 @@ TEST_F(GameAppInputTest, TheApplicationsKeysActInEveryMode) {
 
 TEST_F(GameAppInputTest, InFlightAKeyReachesTheFlightMapAndTheCommandTable) {
   int32_t runs = 0;
-  app->mCommandTable.SetRow(42, [&runs] { ++runs; });
+  app->mCommandTable.SetRow(kCommandEnterHangar, [&runs] { ++runs; });
   Fly();
   Press('H');
   Press(VK_UP);
-  EXPECT_EQ(app->executed, (std::vector<int32_t>{42, 8}));
+  EXPECT_EQ(app->executed, (std::vector<int32_t>{kCommandEnterHangar, kCommandMoveForward}));
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(IsCommandActive(8), 1);
+  EXPECT_EQ(IsCommandActive(kCommandMoveForward), 1);
   Release(VK_UP);
-  EXPECT_EQ(IsCommandActive(8), 1) << "let go before a world step saw it, it still counts for one";
+  EXPECT_EQ(IsCommandActive(kCommandMoveForward), 1) << "let go before a world step saw it, it still counts for one";
   app->mCockpitScreen.mCommandMap.ClearPressedSinceStep();
-  EXPECT_EQ(IsCommandActive(8), 0);
+  EXPECT_EQ(IsCommandActive(kCommandMoveForward), 0);
 }
 
 TEST_F(GameAppInputTest, OutsideThePlayModesKeysReachNoScreenMap) {
   Press(VK_UP);
   EXPECT_TRUE(app->executed.empty());
-  EXPECT_EQ(IsCommandActive(8), 0);
+  EXPECT_EQ(IsCommandActive(kCommandMoveForward), 0);
 }
 
 TEST_F(GameAppInputTest, EscInTheMenuScreensGivesCommandOne) {
@@ -131,12 +132,12 @@ TEST_F(GameAppInputTest, EscInTheMenuScreensGivesCommandOne) {
 }
 
 TEST_F(GameAppInputTest, KeyUpNeverReachesTheApplicationsMap) {
-  app->mCommandMap.Bindings().push_back({0, 20, 'K', 0, 1, 0});
+  app->mCommandMap.Bindings().push_back({0, kCommandChangeView, 'K', 0, 1, 0});
   app->mCommandMap.RebuildTables();
   Press('K');
-  EXPECT_EQ(app->mCommandMap.GetState(20), 1);
+  EXPECT_EQ(app->mCommandMap.GetState(kCommandChangeView), 1);
   Release('K');
-  EXPECT_EQ(app->mCommandMap.GetState(20), 1);
+  EXPECT_EQ(app->mCommandMap.GetState(kCommandChangeView), 1);
 }
 
 TEST_F(GameAppInputTest, AKeyAWindowTakesNeverReachesTheFlightMap) {
@@ -146,14 +147,14 @@ TEST_F(GameAppInputTest, AKeyAWindowTakesNeverReachesTheFlightMap) {
   Press(VK_UP);
   Press(VK_LEFT);
   EXPECT_EQ(app->executed, std::vector<int32_t>{6});
-  EXPECT_EQ(IsCommandActive(8), 0);
+  EXPECT_EQ(IsCommandActive(kCommandMoveForward), 0);
   windows.taken = VK_LEFT;
   Release(VK_LEFT);
-  EXPECT_EQ(IsCommandActive(6), 1);  // the window took the release too
+  EXPECT_EQ(IsCommandActive(kCommandRotateLeft), 1);  // the window took the release too
 }
 
 TEST_F(GameAppInputTest, FocusLostClearsTheKeyboardAndThePlayMapOnly) {
-  app->mCommandMap.Bindings().push_back({0, 20, 'K', 0, 1, 0});
+  app->mCommandMap.Bindings().push_back({0, kCommandChangeView, 'K', 0, 1, 0});
   app->mCommandMap.RebuildTables();
   Press('K');
   Fly();
@@ -161,37 +162,37 @@ TEST_F(GameAppInputTest, FocusLostClearsTheKeyboardAndThePlayMapOnly) {
   commander.OnFocusLost();
   EXPECT_EQ(gKeyboardState.IsKeyDown(VK_UP), 0);
   EXPECT_EQ(gKeyboardState.HeldKeys().Count(), 0);
-  EXPECT_EQ(IsCommandActive(8), 0);
-  EXPECT_EQ(app->mCommandMap.GetState(20), 1);
+  EXPECT_EQ(IsCommandActive(kCommandMoveForward), 0);
+  EXPECT_EQ(app->mCommandMap.GetState(kCommandChangeView), 1);
 }
 
 TEST_F(GameAppInputTest, TheQueriesAnswerForAHeldKeyAndForBit20) {
   Fly();
   Press(VK_SPACE);
-  EXPECT_NE(IsCommandActive(19), 0);
-  EXPECT_EQ(IsCommandActive(38), 0);
-  app->mCockpitScreen.mCommandMap.SetStateBits(38, 0x20);
-  EXPECT_NE(IsCommandActive(38), 0);
-  EXPECT_EQ(FindFirstActiveCommand(30, 40), 38);
-  app->mCockpitScreen.mCommandMap.ClearStateBits(38, 0x20);
+  EXPECT_NE(IsCommandActive(kCommandWaterCannon), 0);
+  EXPECT_EQ(IsCommandActive(kCommandSpotlightUp), 0);
+  app->mCockpitScreen.mCommandMap.SetStateBits(kCommandSpotlightUp, 0x20);
+  EXPECT_NE(IsCommandActive(kCommandSpotlightUp), 0);
+  EXPECT_EQ(FindFirstActiveCommand(kCommandCameraDown, kCommandSpotlightLeft), kCommandSpotlightUp);
+  app->mCockpitScreen.mCommandMap.ClearStateBits(kCommandSpotlightUp, 0x20);
   app->mCockpitScreen.mCommandMap.ClearPressedSinceStep();
-  EXPECT_EQ(IsCommandActive(38), 0);
+  EXPECT_EQ(IsCommandActive(kCommandSpotlightUp), 0);
 }
 
 TEST_F(GameAppInputTest, ThePlayersBindingsBeatTheFixedOnes) {
-  KeyBindingList bindings{{0, 19, 'H', 0, 0, 0}};
+  KeyBindingList bindings{{0, kCommandWaterCannon, 'H', 0, 0, 0}};
   ASSERT_TRUE(SaveKeyBindings(bindings));
   EXPECT_EQ(app->mCockpitScreen.LoadBindings(), CockpitScreen::BindingSource::kFile);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('H', 0), 19);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_F10, 0), 53);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), 0);  // no defaults
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('H', 0), kCommandWaterCannon);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_F10, 0), kCommandShowKeyboardList);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), kCommandNone);  // no defaults
 }
 
 TEST_F(GameAppInputTest, ADamagedBindingFileGivesTheDefaults) {
   files.folder.Write("xdg/halvorine/input.cfg", "VIFF and no more");
   EXPECT_EQ(app->mCockpitScreen.LoadBindings(), CockpitScreen::BindingSource::kDefaults);
   EXPECT_EQ(app->mCockpitScreen.mCommandMap.Bindings().size(), 22u + 70);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), 8);
+  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), kCommandMoveForward);
   EXPECT_TRUE(files.folder.Exists("xdg/halvorine/input.cfg.damaged"));
 }
 
@@ -200,10 +201,23 @@ TEST_F(GameAppInputTest, FixedFlightKeys) {
     uint32_t key, modifiers;
     int32_t command;
   };
-  const Case cases[] = {{'1', 0, 34},  {'4', 0, 37},         {VK_UP, 2, 38},    {VK_RIGHT, 2, 41}, {'H', 0, 42},
-                        {0xBD, 0, 43}, {0xBB, 0, 44},        {VK_F1 + 5, 0, 45}, {VK_F1 + 8, 0, 48}, {VK_F1 + 10, 0, 49},
-                        {VK_F12, 0, 50}, {'Y', 0, 51},       {'U', 0, 52},      {VK_F10, 0, 53},   {VK_ESCAPE, 0, 56},
-                        {'X', 6, 58},  {'X', 0, 8}};
+  const Case cases[] = {{'1', 0, kCommandPullOver},
+                        {'4', 0, kCommandFourthAnnouncement},
+                        {VK_UP, 2, kCommandSpotlightUp},
+                        {VK_RIGHT, 2, kCommandSpotlightRight},
+                        {'H', 0, kCommandEnterHangar},
+                        {0xBD, 0, kCommandMoveFogNear},
+                        {0xBB, 0, kCommandMoveFogFar},
+                        {VK_F1 + 5, 0, kCommandToggleObjectTexture},
+                        {VK_F1 + 8, 0, kCommandToggleRadio},
+                        {VK_F1 + 10, 0, kCommandDisplayResolution},
+                        {VK_F12, 0, kCommandPanelDisplay},
+                        {'Y', 0, kCommandSkyDisplay},
+                        {'U', 0, kCommandEquipmentDisplay},
+                        {VK_F10, 0, kCommandShowKeyboardList},
+                        {VK_ESCAPE, 0, kCommandGameSettings},
+                        {'X', 6, kCommandCheatBox},
+                        {'X', 0, kCommandMoveForward}};
   for (const Case& c : cases)
     EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(c.key, c.modifiers), c.command) << c.key;
 }

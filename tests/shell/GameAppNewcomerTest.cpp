@@ -3,6 +3,7 @@
 #include <string>
 
 #include "X/Objects/YAvatar.h"
+#include "game/GameCommandId.h"
 #include "game/world/WorldChunks.h"
 #include "game/camera/CameraClearance.h"
 #include "game/camera/Camera.h"
@@ -24,9 +25,6 @@
 #include "shell/PreparedGameFixture.h"
 
 namespace {
-
-constexpr int32_t kForward = 8;
-constexpr int32_t kClimb = 12;
 
 class NewcomerTest : public PreparedGameFixture {
 protected:
@@ -130,14 +128,14 @@ TEST_F(NewcomerTest, TheHelicopterBesideThePlayerIsBoardedAndFliesTenMinutes) {
   avatar.Motion().heading = static_cast<Fixedpoint>(
       std::lround(std::atan2(double(at.x) - from.x, double(at.z) - from.z) * 1800.0 / 3.14159265358979 * 65536.0));
   if (avatar.Motion().heading < 0) avatar.Motion().heading += 3600 * kFixedOne;
-  Hold(kForward, true);
+  Hold(kCommandMoveForward, true);
   for (int32_t i = 0; i < 100 && gCameraMode == CMODE_PERSON; ++i) Frame();
-  Hold(kForward, false);
+  Hold(kCommandMoveForward, false);
   ASSERT_EQ(gCameraMode, kCameraChase) << "it boarded";
   ASSERT_EQ(gCurrentHeli, &heli);
-  Hold(kClimb, true);
+  Hold(kCommandIncreaseAltitude, true);
   for (int32_t i = 0; i < 40; ++i) Frame();
-  Hold(kClimb, false);
+  Hold(kCommandIncreaseAltitude, false);
   ASSERT_NE(heli.state, kHeliLanded) << "it took off";
   // The rest of the ten minutes in half-second world steps of the helicopter alone.
   const Fixedpoint step = FrameStep;
@@ -171,14 +169,14 @@ TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGam
     HeliRec& heli = *gCurrentHeli;
     const dyobj& body = *HeliBody(heli);
     heli.headingAngle = direction * 900 * kFixedOne;
-    Hold(kClimb, true);
+    Hold(kCommandIncreaseAltitude, true);
     for (int32_t i = 0; i < 60; ++i) {
       Frame();
       if (i > 20) {
         ASSERT_NO_FATAL_FAILURE(ExpectCameraBehind(body)) << "climbing, frame " << i;
       }
     }
-    Hold(kForward, true);
+    Hold(kCommandMoveForward, true);
     int64_t travelled = 0;
     for (int32_t frame = 0; frame < 400 && travelled < 20000 * int64_t{kFixedOne}; ++frame) {
       const Vec3 before = body.position;
@@ -193,8 +191,8 @@ TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGam
       ASSERT_GE(body.position.z, -kWorldHalf);
       ASSERT_LT(body.position.z, kWorldHalf);
     }
-    Hold(kForward, false);
-    Hold(kClimb, false);
+    Hold(kCommandMoveForward, false);
+    Hold(kCommandIncreaseAltitude, false);
     EXPECT_GE(travelled, 20000 * int64_t{kFixedOne});
     EXPECT_NE(heli.state, kHeliWrecked);
     const std::string saved = files.folder.Game("far" + std::to_string(direction) + ".hvu");

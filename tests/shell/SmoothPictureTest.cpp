@@ -9,6 +9,7 @@
 
 #include "PreparedGameFixture.h"
 #include "X/Objects/YAvatar.h"
+#include "game/GameCommandId.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/heli/HeliRec.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t kCommandForward = 8;
-constexpr int32_t kCommandClimb = 12;
 constexpr int32_t kFullSize = 2;
 constexpr int32_t kCellsSouthOfTheCar = 6;
 // Where a body's drawn origin may stray from the line between two steps: the rounding of
@@ -161,9 +160,9 @@ protected:
     TheAvatar()->Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
     Frame(80);
     ASSERT_EQ(gCameraMode, kCameraChase) << "boarded";
-    app->mCockpitScreen.mCommandMap.Hold(kCommandClimb);
+    app->mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);
     for (int i = 0; i < 30; ++i) Frame(80);
-    app->mCockpitScreen.mCommandMap.Release(kCommandClimb);
+    app->mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
   }
   std::vector<uint8_t> View() {
     const platform::Rect& rect = app->mCockpitScreen.FullView();
@@ -187,7 +186,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
   ASSERT_NO_FATAL_FAILURE(PrepareFlight());
   ASSERT_NO_FATAL_FAILURE(BoardSouthOfACarAndClimb());
   CommandMap& commands = app->mCockpitScreen.mCommandMap;
-  commands.Hold(kCommandForward);
+  commands.Hold(kCommandMoveForward);
   for (int i = 0; i < 10; ++i) Frame(80);  // on the way
 
   DrawnPath heliPath("the helicopter");
@@ -226,7 +225,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
     }
     lastView = view;
   }
-  commands.Release(kCommandForward);
+  commands.Release(kCommandMoveForward);
   app->onDrawn = nullptr;
   const int32_t frames = static_cast<int32_t>(2000 / frameMs);
   EXPECT_GE(heliPath.MovingFramesChecked(), frames - 20);

@@ -4,16 +4,12 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "Drovane/input/KeyboardState.h"
+#include "game/GameCommandId.h"
 #include "game/heli/CheatFlags.h"
 #include "pel3d/math/Trigonometry.h"
 
 namespace {
 
-// The flight commands that also move the person on foot.
-constexpr int32_t kRotateLeft = 6;
-constexpr int32_t kRotateRight = 7;
-constexpr int32_t kMoveForward = 8;
-constexpr int32_t kMoveBackward = 9;
 constexpr uint32_t kShiftModifier = 1;
 
 constexpr Fixedpoint kWalkAcceleration = 10 * kFixedOne;
@@ -27,27 +23,27 @@ Fixedpoint Clamp(Fixedpoint value, Fixedpoint limit) { return std::clamp(value, 
 
 Fixedpoint NextSpeed(Fixedpoint speed, bool running, Fixedpoint dt) {
   const Fixedpoint acceleration = running ? kRunAcceleration : kWalkAcceleration;
-  const bool ahead = IsCommandActive(kMoveForward);
-  const bool back = IsCommandActive(kMoveBackward);
+  const bool ahead = IsCommandActive(kCommandMoveForward);
+  const bool back = IsCommandActive(kCommandMoveBackward);
   if (ahead || back) {
     if (ahead) speed += FixMul(dt, acceleration);
     if (back) speed -= FixMul(dt, acceleration);
     return speed;
   }
-  const int32_t axis = GetCommandPairValue(kMoveBackward, kMoveForward);
+  const int32_t axis = GetCommandPairValue(kCommandMoveBackward, kCommandMoveForward);
   if (axis != 0) return speed + FixMul(-3 * kFixedOne * axis - speed, 2 * dt);
   return Decay(speed, dt);
 }
 
 Fixedpoint NextTurnRate(Fixedpoint rate, Fixedpoint dt) {
-  const bool right = IsCommandActive(kRotateRight);
-  const bool left = IsCommandActive(kRotateLeft);
+  const bool right = IsCommandActive(kCommandRotateRight);
+  const bool left = IsCommandActive(kCommandRotateLeft);
   if (right || left) {
     if (right) rate += FixMul(dt, kTurnAcceleration);
     if (left) rate -= FixMul(dt, kTurnAcceleration);
     return rate;
   }
-  const int32_t axis = GetCommandPairValue(kRotateLeft, kRotateRight);
+  const int32_t axis = GetCommandPairValue(kCommandRotateLeft, kCommandRotateRight);
   if (axis != 0) return axis * kFixedOne;
   return Decay(rate, dt);
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Drovane/input/CommandQueries.h"
+#include "game/GameCommandId.h"
 #include "game/GameSwitches.h"
 #include "game/camera/CameraClearance.h"
 #include "game/camera/CameraParms.h"
@@ -21,14 +22,6 @@
 #include "sound/SoundListener.h"
 
 namespace {
-
-// The player's camera commands, held.
-constexpr int32_t kCommandCameraIn = 27;
-constexpr int32_t kCommandCameraOut = 28;
-constexpr int32_t kCommandCameraUp = 29;
-constexpr int32_t kCommandCameraDown = 30;
-constexpr int32_t kCommandTiltUp = 31;
-constexpr int32_t kCommandTiltDown = 32;
 
 constexpr Fixedpoint kMinDistance = 10 * kFixedOne;
 constexpr Fixedpoint kMaxDistance = 300 * kFixedOne;
@@ -93,7 +86,7 @@ void ReadHeldAdjustments() {
       std::clamp(view.distance + Held(kCommandCameraOut, kCommandCameraIn, parms.moveRate, dt), kMinDistance, kMaxDistance);
   view.height =
       std::clamp(view.height + Held(kCommandCameraUp, kCommandCameraDown, parms.moveRate, dt), kMinHeight, kMaxHeight);
-  view.tilt = std::clamp(view.tilt + Held(kCommandTiltDown, kCommandTiltUp, parms.tiltRate, dt), -kMaxTilt, kMaxTilt);
+  view.tilt = std::clamp(view.tilt + Held(kCommandCameraTiltDown, kCommandCameraTiltUp, parms.tiltRate, dt), -kMaxTilt, kMaxTilt);
 }
 
 // The way the followed point moved since the last step, or nothing when it moved faster than

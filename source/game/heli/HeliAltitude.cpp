@@ -4,6 +4,7 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "Drovane/input/KeyboardState.h"
+#include "game/GameCommandId.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliBuffetHistory.h"
 #include "game/heli/HeliHeights.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kIncreaseAltitude = 12;
-constexpr int32_t kDecreaseAltitude = 13;
 constexpr int32_t kFastClimbFactor = 10;
 constexpr int32_t kTakeOffRotor = 300;  // the rotor speed a climb needs
 constexpr Fixedpoint kCeiling = 800 * kFixedOne;  // above the ground no climb goes on
@@ -28,7 +27,7 @@ constexpr Fixedpoint kHoldFall = 6553;  // a falling one 90 percent
 
 bool FastClimb() {
   return CheatOn(kCheatFastClimb) && IsModifierDown(kModifierShift) &&
-         (IsCommandActive(kIncreaseAltitude) || IsCommandActive(kDecreaseAltitude));
+         (IsCommandActive(kCommandIncreaseAltitude) || IsCommandActive(kCommandDecreaseAltitude));
 }
 
 // Ground, roofs, water: over water (a cell of kind below 10 with no roof above its ground)

@@ -2,6 +2,7 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "Drovane/base/GameRandom.h"
+#include "game/GameCommandId.h"
 #include "game/career/GameState.h"
 #include "game/heli/Autopilot.h"
 #include "game/heli/HeliBoarding.h"
@@ -15,31 +16,20 @@ int32_t gHeliWindFlag = 0;
 
 namespace {
 
-// Game commands of the flight.
-constexpr int32_t kRotateLeft = 6;
-constexpr int32_t kRotateRight = 7;
-constexpr int32_t kMoveForward = 8;
-constexpr int32_t kMoveBackward = 9;
-constexpr int32_t kSlideLeft = 10;
-constexpr int32_t kSlideRight = 11;
-constexpr int32_t kIncreaseAltitude = 12;
-constexpr int32_t kDecreaseAltitude = 13;
-constexpr int32_t kJoystickSlide = 26;
-
 // 1.0 - k x dt, the part a rate keeps of itself in a tick.
 Fixedpoint Keep(int32_t k, Fixedpoint dt) { return kFixedOne - k * dt; }
 
 void ForwardControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
   Fixedpoint a = FixMul(model.forwardAcceleration, heli.liftMargin);
   if (gCameraMode != kCameraChase) a >>= 1;
-  const bool ahead = IsCommandActive(kMoveForward);
-  const bool back = IsCommandActive(kMoveBackward);
+  const bool ahead = IsCommandActive(kCommandMoveForward);
+  const bool back = IsCommandActive(kCommandMoveBackward);
   if (ahead || back) {
     if (ahead) heli.forwardRate += FixMul(dt, a);
     if (back) heli.forwardRate -= FixMul(dt, a);
     return;
   }
-  const int32_t v = GetCommandPairValue(kMoveBackward, kMoveForward);
+  const int32_t v = GetCommandPairValue(kCommandMoveBackward, kCommandMoveForward);
   if (v != 0) {
     heli.forwardRate += FixMul(FixMul(-3 * kFixedOne * v - heli.forwardRate, 2 * dt), heli.liftMargin);
     return;
@@ -48,8 +38,8 @@ void ForwardControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
 }
 
 void TurnControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
-  const bool right = IsCommandActive(kRotateRight);
-  const bool left = IsCommandActive(kRotateLeft);
+  const bool right = IsCommandActive(kCommandRotateRight);
+  const bool left = IsCommandActive(kCommandRotateLeft);
   if (right || left) {
     const Fixedpoint bank = FixMul(dt, model.bankAcceleration);
     const Fixedpoint yaw = FixMul(dt, FixMul(model.yawAcceleration, heli.liftMargin));
@@ -57,8 +47,8 @@ void TurnControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
     if (left) heli.bankRate += bank, heli.yawRate -= yaw;
     return;
   }
-  const int32_t v = GetCommandPairValue(kRotateLeft, kRotateRight);
-  if (v == 0 || IsCommandActive(kJoystickSlide)) {
+  const int32_t v = GetCommandPairValue(kCommandRotateLeft, kCommandRotateRight);
+  if (v == 0 || IsCommandActive(kCommandJoystickSlide)) {
     heli.bankRate = FixMul(heli.bankRate, Keep(4, dt));
     heli.yawRate = FixMul(heli.yawRate, Keep(4, dt));
     return;
@@ -68,16 +58,16 @@ void TurnControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
 }
 
 void SlideControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
-  const bool right = IsCommandActive(kSlideRight);
-  const bool left = IsCommandActive(kSlideLeft);
+  const bool right = IsCommandActive(kCommandSlideRight);
+  const bool left = IsCommandActive(kCommandSlideLeft);
   if (right || left) {
     const Fixedpoint slide = FixMul(dt, FixMul(model.slideAcceleration, heli.liftMargin));
     if (right) heli.slideRate += slide;
     if (left) heli.slideRate -= slide;
     return;
   }
-  const int32_t v = GetCommandPairValue(kRotateLeft, kRotateRight);
-  if (v != 0 && IsCommandActive(kJoystickSlide)) {
+  const int32_t v = GetCommandPairValue(kCommandRotateLeft, kCommandRotateRight);
+  if (v != 0 && IsCommandActive(kCommandJoystickSlide)) {
     heli.slideRate += FixMul(FixMul(-2 * kFixedOne * v - heli.slideRate, dt), heli.liftMargin);
     return;
   }
@@ -88,14 +78,14 @@ void SlideControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
 // A joystick drives the climb through the value of either command: the climb's own value
 // climbs, the descent's descends, so the sign of their difference.
 int32_t JoystickVertical() {
-  const int32_t v = GetCommandValue(kIncreaseAltitude) - GetCommandValue(kDecreaseAltitude);
+  const int32_t v = GetCommandValue(kCommandIncreaseAltitude) - GetCommandValue(kCommandDecreaseAltitude);
   return (v > 0) - (v < 0);
 }
 
 void VerticalControl(HeliRec& heli) {
-  if (IsCommandActive(kIncreaseAltitude)) {
+  if (IsCommandActive(kCommandIncreaseAltitude)) {
     heli.verticalCommand = 1;
-  } else if (IsCommandActive(kDecreaseAltitude)) {
+  } else if (IsCommandActive(kCommandDecreaseAltitude)) {
     heli.verticalCommand = -1;
   } else {
     heli.verticalCommand = JoystickVertical();

@@ -2,6 +2,7 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "Drovane/input/KeyboardState.h"
+#include "game/GameCommandId.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliRec.h"
 #include "game/city/CellMap.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kMoveForward = 8;
-constexpr int32_t kMoveBackward = 9;
 constexpr Fixedpoint kSlideShare = 31981;  // 0.488
 constexpr Fixedpoint kStepShare = 39976;  // 0.61
 constexpr int32_t kFastClimbFactor = 10;
@@ -45,7 +44,7 @@ void FollowRates(HeliRec& heli, Fixedpoint dt) {
 
 bool FastFlight() {
   return CheatOn(kCheatFastClimb) && IsModifierDown(kModifierShift) &&
-         (IsCommandActive(kMoveForward) || GetCommandPairValue(kMoveBackward, kMoveForward) != 0);
+         (IsCommandActive(kCommandMoveForward) || GetCommandPairValue(kCommandMoveBackward, kCommandMoveForward) != 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/input/CommandQueries.h"
+#include "game/GameCommandId.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
 #include "game/city/GroundHeight.h"
@@ -12,13 +13,6 @@
 #include "game/world/WorldGlobals.h"
 
 namespace {
-
-enum SpotlightCommand : int32_t {
-  kSpotlightUp = 38,
-  kSpotlightDown = 39,
-  kSpotlightLeft = 40,
-  kSpotlightRight = 41,
-};
 
 constexpr Fixedpoint kAimSpeed = 250 * kFixedOne;  // a second
 constexpr Fixedpoint kAimReach = 41943;  // 0.64 world units per unit of aim
@@ -34,8 +28,8 @@ int32_t Direction(int32_t up, int32_t down) { return (IsCommandActive(up) ? 1 : 
 
 void HeliSpotlightMove(HeliRec& heli) {
   const Fixedpoint step = FixMul(kAimSpeed, FrameStep);
-  heli.spotlightVertical = Moved(heli.spotlightVertical, Direction(kSpotlightUp, kSpotlightDown), step);
-  heli.spotlightHorizontal = Moved(heli.spotlightHorizontal, Direction(kSpotlightRight, kSpotlightLeft), step);
+  heli.spotlightVertical = Moved(heli.spotlightVertical, Direction(kCommandSpotlightUp, kCommandSpotlightDown), step);
+  heli.spotlightHorizontal = Moved(heli.spotlightHorizontal, Direction(kCommandSpotlightRight, kCommandSpotlightLeft), step);
 }
 
 Vec3 SpotlightPoint(const HeliRec& heli) {

@@ -1,21 +1,12 @@
 #include "game/heli/HeliToolControls.h"
 
 #include "Drovane/input/CommandQueries.h"
+#include "game/GameCommandId.h"
 #include "game/career/GameState.h"
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliSpotlight.h"
 
 namespace {
-
-enum ToolCommand : int32_t {
-  kFireTeargas = 2,
-  kLowerBucket = 14,
-  kRaiseBucket = 15,
-  kReleaseBucket = 16,
-  kLowerWinch = 17,
-  kRaiseWinch = 18,
-  kWaterCannon = 19,
-};
 
 void Lower(HeliRec& heli, bool bucket) {
   if (!(bucket ? heli.harnessStowed : heli.bucketStowed)) return;  // the other tool is out
@@ -29,16 +20,16 @@ void Raise(HeliRec& heli, bool bucket) {
 }
 
 void WinchControls(HeliRec& heli, uint32_t equipment) {
-  if (IsCommandActive(kLowerBucket) && (equipment & kEquipmentBucket)) Lower(heli, true);
-  if (IsCommandActive(kRaiseBucket)) Raise(heli, true);
-  if (IsCommandActive(kLowerWinch) && (equipment & kEquipmentHarness)) Lower(heli, false);
-  if (IsCommandActive(kRaiseWinch)) Raise(heli, false);
-  heli.releaseWater = IsCommandActive(kReleaseBucket) ? 1 : 0;
+  if (IsCommandActive(kCommandLowerBucket) && (equipment & kEquipmentBucket)) Lower(heli, true);
+  if (IsCommandActive(kCommandRaiseBucket)) Raise(heli, true);
+  if (IsCommandActive(kCommandLowerWinch) && (equipment & kEquipmentHarness)) Lower(heli, false);
+  if (IsCommandActive(kCommandRaiseWinch)) Raise(heli, false);
+  heli.releaseWater = IsCommandActive(kCommandReleaseBucket) ? 1 : 0;
 }
 
 int32_t ToolAction(const HeliRec& heli, uint32_t equipment) {
-  const bool cannon = IsCommandActive(kWaterCannon);
-  const bool fire = IsCommandActive(kFireTeargas);
+  const bool cannon = IsCommandActive(kCommandWaterCannon);
+  const bool fire = IsCommandActive(kCommandFireTeargas);
   if (heli.model == kAttackHeliModel) {
     if (fire) return kHeliToolMissile;
     return cannon ? kHeliToolGun : kHeliToolNone;

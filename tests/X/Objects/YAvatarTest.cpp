@@ -20,6 +20,7 @@
 #include "X/Objects/MissionKinds.h"
 #include "X/Objects/PersonMission.h"
 #include "X/Objects/PeopleTestHelpers.h"
+#include "game/GameCommandId.h"
 #include "game/camera/Camera.h"
 #include "game/heli/HeliCellLink.h"
 #include "game/heli/HeliFootprint.h"
@@ -42,7 +43,6 @@ class HeldCommands : public CommandStateSource {
   std::map<int32_t, int32_t> amounts;
 };
 
-constexpr int32_t kRotateLeft = 6, kRotateRight = 7, kForward = 8, kBackward = 9;
 constexpr Fixedpoint kTenth = kFixedOne / 10;
 
 class AvatarControlsTest : public testing::Test {
@@ -59,22 +59,22 @@ TEST_F(AvatarControlsTest, KeysJoystickAndDecayDriveSpeedAndTurn) {
     AvatarMotion before;
     Fixedpoint speed, turn;
   } cases[] = {
-      {kForward, 0, 0, {}, kFixedOne, 0},                                   // 10.0 x 0.1
-      {kBackward, 0, 0, {}, -kFixedOne, 0},
-      {kRotateRight, 0, 0, {}, 0, 5 * kFixedOne},                           // 50.0 x 0.1
-      {kRotateLeft, 0, 0, {}, 0, -5 * kFixedOne},
-      {0, kForward, 2, {}, FixMul(-6 * kFixedOne, 2 * kTenth), 0},          // (-3 x 2 - 0) x 0.2
-      {0, kRotateRight, 3, {}, 0, 3 * kFixedOne},                           // the axis itself
-      {0, 0, 0, {10 * kFixedOne, 10 * kFixedOne, 0}, FixMul(10 * kFixedOne, kFixedOne - 4 * kTenth),
-       FixMul(10 * kFixedOne, kFixedOne - 4 * kTenth)},                      // decay
-      {kForward, 0, 0, {20 * kFixedOne, 0, 0}, 20 * kFixedOne, 0},           // walking cap
-      {kRotateRight, 0, 0, {0, 100 * kFixedOne, 0}, 0, 100 * kFixedOne},     // turning cap
+      {kCommandMoveForward, kCommandNone, 0, {}, kFixedOne, 0},  // 10.0 x 0.1
+      {kCommandMoveBackward, kCommandNone, 0, {}, -kFixedOne, 0},
+      {kCommandRotateRight, kCommandNone, 0, {}, 0, 5 * kFixedOne},  // 50.0 x 0.1
+      {kCommandRotateLeft, kCommandNone, 0, {}, 0, -5 * kFixedOne},
+      {kCommandNone, kCommandMoveForward, 2, {}, FixMul(-6 * kFixedOne, 2 * kTenth), 0},  // (-3 x 2 - 0) x 0.2
+      {kCommandNone, kCommandRotateRight, 3, {}, 0, 3 * kFixedOne},  // the axis itself
+      {kCommandNone, kCommandNone, 0, {10 * kFixedOne, 10 * kFixedOne, 0}, FixMul(10 * kFixedOne, kFixedOne - 4 * kTenth),
+       FixMul(10 * kFixedOne, kFixedOne - 4 * kTenth)},  // decay
+      {kCommandMoveForward, kCommandNone, 0, {20 * kFixedOne, 0, 0}, 20 * kFixedOne, 0},  // walking cap
+      {kCommandRotateRight, kCommandNone, 0, {0, 100 * kFixedOne, 0}, 0, 100 * kFixedOne},  // turning cap
   };
   for (const Case& c : cases) {
     commands.held.clear();
     commands.amounts.clear();
-    if (c.key) commands.held[c.key] = 1;
-    if (c.axisCommand) commands.amounts[c.axisCommand] = c.axis;
+    if (c.key != kCommandNone) commands.held[c.key] = 1;
+    if (c.axisCommand != kCommandNone) commands.amounts[c.axisCommand] = c.axis;
     AvatarMotion motion = c.before;
     AvatarControlStep(motion, false, kTenth);
     EXPECT_NEAR(motion.speed, c.speed, 64) << c.key << " " << c.axisCommand;
@@ -83,17 +83,17 @@ TEST_F(AvatarControlsTest, KeysJoystickAndDecayDriveSpeedAndTurn) {
 }
 
 TEST_F(AvatarControlsTest, RunningCapsAtFourHundredAndTheHeadingWraps) {
-  commands.held[kForward] = 1;
+  commands.held[kCommandMoveForward] = 1;
   AvatarMotion motion{399 * kFixedOne, 0, 0};
   AvatarControlStep(motion, true, kTenth);
   EXPECT_EQ(motion.speed, kAvatarRunSpeed);
   commands.held.clear();
-  commands.held[kRotateRight] = 1;
+  commands.held[kCommandRotateRight] = 1;
   motion = {0, 100 * kFixedOne, 3590 * kFixedOne};
   AvatarControlStep(motion, false, kTenth);
   EXPECT_NEAR(motion.heading, 140 * kFixedOne, kFixedOne / 10) << "3590 + 100 x 0.1 x 15, wrapped";
   commands.held.clear();
-  commands.held[kRotateLeft] = 1;
+  commands.held[kCommandRotateLeft] = 1;
   motion = {0, -100 * kFixedOne, 10 * kFixedOne};
   AvatarControlStep(motion, false, kTenth);
   EXPECT_NEAR(motion.heading, 3460 * kFixedOne, kFixedOne / 10);
@@ -141,7 +141,7 @@ class AvatarWorldTest : public PeopleWorld {
     waiting.wake();
     waiting.missionId = 31;
     YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
-    commands.held[kForward] = 1;
+    commands.held[kCommandMoveForward] = 1;
     for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
     return avatar;
   }
@@ -180,7 +180,7 @@ TEST_F(AvatarWorldTest, WalkingStraightAtAParkedHelicopterOfEachModelBoardsIt) {
     YAvatar& avatar = OnFoot({at.x, 0, at.z + 30 * kFixedOne}, 1800 * kFixedOne);
     EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
     EXPECT_NE(avatar.face, -1) << "the player's person has a face";
-    commands.held[kForward] = 1;
+    commands.held[kCommandMoveForward] = 1;
     int steps = 0;
     while (gCameraMode == CMODE_PERSON && steps < 200) {
       avatar.Step();
@@ -216,7 +216,7 @@ TEST_F(AvatarWorldTest, TheRotorDiscOverTheBodyKeepsNobodyFromBoarding) {
   ASSERT_TRUE(Linked(rotor, 50, 50));
   const Vec3 at = body.position;
   YAvatar& avatar = OnFoot({at.x, 0, at.z + 30 * kFixedOne}, 1800 * kFixedOne);
-  commands.held[kForward] = 1;
+  commands.held[kCommandMoveForward] = 1;
   for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 200; ++steps) avatar.Step();
   EXPECT_EQ(avatar.master, &body) << "it boarded";
   commands.held.clear();
@@ -245,7 +245,7 @@ TEST_F(AvatarWorldTest, WalkingIntoAParkedHelicopterBoardsItWhateverTheFrameTime
         const Vec3 at = body.position;
         const Fixedpoint away = 30 * kFixedOne + start * kFixedOne * 4 / 5;
         YAvatar& avatar = OnFoot({at.x - FixMul(sine, away), 0, at.z - FixMul(cosine, away)}, heading);
-        commands.held[kForward] = 1;
+        commands.held[kCommandMoveForward] = 1;
         for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 100; ++steps) {
           avatar.Step();
           if (!avatar.Attr(kAttrVisible)) break;
@@ -294,7 +294,7 @@ TEST_F(AvatarWorldTest, APersonBoardsFromEveryDirectionAcrossACellBorderOrInside
         body.position.z = place(middle.z, cosine);
         const Vec3 at = body.position;
         YAvatar& avatar = OnFoot({at.x - 40 * sine, 0, at.z - 40 * cosine}, heading);
-        commands.held[kForward] = 1;
+        commands.held[kCommandMoveForward] = 1;
         Vec3 lastOnFoot = avatar.object.position;
         for (int steps = 0; gCameraMode == CMODE_PERSON && steps < 300; ++steps) {
           lastOnFoot = avatar.object.position;
@@ -339,7 +339,7 @@ TEST_F(AvatarWorldTest, SteppingOutStandsThePersonEightToTheRightAndItsFirstStep
     EXPECT_EQ(avatar.object.position.z, body.z);
     const Vec3 stood = avatar.object.position;
     avatar.Motion().heading = heading;
-    commands.held[kForward] = 1;
+    commands.held[kCommandMoveForward] = 1;
     avatar.Step();
     EXPECT_EQ(avatar.LastMoveResult(), kMoveDone) << heading;
     EXPECT_NE(avatar.object.position, stood) << heading;
@@ -369,7 +369,7 @@ TEST_F(AvatarWorldTest, OutsideTheCityThePersonWhoSteppedOutWalksAndBoardsAgain)
     ASSERT_EQ(avatar.Attr(kAttrVisible), 1);
     const Vec3 stood = avatar.object.position;
     avatar.Motion().heading = 900 * kFixedOne;  // away, along +x
-    commands.held[kForward] = 1;
+    commands.held[kCommandMoveForward] = 1;
     avatar.Step();
     EXPECT_EQ(avatar.LastMoveResult(), kMoveDone);
     EXPECT_NE(avatar.object.position, stood);
@@ -398,7 +398,7 @@ TEST_F(AvatarWorldTest, ThePersonOnFootWalksOverTheWorldsEdge) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edge);
     YAvatar& avatar = OnFoot(c.from, c.heading);
-    commands.held[kForward] = 1;
+    commands.held[kCommandMoveForward] = 1;
     bool crossed = false;
     for (int steps = 0; steps < 20; ++steps) {
       avatar.Step();
@@ -417,11 +417,11 @@ TEST_F(AvatarWorldTest, ThePersonOnFootWalksOverTheWorldsEdge) {
 
 TEST_F(AvatarWorldTest, FacingIsTheWayFromTheCameraTurnedRoundWhenBacking) {
   YAvatar& avatar = OnFoot(CellMiddle(42, 40), 0);
-  commands.held[kForward] = 1;
+  commands.held[kCommandMoveForward] = 1;
   avatar.Step();
   const int16_t ahead = avatar.Attr(kAttrFacing);
   commands.held.clear();
-  commands.held[kBackward] = 1;
+  commands.held[kCommandMoveBackward] = 1;
   for (int i = 0; i < 3; ++i) avatar.Step();
   ASSERT_LT(avatar.Motion().speed, 0);
   EXPECT_EQ(avatar.Attr(kAttrFacing), (ahead + 4) & 7);
@@ -445,7 +445,7 @@ TEST_F(AvatarWorldTest, ThePlayerWalksUnderAHelicopterHoveringHighButNotIntoOneO
     heli.position = {start.x + 25 * kFixedOne, avatar.object.position.y + c.above, start.z};
     ASSERT_TRUE(LinkToCell(CellOfTile(42, 40), heli));
     const Fixedpoint beyond = heli.position.x + heli.radius + 2 * kFixedOne;
-    commands.held[kForward] = 1;
+    commands.held[kCommandMoveForward] = 1;
     for (int steps = 0; steps < 200 && avatar.object.position.x < beyond; ++steps) avatar.Step();
     EXPECT_EQ(avatar.object.position.x >= beyond, c.passes);
     EXPECT_EQ(gCameraMode, CMODE_PERSON) << "only a parked helicopter is boarded";
@@ -529,7 +529,7 @@ TEST_F(AvatarAmongPeopleTest, ATotedPersonHoldsOnFacingItsCarrier) {
   SetCellToLocation(waiting, {CellMiddle(42, 40).x + 6 * kFixedOne, 0, CellMiddle(42, 40).z}, 42, 40);
   waiting.wake();
   YAvatar& avatar = OnFoot(CellMiddle(42, 40), 900 * kFixedOne);  // heading east
-  commands.held[kForward] = 1;
+  commands.held[kCommandMoveForward] = 1;
   for (int i = 0; i < 20 && !waiting.master; ++i) avatar.Step();
   commands.held.clear();
   ASSERT_EQ(waiting.master, &avatar.object) << "picked up";

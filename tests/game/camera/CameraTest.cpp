@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Drovane/input/CommandQueries.h"
+#include "game/GameCommandId.h"
 #include "game/GameSwitches.h"
 #include "game/camera/CameraClearance.h"
 #include "game/camera/CameraParms.h"
@@ -148,9 +149,12 @@ TEST_F(CameraTest, HeldCommandsMoveTheModesViewWithinItsLimits) {
     Fixedpoint limit;
   };
   const Case cases[] = {
-      {27, &CameraViewSettings::distance, Units(10)},   {28, &CameraViewSettings::distance, Units(300)},
-      {29, &CameraViewSettings::height, Units(200)},    {30, &CameraViewSettings::height, Units(-20)},
-      {31, &CameraViewSettings::tilt, Units(-450)},     {32, &CameraViewSettings::tilt, Units(450)},
+      {kCommandCameraIn, &CameraViewSettings::distance, Units(10)},
+      {kCommandCameraOut, &CameraViewSettings::distance, Units(300)},
+      {kCommandCameraUp, &CameraViewSettings::height, Units(200)},
+      {kCommandCameraDown, &CameraViewSettings::height, Units(-20)},
+      {kCommandCameraTiltUp, &CameraViewSettings::tilt, Units(-450)},
+      {kCommandCameraTiltDown, &CameraViewSettings::tilt, Units(450)},
   };
   for (const Case& c : cases) {
     commands.held = {c.command};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HeliOverCity.h"
+#include "game/GameCommandId.h"
 #include "game/GameSwitches.h"
 #include "game/city/CitySites.h"
 #include "game/heli/HeliModel.h"
@@ -105,7 +106,7 @@ TEST_F(Autopilot, FliesToTheCurrentMissionsPlaceWhenThereIsOne) {
 }
 
 TEST_F(Autopilot, ReplacesThePlayersInput) {
-  commands.held[8] = 1;  // forward held: the autopilot ignores it on the ground
+  commands.held[kCommandMoveForward] = 1;  // forward held: the autopilot ignores it on the ground
   for (int i = 0; i < 10; ++i) HeliTick(*heli);
   EXPECT_EQ(heli->forwardRate, 0);
   EXPECT_EQ(heli->verticalCommand, 1);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "HeliToolWorld.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliCommand.h"
 #include "game/traffic/DispatchFailSound.h"
 
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(DispatchCommand, CommandsHandTheirKindStateAndTheHelicoptersTile) {
-  for (int32_t command = 20; command <= 26; ++command) HeliCommand(command);
+  for (int32_t command = kCommandChangeView; command <= kCommandJoystickSlide; ++command) HeliCommand(command);
   const std::vector<std::array<int32_t, 4>> expected = {{1, 4, 40, 52}, {2, 4, 40, 52}, {3, 3, 40, 52}, {4, 4, 40, 52}};
   EXPECT_EQ(gDispatched, expected);
 }
@@ -36,14 +37,14 @@ TEST_F(DispatchCommand, CommandsHandTheirKindStateAndTheHelicoptersTile) {
 TEST_F(DispatchCommand, NothingIsSentWithoutADispatcherOrAHelicopterFlown) {
   const int32_t failures = DispatchFailures();
   heli->flags = 0;
-  HeliCommand(21);
+  HeliCommand(kCommandDispatchFireTruck);
   heli->flags = kHeliPlayerControl;
   gCurrentHeli = nullptr;
-  HeliCommand(22);
+  HeliCommand(kCommandDispatchAmbulance);
   EXPECT_EQ(DispatchFailures(), failures + 2);
   gCurrentHeli = heli;
   InstallEmergencyDispatcher(nullptr);
-  HeliCommand(23);
+  HeliCommand(kCommandDispatchPoliceCar);
   EXPECT_TRUE(gDispatched.empty());
   EXPECT_EQ(DispatchFailures(), failures + 2);
 }

@@ -1,4 +1,5 @@
 #include "HeliFlight.h"
+#include "game/GameCommandId.h"
 #include "game/heli/CheatFlags.h"
 #include "game/heli/HeliControls.h"
 #include "game/heli/HeliFuel.h"
@@ -39,7 +40,7 @@ TEST_F(HeliFlight, ForwardCommandFromRestGainsDtTimesTheAcceleration) {
   for (const Case& c : {Case{kCameraChase, 1310800}, Case{kCameraCockpit, 655400}, Case{kCameraHighRear, 655400}}) {
     HeliRec& h = Heli(0);
     gCameraMode = c.camera;
-    commands.held[8] = 1;
+    commands.held[kCommandMoveForward] = 1;
     ASSERT_EQ(HeliControls(h), 1);
     EXPECT_EQ(h.forwardRate, c.forward) << "camera " << c.camera;
   }
@@ -56,7 +57,7 @@ TEST_F(HeliFlight, ANoLiftHelicopterGainsNoForwardYawOrSlideButBanksAsFar) {
   for (const Case& c : {Case{kFixedOne, 1310800, 32770, 655400}, Case{0, 0, 0, 0}}) {
     HeliRec& h = Heli(0);
     h.liftMargin = c.lift;
-    commands.held[8] = commands.held[7] = commands.held[11] = 1;
+    commands.held[kCommandMoveForward] = commands.held[kCommandRotateRight] = commands.held[kCommandSlideRight] = 1;
     HeliControls(h);
     EXPECT_EQ(h.forwardRate, c.forward) << "lift " << c.lift;
     EXPECT_EQ(h.yawRate, c.yaw) << "lift " << c.lift;
@@ -104,8 +105,8 @@ TEST_F(HeliFlight, WithoutInputTheRatesDecay) {
 // settle at 300 and -300 and never pass them.
 TEST_F(HeliFlight, JoystickAxesDriveTheRatesTowardTheirDeflection) {
   HeliRec& h = Heli(1);
-  commands.amount[9] = -100;  // pushed fully forward
-  commands.amount[7] = 50;
+  commands.amount[kCommandMoveBackward] = -100;  // pushed fully forward
+  commands.amount[kCommandRotateRight] = 50;
   HeliControls(h);
   EXPECT_EQ(h.forwardRate, 1966200);
   EXPECT_EQ(h.bankRate, -983100);
@@ -119,12 +120,12 @@ TEST_F(HeliFlight, JoystickAxesDriveTheRatesTowardTheirDeflection) {
   EXPECT_EQ(h.bankRate, -Whole(300));
 }
 
-// With the slide button (26) held the sideways deflection slides instead of turning: a
+// With the slide button held the sideways deflection slides instead of turning: a
 // twentieth of the way to -100 in the tick, while the bank and the yaw only fall back.
 TEST_F(HeliFlight, WithTheSlideButtonTheSidewaysAxisSlides) {
   HeliRec& h = Heli(1);
-  commands.amount[7] = 50;
-  commands.held[26] = 1;
+  commands.amount[kCommandRotateRight] = 50;
+  commands.held[kCommandJoystickSlide] = 1;
   h.bankRate = h.yawRate = Whole(100);
   HeliControls(h);
   EXPECT_EQ(h.slideRate, -327700);
@@ -134,17 +135,17 @@ TEST_F(HeliFlight, WithTheSlideButtonTheSidewaysAxisSlides) {
 
 TEST_F(HeliFlight, TheVerticalCommandFollowsTheKeysAndIsForcedDownWithoutFuel) {
   HeliRec& h = Heli(1);
-  commands.held[12] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, 1);
   commands.Clear();
-  commands.amount[13] = 100;  // a joystick button bound to the descent
+  commands.amount[kCommandDecreaseAltitude] = 100;  // a joystick button bound to the descent
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, -1);
   commands.Clear();
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, 0);
-  commands.held[12] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   h.fuel = 0;
   HeliControls(h);
   EXPECT_EQ(h.verticalCommand, -1);
@@ -154,7 +155,7 @@ TEST_F(HeliFlight, ControlsAreIgnoredWhileTheControlLossTimerRuns) {
   HeliRec& h = Heli(1);
   h.controlLossTimer = 1;
   h.toolAction = kHeliToolMissile;
-  commands.held[8] = 1;
+  commands.held[kCommandMoveForward] = 1;
   EXPECT_EQ(HeliControls(h), 1);
   EXPECT_EQ(h.forwardRate, 0);
   h.state = kHeliCrashing;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HeliOverCity.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliBuffetHistory.h"
 #include "game/heli/HeliCollision.h"
 #include "game/heli/HeliTick.h"
@@ -59,12 +60,12 @@ protected:
     auto hold = [&](int from, int to, int command) {
       if (tick >= from && tick < to) commands.held[static_cast<size_t>(command)] = 1;
     };
-    hold(0, 40, 12);
-    hold(40, 70, 7);
-    hold(40, 60, 8);
-    hold(90, 300, 13);
-    hold(300, 310, 12);
-    hold(310, 420, 11);
+    hold(0, 40, kCommandIncreaseAltitude);
+    hold(40, 70, kCommandRotateRight);
+    hold(40, 60, kCommandMoveForward);
+    hold(90, 300, kCommandDecreaseAltitude);
+    hold(300, 310, kCommandIncreaseAltitude);
+    hold(310, 420, kCommandSlideRight);
     services.fire = tick >= 70 && tick < 75 ? Units(100) : 0;
     if (tick == kLaserTick) HeliCollision(h, 16);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "HeliOverCity.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliRotorSound.h"
 #include "game/heli/HeliTick.h"
 
@@ -9,8 +10,6 @@ namespace {
 constexpr int32_t kRotorLoop = 0;
 constexpr int32_t kTakeOffSound = 3;
 constexpr int32_t kTouchdownSound = 2;
-constexpr int32_t kClimb = 12;
-constexpr int32_t kDescend = 13;
 
 TEST(RotorSoundLevels, FollowTheRotorAndSinkOverTheWindDown) {
   struct Case {
@@ -53,7 +52,7 @@ TEST_F(RotorSound, OneLoopFromTheSpinUpToTheRotorsStop) {
   HeliTick(h);
   EXPECT_FALSE(Playing()) << "a parked rotor is silent";
 
-  commands.held[kClimb] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   int32_t lastVolume = -10000;
   int32_t lastPitch = -10000;
   for (int tick = 0; tick < 40; ++tick) {
@@ -70,12 +69,12 @@ TEST_F(RotorSound, OneLoopFromTheSpinUpToTheRotorsStop) {
   EXPECT_EQ(Volume(), 0);
   EXPECT_EQ(Pitch(), 0);
 
-  commands.held[kClimb] = 0;
-  commands.held[kDescend] = 1;
+  commands.held[kCommandIncreaseAltitude] = 0;
+  commands.held[kCommandDecreaseAltitude] = 1;
   for (int tick = 0; tick < 2000 && h.state != kHeliLanded; ++tick) HeliTick(h);
   ASSERT_EQ(h.state, kHeliLanded);
   EXPECT_EQ(Sounds(kTouchdownSound), 1);
-  commands.held[kDescend] = 0;
+  commands.held[kCommandDecreaseAltitude] = 0;
 
   // The wind-down sound's 3 s: the loop sinks a further 18 dB under it and plays on.
   for (int tick = 0; tick < 38; ++tick) HeliTick(h);
@@ -97,7 +96,7 @@ TEST_F(RotorSound, ASpinUpOnTheGroundEndsTheFade) {
   h.rotorSpeed = 300;
   for (int tick = 0; tick < 50; ++tick) HeliTick(h);
   ASSERT_EQ(Volume(), RotorSoundVolume(h.rotorSpeed, 38));
-  commands.held[kClimb] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   HeliTick(h);
   EXPECT_EQ(Volume(), RotorSoundVolume(h.rotorSpeed, 0));
   EXPECT_EQ(services.loopStarts.size(), 1u);

@@ -1,13 +1,10 @@
 #include "HeliToolWorld.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliControls.h"
 #include "game/heli/HeliSpotlight.h"
 
 namespace {
 
-constexpr int32_t kSpotlightUp = 38;
-constexpr int32_t kSpotlightDown = 39;
-constexpr int32_t kSpotlightLeft = 40;
-constexpr int32_t kSpotlightRight = 41;
 
 using Spotlight = HeliToolWorld;
 
@@ -19,10 +16,10 @@ TEST_F(Spotlight, TheCommandsMoveTheAimsAt250ASecondUpToTheirLimits) {
   };
   const Fixedpoint tick = FixMul(250 * kFixedOne, kDt);
   const Case cases[] = {
-      {kSpotlightUp, tick, 0, kSpotlightAimLimit, 0},
-      {kSpotlightDown, -tick, 0, -kSpotlightAimLimit, 0},
-      {kSpotlightRight, 0, tick, 0, kSpotlightAimLimit},
-      {kSpotlightLeft, 0, -tick, 0, -kSpotlightAimLimit},
+      {kCommandSpotlightUp, tick, 0, kSpotlightAimLimit, 0},
+      {kCommandSpotlightDown, -tick, 0, -kSpotlightAimLimit, 0},
+      {kCommandSpotlightRight, 0, tick, 0, kSpotlightAimLimit},
+      {kCommandSpotlightLeft, 0, -tick, 0, -kSpotlightAimLimit},
   };
   for (const Case& c : cases) {
     HeliRec& h = Flying(1, 30, 30, Units(100));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "HeliOverCity.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliTick.h"
 #include "game/world/WorldGlobals.h"
 
@@ -78,7 +79,7 @@ TEST_F(StateRoad, ThePlayerTakesOffClimbsAndLandsAgain) {
   HeliRec& h = Linked(1, 0);
   h.state = kHeliLanded;
   body.position.y = kGround + 78643;
-  commands.held[12] = 1;
+  commands.held[kCommandIncreaseAltitude] = 1;
   int ticks = 0;
   while (h.state == kHeliLanded && ticks < 100) HeliTick(h), ++ticks;
   EXPECT_EQ(h.state, kHeliFlying);
@@ -86,7 +87,7 @@ TEST_F(StateRoad, ThePlayerTakesOffClimbsAndLandsAgain) {
   for (int tick = 0; tick < 40; ++tick) HeliTick(h);
   EXPECT_GT(h.heightAboveGround, Units(20));
   commands.Clear();
-  commands.held[13] = 1;
+  commands.held[kCommandDecreaseAltitude] = 1;
   for (ticks = 0; h.state != kHeliLanded && ticks < 400; ++ticks) HeliTick(h);
   EXPECT_EQ(h.state, kHeliLanded);
   EXPECT_EQ(body.position.y, kGround + 78643);

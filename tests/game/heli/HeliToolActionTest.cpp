@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HeliToolWorld.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliControls.h"
 #include "game/heli/HeliRotorWash.h"
 #include "game/heli/HeliToolControls.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kFireTeargas = 2;
-constexpr int32_t kWaterCannon = 19;
 
 using ToolAction = HeliToolWorld;
 
@@ -25,14 +24,14 @@ TEST_F(ToolAction, CommandsGiveTheActionTheBitsTheSuppliesAndTheModelAllow) {
     int32_t action;
   };
   const Case cases[] = {
-      {"water cannon", 1, kEquipmentBucket, 0, 100, kWaterCannon, kHeliToolWaterCannon},
-      {"cannon without the bucket", 1, kEquipmentTeargas, 5, 100, kWaterCannon, kHeliToolNone},
-      {"cannon with no water", 1, kEquipmentBucket, 0, 0, kWaterCannon, kHeliToolNone},
-      {"tear gas", 1, kEquipmentTeargas, 5, 0, kFireTeargas, kHeliToolTeargas},
-      {"tear gas without the launcher", 1, kEquipmentBucket, 5, 0, kFireTeargas, kHeliToolNone},
-      {"tear gas with no rounds", 1, kEquipmentTeargas, 0, 0, kFireTeargas, kHeliToolNone},
-      {"attack helicopter's missile", 2, 0, 0, 0, kFireTeargas, kHeliToolMissile},
-      {"attack helicopter's gun", 2, 0, 0, 0, kWaterCannon, kHeliToolGun},
+      {"water cannon", 1, kEquipmentBucket, 0, 100, kCommandWaterCannon, kHeliToolWaterCannon},
+      {"cannon without the bucket", 1, kEquipmentTeargas, 5, 100, kCommandWaterCannon, kHeliToolNone},
+      {"cannon with no water", 1, kEquipmentBucket, 0, 0, kCommandWaterCannon, kHeliToolNone},
+      {"tear gas", 1, kEquipmentTeargas, 5, 0, kCommandFireTeargas, kHeliToolTeargas},
+      {"tear gas without the launcher", 1, kEquipmentBucket, 5, 0, kCommandFireTeargas, kHeliToolNone},
+      {"tear gas with no rounds", 1, kEquipmentTeargas, 0, 0, kCommandFireTeargas, kHeliToolNone},
+      {"attack helicopter's missile", 2, 0, 0, 0, kCommandFireTeargas, kHeliToolMissile},
+      {"attack helicopter's gun", 2, 0, 0, 0, kCommandWaterCannon, kHeliToolGun},
       {"attack helicopter, nothing held", 2, 0, 0, 0, 0, kHeliToolNone},
   };
   for (const Case& c : cases) {
@@ -45,7 +44,7 @@ TEST_F(ToolAction, CommandsGiveTheActionTheBitsTheSuppliesAndTheModelAllow) {
     EXPECT_EQ(h.toolAction, c.action) << c.what;
   }
   HeliRec& h = Flying(2, 30, 30, Units(100));
-  commands.held[kFireTeargas] = 1;
+  commands.held[kCommandFireTeargas] = 1;
   HeliControls(h);
   ASSERT_EQ(h.toolAction, kHeliToolMissile);
   h.controlLossTimer = kFixedOne;
@@ -62,9 +61,9 @@ TEST_F(ToolAction, MissilesGoEveryHalfSecondBulletsEveryTenthWaterEveryTick) {
     int32_t launches;  // in 20 ticks of 0.05 s
   };
   const Case cases[] = {
-      {"missiles", 2, kFireTeargas, 1, 2},
-      {"bullets", 2, kWaterCannon, 2, 10},
-      {"water", 1, kWaterCannon, 5, 20},
+      {"missiles", 2, kCommandFireTeargas, 1, 2},
+      {"bullets", 2, kCommandWaterCannon, 2, 10},
+      {"water", 1, kCommandWaterCannon, 5, 20},
   };
   for (const Case& c : cases) {
     HeliRec& h = Flying(c.model, 30, 30, Units(100));

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "HeliToolWorld.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliToolControls.h"
 #include "game/heli/HeliWaterDrop.h"
 
 namespace {
 
-constexpr int32_t kReleaseBucket = 16;
 
 // The bucket let fully down, 40.0 under the body.
 class WaterDrop : public HeliToolWorld {
@@ -61,7 +61,7 @@ TEST_F(WaterDrop, ReleasingDropsTenATickWithOneSprayEachForTheCurrentMission) {
   missions.currentId = 7;
   HeliRec& h = WithBucketDown(30, 30, Units(100));
   h.water = 25;
-  commands.held[kReleaseBucket] = 1;
+  commands.held[kCommandReleaseBucket] = 1;
   HeliTick(h);
   EXPECT_EQ(h.water, 15);
   ASSERT_EQ(Sprays(), 1);
@@ -82,7 +82,7 @@ TEST_F(WaterDrop, ReleasingWithTheBucketStowedDropsNothing) {
   HeliRec& h = Flying(1, 30, 30, Units(100));
   Own(kEquipmentBucket);
   h.water = 100;
-  commands.held[kReleaseBucket] = 1;
+  commands.held[kCommandReleaseBucket] = 1;
   HeliTick(h);
   EXPECT_EQ(h.water, 100);
   EXPECT_EQ(Sprays(), 0);

@@ -2,16 +2,13 @@
 #include <vector>
 
 #include "HeliToolWorld.h"
+#include "game/GameCommandId.h"
 #include "game/heli/HeliToolControls.h"
 #include "game/heli/HeliWinch.h"
 #include "pel3d/bodies/Body.h"
 
 namespace {
 
-constexpr int32_t kLowerBucket = 14;
-constexpr int32_t kRaiseBucket = 15;
-constexpr int32_t kLowerWinch = 17;
-constexpr int32_t kRaiseWinch = 18;
 
 // The rope counter after each second tick (0.1 s at 0.05 s a tick) until the winch stops.
 std::vector<int32_t> CounterSteps(HeliRec& h) {
@@ -29,7 +26,7 @@ using Winch = HeliToolWorld;
 TEST_F(Winch, TheBucketGoesDownStepByStepAndComesBackStowed) {
   HeliRec& h = Flying(1, 30, 30, Units(100));
   Own(kEquipmentBucket);
-  Press(kLowerBucket);
+  Press(kCommandLowerBucket);
   EXPECT_EQ(h.winchCommand, kWinchLowerBucket);
   EXPECT_EQ(h.bucketStowed, 0);
   EXPECT_EQ(h.ropeCounter, kRopeWoundUp) << "the first step waits its 0.1 s";
@@ -52,7 +49,7 @@ TEST_F(Winch, TheBucketGoesDownStepByStepAndComesBackStowed) {
   EXPECT_EQ(line.vertices[0].y, 0);
   EXPECT_EQ(line.vertices[line.vertexCount - 1].y, -Units(40)) << "the line reaches the rope's end";
 
-  Press(kRaiseBucket);
+  Press(kCommandRaiseBucket);
   EXPECT_EQ(h.winchCommand, kWinchRaiseBucket);
   const std::vector<int32_t> up = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
   EXPECT_EQ(CounterSteps(h), up);
@@ -72,15 +69,15 @@ TEST_F(Winch, AToolGoesDownOnlyWithItsBitAndTheOtherToolStowed) {
     int32_t winch;  // the winch command afterwards
   };
   const Case cases[] = {
-      {"bucket owned", kEquipmentBucket, 1, 1, kLowerBucket, kWinchLowerBucket},
-      {"bucket not owned", kEquipmentHarness, 1, 1, kLowerBucket, kWinchNone},
-      {"bucket with the harness out", kEquipmentBucket | kEquipmentHarness, 1, 0, kLowerBucket, kWinchNone},
-      {"harness owned", kEquipmentHarness, 1, 1, kLowerWinch, kWinchLowerHarness},
-      {"harness not owned", kEquipmentBucket, 1, 1, kLowerWinch, kWinchNone},
-      {"harness with the bucket out", kEquipmentBucket | kEquipmentHarness, 0, 1, kLowerWinch, kWinchNone},
-      {"raising a stowed bucket", kEquipmentBucket, 1, 1, kRaiseBucket, kWinchNone},
-      {"raising a stowed harness", kEquipmentHarness, 1, 1, kRaiseWinch, kWinchNone},
-      {"raising the harness out", kEquipmentHarness, 1, 0, kRaiseWinch, kWinchRaiseHarness},
+      {"bucket owned", kEquipmentBucket, 1, 1, kCommandLowerBucket, kWinchLowerBucket},
+      {"bucket not owned", kEquipmentHarness, 1, 1, kCommandLowerBucket, kWinchNone},
+      {"bucket with the harness out", kEquipmentBucket | kEquipmentHarness, 1, 0, kCommandLowerBucket, kWinchNone},
+      {"harness owned", kEquipmentHarness, 1, 1, kCommandLowerWinch, kWinchLowerHarness},
+      {"harness not owned", kEquipmentBucket, 1, 1, kCommandLowerWinch, kWinchNone},
+      {"harness with the bucket out", kEquipmentBucket | kEquipmentHarness, 0, 1, kCommandLowerWinch, kWinchNone},
+      {"raising a stowed bucket", kEquipmentBucket, 1, 1, kCommandRaiseBucket, kWinchNone},
+      {"raising a stowed harness", kEquipmentHarness, 1, 1, kCommandRaiseWinch, kWinchNone},
+      {"raising the harness out", kEquipmentHarness, 1, 0, kCommandRaiseWinch, kWinchRaiseHarness},
   };
   for (const Case& c : cases) {
     HeliRec& h = Flying(1, 30, 30, Units(100));
@@ -97,7 +94,7 @@ TEST_F(Winch, AToolGoesDownOnlyWithItsBitAndTheOtherToolStowed) {
 TEST_F(Winch, TheHarnessIsLoweredOnlyAtTheRopesEndAndStandsInItsCell) {
   HeliRec& h = Flying(3, 30, 30, Units(100));
   Own(kEquipmentHarness);
-  Press(kLowerWinch);
+  Press(kCommandLowerWinch);
   std::vector<int32_t> lowered;
   while (h.winchCommand != kWinchNone) {
     HeliTick(h);
@@ -111,7 +108,7 @@ TEST_F(Winch, TheHarnessIsLoweredOnlyAtTheRopesEndAndStandsInItsCell) {
   EXPECT_TRUE(Shown(*h.harness));
   EXPECT_FALSE(Shown(Part(kHeliPartBucket)));
 
-  Press(kRaiseWinch);
+  Press(kCommandRaiseWinch);
   HeliTick(h);
   EXPECT_EQ(h.ropeCounter, 4);
   EXPECT_EQ(h.harnessLowered, 0) << "the first step up lifts it off the rope's end";
@@ -124,7 +121,7 @@ TEST_F(Winch, TheHarnessIsLoweredOnlyAtTheRopesEndAndStandsInItsCell) {
 TEST_F(Winch, LeavingTheHelicopterWindsTheRopeUp) {
   HeliRec& h = Flying(1, 30, 30, Units(100));
   Own(kEquipmentBucket);
-  Press(kLowerBucket);
+  Press(kCommandLowerBucket);
   Ticks(10);
   ASSERT_LT(h.ropeCounter, kRopeWoundUp);
   StowHeliTools(h);
