@@ -56,7 +56,8 @@ TEST_F(StartScenario, TheTrainerFacesTheCitysMiddleAndThePlayerFacesTheTrainer) 
   const double toHeli = BearingDegrees(person, heli);
   EXPECT_LT(DegreesApart(Degrees(avatar->Motion().heading), toHeli), 1.0) << "the player faces the helicopter";
   // The view looks past the player at the helicopter: it is in the middle of the picture.
-  EXPECT_LT(DegreesApart(Degrees(CameraHeading()), BearingDegrees(CameraEye(), heli)), 5.0) << OnFootSummary();
+  const EyePose& camera = CameraEyePose();
+  EXPECT_LT(DegreesApart(Degrees(camera.heading), BearingDegrees(camera.eye, heli)), 5.0) << OnFootSummary();
 }
 
 // The Trainer climbs above the city's tallest towers, then flies straight ahead for a minute

@@ -47,7 +47,7 @@ protected:
   // building stood at that place it came nearer, and it closes back at its follow rate: it
   // may stand nearer, and then clear of them.
   static void ExpectCameraBehind(const dyobj& body) {
-    const Vec3& eye = CameraEye();
+    const Vec3& eye = CameraEyePose().eye;
     const double behind =
         std::hypot(WrappedWay(eye.x, body.position.x) / 65536.0, WrappedWay(eye.z, body.position.z) / 65536.0);
     const double distance = CameraSettings(kCameraChase).distance / 65536.0;

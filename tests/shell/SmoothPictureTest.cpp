@@ -200,7 +200,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
     const dyobj& heli = *HeliBody(*gCurrentHeli);
     heliPath.Frame(stepped, heli.position, DrawnOrigin(*heli.body), InView);
     const Vec3 eye = gView.cameraPosition;
-    cameraPath.Frame(stepped, CameraEye(), Point{}, [eye](const Vec3& point) { return Way(eye, point); });
+    cameraPath.Frame(stepped, CameraEyePose().eye, Point{}, [eye](const Vec3& point) { return Way(eye, point); });
     const std::set<const DrawObject*> placed = ObjectsOfVisibleCells();
     for (int32_t slot = 0; slot < kAutoSlots; ++slot) {
       DrawnPath& path = carPaths[static_cast<std::size_t>(slot)];

@@ -43,7 +43,7 @@ int32_t SpeedClass(Fixedpoint speed) {
 
 // The direction from the camera to the point in tenths of a degree, 0 to 3600.
 int32_t AngleFromCamera(const Vec3& point) {
-  const Vec3& eye = CameraEye();
+  const Vec3& eye = CameraEyePose().eye;
   const double dx = static_cast<double>(point.x) - eye.x;
   const double dz = static_cast<double>(point.z) - eye.z;
   int32_t angle = static_cast<int32_t>(std::atan2(dx, dz) * 1800.0 / 3.14159265358979);

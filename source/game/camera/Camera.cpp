@@ -46,13 +46,9 @@ struct CameraTarget {
 struct CameraState {
   std::array<CameraViewSettings, 4> settings{};
   CameraTarget target;
-  Vec3 eye;
+  EyePose pose;
   Vec3 lastLook;  // where the followed point stood at the last step
-  Matrix orientation{};
   Matrix view{};
-  // The angles the orientation was built from, tenths of a degree.
-  Fixedpoint heading = 0;
-  Fixedpoint pitch = 0;
 };
 
 CameraState gCamera;
@@ -107,16 +103,16 @@ void CloseOnTarget() {
   const CameraTarget& target = gCamera.target;
   const Vec3 moved = FollowedPointMoved();
   if (target.cockpit) {
-    gCamera.eye = target.eye;
+    gCamera.pose.eye = target.eye;
     return;
   }
-  gCamera.eye = Offset(gCamera.eye, moved.x, moved.y, moved.z);
+  gCamera.pose.eye = Offset(gCamera.pose.eye, moved.x, moved.y, moved.z);
   const Fixedpoint share = std::min<Fixedpoint>(kFixedOne, FixMul(gCameraParms.followRate, FrameStep));
   // Across the world's edge the camera closes on its target the short way and wraps with it.
-  const Vec3& eye = gCamera.eye;
-  gCamera.eye = {WrapToWorld(wrap32::Add(eye.x, FixMul(WrappedWay(eye.x, target.eye.x), share))),
-                 wrap32::Add(eye.y, FixMul(wrap32::Sub(target.eye.y, eye.y), share)),
-                 WrapToWorld(wrap32::Add(eye.z, FixMul(WrappedWay(eye.z, target.eye.z), share)))};
+  const Vec3& eye = gCamera.pose.eye;
+  gCamera.pose.eye = {WrapToWorld(wrap32::Add(eye.x, FixMul(WrappedWay(eye.x, target.eye.x), share))),
+                      wrap32::Add(eye.y, FixMul(wrap32::Sub(target.eye.y, eye.y), share)),
+                      WrapToWorld(wrap32::Add(eye.z, FixMul(WrappedWay(eye.z, target.eye.z), share)))};
 }
 
 // The camera's turn toward its target's look point (or with the cockpit), tilted as the
@@ -125,34 +121,34 @@ void TurnCamera() {
   const CameraTarget& target = gCamera.target;
   const Fixedpoint tilt = CurrentSettings().tilt;
   if (target.cockpit) {
-    AnglesToMatrix(gCamera.orientation, target.heading, tilt, target.bank);
-    gCamera.heading = target.heading;
-    gCamera.pitch = tilt;
+    AnglesToMatrix(gCamera.pose.orientation, target.heading, tilt, target.bank);
+    gCamera.pose.heading = target.heading;
+    gCamera.pose.pitch = tilt;
     return;
   }
-  const Vec3 along{WrappedWay(gCamera.eye.x, target.look.x), wrap32::Sub(target.look.y, gCamera.eye.y),
-                   WrappedWay(gCamera.eye.z, target.look.z)};
+  const Vec3 along{WrappedWay(gCamera.pose.eye.x, target.look.x), wrap32::Sub(target.look.y, gCamera.pose.eye.y),
+                   WrappedWay(gCamera.pose.eye.z, target.look.z)};
   const Fixedpoint level = VecLength({along.x, 0, along.z});
   const Fixedpoint heading = Atan2Angle(along.x, along.z);
   const Fixedpoint pitch = WrapAngle(Atan2Angle(wrap32::Neg(along.y), level));
-  AnglesToMatrix(gCamera.orientation, heading, wrap32::Add(pitch, tilt), 0);
-  gCamera.heading = heading;
-  gCamera.pitch = wrap32::Add(pitch, tilt);
+  AnglesToMatrix(gCamera.pose.orientation, heading, wrap32::Add(pitch, tilt), 0);
+  gCamera.pose.heading = heading;
+  gCamera.pose.pitch = wrap32::Add(pitch, tilt);
 }
 
 void HandOver() {
-  ViewMatrixOf(gCamera.view, gCamera.orientation, gCamera.eye);
-  SetCamera(gCamera.eye, gCamera.view);
-  SetCameraPosition(gCamera.eye);
+  ViewMatrixOf(gCamera.view, gCamera.pose.orientation, gCamera.pose.eye);
+  SetCamera(gCamera.pose.eye, gCamera.view);
+  SetCameraPosition(gCamera.pose.eye);
   SetCameraOrientation(gCamera.view);
-  SetFrameCameraPosition(gCamera.eye);
-  ViewerCell = {CellXOfPoint(gCamera.eye.x), CellYOfPoint(gCamera.eye.z)};
+  SetFrameCameraPosition(gCamera.pose.eye);
+  ViewerCell = {CellXOfPoint(gCamera.pose.eye.x), CellYOfPoint(gCamera.pose.eye.z)};
 }
 
 // The views behind the helicopter keep out of the city's trees and buildings.
 void KeepEyeClear() {
   if (gCamera.target.cockpit || gCameraMode == CMODE_PERSON) return;
-  gCamera.eye = ClearCameraEye(gCamera.eye, gCamera.target.look);
+  gCamera.pose.eye = ClearCameraEye(gCamera.pose.eye, gCamera.target.look);
 }
 
 }  // namespace
@@ -195,12 +191,12 @@ void CameraReset() {
   gCamera.settings[CMODE_PERSON] = {p.personDistance, p.personHeight, 0};
   const StartOnFoot onFoot = PlayerStartOnFoot();
   PersonCameraPoint(onFoot.place, onFoot.heading);
-  gCamera.eye = gCamera.target.eye;
+  gCamera.pose.eye = gCamera.target.eye;
   gCamera.lastLook = gCamera.target.look;
   const dyobj* body = gCurrentHeli != nullptr ? HeliBody(*gCurrentHeli) : nullptr;
   if (gGameSwitches.tourStart != 0 && body != nullptr) {
     gCameraMode = kCameraChase;
-    gCamera.eye = Offset(body->position, kTourOffsetX, 0, kTourOffsetZ);
+    gCamera.pose.eye = Offset(body->position, kTourOffsetX, 0, kTourOffsetZ);
     ChaseCameraPoint(*gCurrentHeli);
     gCamera.lastLook = gCamera.target.look;
   }
@@ -221,8 +217,8 @@ void SwapCockpitView() {
 ViewerInfo ViewerPosition() {
   ViewerInfo viewer;
   viewer.tile = ViewerCell;
-  viewer.position = gCamera.eye;
-  Vec3 forward{gCamera.orientation[2], 0, gCamera.orientation[10]};
+  viewer.position = gCamera.pose.eye;
+  Vec3 forward{gCamera.pose.orientation[2], 0, gCamera.pose.orientation[10]};
   if (VecNormalize(forward) != 0) {
     viewer.viewX = forward.x;
     viewer.viewZ = forward.z;
@@ -231,17 +227,11 @@ ViewerInfo ViewerPosition() {
 }
 
 void SetViewerPose(const Vec3& eye, Fixedpoint heading, Fixedpoint pitch) {
-  gCamera.eye = eye;
-  AnglesToMatrix(gCamera.orientation, heading, pitch, 0);
+  gCamera.pose.eye = eye;
+  AnglesToMatrix(gCamera.pose.orientation, heading, pitch, 0);
   ViewerCell = {CellXOfPoint(eye.x), CellYOfPoint(eye.z)};
 }
 
 const CameraViewSettings& CameraSettings(int32_t mode) { return gCamera.settings[ValidMode(mode) ? mode : 0]; }
 
-const Vec3& CameraEye() { return gCamera.eye; }
-
-Fixedpoint CameraHeading() { return gCamera.heading; }
-
-Fixedpoint CameraPitch() { return gCamera.pitch; }
-
-const Matrix& CameraEyeOrientation() { return gCamera.orientation; }
+const EyePose& CameraEyePose() { return gCamera.pose; }

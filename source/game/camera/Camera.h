@@ -20,6 +20,17 @@ struct ViewerInfo {
   Fixedpoint viewZ = kFixedOne;
 };
 
+// Where the camera stands and how it is turned, as the last update left it: read whole by
+// the drawn frame's camera, which places the camera between two steps' poses.
+struct EyePose {
+  Vec3 eye;
+  Matrix orientation{};
+  // The angles the orientation was built from, tenths of a degree; the people's figures are
+  // turned and tilted by them.
+  Fixedpoint heading = 0;
+  Fixedpoint pitch = 0;
+};
+
 // What the player has set for one view: how far behind, how high and how tilted.
 struct CameraViewSettings {
   Fixedpoint distance = 0;
@@ -50,9 +61,4 @@ ViewerInfo ViewerPosition();
 // for tools that place the engine's camera themselves.
 void SetViewerPose(const Vec3& eye, Fixedpoint heading, Fixedpoint pitch);
 const CameraViewSettings& CameraSettings(int32_t mode);
-const Vec3& CameraEye();
-const Matrix& CameraEyeOrientation();
-// The camera's heading and pitch (tenths of a degree) as the last update turned it; the
-// people's figures are turned and tilted by them.
-Fixedpoint CameraHeading();
-Fixedpoint CameraPitch();
+const EyePose& CameraEyePose();

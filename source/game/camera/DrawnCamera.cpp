@@ -13,12 +13,8 @@ namespace {
 struct CameraSteps {
   bool recorded = false;  // the start of the last step was recorded
   int32_t startMode = 0;
-  Vec3 startEye;
-  Matrix startOrientation{};
-  Fixedpoint startHeading = 0;
-  Fixedpoint startPitch = 0;
-  Vec3 endEye;
-  Matrix endOrientation{};
+  EyePose start;  // as the last step found the camera
+  EyePose end;  // as it left it
 };
 
 struct HandedOver {
@@ -35,21 +31,23 @@ HandedOver gHandedOver;
 // The engine draws with the camera the last step handed it, not one a tool or a test put
 // there since.
 bool EngineHoldsStepCamera() {
+  const EyePose& pose = CameraEyePose();
   Matrix view;
-  ViewMatrixOf(view, CameraEyeOrientation(), CameraEye());
-  return gView.cameraPosition == CameraEye() && gView.cameraMatrix == view;
+  ViewMatrixOf(view, pose.orientation, pose.eye);
+  return gView.cameraPosition == pose.eye && gView.cameraMatrix == view;
 }
 
 bool MovedByTheLastStep() {
   const CameraSteps& steps = gCameraSteps;
-  return steps.recorded && steps.startMode == gCameraMode && steps.endEye == CameraEye() &&
-         steps.endOrientation == CameraEyeOrientation() && EngineHoldsStepCamera();
+  const EyePose& pose = CameraEyePose();
+  return steps.recorded && steps.startMode == gCameraMode && steps.end.eye == pose.eye &&
+         steps.end.orientation == pose.orientation && EngineHoldsStepCamera();
 }
 
 // The point on the side of the world's edge where the step's eye is: the grid of cells in
 // view is laid out around that eye, on its side of the edge.
 Vec3 BesideStepEye(const Vec3& point) {
-  const Vec3& eye = CameraEye();
+  const Vec3& eye = CameraEyePose().eye;
   return {wrap32::Add(eye.x, WrappedWay(eye.x, point.x)), point.y, wrap32::Add(eye.z, WrappedWay(eye.z, point.z))};
 }
 
@@ -65,29 +63,24 @@ void RecordCameraStepStart() {
   CameraSteps& steps = gCameraSteps;
   steps.recorded = true;
   steps.startMode = gCameraMode;
-  steps.startEye = CameraEye();
-  steps.startOrientation = CameraEyeOrientation();
-  steps.startHeading = CameraHeading();
-  steps.startPitch = CameraPitch();
+  steps.start = CameraEyePose();
 }
 
-void RecordCameraStepEnd() {
-  gCameraSteps.endEye = CameraEye();
-  gCameraSteps.endOrientation = CameraEyeOrientation();
-}
+void RecordCameraStepEnd() { gCameraSteps.end = CameraEyePose(); }
 
 void ForgetCameraSteps() { gCameraSteps.recorded = false; }
 
 bool HandOverDrawnCamera(Fixedpoint share) {
   if (gHandedOver.active || !MovedByTheLastStep()) return false;
-  const CameraSteps& steps = gCameraSteps;
+  const EyePose& start = gCameraSteps.start;
+  const EyePose& pose = CameraEyePose();
   Vec3 eye;
   Matrix orientation;
-  if (!BlendStepPoint(steps.startEye, CameraEye(), share, eye)) return false;
+  if (!BlendStepPoint(start.eye, pose.eye, share, eye)) return false;
   eye = BesideStepEye(eye);
-  BlendOrientation(steps.startOrientation, CameraEyeOrientation(), share, orientation);
-  gHandedOver = {true, BlendAngle(steps.startHeading, CameraHeading(), share),
-                 BlendAngle(steps.startPitch, CameraPitch(), share), gView.cameraPosition, gView.cameraMatrix};
+  BlendOrientation(start.orientation, pose.orientation, share, orientation);
+  gHandedOver = {true, BlendAngle(start.heading, pose.heading, share), BlendAngle(start.pitch, pose.pitch, share),
+                 gView.cameraPosition, gView.cameraMatrix};
   Matrix view;
   ViewMatrixOf(view, orientation, eye);
   SetCamera(eye, view);
@@ -100,6 +93,6 @@ void HandBackStepCamera() {
   SetCamera(gHandedOver.stepPosition, gHandedOver.stepMatrix);
 }
 
-Fixedpoint DrawnCameraHeading() { return gHandedOver.active ? gHandedOver.heading : CameraHeading(); }
+Fixedpoint DrawnCameraHeading() { return gHandedOver.active ? gHandedOver.heading : CameraEyePose().heading; }
 
-Fixedpoint DrawnCameraPitch() { return gHandedOver.active ? gHandedOver.pitch : CameraPitch(); }
+Fixedpoint DrawnCameraPitch() { return gHandedOver.active ? gHandedOver.pitch : CameraEyePose().pitch; }

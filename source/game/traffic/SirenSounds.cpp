@@ -20,7 +20,7 @@ void StopSiren(AutoSounds& sounds, int32_t effect) {
 // The sound stands straight ahead of the camera at the vehicle's distance, turned down from
 // full at the camera to -40 dB at the reach.
 void RunSiren(AutoSounds& sounds, int32_t effect, Fixedpoint d) {
-  const Vec3& eye = CameraEye();
+  const Vec3& eye = CameraEyePose().eye;
   const Vec3 place{eye.x, eye.y, eye.z + d};
   if (sounds.IsPlaying(effect)) {
     sounds.Move(effect, place);

@@ -90,7 +90,7 @@ TEST_F(CameraTest, EachModeStandsWhereItsViewSays) {
   for (const Case& c : cases) {
     gCameraMode = c.mode;
     Settle();
-    ExpectNear(CameraEye(), c.eye);
+    ExpectNear(CameraEyePose().eye, c.eye);
     const ViewerInfo viewer = ViewerPosition();
     EXPECT_NEAR(viewer.viewX, c.viewX, kFixedOne / 10) << "mode " << c.mode;
     EXPECT_NEAR(viewer.viewZ, c.viewZ, kFixedOne / 10) << "mode " << c.mode;
@@ -102,14 +102,14 @@ TEST_F(CameraTest, TheCockpitJumpsAndTheOutsideViewsFollowByTheirRate) {
   Settle();
   body.position.x += Units(100);
   ChaseCameraPoint(heli);
-  const Fixedpoint before = CameraEye().x;
+  const Fixedpoint before = CameraEyePose().eye.x;
   UpdateView();
   // One step closes followRate x dt = 4.0 x 0.05 = 0.2 of the 100.0 gap.
-  EXPECT_NEAR(CameraEye().x - before, Units(20), kFixedOne / 4);
+  EXPECT_NEAR(CameraEyePose().eye.x - before, Units(20), kFixedOne / 4);
   gCameraMode = kCameraCockpit;
   ChaseCameraPoint(heli);
   UpdateView();
-  EXPECT_EQ(CameraEye().x, body.position.x);
+  EXPECT_EQ(CameraEyePose().eye.x, body.position.x);
 }
 
 // At full speed the outside views stay where their view puts them behind the helicopter,
@@ -137,7 +137,8 @@ TEST_F(CameraTest, AtFullSpeedTheOutsideViewsKeepTheirPlaceBehind) {
       ChaseCameraPoint(heli);
       UpdateView();
     }
-    ExpectNear(CameraEye(), {body.position.x - c.distance, body.position.y + c.height, body.position.z}, kFixedOne);
+    ExpectNear(CameraEyePose().eye, {body.position.x - c.distance, body.position.y + c.height, body.position.z},
+               kFixedOne);
   }
 }
 
@@ -186,17 +187,17 @@ TEST_F(CameraTest, ViewSwapsAreIgnoredOnFoot) {
 TEST_F(CameraTest, EachStepSetsTheListenerAndTheViewersCell) {
   gCameraMode = kCameraChase;
   Settle();
-  EXPECT_EQ(CameraPosition(), CameraEye());
-  EXPECT_EQ(FrameCameraPosition(), CameraEye());
-  EXPECT_EQ(ViewerCell.x, CellXOfPoint(CameraEye().x));
-  EXPECT_EQ(ViewerCell.y, CellYOfPoint(CameraEye().z));
+  EXPECT_EQ(CameraPosition(), CameraEyePose().eye);
+  EXPECT_EQ(FrameCameraPosition(), CameraEyePose().eye);
+  EXPECT_EQ(ViewerCell.x, CellXOfPoint(CameraEyePose().eye.x));
+  EXPECT_EQ(ViewerCell.y, CellYOfPoint(CameraEyePose().eye.z));
 }
 
 TEST_F(CameraTest, TheTourStartsTheCameraAwayFromTheHelicopter) {
   gGameSwitches.tourStart = 1;
   gCameraMode = kCameraChase;
   CameraReset();
-  ExpectNear(CameraEye(), {Units(100 - 1600), Units(50), Units(-200 + 1900)});
+  ExpectNear(CameraEyePose().eye, {Units(100 - 1600), Units(50), Units(-200 + 1900)});
 }
 
 // A house stands on cell (40, 40), its roof a square of half side 28.0 round the cell's
@@ -222,7 +223,7 @@ protected:
 TEST_F(CameraInScenery, PastAHouseTheEyeComesNearer) {
   Place(68);
   Settle();
-  const Vec3 eye = CameraEye();
+  const Vec3 eye = CameraEyePose().eye;
   EXPECT_TRUE(CameraEyeClear(eye));
   EXPECT_LT(eye.y, Roof()) << "nearer, not higher";
   EXPECT_GT(eye.x, body.position.x - gCameraParms.chaseDistance) << "nearer the helicopter";
@@ -233,7 +234,7 @@ TEST_F(CameraInScenery, PastAHouseTheEyeComesNearer) {
 TEST_F(CameraInScenery, UnderTheRoofAllTheWayTheEyeRisesOverIt) {
   Place(30);
   Settle();
-  const Vec3 eye = CameraEye();
+  const Vec3 eye = CameraEyePose().eye;
   EXPECT_TRUE(CameraEyeClear(eye));
   EXPECT_GE(eye.y, Roof() + Units(2));
   EXPECT_NEAR(eye.x, body.position.x - gCameraParms.chaseDistance, Units(1)) << "as far behind";
@@ -243,7 +244,8 @@ TEST_F(CameraInScenery, TheCockpitEyeStaysInTheHelicopterUnderARoof) {
   Place(30);
   gCameraMode = kCameraCockpit;
   Settle();
-  EXPECT_EQ(CameraEye(), (Vec3{body.position.x, body.position.y + gCameraParms.cockpitEyeHeight, body.position.z}));
+  EXPECT_EQ(CameraEyePose().eye,
+            (Vec3{body.position.x, body.position.y + gCameraParms.cockpitEyeHeight, body.position.z}));
 }
 
 }  // namespace

@@ -62,19 +62,19 @@ class DrawnCameraTest : public StartedCity {
 
 TEST_F(DrawnCameraTest, TheCameraIsDrawnBetweenItsLastTwoStepsAndGivenBackAfter) {
   RecordCameraStepStart();
-  const Vec3 start = CameraEye();
-  const Fixedpoint startHeading = CameraHeading();
+  const Vec3 start = CameraEyePose().eye;
+  const Fixedpoint startHeading = CameraEyePose().heading;
   Step();
   RecordCameraStepEnd();
-  const Vec3 end = CameraEye();
+  const Vec3 end = CameraEyePose().eye;
   ASSERT_NE(start, end);
   ASSERT_TRUE(HandOverDrawnCamera(kFixedOne / 4));
   EXPECT_EQ(gView.cameraPosition.x, start.x + (end.x - start.x) / 4);
   EXPECT_EQ(gView.cameraPosition.z, start.z + (end.z - start.z) / 4);
-  EXPECT_EQ(DrawnCameraHeading(), startHeading + (CameraHeading() - startHeading) / 4);
+  EXPECT_EQ(DrawnCameraHeading(), startHeading + (CameraEyePose().heading - startHeading) / 4);
   HandBackStepCamera();
   EXPECT_EQ(gView.cameraPosition, end);
-  EXPECT_EQ(DrawnCameraHeading(), CameraHeading());
+  EXPECT_EQ(DrawnCameraHeading(), CameraEyePose().heading);
 }
 
 // A camera put somewhere rather than moved is drawn where it is.
@@ -103,7 +103,7 @@ TEST_F(DrawnCameraTest, ACameraPutSomewhereIsDrawnWhereItIs) {
     const Vec3 engineCamera = gView.cameraPosition;
     EXPECT_FALSE(HandOverDrawnCamera(kFixedOne / 2)) << c.what;
     EXPECT_EQ(gView.cameraPosition, engineCamera) << c.what;
-    EXPECT_EQ(DrawnCameraHeading(), CameraHeading()) << c.what;
+    EXPECT_EQ(DrawnCameraHeading(), CameraEyePose().heading) << c.what;
   }
 }
 

@@ -46,7 +46,7 @@ protected:
     const Vec3 eye{(x * 64 - 8192 + 32) * kFixedOne, 60 * kFixedOne, (8192 - y * 64 - 32) * kFixedOne};
     SetViewerPose(eye, 0, 0);
     Matrix view;
-    ViewMatrixOf(view, CameraEyeOrientation(), eye);
+    ViewMatrixOf(view, CameraEyePose().orientation, eye);
     SetCameraPosition(eye);
     SetFrameCameraPosition(eye);
     SetCameraOrientation(view);

@@ -30,7 +30,7 @@ TEST_F(SirenSounds, TheNearestVehicleSetsEachSoundsPlaceAndVolume) {
     P3SirenSoundUpdate();
     ASSERT_EQ(sounds.loops.count(18), 1u) << c.distance;
     EXPECT_EQ(sounds.volumes[18], c.volume) << c.distance;
-    const Vec3& eye = CameraEye();
+    const Vec3& eye = CameraEyePose().eye;
     EXPECT_EQ(sounds.loops[18], (Vec3{eye.x, eye.y, eye.z + c.distance * kFixedOne})) << c.distance;
   }
   // Started once, then moved with its vehicle; no other sound came on.

@@ -78,7 +78,7 @@ void Aircraft::StartDive() {
   crashRequested = 0;
   crashing = 1;
   effectTimer = 0;
-  if (model == kAirlinerModel) GetAutoSounds().Play(kSoundDive, CameraEye());
+  if (model == kAirlinerModel) GetAutoSounds().Play(kSoundDive, CameraEyePose().eye);
 }
 
 void Aircraft::CrashFlight() {

@@ -12,7 +12,7 @@ constexpr Fixedpoint kFarthestVolume = -4000 * kFixedOne;
 }  // namespace
 
 Fixedpoint DistanceFromCamera(const Vec3& position) {
-  const Vec3& eye = CameraEye();
+  const Vec3& eye = CameraEyePose().eye;
   const double dx = static_cast<double>(position.x) - eye.x, dy = static_cast<double>(position.y) - eye.y, dz = static_cast<double>(position.z) - eye.z;
   const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
   return d >= kVehicleSoundReach ? kVehicleSoundReach : static_cast<Fixedpoint>(d);
