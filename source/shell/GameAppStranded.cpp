@@ -3,6 +3,8 @@
 #include "game/heli/HeliWreckNotice.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 
 namespace {
@@ -14,17 +16,17 @@ constexpr int32_t kSaveQuestionString = 49;
 
 void CGameApp::OfferLeaveWhenStranded() {
   if (!TakeStrandedNotice()) return;
-  ++mPauseCount;
+  ++Flight().mPauseCount;
   ShowStringMessage(kStrandedBox, kStrandedQuestionString, kBoxYes | kBoxNo);
 }
 
 int32_t CGameApp::AnswerStrandedBox(GraphicWindow*, int32_t code, intptr_t) {
   OnMessageBoxClosed();
   if (code != kBoxYes) {
-    if (mPauseCount > 0) --mPauseCount;
+    if (Flight().mPauseCount > 0) --Flight().mPauseCount;
     return 1;
   }
-  mLeaveCity = 1;
+  Windows().mLeaveCity = 1;
   ShowStringMessage(kSavePromptBox, kSaveQuestionString, kBoxYes | kBoxNo);
   return 1;
 }

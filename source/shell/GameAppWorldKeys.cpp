@@ -2,6 +2,8 @@
 #include "game/camera/ViewState.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppSettings.h"
 
 // The world's key commands: the camera's views, the view depth, the textures and day or night.
 
@@ -20,17 +22,17 @@ enum WorldKeyCommand : int32_t {
 }  // namespace
 
 void CGameApp::AddWorldKeyRows() {
-  mCommandTable.SetRow(kCommandChaseViews, [] { SwapChaseViews(); });
-  mCommandTable.SetRow(kCommandCockpitView, [] { SwapCockpitView(); });
-  mCommandTable.SetRow(kCommandViewNearer, [] { ViewDepthNearer(); });
-  mCommandTable.SetRow(kCommandViewFarther, [] { ViewDepthFarther(); });
-  mCommandTable.SetRow(kCommandObjectTextures, [this] {
-    mOptionWords[0] = mOptionWords[0] ? 0 : 1;
-    SetObjectTextures(mOptionWords[0]);
+  Commands().mCommandTable.SetRow(kCommandChaseViews, [] { SwapChaseViews(); });
+  Commands().mCommandTable.SetRow(kCommandCockpitView, [] { SwapCockpitView(); });
+  Commands().mCommandTable.SetRow(kCommandViewNearer, [] { ViewDepthNearer(); });
+  Commands().mCommandTable.SetRow(kCommandViewFarther, [] { ViewDepthFarther(); });
+  Commands().mCommandTable.SetRow(kCommandObjectTextures, [this] {
+    Settings().mOptionWords[0] = Settings().mOptionWords[0] ? 0 : 1;
+    SetObjectTextures(Settings().mOptionWords[0]);
   });
-  mCommandTable.SetRow(kCommandTerrainTextures, [this] {
-    mOptionWords[1] = mOptionWords[1] ? 0 : 1;
-    SetTerrainTextures(mOptionWords[1]);
+  Commands().mCommandTable.SetRow(kCommandTerrainTextures, [this] {
+    Settings().mOptionWords[1] = Settings().mOptionWords[1] ? 0 : 1;
+    SetTerrainTextures(Settings().mOptionWords[1]);
   });
-  mCommandTable.SetRow(kCommandDayNight, [] { ToggleDayNight(); });
+  Commands().mCommandTable.SetRow(kCommandDayNight, [] { ToggleDayNight(); });
 }

@@ -33,6 +33,9 @@
 #include "screens/FileFilter.h"
 #include "screens/SoundPushButton.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveGameFile.h"
 #include "support/IsolatedFiles.h"
@@ -49,7 +52,7 @@ public:
     if (steps.empty()) {
       // A script that ran out cancels, so a wrong turn fails instead of hanging.
       ranOut = true;
-      PostMessage(mpMainWindow->mWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+      PostMessage(Display().mpMainWindow->mWindow, WM_KEYDOWN, VK_ESCAPE, 0);
       return;
     }
     std::function<void()> step = std::move(steps.front());
@@ -74,16 +77,16 @@ protected:
     }
     StoreCommandLine("-w");
     app = std::make_unique<DialogApp>();
-    app->mDesktopMode = {1024, 768, 8};
+    app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    app->Modes().mModeStack = {kModeStartup};
     filter = "User Games (*.hvu)?*.hvu?All Files (*.*)?*.*??";
     MakeFileFilter(filter, '?');
   }
   void TearDown() override {
-    if (app && app->mpMainWindow) app->FinishGame();
+    if (app && app->Display().mpMainWindow) app->FinishGame();
     app.reset();
     gpApplication = nullptr;
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
@@ -93,7 +96,7 @@ protected:
 
   std::string Folder(const std::string& relative = "") const { return files.folder.Game("files\\" + relative); }
   FileDialogWindow* Dialog() const {
-    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+    for (GraphicWindow* window : app->Windows().mpRootWindow->mChildren) {
       if (auto* dialog = dynamic_cast<FileDialogWindow*>(window)) return dialog;
     }
     return nullptr;
@@ -107,7 +110,7 @@ protected:
     return nullptr;
   }
   void Post(uint32_t message, uintptr_t wParam, intptr_t lParam = 0) {
-    PostMessage(app->mpMainWindow->mWindow, message, wParam, lParam);
+    PostMessage(app->Display().mpMainWindow->mWindow, message, wParam, lParam);
   }
   void Key(uint32_t key) { Post(WM_KEYDOWN, key); }
   void Type(const std::string& text) {
@@ -191,7 +194,7 @@ TEST_F(FileDialogTest, TheLinesFollowTheFilterChosenInItsPopup) {
   // at the end of their own dispatch.
   uint32_t result = 0;
   {
-    DispatchBracket outer(&app->mWindowManager);
+    DispatchBracket outer(&app->Windows().mWindowManager);
     result = RunOpenFileDialog(*app, path, "Open", filter, Folder());
   }
   EXPECT_EQ(result, kFileDialogCancelled);

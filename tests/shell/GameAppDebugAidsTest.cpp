@@ -12,7 +12,10 @@
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemPalette.h"
+#include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 #include "support/IsolatedFiles.h"
 #include "support/PcxDecoder.h"
 
@@ -25,7 +28,7 @@ protected:
     platform::ClearMessageQueue();
     StoreCommandLine("");
     app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
+    app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
     gDataPaths.SetRoots(files.folder.Game("program"), files.folder.Game("data"));
   }
@@ -39,9 +42,9 @@ protected:
   }
 
   uint8_t ScreenPixel(int32_t x, int32_t y) {
-    EXPECT_GT(app->mpScreenBuffer->Lock(), 0);
-    const uint8_t pixel = app->mpScreenBuffer->mpBits[y * app->mpScreenBuffer->mStride + x];
-    app->mpScreenBuffer->Unlock();
+    EXPECT_GT(app->Display().mpScreenBuffer->Lock(), 0);
+    const uint8_t pixel = app->Display().mpScreenBuffer->mpBits[y * app->Display().mpScreenBuffer->mStride + x];
+    app->Display().mpScreenBuffer->Unlock();
     return pixel;
   }
 
@@ -62,12 +65,12 @@ TEST_F(GameAppDebugAidsTest, ThePaletteViewIsDrawnAfterTheModeStepWhileSwitchedO
   StoreCommandLine("-w");
   app->Startup();
   ASSERT_EQ(app->PrepareGame(), 0u);
-  EXPECT_EQ(app->mpPaletteView, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView, nullptr);
 
-  app->mModeStack = {kModeNoOperation};
+  app->Modes().mModeStack = {kModeNoOperation};
   app->ExecuteCommand(kCommandPaletteView);
-  ASSERT_NE(app->mpPaletteView, nullptr);
-  app->mpScreenBuffer->FillRect(3, nullptr);
+  ASSERT_NE(app->Display().mpPaletteView, nullptr);
+  app->Display().mpScreenBuffer->FillRect(3, nullptr);
   app->RunMode();
   EXPECT_EQ(ScreenPixel(9, 9), 3);
   EXPECT_EQ(ScreenPixel(10, 10), 0);     // swatch 0
@@ -76,16 +79,16 @@ TEST_F(GameAppDebugAidsTest, ThePaletteViewIsDrawnAfterTheModeStepWhileSwitchedO
   EXPECT_EQ(ScreenPixel(609, 449), 255); // the view's background
   EXPECT_EQ(ScreenPixel(610, 450), 3);
 
-  const PaletteViewBuffer* view = app->mpPaletteView.get();
+  const PaletteViewBuffer* view = app->Display().mpPaletteView.get();
   app->TogglePaletteView();
-  app->mpScreenBuffer->FillRect(3, nullptr);
+  app->Display().mpScreenBuffer->FillRect(3, nullptr);
   app->RunMode();
   EXPECT_EQ(ScreenPixel(10, 10), 3);
   EXPECT_EQ(ScreenPixel(110, 10), 3);
   app->TogglePaletteView();
-  EXPECT_EQ(app->mpPaletteView.get(), view);  // made once
+  EXPECT_EQ(app->Display().mpPaletteView.get(), view);  // made once
   EXPECT_EQ(app->FinishGame(), 0u);
-  EXPECT_EQ(app->mpPaletteView, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView, nullptr);
 }
 
 // A display switch takes the view down with the surfaces and builds it again, before the
@@ -94,20 +97,21 @@ TEST_F(GameAppDebugAidsTest, APaletteViewSwitchedOnSurvivesADisplaySwitch) {
   StoreCommandLine("-w");
   app->Startup();
   ASSERT_EQ(app->PrepareGame(), 0u);
-  app->mModeStack = {kModeNoOperation};
+  app->Modes().mModeStack = {kModeNoOperation};
   app->TogglePaletteView();
   ASSERT_EQ(app->ToggleScreenMode(), 1);
-  ASSERT_NE(app->mpPaletteView, nullptr);
+  ASSERT_NE(app->Display().mpPaletteView, nullptr);
   platform::PaletteEntry system[256];
   ASSERT_TRUE(platform::GetSystemPaletteEntries(0, 256, system));
-  EXPECT_EQ(app->mpPaletteView->mColors[250], uint32_t{system[250].red} << 16 | system[250].green << 8 | system[250].blue);
-  app->mpScreenBuffer->FillRect(3, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView->mColors[250],
+            uint32_t{system[250].red} << 16 | system[250].green << 8 | system[250].blue);
+  app->Display().mpScreenBuffer->FillRect(3, nullptr);
   app->RunMode();
   EXPECT_EQ(ScreenPixel(110, 10), 44);
 
   app->TogglePaletteView();
   ASSERT_EQ(app->ToggleScreenMode(), 1);
-  EXPECT_EQ(app->mpPaletteView, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView, nullptr);
   app->FinishGame();
 }
 
@@ -115,7 +119,7 @@ TEST_F(GameAppDebugAidsTest, ScreenshotsSaveTheViewsFrameInEitherDisplaySize) {
   std::vector<uint8_t> full(24 * 10), render(16 * 6);
   for (size_t i = 0; i < full.size(); ++i) full[i] = static_cast<uint8_t>(i * 7);
   for (size_t i = 0; i < render.size(); ++i) render[i] = static_cast<uint8_t>(200 + i % 3);
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
 
   gViewFrameBuffer.pixels = full.data();
   SetViewRenderSize(5, 3, 16);
@@ -144,10 +148,10 @@ TEST_F(GameAppDebugAidsTest, ScreenshotsOutsideFlightWriteNothing) {
   SetViewRenderSize(64, 64, 64);
   freed.reset();
   for (int32_t mode : {kModeStartup, kModeMainMenu, kModeHangar}) {
-    app->mModeStack = {mode};
+    app->Modes().mModeStack = {mode};
     app->ExecuteCommand(kCommandScreenshot);
   }
-  app->mModeStack = {kModeFlight, kModeHangar};
+  app->Modes().mModeStack = {kModeFlight, kModeHangar};
   app->ExecuteCommand(kCommandScreenshot);
   EXPECT_FALSE(files.folder.Exists("xdg/halvorine/screen00.pcx"));
 }

@@ -17,6 +17,9 @@
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "support/IsolatedFiles.h"
 
 using namespace platform;
@@ -38,14 +41,14 @@ protected:
     WritePlainBitmap("invntory.bmp", 640, 480, 23);
     StoreCommandLine("-w");
     app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
+    app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    app->Modes().mModeStack = {kModeStartup};
   }
   void TearDown() override {
-    if (app && app->mpMainWindow) app->FinishGame();
+    if (app && app->Display().mpMainWindow) app->FinishGame();
     app.reset();
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
     gNightFlag = 0;
@@ -60,7 +63,7 @@ protected:
                                                 std::vector<Rgb>(palette.begin(), palette.end()));
     files.folder.Write("data/bmp/" + name, std::string(bytes.begin(), bytes.end()));
   }
-  GraphicWindow* Window(int32_t id) { return app->mpRootWindow->FindChild(id); }
+  GraphicWindow* Window(int32_t id) { return app->Windows().mpRootWindow->FindChild(id); }
 
   IsolatedFiles files;
   ManualClock clock;
@@ -76,13 +79,13 @@ TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
     gNightFlag = c.night;
     ASSERT_EQ(app->EnterMode(kModeHangar), 1);
     ASSERT_NE(Window(kHangarWindowId), nullptr);
-    EXPECT_TRUE(app->mHangarScreen.HasPalette());
+    EXPECT_TRUE(app->Modes().mHangarScreen.HasPalette());
     MessageBoxWindow* box = app->ShowMessageBox(2010, "Saved.", kBoxOk);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->mImageFileName, c.box) << c.night;
     box->Close();
     app->LeaveMode(kModeHangar);
-    EXPECT_EQ(app->mpHangarDayFlag, nullptr);
+    EXPECT_EQ(app->Modes().mpHangarDayFlag, nullptr);
     EXPECT_EQ(Window(kHangarWindowId), nullptr);
   }
 }
@@ -96,15 +99,16 @@ TEST_F(GameAppHangarTest, TheLogAndTheInventoryAreBuiltOverTheRestingHangar) {
     int32_t mode;
     int32_t windowId;
     ScreenHolder* holder;
-  } const cases[] = {{kModeMissionLog, 2104, &app->mMissionLogScreen}, {kModeInventory, 2103, &app->mInventoryScreen}};
+  } const cases[] = {{kModeMissionLog, 2104, &app->Modes().mMissionLogScreen},
+                     {kModeInventory, 2103, &app->Modes().mInventoryScreen}};
   for (const Case& c : cases) {
-    app->mHangarScreen.Suspend();
+    app->Modes().mHangarScreen.Suspend();
     ASSERT_EQ(app->EnterMode(c.mode), 1);
     ASSERT_NE(Window(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 0);
     EXPECT_TRUE(c.holder->LoadPalette()) << c.mode;
     app->LeaveMode(c.mode);
-    app->mHangarScreen.Resume(app->mpScreenBuffer);
+    app->Modes().mHangarScreen.Resume(app->Display().mpScreenBuffer);
     EXPECT_EQ(Window(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 1);
   }

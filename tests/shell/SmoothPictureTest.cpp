@@ -17,6 +17,10 @@
 #include "game/world/VisibleCells.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/math/View.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
 
 namespace {
 
@@ -144,12 +148,12 @@ protected:
     auto made = std::make_unique<DrawnFrameApp>();
     drawnApp = made.get();
     app = std::move(made);
-    app->mDesktopMode = {1024, 768, 8};
+    app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
-    app->mOptionWords[3] = kFullSize;
+    app->Modes().mModeStack = {kModeStartup};
+    app->Settings().mOptionWords[3] = kFullSize;
     app->EnterMode(kModeMainMenu);
     app->LeaveMode(kModeMainMenu);
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
@@ -170,14 +174,14 @@ protected:
     TheAvatar()->Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
     Frame(80);
     ASSERT_EQ(gCameraMode, kCameraChase) << "boarded";
-    app->mCockpitScreen.mCommandMap.Hold(kCommandClimb);
+    app->Flight().mCockpitScreen.mCommandMap.Hold(kCommandClimb);
     for (int i = 0; i < 30; ++i) Frame(80);
-    app->mCockpitScreen.mCommandMap.Release(kCommandClimb);
+    app->Flight().mCockpitScreen.mCommandMap.Release(kCommandClimb);
   }
   std::vector<uint8_t> View() {
-    const platform::Rect& rect = app->mCockpitScreen.FullView();
+    const platform::Rect& rect = app->Flight().mCockpitScreen.FullView();
     std::vector<uint8_t> pixels;
-    ScreenBuffer* screen = app->mpScreenBuffer;
+    ScreenBuffer* screen = app->Display().mpScreenBuffer;
     if (screen->Lock() == 0) return pixels;
     for (int32_t y = rect.top; y < rect.bottom; ++y) {
       const uint8_t* row = screen->mpBits + y * screen->mStride;
@@ -196,7 +200,7 @@ protected:
 TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
   ASSERT_NO_FATAL_FAILURE(PrepareFlight());
   ASSERT_NO_FATAL_FAILURE(BoardSouthOfACarAndClimb());
-  CommandMap& commands = app->mCockpitScreen.mCommandMap;
+  CommandMap& commands = app->Flight().mCockpitScreen.mCommandMap;
   commands.Hold(kCommandForward);
   for (int i = 0; i < 10; ++i) Frame(80);  // on the way
 
@@ -205,7 +209,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
   std::vector<DrawnPath> carPaths(kAutoSlots, DrawnPath("a car"));
   Fixedpoint lastBlend = std::numeric_limits<Fixedpoint>::max();
   drawnApp->onDrawn = [&] {
-    const Fixedpoint blend = app->mWorldStepClock.Blend();
+    const Fixedpoint blend = app->Flight().mWorldStepClock.Blend();
     const bool stepped = blend <= lastBlend;
     lastBlend = blend;
     const dyobj& heli = *HeliBody(*gCurrentHeli);
