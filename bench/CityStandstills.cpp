@@ -22,6 +22,8 @@
 #include "screens/MenuWindow.h"
 #include "scenario/LivingCityWatch.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 #include "sound/Radio.h"
 
 namespace {
@@ -44,7 +46,7 @@ struct Load {
 // scenarios run it), so that no frame is presented full screen.
 class UndrawnApp : public CGameApp {
 public:
-  UndrawnApp() { mDesktopMode = {1024, 768, 8}; }
+  UndrawnApp() { Display().mDesktopMode = {1024, 768, 8}; }
   void DrawGameFrame() override {}
 };
 
@@ -54,7 +56,7 @@ public:
   explicit CityRun(int seed) : mGame([] { return std::make_unique<UndrawnApp>(); }, "-w") {
     if (!mGame.Prepared()) return;
     CGameApp& app = mGame.App();
-    app.mModeStack = {kModeStartup};
+    app.Modes().mModeStack = {kModeStartup};
     gRadio.mEnabled = 0;  // the radio would draw on the game's random numbers
     app.EnterMode(kModeMainMenu);
     app.DoMainMenuChoice(kMenuCancelled);

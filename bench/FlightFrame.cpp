@@ -33,6 +33,9 @@
 #include "platform/PresentPacer.h"
 #include "platform/Window.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
 #include "yardsticks/PixelCount.h"
 #include "yardsticks/ReferenceSpans.h"
 
@@ -74,11 +77,12 @@ public:
   uint32_t RunFrame() override {
     if (!timing) return CGameApp::RunFrame();
     const double start = ThreadSeconds();
-    const int32_t redraw = mRedraw;
-    mRedraw = 0;
+    const int32_t redraw = Modes().mRedraw;
+    Modes().mRedraw = 0;
     CGameApp::RunFrame();
-    mRedraw = redraw;
-    if (mActive && mRedraw && mpMainWindow) Timed(parts.present, [this] { mpMainWindow->Redraw(); });
+    Modes().mRedraw = redraw;
+    if (Modes().mActive && Modes().mRedraw && Display().mpMainWindow)
+      Timed(parts.present, [this] { Display().mpMainWindow->Redraw(); });
     parts.frame += ThreadSeconds() - start;
     return 0;
   }
@@ -99,10 +103,10 @@ public:
       : mGame([] { return std::make_unique<TimedGameApp>(); }, fullScreen ? "-f" : "-w") {
     if (!mGame.Prepared()) return;
     CGameApp& app = mGame.App();
-    app.mModeStack = {kModeStartup};
+    app.Modes().mModeStack = {kModeStartup};
     app.EnterMode(kModeMainMenu);
     app.LeaveMode(kModeMainMenu);
-    mFlying = app.EnterMode(kModeFlight) == 1 && app.mCockpitScreen.mFlightState == kFlightRunning &&
+    mFlying = app.EnterMode(kModeFlight) == 1 && app.Flight().mCockpitScreen.mFlightState == kFlightRunning &&
               SetViewDepth(kDefaultViewDepth) && BoardAndClimb();
   }
 
@@ -128,7 +132,7 @@ private:
     if (gCurrentHeli != owned) return false;
     const Fixedpoint ground = heli->position.y;
     FramesFor(kAfterBoardingMs);
-    CommandMap& commands = mGame.App().mCockpitScreen.mCommandMap;
+    CommandMap& commands = mGame.App().Flight().mCockpitScreen.mCommandMap;
     commands.Hold(kCommandIncreaseAltitude);
     FramesFor(kClimbMs);
     commands.Release(kCommandIncreaseAltitude);
@@ -214,7 +218,7 @@ struct FloorParts {
 
 // The floor's parts measured once each, beside the frame just run.
 void MeasureFloor(TimedGameApp& app, FloorParts& floor) {
-  const platform::Rect& view = app.mCockpitScreen.FullView();
+  const platform::Rect& view = app.Flight().mCockpitScreen.FullView();
   static std::vector<uint8_t> target, texture(64 * 64);
   target.resize(static_cast<std::size_t>(view.Width()) * view.Height());
   for (std::size_t i = 0; i < texture.size(); ++i) texture[i] = static_cast<uint8_t>(i * 7);
@@ -228,7 +232,7 @@ void MeasureFloor(TimedGameApp& app, FloorParts& floor) {
   Timed(floor.copy32, [&] { std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t)); });
   benchmark::DoNotOptimize(to.data());
 
-  const platform::WindowHandle window = app.mpMainWindow->mWindow;
+  const platform::WindowHandle window = app.Display().mpMainWindow->mWindow;
   Timed(floor.barePresent, [&] { platform::ShowPictureAgain(window); });
 
   static platform::WindowPicture picture;
@@ -249,7 +253,7 @@ void MeasureFloor(TimedGameApp& app, FloorParts& floor) {
 
 // The pixels the 3D view writes over the view once its sky is down, per view pixel.
 double DrawnPerViewPixel(TimedGameApp& app) {
-  const platform::Rect& view = app.mCockpitScreen.FullView();
+  const platform::Rect& view = app.Flight().mCockpitScreen.FullView();
   const int64_t drawn = CountPixelsDrawn([] { DrawVisibleCells(WorldBitmapGroup); },
                                          static_cast<std::size_t>(GetFrameBufferSize()));
   return static_cast<double>(drawn) / (static_cast<double>(view.Width()) * view.Height());

@@ -13,6 +13,7 @@
 #include "Drovane/app/ProgramEntry.h"
 #include "platform/Clock.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
 
 class HeadlessGame {
 public:
@@ -28,7 +29,7 @@ public:
     mPrepared = mApp->Startup() == 0 && mApp->PrepareGame() == 0;
   }
   ~HeadlessGame() {
-    if (mApp->mpMainWindow) mApp->FinishGame();
+    if (mApp->Display().mpMainWindow) mApp->FinishGame();
     mApp.reset();
     gpApplication = nullptr;
     platform::SetClockSource(nullptr);

@@ -1,4 +1,11 @@
 #include "shell/GameApp.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
+#include "shell/GameAppWindows.h"
 
 #include "Drovane/base/Arena.h"
 #include "Drovane/files/DamagedFile.h"
@@ -90,21 +97,28 @@ std::string InstallDirectoryFromModulePath(const std::string& modulePath) {
   return modulePath.substr(0, lastBackslash + 1);
 }
 
-CGameApp::CGameApp() {
+CGameApp::CGameApp()
+    : mDisplay(std::make_unique<GameAppDisplay>()),
+      mSettings(std::make_unique<GameAppSettings>()),
+      mModes(std::make_unique<GameAppModes>()),
+      mFlight(std::make_unique<GameAppFlight>()),
+      mCareer(std::make_unique<GameAppCareer>()),
+      mCommands(std::make_unique<GameAppCommands>()),
+      mWindows(std::make_unique<GameAppWindows>()) {
   gpGameApp = this;
-  SetPrefsFile(&mPrefs);
+  SetPrefsFile(&Settings().mPrefs);
   SetCommandStateSource(this);
   // Videos play their sound on the game's sound device, whenever there is one.
   platform::SetVideoSoundDeviceSource([] { return lpDS; });
   platform::DesktopMode desktop = platform::GetDesktopMode();
-  mDesktopMode = {desktop.width, desktop.height, desktop.bitsPerPixel};
-  mCurrentMode = mWindowed ? mWindowedMode : mFullScreenMode;
+  Display().mDesktopMode = {desktop.width, desktop.height, desktop.bitsPerPixel};
+  Display().mCurrentMode = Display().mWindowed ? Display().mWindowedMode : Display().mFullScreenMode;
   gResolution = 1;
-  mCommandTable.SetRow(kCommandToggleFullScreen, [this] { ToggleScreenMode(); });
-  mCommandTable.SetRow(kCommandToggleRadio, [] { ToggleMusic(); });
-  mCommandTable.SetRow(kCommandViewNextMission, [] { SelectNextMission(); });
-  mCommandTable.SetRow(kCommandLeaveHeli, [] { RequestLeaveHeli(); });
-  mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
+  Commands().mCommandTable.SetRow(kCommandToggleFullScreen, [this] { ToggleScreenMode(); });
+  Commands().mCommandTable.SetRow(kCommandToggleRadio, [] { ToggleMusic(); });
+  Commands().mCommandTable.SetRow(kCommandViewNextMission, [] { SelectNextMission(); });
+  Commands().mCommandTable.SetRow(kCommandLeaveHeli, [] { RequestLeaveHeli(); });
+  Commands().mCommandTable.SetRow(kCommandSystemReport, [this] { ShowSystemInfo(); });
   EnterMode(kModeStartup);
   AddDebugCommandRows();
   RegisterFlightCommands();
@@ -120,13 +134,13 @@ CGameApp::~CGameApp() {
   platform::RouteUserSignal(platform::kNoWindow, 0);
   // What a failed preparation or a run without FinishGame left behind.
   DestroyScreenBuffer();
-  delete mpMainWindow;
-  mpMainWindow = nullptr;
+  delete Display().mpMainWindow;
+  Display().mpMainWindow = nullptr;
   DestroyPaletteView();
-  mpIntroVideo.reset();
-  mpMenuSkyVideo.reset();
-  mpCareerVideo.reset();
-  mpNoticeSound.reset();
+  Modes().mpIntroVideo.reset();
+  Modes().mpMenuSkyVideo.reset();
+  Career().mpCareerVideo.reset();
+  Career().mpNoticeSound.reset();
   ReleaseDispatchFailSound();
   DDDisable();
   // The radio's settings go into the preferences before they are written.
@@ -166,20 +180,20 @@ uint32_t CGameApp::Startup() {
   if (gInstallDirectory.empty()) DebugPrintf("No install directory in the program's path \"%s\".\n", modulePath.c_str());
   gDataPaths.SetRoots(gInstallDirectory, platform::SecondDataRoot());
   LoadStringTable();
-  mLanguage = StartingLanguage();
+  Settings().mLanguage = StartingLanguage();
   LoadPreferences();
   ProcessCommandLine();
   WriteSystemReportToLog();
   SetLanguage();
   AddDebugKeyBindings();
-  if (mDebugConsoleSwitch) {
+  if (Settings().mDebugConsoleSwitch) {
     gpDebugConsole->Show();
   } else {
     gpDebugConsole->Hide();
   }
   ChooseDisplayConfiguration();
-  SetObjectTextures(mOptionWords[0]);
-  SetTerrainTextures(mOptionWords[1]);
+  SetObjectTextures(Settings().mOptionWords[0]);
+  SetTerrainTextures(Settings().mOptionWords[1]);
   ResetGameState();
   InitCareerTable();
   InstallMissionSystem();
@@ -192,8 +206,8 @@ uint32_t CGameApp::Startup() {
   RegisterDebugCommand(&TheTweakCommand());
   gMessageLines.AllocateLines();
   SetEventMessageSink(&gMessageLines);
-  mFrameStopwatch.SetMode(1);
-  mFrameStopwatch.Start();
+  Display().mFrameStopwatch.SetMode(1);
+  Display().mFrameStopwatch.Start();
   return 0;
 }
 
@@ -205,11 +219,11 @@ uint32_t CGameApp::ProcessCommandLine() {
 
 void CGameApp::ProcessSwitch(const std::string& name) {
   if (name == "w") {
-    mWindowedSwitch = 1;
+    Settings().mWindowedSwitch = 1;
   } else if (name == "f") {
-    mWindowedSwitch = 0;
+    Settings().mWindowedSwitch = 0;
   } else if (name == "d") {
-    mDebugConsoleSwitch = 1;
+    Settings().mDebugConsoleSwitch = 1;
   } else if (name == "l") {
     ChooseLanguage(FindCommandLineSwitchWord(gCommandLine, "l"));
   } else if (name.size() == 1 && name[0] >= '1' && name[0] <= '4') {
@@ -232,19 +246,19 @@ void CGameApp::ProcessSwitch(const std::string& name) {
 void CGameApp::AddDebugKeyBindings() {
   using namespace platform;
   constexpr int32_t kControlAlt = kModifierControl | kModifierAlt;
-  mCommandMap.Bindings() = {
+  Commands().mCommandMap.Bindings() = {
       {kKeyboardDevice, kCommandToggleFullScreen, VK_RETURN, kModifierAlt, 0, 0},
       {kKeyboardDevice, kCommandPaletteView, 'P', kControlAlt, 0, 0},
       {kKeyboardDevice, kCommandScreenshot, VK_SNAPSHOT, 0, 0, 0},
       {kKeyboardDevice, kCommandStatistics, 'S', kControlAlt, 0, 0},
       {kKeyboardDevice, kCommandSystemReport, 'V', kModifierControl, 0, 0},
   };
-  mCommandMap.RebuildTables();
+  Commands().mCommandMap.RebuildTables();
 }
 
 void CGameApp::LoadFlightBindings() {
-  bool fromFile = mCockpitScreen.LoadBindings() == CockpitScreen::BindingSource::kFile;
-  DebugPrintf("Key bindings: %zu, with the player's from %s.\n", mCockpitScreen.mCommandMap.Bindings().size(),
+  bool fromFile = Flight().mCockpitScreen.LoadBindings() == CockpitScreen::BindingSource::kFile;
+  DebugPrintf("Key bindings: %zu, with the player's from %s.\n", Flight().mCockpitScreen.mCommandMap.Bindings().size(),
               fromFile ? kKeyBindingFileName : "the built-in defaults");
 }
 
@@ -255,10 +269,10 @@ void CGameApp::ChooseLanguage(const std::string& name) {
     DebugPrintf("Unknown language \"%s\" on the command line; the language stays as it was.\n", name.c_str());
     return;
   }
-  mLanguage = language;
+  Settings().mLanguage = language;
 }
 
-void CGameApp::SetLanguage() { SetCurrentLanguage(mLanguage); }
+void CGameApp::SetLanguage() { SetCurrentLanguage(Settings().mLanguage); }
 
 // Every text comes from the table, the error reports' included; without it they show
 // their marked fallbacks.
@@ -269,33 +283,34 @@ void CGameApp::LoadStringTable() {
 }
 
 int32_t CGameApp::IsDesktopModeUsable() const {
-  return mDesktopMode.width > 640 && mDesktopMode.height > 480 && mDesktopMode.bitsPerPixel == 8;
+  return Display().mDesktopMode.width > 640 && Display().mDesktopMode.height > 480 &&
+         Display().mDesktopMode.bitsPerPixel == 8;
 }
 
 // A window needs room around the picture on the desktop; otherwise the game runs full screen.
 void CGameApp::ChooseDisplayConfiguration() {
-  mWindowed = mWindowedSwitch;
-  if (!IsDesktopModeUsable()) mWindowed = 0;
-  mCurrentMode = mWindowed ? mWindowedMode : mFullScreenMode;
+  Display().mWindowed = Settings().mWindowedSwitch;
+  if (!IsDesktopModeUsable()) Display().mWindowed = 0;
+  Display().mCurrentMode = Display().mWindowed ? Display().mWindowedMode : Display().mFullScreenMode;
 }
 
 uint32_t CGameApp::PrepareGame() {
-  const DisplayRecord& size = mWindowed ? mWindowedMode : mFullScreenMode;
-  uint32_t styleFlags = mWindowed ? kWindowedStyleFlags : kFullScreenStyleFlags;
-  mpMainWindow = CreateMainWindow(size.width, size.height, styleFlags, kGameTitle);
-  if (!mpMainWindow || mpMainWindow->mWindow == platform::kNoWindow) {
+  const DisplayRecord& size = Display().mWindowed ? Display().mWindowedMode : Display().mFullScreenMode;
+  uint32_t styleFlags = Display().mWindowed ? kWindowedStyleFlags : kFullScreenStyleFlags;
+  Display().mpMainWindow = CreateMainWindow(size.width, size.height, styleFlags, kGameTitle);
+  if (!Display().mpMainWindow || Display().mpMainWindow->mWindow == platform::kNoWindow) {
     DebugPrintf("Window creation failed.\n");
     SaveDebugLogFile();
     return kErrorFailure;
   }
   // Full screen takes the whole desktop, keeping its mode.
-  if (!mWindowed) platform::SetWindowFullScreen(mpMainWindow->mWindow, true);
+  if (!Display().mWindowed) platform::SetWindowFullScreen(Display().mpMainWindow->mWindow, true);
   if (PrepareDisplay() != 0) return kErrorFailure;
-  mpMainWindow->Prepare();
+  Display().mpMainWindow->Prepare();
   PrepareSound();
-  mpGameCommander = std::make_unique<GameCommander>();
-  mpGameCommander->SetApplication(this);
-  mpMainWindow->SetComander(mpGameCommander.get());
+  Commands().mpGameCommander = std::make_unique<GameCommander>();
+  Commands().mpGameCommander->SetApplication(this);
+  Display().mpMainWindow->SetComander(Commands().mpGameCommander.get());
   StartLiveTuning();
   // The game's road from start-up begins with the intro.
   EnterMode(kModeIntroStart);
@@ -308,14 +323,14 @@ uint32_t CGameApp::PrepareDisplay() {
     ReportDirectDrawError(enabled, "Error in CGameApp::PrepareGame() after DDEnable()");
     return kErrorFailure;
   }
-  const uint32_t level = mWindowed ? platform::kCooperativeNormal
-                                   : platform::kCooperativeExclusive | platform::kCooperativeFullScreen;
-  const uint32_t result = lpDD->SetCooperativeLevel(mpMainWindow->mWindow, level);
+  const uint32_t level = Display().mWindowed ? platform::kCooperativeNormal
+                                             : platform::kCooperativeExclusive | platform::kCooperativeFullScreen;
+  const uint32_t result = lpDD->SetCooperativeLevel(Display().mpMainWindow->mWindow, level);
   if (result != 0) {
     ReportDirectDrawError(result, "Error in CGameApp::PrepareGame() after SetCooperativeLevel()");
     return kErrorFailure;
   }
-  if (!mWindowed) SetDisplayMode();
+  if (!Display().mWindowed) SetDisplayMode();
   if (!CreateScreenBuffer()) {
     DebugPrintf("Error in CGameApp::PrepareGame() after CreateScreenBuffer()\n");
     return kErrorFailure;
@@ -326,8 +341,8 @@ uint32_t CGameApp::PrepareDisplay() {
 // The registered tuning message re-reads every tuning section; SIGUSR1 and the console's
 // "tweak" command send the same message.
 void CGameApp::StartLiveTuning() {
-  mpMainWindow->SetLiveTuning(TweakMessageId(), TweakLiveReload);
-  platform::RouteUserSignal(mpMainWindow->mWindow, TweakMessageId());
+  Display().mpMainWindow->SetLiveTuning(TweakMessageId(), TweakLiveReload);
+  platform::RouteUserSignal(Display().mpMainWindow->mWindow, TweakMessageId());
 }
 
 void CGameApp::LoadPreferences() {
@@ -335,42 +350,47 @@ void CGameApp::LoadPreferences() {
   if (!gDataPaths.GetPathString(kDataSettings, 0, kPrefsFileName, readPath) ||
       !gDataPaths.GetWritePathString(kPrefsFileName, writePath))
     return;
-  PrefsFile::LoadResult result = mPrefs.Load(readPath);
-  mPrefsChangesAtLoad = mPrefs.ChangeCount();
+  PrefsFile::LoadResult result = Settings().mPrefs.Load(readPath);
+  Settings().mPrefsChangesAtLoad = Settings().mPrefs.ChangeCount();
   if (result != PrefsFile::LoadResult::kDamaged) {
-    mPrefsSaving = PrefsSaving::kAlways;
+    Settings().mPrefsSaving = GameAppSettings::PrefsSaving::kAlways;
     return;
   }
   // The unreadable file is kept; what the player sets from now on is saved in its place.
   bool inTheWay = readPath == writePath;
-  mPrefsSaving = !inTheWay || KeepDamagedFileAside(readPath) ? PrefsSaving::kWhenChanged : PrefsSaving::kNever;
+  Settings().mPrefsSaving = !inTheWay || KeepDamagedFileAside(readPath) ? GameAppSettings::PrefsSaving::kWhenChanged
+                                                                        : GameAppSettings::PrefsSaving::kNever;
 }
 
 // Only preferences that were read whole, or found missing, are written back as they are: a
 // game that ended before reading them, or could not read them, must not replace the
 // player's file with an empty one.
 void CGameApp::SavePreferences() {
-  if (mPrefsSaving == PrefsSaving::kNotRead || mPrefsSaving == PrefsSaving::kNever) return;
-  if (mPrefsSaving == PrefsSaving::kWhenChanged && mPrefs.ChangeCount() == mPrefsChangesAtLoad) return;
+  if (Settings().mPrefsSaving == GameAppSettings::PrefsSaving::kNotRead ||
+      Settings().mPrefsSaving == GameAppSettings::PrefsSaving::kNever)
+    return;
+  if (Settings().mPrefsSaving == GameAppSettings::PrefsSaving::kWhenChanged &&
+      Settings().mPrefs.ChangeCount() == Settings().mPrefsChangesAtLoad)
+    return;
   std::string path;
   if (!gDataPaths.GetWritePathString(kPrefsFileName, path)) return;
-  if (!mPrefs.Save(path)) DebugPrintf("The preferences could not be saved to \"%s\".\n", path.c_str());
+  if (!Settings().mPrefs.Save(path)) DebugPrintf("The preferences could not be saved to \"%s\".\n", path.c_str());
 }
 
 uint32_t CGameApp::RunFrame() {
   ++gFrameCounter;
-  uint32_t elapsed = mFrameStopwatch.Elapsed();
+  uint32_t elapsed = Display().mFrameStopwatch.Elapsed();
   if (elapsed >= 1000) {
-    mFrameRate = static_cast<float>(gFrameCounter) * 1000.0f / static_cast<float>(elapsed);
+    Display().mFrameRate = static_cast<float>(gFrameCounter) * 1000.0f / static_cast<float>(elapsed);
     gFrameCounter = 0;
-    mFrameStopwatch.Restart();
+    Display().mFrameStopwatch.Restart();
   }
   if (TweakReloadPending()) TweakLiveReload();
-  if (mActive) {
+  if (Modes().mActive) {
     IdleUpdate(elapsed);
     RunMode();
     ShowDamagedDataFileMessages();
-    if (mRedraw && mpMainWindow) mpMainWindow->Redraw();
+    if (Modes().mRedraw && Display().mpMainWindow) Display().mpMainWindow->Redraw();
   }
   if (gLockCount != 0) DebugPrintf("Surface lock count: %ld", static_cast<long>(gLockCount));
   return 0;
@@ -396,10 +416,10 @@ int32_t CGameApp::CheckJoysticksChanged() {
     present.push_back(name);
   }
   std::vector<std::string> kept;
-  const void* record = mPrefs.GetData(kJoystickSetRecordId);
-  bool readable = !record || DecodeJoystickSet(record, mPrefs.GetSize(kJoystickSetRecordId), kept);
+  const void* record = Settings().mPrefs.GetData(kJoystickSetRecordId);
+  bool readable = !record || DecodeJoystickSet(record, Settings().mPrefs.GetSize(kJoystickSetRecordId), kept);
   std::vector<uint8_t> bytes = EncodeJoystickSet(present);
-  mPrefs.SetData(kJoystickSetRecordId, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  Settings().mPrefs.SetData(kJoystickSetRecordId, bytes.data(), static_cast<uint32_t>(bytes.size()));
   return !readable || kept != present ? 1 : 0;
 }
 
@@ -408,40 +428,42 @@ uint32_t CGameApp::FinishGame() {
   ReleaseScreenPalette();
   DestroyPaletteView();
   DestroyScreenBuffer();
-  if (!mWindowed && lpDD && mpMainWindow) {
+  if (!Display().mWindowed && lpDD && Display().mpMainWindow) {
     RestoreDisplayMode();
-    const uint32_t result = lpDD->SetCooperativeLevel(mpMainWindow->mWindow, platform::kCooperativeNormal);
+    const uint32_t result = lpDD->SetCooperativeLevel(Display().mpMainWindow->mWindow, platform::kCooperativeNormal);
     if (result != 0) ReportDirectDrawError(result, "Error in CGameApp::FinishGame() after lpDD->SetCooperativeLevel()");
   }
-  delete mpMainWindow;
-  mpMainWindow = nullptr;
+  delete Display().mpMainWindow;
+  Display().mpMainWindow = nullptr;
   delete[] mpPalette;
   mpPalette = nullptr;
   DDDisable();
   return 0;
 }
 
-int32_t CGameApp::CurrentMode() const { return mModeStack.empty() ? kModeStartup : mModeStack.back(); }
+int32_t CGameApp::CurrentMode() const { return Modes().mModeStack.empty() ? kModeStartup : Modes().mModeStack.back(); }
 
 ScreenHolder* CGameApp::HolderForMode(int32_t mode) {
   switch (mode) {
-    case kModeFlight: return &mCockpitScreen;
-    case kModeHangar: return &mHangarScreen;
-    case kModeCatalog: return &mCatalogScreen;
-    case kModeMissionLog: return &mMissionLogScreen;
-    case kModeInventory: return &mInventoryScreen;
+    case kModeFlight: return &Flight().mCockpitScreen;
+    case kModeHangar: return &Modes().mHangarScreen;
+    case kModeCatalog: return &Modes().mCatalogScreen;
+    case kModeMissionLog: return &Modes().mMissionLogScreen;
+    case kModeInventory: return &Modes().mInventoryScreen;
     default: return nullptr;
   }
 }
 
 // The world reads a command let go since the last step as held, once.
 uint8_t CGameApp::GetCommandState(int32_t commandId) const {
-  const CommandMap& map = mCockpitScreen.mCommandMap;
+  const CommandMap& map = Flight().mCockpitScreen.mCommandMap;
   const uint8_t state = map.GetState(commandId);
   return state == 0 && map.PressedSinceStep(commandId) ? CommandMap::kHeldBit : state;
 }
 
-int32_t CGameApp::GetCommandAmount(int32_t commandId) const { return mCockpitScreen.mCommandMap.GetValue(commandId); }
+int32_t CGameApp::GetCommandAmount(int32_t commandId) const {
+  return Flight().mCockpitScreen.mCommandMap.GetValue(commandId);
+}
 
 void CGameApp::ClearCommandStates() {
   if (ScreenHolder* holder = HolderForMode(CurrentMode())) holder->mCommandMap.ClearStates();
@@ -453,15 +475,15 @@ int32_t CGameApp::DoCommand(GraphicWindow* sender, int32_t senderId, int32_t cod
 
 int32_t CGameApp::OnKeyDown(uint32_t key, uint32_t modifiers) {
   int32_t command = 0, singlePress = 0;
-  GameCommander::KeyDownToCommand(key, mCommandMap, &command, &singlePress);
+  GameCommander::KeyDownToCommand(key, Commands().mCommandMap, &command, &singlePress);
   if (command != 0) {
     ExecuteCommand(command);
     return 0;
   }
-  if (mWindowManager.OnKeyDown(key, modifiers)) return 0;
+  if (Windows().mWindowManager.OnKeyDown(key, modifiers)) return 0;
   if (CurrentMode() == kModeIntro) {
     // Esc skips the intro while it plays.
-    if (key == platform::VK_ESCAPE && mpIntroVideo) {
+    if (key == platform::VK_ESCAPE && Modes().mpIntroVideo) {
       LeaveMode(kModeIntro);
       EnterMode(kModeMainMenu);
     }
@@ -469,7 +491,7 @@ int32_t CGameApp::OnKeyDown(uint32_t key, uint32_t modifiers) {
   }
   if (CurrentMode() == kModeCareer) {
     // Esc skips the chosen city's clip.
-    if (key == platform::VK_ESCAPE && mCareerVideoPlaying) {
+    if (key == platform::VK_ESCAPE && Career().mCareerVideoPlaying) {
       LeaveMode(kModeCareer);
       EnterFlightOnChosenCity();
     }
@@ -483,15 +505,19 @@ int32_t CGameApp::OnKeyDown(uint32_t key, uint32_t modifiers) {
 }
 
 int32_t CGameApp::OnKeyUp(uint32_t key, uint32_t modifiers) {
-  if (mWindowManager.OnKeyUp(key, modifiers)) return 0;
+  if (Windows().mWindowManager.OnKeyUp(key, modifiers)) return 0;
   if (ScreenHolder* holder = HolderForMode(CurrentMode())) GameCommander::KeyUpToCommand(key, holder->mCommandMap);
   return 0;
 }
 
-int32_t CGameApp::OnCharacter(uint32_t code) { return mWindowManager.OnChar(code); }
+int32_t CGameApp::OnCharacter(uint32_t code) { return Windows().mWindowManager.OnChar(code); }
 
-int32_t CGameApp::OnMouseDown(int32_t x, int32_t y, int32_t button) { return mWindowManager.OnMouseDown(x, y, button); }
+int32_t CGameApp::OnMouseDown(int32_t x, int32_t y, int32_t button) {
+  return Windows().mWindowManager.OnMouseDown(x, y, button);
+}
 
-int32_t CGameApp::OnMouseUp(int32_t x, int32_t y, int32_t button) { return mWindowManager.OnMouseUp(x, y, button); }
+int32_t CGameApp::OnMouseUp(int32_t x, int32_t y, int32_t button) {
+  return Windows().mWindowManager.OnMouseUp(x, y, button);
+}
 
-int32_t CGameApp::OnMouseMove(int32_t x, int32_t y) { return mWindowManager.OnMouseMove(x, y); }
+int32_t CGameApp::OnMouseMove(int32_t x, int32_t y) { return Windows().mWindowManager.OnMouseMove(x, y); }

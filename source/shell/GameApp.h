@@ -1,42 +1,28 @@
 #pragma once
-#include <array>
-#include <bitset>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Drovane/app/Application.h"
 #include "Drovane/input/CommandQueries.h"
-#include "Drovane/files/PrefsFile.h"
-#include "Drovane/time/Stopwatch.h"
 #include "Drovane/toolkit/CommandReceiver.h"
-#include "Drovane/toolkit/WindowManager.h"
-#include "platform/WindowMessages.h"
 #include "screens/ScreenHost.h"
-#include "shell/CockpitScreen.h"
-#include "shell/CommandMap.h"
-#include "shell/CommandTable.h"
-#include "shell/LoadSavedGame.h"
-#include "shell/MenuScreenHolders.h"
-#include "game/world/WorldStepClock.h"
 
 class CBackBuffer;
-class CheckupWindow;
 class CitySettingsWindow;
-class DigitalSound;
-class SmackerBuffer;
-class SoundOptionsWindow;
 class ControlsDialog;
+class GraphicWindow;
 class GraphicsOptionsWindow;
-class ContainerWindow;
 class MessageBoxWindow;
-class GameCommander;
-class PaletteViewBuffer;
-class RecordFile;
-class ScreenBuffer;
-class SmackerPlayer;
+class ScreenHolder;
+class SoundOptionsWindow;
+struct GameAppCareer;
+struct GameAppCommands;
+struct GameAppDisplay;
+struct GameAppFlight;
+struct GameAppModes;
+struct GameAppSettings;
+struct GameAppWindows;
 
 // The game's title: the main window's and the debug console's.
 inline constexpr const char* kGameTitle = "Halvorine";
@@ -55,14 +41,6 @@ enum GameMode : int32_t {
   kModeMissionLog = 9,
   kModeNoOperation = 10,
   kModeInventory = 11,
-};
-
-// A display configuration: picture size and bits per pixel.
-struct DisplayRecord {
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t bitsPerPixel = 0;
-  bool operator==(const DisplayRecord&) const = default;
 };
 
 // The one application object of the game. The program entry drives it: start-up,
@@ -220,9 +198,6 @@ public:
   // was answered with), carried out by the window id's row of the window-command table.
   // The row's result; 0 for an id without a row.
   virtual int32_t OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t value);
-  // One row of the window-command table: what the application does with a window's report.
-  using WindowCommandRow = int32_t (CGameApp::*)(GraphicWindow* sender, int32_t code, intptr_t value);
-  std::map<int32_t, WindowCommandRow> mWindowCommandRows;
 
   // The career: the chosen city's clip before its flight, the jumps between cities and the
   // graduation. The clip "cityN_b.smk" stretched to the screen's width, centred; false when
@@ -328,107 +303,28 @@ public:
   uint8_t GetCommandState(int32_t commandId) const override;
   int32_t GetCommandAmount(int32_t commandId) const override;
 
-  MainWindow* mpMainWindow = nullptr;
-  ScreenBuffer* mpScreenBuffer = nullptr;
-  int16_t mBackBufferCount = 1;
-  int32_t mWindowed = 1;
-  // 1 while a display switch runs.
-  int32_t mSwitching = 0;
-  // The root of the window tree, over the screen buffer; null while there is none.
-  ContainerWindow* mpRootWindow = nullptr;
-  // The strip the message lines are drawn through; null while there is none.
-  CBackBuffer* mpTextStrip = nullptr;
-  Stopwatch mFrameStopwatch{1};
-  // While 0, frames run neither the idle update nor the mode.
-  int32_t mActive = 1;
-  DisplayRecord mFullScreenMode{640, 480, 8};
-  DisplayRecord mWindowedMode{640, 480, 8};
-  DisplayRecord mDesktopMode;
-  DisplayRecord mCurrentMode;
-  int32_t mDebugConsoleSwitch = 0;
-  int32_t mWindowedSwitch = 0;
-  // The configured language: the locale's at start-up, or the one the command line names.
-  int32_t mLanguage = 1;
-  std::vector<int32_t> mModeStack;
-  int32_t mRedraw = 0;
-  float mFrameRate = 10.0f;
-  int32_t mQuitFlag = 0;
-  PrefsFile mPrefs;
-  // Game options; the first two are the engine's object and terrain textures.
-  std::array<int32_t, 4> mOptionWords{1, 1, 1, 1};
-  MainMenuScreen mMainMenuScreen;
-  CareerScreen mCareerScreen;
-  CockpitScreen mCockpitScreen;
-  HangarScreen mHangarScreen;
-  CatalogScreen mCatalogScreen;
-  MissionLogScreen mMissionLogScreen;
-  InventoryScreen mInventoryScreen;
-  // The intro video while it plays; null when there is none.
-  std::unique_ptr<SmackerPlayer> mpIntroVideo;
-  // The application's own keys, which act in every mode.
-  CommandMap mCommandMap;
-  CommandTable mCommandTable;
-  // The screens' windows take keys before the play screen's map, and every character and
-  // mouse event.
-  WindowManager mWindowManager;
-  // While set, every frame ends with the palette view drawn at (10, 10) of the screen.
-  int32_t mPaletteViewOn = 0;
-  std::unique_ptr<PaletteViewBuffer> mpPaletteView;
-  // Message boxes open now.
-  int32_t mOpenBoxCount = 0;
-  // The quit question is open; the player confirmed the quit; the player leaves the city.
-  int32_t mQuitPromptOpen = 0;
-  int32_t mQuitConfirmed = 0;
-  int32_t mLeaveCity = 0;
-  // Game boxes asked through the system's box, and their answers, for the next frame.
-  struct SystemBoxAnswer {
-    int32_t windowId;
-    uint32_t code;
-  };
-  std::vector<SystemBoxAnswer> mSystemBoxAnswers;
-  // Menus open over flight; the game is paused while it is above 0.
-  int32_t mPauseCount = 0;
-  // The keyboard listing raised the pause count when it opened.
-  bool mKeyboardListPaused = false;
-  bool mCitySettingsPaused = false;
-  bool mSoundOptionsPaused = false;
-  bool mGraphicsOptionsPaused = false;
-  bool mControlsDialogPaused = false;
-  // Game frames (a paused game draws every eighth), and world steps; the first step is step
-  // 18, so the fourth-step checks start at once.
-  uint32_t mGameFrameCounter = 17;
-  uint32_t mWorldStepCounter = 17;
-  // Turns the flight frames' times into the world's fixed steps.
-  WorldStepClock mWorldStepClock;
-  // The world's one-press commands run since the last world step: a key's auto-repeat, or
-  // presses quicker than the steps, act once a step.
-  std::bitset<CommandMap::kCommands> mWorldCommandsThisStep;
-  // A loaded saved game whose log and world are read on the next entry into flight.
-  SavedWorldPending mSavedWorld;
-  // The joysticks are compared with the last run's once per run, at the first flight.
-  bool mJoysticksChecked = false;
-  // The statistics overlay (command 203).
-  int32_t mStatisticsOn = 0;
-  // The 3D view's render mode and whether the engine's view is set for it.
-  int32_t mRenderMode = 16;
-  bool mViewSelected = false;
-  // The rectangle the 3D view was last selected for.
-  platform::Rect mSelectedView;
-  // The last 3D draw: its time in 16.16 milliseconds and its polygons.
-  int32_t mLastDrawTime = 0;
-  int32_t mLastDrawPolygons = 0;
-  // The day flag of the hangar screen's window; null while there is no hangar window.
-  const int32_t* mpHangarDayFlag = nullptr;
-  // The career city the flight frame jumps to after its step, plus one; 0 for none.
-  int32_t mPendingCareerJump = 0;
-  // The chosen career city's clip while it plays (mode 5), and where it is drawn.
-  std::unique_ptr<SmackerBuffer> mpCareerVideo;
-  int32_t mCareerVideoPlaying = 0;
-  platform::Rect mCareerVideoRect;
-  // The main menu's moving sky; null when there is none.
-  std::unique_ptr<SmackerBuffer> mpMenuSkyVideo;
-  // The graduation chime.
-  std::unique_ptr<DigitalSound> mpNoticeSound;
+  // The application's state, in parts by what it is about; each part's header says what it holds.
+  // The main window, the screen buffer, full screen or windowed, the overlays and the 3D view's drawing.
+  GameAppDisplay& Display() { return *mDisplay; }
+  const GameAppDisplay& Display() const { return *mDisplay; }
+  // The preferences, the game options, the language and the command line's display switches.
+  GameAppSettings& Settings() { return *mSettings; }
+  const GameAppSettings& Settings() const { return *mSettings; }
+  // The mode stack and the screens of the modes around flight (intro, main menu, hangar and the screens over it).
+  GameAppModes& Modes() { return *mModes; }
+  const GameAppModes& Modes() const { return *mModes; }
+  // The cockpit's screen, the pause and the world's fixed steps.
+  GameAppFlight& Flight() { return *mFlight; }
+  const GameAppFlight& Flight() const { return *mFlight; }
+  // The career's selection screen, the chosen city's clip and the pending jump.
+  GameAppCareer& Career() { return *mCareer; }
+  const GameAppCareer& Career() const { return *mCareer; }
+  // The application's own keys, the command table and the main window's commander.
+  GameAppCommands& Commands() { return *mCommands; }
+  const GameAppCommands& Commands() const { return *mCommands; }
+  // The screens' windows, the window-command table, the message boxes and the windows that pause flight.
+  GameAppWindows& Windows() { return *mWindows; }
+  const GameAppWindows& Windows() const { return *mWindows; }
 
   // The keyboard listing over flight (command 53), paused while it is open; its OK report
   // lowers the pause count again.
@@ -450,9 +346,6 @@ public:
   // The check-up's answer from the window the opener made: OK spends the repair, fuel and
   // tear-gas sums in that order; both answers close it. Any other sender changes nothing.
   void CloseCheckupWindow(GraphicWindow* sender, int32_t code);
-  // The check-up open now; null when there is none.
-  CheckupWindow* mpCheckupWindow = nullptr;
-  bool mCheckupPaused = false;
   // The controls dialog (window 2004) over the root with the flight screen's bindings,
   // paused only in flight. OK after an edit saves the player's bindings and gives them to
   // the flight screen.
@@ -622,12 +515,13 @@ private:
   void RebuildDisplay();
   uint32_t SetCooperativeLevelFor(int32_t windowed);
 
-  // When the preferences are written back at the end.
-  enum class PrefsSaving { kNotRead, kAlways, kWhenChanged, kNever };
-  PrefsSaving mPrefsSaving = PrefsSaving::kNotRead;
-  uint64_t mPrefsChangesAtLoad = 0;
-
-  std::unique_ptr<GameCommander> mpGameCommander;
+  std::unique_ptr<GameAppDisplay> mDisplay;
+  std::unique_ptr<GameAppSettings> mSettings;
+  std::unique_ptr<GameAppModes> mModes;
+  std::unique_ptr<GameAppFlight> mFlight;
+  std::unique_ptr<GameAppCareer> mCareer;
+  std::unique_ptr<GameAppCommands> mCommands;
+  std::unique_ptr<GameAppWindows> mWindows;
 };
 
 // The one game application object; null when there is none.

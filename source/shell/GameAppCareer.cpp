@@ -14,6 +14,9 @@
 #include "screens/MessageLines.h"
 #include "shell/CareerVideoRect.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundEffects.h"
 
@@ -34,7 +37,7 @@ constexpr const char* kNoticeSoundFile = "gradnot.wav";
 
 int32_t CGameApp::AnswerCareerWindow(GraphicWindow* sender, int32_t code, intptr_t) {
   if (code == kMenuCancelled) {
-    mCareerScreen.Destroy();
+    Career().mCareerScreen.Destroy();
     LeaveMode(kModeCareer);
     EnterMode(kModeMainMenu);
     return 1;
@@ -43,8 +46,8 @@ int32_t CGameApp::AnswerCareerWindow(GraphicWindow* sender, int32_t code, intptr
   if (code != kMenuChosen || !window) return 0;
   const int32_t city = window->GetSelectedCity();
   if (!IsCareerRow(city)) return 0;
-  mCareerScreen.Destroy();
-  if (mCareerScreen.mNewCareer) {
+  Career().mCareerScreen.Destroy();
+  if (Career().mCareerScreen.mNewCareer) {
     StartCareer(city);
   } else {
     AdvanceCareer(city);
@@ -60,28 +63,29 @@ bool CGameApp::PlayCareerCityVideo(int32_t city) {
   ClearScreen(0);
   StopCareerVideo();
   std::string path;
-  if (!IsCareerRow(city) || !mpScreenBuffer ||
+  if (!IsCareerRow(city) || !Display().mpScreenBuffer ||
       !gDataPaths.GetPathString(kDataVideo, 0, MakeCareerFileName(kCareerLongVideo, CareerCityAt(city).name), path) ||
       !platform::RegularFileExists(path))
     return false;
   auto video = std::make_unique<SmackerBuffer>();
   platform::Rect rect;
   if (!video->Open(path.c_str(), kVideoOpenFlags, kVideoExtraValue) ||
-      !CareerVideoRect(video->mWidth, video->mHeight, mpScreenBuffer->GetWidth(),
-                       mpScreenBuffer->GetHeight(), rect))
+      !CareerVideoRect(video->mWidth, video->mHeight, Display().mpScreenBuffer->GetWidth(),
+                       Display().mpScreenBuffer->GetHeight(), rect))
     return false;
-  mpCareerVideo = std::move(video);
-  mCareerVideoRect = rect;
-  mCareerVideoPlaying = 1;
+  Career().mpCareerVideo = std::move(video);
+  Career().mCareerVideoRect = rect;
+  Career().mCareerVideoPlaying = 1;
   return true;
 }
 
 // A step answering 1 (the end) or 2 (no video) ends the clip.
 void CGameApp::StepCareerVideo() {
-  if (mpCareerVideo && mpScreenBuffer) {
-    const platform::Rect& to = mCareerVideoRect;
-    const uint32_t step = mpCareerVideo->CopyTo(mpScreenBuffer, to.left, to.top, to.right, to.bottom, 0, 0,
-                                                mpCareerVideo->mWidth, mpCareerVideo->mHeight);
+  if (Career().mpCareerVideo && Display().mpScreenBuffer) {
+    const platform::Rect& to = Career().mCareerVideoRect;
+    const uint32_t step =
+        Career().mpCareerVideo->CopyTo(Display().mpScreenBuffer, to.left, to.top, to.right, to.bottom, 0, 0,
+                                       Career().mpCareerVideo->mWidth, Career().mpCareerVideo->mHeight);
     if (step == 0) return;
   }
   LeaveMode(kModeCareer);
@@ -89,15 +93,15 @@ void CGameApp::StepCareerVideo() {
 }
 
 void CGameApp::StopCareerVideo() {
-  mCareerVideoPlaying = 0;
-  if (mpCareerVideo) mpCareerVideo->Stop();
-  mpCareerVideo.reset();
+  Career().mCareerVideoPlaying = 0;
+  if (Career().mpCareerVideo) Career().mpCareerVideo->Stop();
+  Career().mpCareerVideo.reset();
 }
 
 void CGameApp::ApplyPendingCareerJump() {
-  if (mPendingCareerJump == 0) return;
-  const int32_t city = mPendingCareerJump - 1;
-  mPendingCareerJump = 0;
+  if (Career().mPendingCareerJump == 0) return;
+  const int32_t city = Career().mPendingCareerJump - 1;
+  Career().mPendingCareerJump = 0;
   JumpToCareerCity(city);
 }
 
@@ -106,7 +110,7 @@ bool CGameApp::JumpToCareerCity(int32_t city) {
   if (!IsFlying() || !IsCareerRow(city)) return false;
   LeaveMode(kModeFlight);
   AdvanceCareer(city);
-  mSavedWorld.Clear();
+  Flight().mSavedWorld.Clear();
   EnterFlightOnChosenCity();
   return true;
 }
@@ -116,8 +120,8 @@ int32_t CGameApp::EndCareerCity() {
   if (CurrentCareerCity() >= kLastCareerCity) return PostGameMessage();
   RestartPlayTime();
   LeaveMode(kModeFlight);
-  mSavedWorld.Clear();
-  mCareerScreen.mNewCareer = 0;
+  Flight().mSavedWorld.Clear();
+  Career().mCareerScreen.mNewCareer = 0;
   EnterMode(kModeCareer);
   return 1;
 }
@@ -129,11 +133,11 @@ int32_t CGameApp::PostGameMessage() {
   gMessageLines.AddMessage(LocalizedString(kStringReturnToHangar));
   std::string path;
   if (!gDataPaths.GetPathString(kDataSound, 0, kNoticeSoundFile, path)) return 0;
-  if (!mpNoticeSound) mpNoticeSound = std::make_unique<DigitalSound>();
-  mpNoticeSound->Unload();
-  mpNoticeSound->SetFile(path, kLoadInMemory);
-  mpNoticeSound->SetVolume(MasterEffectVolume());
-  return mpNoticeSound->Play(0, kPlayModeRestart);
+  if (!Career().mpNoticeSound) Career().mpNoticeSound = std::make_unique<DigitalSound>();
+  Career().mpNoticeSound->Unload();
+  Career().mpNoticeSound->SetFile(path, kLoadInMemory);
+  Career().mpNoticeSound->SetVolume(MasterEffectVolume());
+  return Career().mpNoticeSound->Play(0, kPlayModeRestart);
 }
 
 bool CGameApp::RunCareerTimer() {

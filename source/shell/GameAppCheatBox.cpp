@@ -14,6 +14,7 @@
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCareer.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int32_t CGameApp::ApplyCheatCode(const std::string& text) {
   if (phrase.starts_with(kMissionPhrase)) return StartMissionNearHeli(ParseMissionPhrase(phrase)) ? 1 : 0;
   int32_t city = 0;
   if (!ParseCityPhrase(phrase, city) || GetGameMode() != kGameModeCareer || !IsCareerRow(city)) return 0;
-  mPendingCareerJump = city + 1;
+  Career().mPendingCareerJump = city + 1;
   return 1;
 }
 

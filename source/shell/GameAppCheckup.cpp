@@ -4,6 +4,8 @@
 #include "game/heli/HangarTrades.h"
 #include "screens/CheckupWindow.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 
 namespace {
 
@@ -13,22 +15,23 @@ constexpr int32_t kCancelReport = 1002;
 }  // namespace
 
 void CGameApp::OpenCheckupWindow() {
-  if (!mpRootWindow || mpCheckupWindow) return;
-  ++mPauseCount;
-  mCheckupPaused = true;
-  auto* window = new CheckupWindow({0, 0, 1, 1}, CheckupWindow::kWindowId, mpRootWindow, this, 1);
+  if (!Windows().mpRootWindow || Windows().mpCheckupWindow) return;
+  ++Flight().mPauseCount;
+  Windows().mCheckupPaused = true;
+  auto* window = new CheckupWindow({0, 0, 1, 1}, CheckupWindow::kWindowId, Windows().mpRootWindow, this, 1);
   window->Initialize();
-  window->CenterInRect(*mpRootWindow);
-  mpCheckupWindow = window;
+  window->CenterInRect(*Windows().mpRootWindow);
+  Windows().mpCheckupWindow = window;
 }
 
 // The window is forgotten before anything is spent, so a second report of it spends
 // nothing. Each sum is taken from the money as it is applied; a total the money no longer
 // covers spends nothing at all.
 void CGameApp::CloseCheckupWindow(GraphicWindow* sender, int32_t code) {
-  if (!mpCheckupWindow || sender != mpCheckupWindow || (code != kOkReport && code != kCancelReport)) return;
-  CheckupWindow* window = mpCheckupWindow;
-  mpCheckupWindow = nullptr;
+  if (!Windows().mpCheckupWindow || sender != Windows().mpCheckupWindow || (code != kOkReport && code != kCancelReport))
+    return;
+  CheckupWindow* window = Windows().mpCheckupWindow;
+  Windows().mpCheckupWindow = nullptr;
   if (code == kOkReport && window->Total() <= GetMoney()) {
     int32_t sums[3] = {};
     window->GetValues(sums);
@@ -40,7 +43,7 @@ void CGameApp::CloseCheckupWindow(GraphicWindow* sender, int32_t code) {
     AddTeargas(sums[2]);
   }
   window->Close();
-  LowerPauseCountFor(mCheckupPaused);
+  LowerPauseCountFor(Windows().mCheckupPaused);
 }
 
 int32_t CGameApp::AnswerCheckup(GraphicWindow* sender, int32_t code, intptr_t) {

@@ -5,6 +5,10 @@
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
 #include "sound/SoundEffects.h"
 #include "X/AppPendingCode.h"
 
@@ -44,18 +48,18 @@ bool CGameApp::IsFlightOnlyCommand(int32_t command) {
 
 void CGameApp::ExecuteCommand(int32_t command) {
   ClearAppPendingCode();
-  if (IsFlightOnlyCommand(command) && (!IsFlying() || mPauseCount > 0)) return;
+  if (IsFlightOnlyCommand(command) && (!IsFlying() || Flight().mPauseCount > 0)) return;
   if (IsWorldOnePressCommand(command)) {
-    if (mWorldCommandsThisStep.test(static_cast<size_t>(command))) return;
-    mWorldCommandsThisStep.set(static_cast<size_t>(command));
+    if (Flight().mWorldCommandsThisStep.test(static_cast<size_t>(command))) return;
+    Flight().mWorldCommandsThisStep.set(static_cast<size_t>(command));
   }
-  mCommandTable.Execute(command);
+  Commands().mCommandTable.Execute(command);
 }
 
 void CGameApp::AddScreenCommandRows() {
-  mCommandTable.SetRow(kCommandLeaveScreen, [this] { LeaveScreen(); });
-  mCommandTable.SetRow(kCommandEnterHangar, [this] { EnterHangarFromFlight(); });
-  mCommandTable.SetRow(kCommandCheatBox, [this] { ShowTextEntryBox(); });
+  Commands().mCommandTable.SetRow(kCommandLeaveScreen, [this] { LeaveScreen(); });
+  Commands().mCommandTable.SetRow(kCommandEnterHangar, [this] { EnterHangarFromFlight(); });
+  Commands().mCommandTable.SetRow(kCommandCheatBox, [this] { ShowTextEntryBox(); });
 }
 
 void CGameApp::LeaveScreen() {
@@ -65,7 +69,7 @@ void CGameApp::LeaveScreen() {
     case kModeMissionLog:
     case kModeInventory:
       LeaveMode(mode);
-      mHangarScreen.Resume(mpScreenBuffer);
+      Modes().mHangarScreen.Resume(Display().mpScreenBuffer);
       break;
     case kModeHangar: ReturnToFlightFromHangar(); break;
     default: break;
@@ -78,7 +82,7 @@ void CGameApp::EnterHangarFromFlight() {
   const bool landed = gCurrentHeli && gCurrentHeli->state == kHeliLanded;
   if (!landed && gCameraMode != CMODE_PERSON) return;
   PauseAllSoundEffects();
-  mCockpitScreen.mCommandMap.ClearStates();
+  Flight().mCockpitScreen.mCommandMap.ClearStates();
   EnterMode(kModeHangar);
 }
 
@@ -88,10 +92,10 @@ void CGameApp::ReturnToFlightFromHangar() {
   LeaveMode(kModeHangar);
   if (!IsFlying()) return;
   // The world stood while the hangar was open: it goes on from here, not half a second on.
-  mWorldStepClock.Restart();
+  Flight().mWorldStepClock.Restart();
   ClearScreen(kCockpitBackground);
-  mCockpitScreen.ApplyPalette(mpScreenBuffer);
-  mCockpitScreen.Destroy();
-  mCockpitScreen.Create();
+  Flight().mCockpitScreen.ApplyPalette(Display().mpScreenBuffer);
+  Flight().mCockpitScreen.Destroy();
+  Flight().mCockpitScreen.Create();
   ResumeAllSoundEffects();
 }

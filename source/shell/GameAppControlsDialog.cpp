@@ -7,6 +7,8 @@
 #include "game/KeyBindingFile.h"
 #include "screens/ControlsDialog.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 
 namespace {
 
@@ -19,27 +21,27 @@ void TakeEditableBindings(KeyBindingList& flight, const KeyBindingList& editable
 }  // namespace
 
 void CGameApp::OpenControlsDialog() {
-  if (!mpRootWindow || mpRootWindow->FindChild(ControlsDialog::kWindowId)) return;
-  mControlsDialogPaused = CurrentMode() == kModeFlight;
-  if (mControlsDialogPaused) ++mPauseCount;
-  auto* dialog = new ControlsDialog(mpRootWindow, this);
+  if (!Windows().mpRootWindow || Windows().mpRootWindow->FindChild(ControlsDialog::kWindowId)) return;
+  Windows().mControlsDialogPaused = CurrentMode() == kModeFlight;
+  if (Windows().mControlsDialogPaused) ++Flight().mPauseCount;
+  auto* dialog = new ControlsDialog(Windows().mpRootWindow, this);
   dialog->Initialize();
-  dialog->CenterInRect(*mpRootWindow);
-  dialog->SetBindings(mCockpitScreen.mCommandMap.Bindings());
+  dialog->CenterInRect(*Windows().mpRootWindow);
+  dialog->SetBindings(Flight().mCockpitScreen.mCommandMap.Bindings());
 }
 
 // A save that fails must not cost the player the edits: they hold for this run, and the
 // file keeps what it had.
 void CGameApp::CloseControlsDialog(ControlsDialog& dialog, bool ok) {
-  LowerPauseCountFor(mControlsDialogPaused);
+  LowerPauseCountFor(Windows().mControlsDialogPaused);
   if (ok && dialog.IsModified()) {
     if (dialog.SaveBindings()) {
-      mCockpitScreen.LoadBindings();
+      Flight().mCockpitScreen.LoadBindings();
     } else {
       DebugPrintf("The key bindings could not be written to \"%s\"; the new ones hold until the game ends.\n",
                   kKeyBindingFileName);
-      TakeEditableBindings(mCockpitScreen.mCommandMap.Bindings(), dialog.EditableBindings());
-      mCockpitScreen.mCommandMap.RebuildTables();
+      TakeEditableBindings(Flight().mCockpitScreen.mCommandMap.Bindings(), dialog.EditableBindings());
+      Flight().mCockpitScreen.mCommandMap.RebuildTables();
     }
   }
   dialog.Close();

@@ -8,6 +8,7 @@
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/SystemBoxAnswer.h"
 
@@ -34,19 +35,19 @@ MessageBoxWindow* CGameApp::AskInSystemBoxUnlessDrawn(MessageBoxWindow* box, con
                                                      uint32_t buttons) {
   if (IsDrawn(*box, buttons)) return box;
   const int32_t windowId = box->mId;
-  mpRootWindow->DeleteChild(box);
+  Windows().mpRootWindow->DeleteChild(box);
   const int answer = platform::ShowMessageBox(text, kGameTitle, SystemBoxFlags(buttons));
-  mSystemBoxAnswers.push_back({windowId, GameBoxAnswer(answer, buttons)});
+  Windows().mSystemBoxAnswers.push_back({windowId, GameBoxAnswer(answer, buttons)});
   return nullptr;
 }
 
 void CGameApp::ShowDamagedDataFileMessages() {
-  std::vector<SystemBoxAnswer> answers;
-  answers.swap(mSystemBoxAnswers);
-  for (const SystemBoxAnswer& answer : answers) {
+  std::vector<GameAppWindows::SystemBoxAnswer> answers;
+  answers.swap(Windows().mSystemBoxAnswers);
+  for (const GameAppWindows::SystemBoxAnswer& answer : answers) {
     OnWindowCommand(nullptr, answer.windowId, static_cast<int32_t>(answer.code), 0);
   }
-  if (!mpRootWindow || mpRootWindow->FindChild(kFileErrorBox)) return;
+  if (!Windows().mpRootWindow || Windows().mpRootWindow->FindChild(kFileErrorBox)) return;
   std::string text;
   if (TakeDamagedDataFileMessage(text)) ShowMessageBox(kFileErrorBox, text, kBoxOk);
 }

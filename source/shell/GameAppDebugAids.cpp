@@ -3,6 +3,8 @@
 #include "Drovane/graphics/Screenshot.h"
 #include "pel3d/math/ViewFrameBuffer.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
 
 // The application's debugging aids: the palette view and the screenshot of the 3D view.
 
@@ -21,8 +23,8 @@ ScreenshotFrame ViewFrame() {
 }  // namespace
 
 void CGameApp::AddDebugCommandRows() {
-  mCommandTable.SetRow(kCommandPaletteView, [this] { TogglePaletteView(); });
-  mCommandTable.SetRow(kCommandScreenshot, [] { SaveScreenshot(); });
+  Commands().mCommandTable.SetRow(kCommandPaletteView, [this] { TogglePaletteView(); });
+  Commands().mCommandTable.SetRow(kCommandScreenshot, [] { SaveScreenshot(); });
 }
 
 // The engine's frame pointer outlives the buffers it points at once flight is left or the
@@ -35,17 +37,17 @@ void CGameApp::ProvideScreenshotFrame() {
 }
 
 void CGameApp::CreatePaletteView() {
-  if (!mpPaletteView) mpPaletteView = std::make_unique<PaletteViewBuffer>();
+  if (!Display().mpPaletteView) Display().mpPaletteView = std::make_unique<PaletteViewBuffer>();
 }
 
 void CGameApp::TogglePaletteView() {
-  mPaletteViewOn = !mPaletteViewOn;
-  if (mPaletteViewOn) CreatePaletteView();
+  Display().mPaletteViewOn = !Display().mPaletteViewOn;
+  if (Display().mPaletteViewOn) CreatePaletteView();
 }
 
-void CGameApp::DestroyPaletteView() { mpPaletteView.reset(); }
+void CGameApp::DestroyPaletteView() { Display().mpPaletteView.reset(); }
 
 void CGameApp::DrawPaletteView() {
-  if (!mPaletteViewOn || !mpPaletteView || !mpScreenBuffer) return;
-  mpPaletteView->Compose(mpScreenBuffer, kPaletteViewX, kPaletteViewY, 0, 0, 0, 0);
+  if (!Display().mPaletteViewOn || !Display().mpPaletteView || !Display().mpScreenBuffer) return;
+  Display().mpPaletteView->Compose(Display().mpScreenBuffer, kPaletteViewX, kPaletteViewY, 0, 0, 0, 0);
 }

@@ -7,6 +7,10 @@
 #include "pel3d/math/View.h"
 #include "shell/FlightRenderMode.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 
 // The application's display operations: the screen buffer, the root window over it, the
 // display buffers and the display mode.
@@ -33,63 +37,65 @@ void DeleteWindowsLeft() {
 }  // namespace
 
 int32_t CGameApp::CreateScreenBuffer() {
-  if (!mpMainWindow) return 0;
+  if (!Display().mpMainWindow) return 0;
   int32_t width = 0;
   int32_t height = 0;
-  mpMainWindow->GetClientSize(&width, &height);
-  mpScreenBuffer = new ScreenBuffer(mpMainWindow, width, height, mpPalette, mBackBufferCount, mWindowed, 0);
-  mpMainWindow->SetBackBuffer(mpScreenBuffer);
-  mpMainWindow->UpdateScreenRects();
-  mpRootWindow = new ContainerWindow(RootRectForResolution(gResolution), 0, mpScreenBuffer, this, 1);
-  theRootWindow = mpRootWindow;
-  mWindowManager.SetRootWindow(mpRootWindow);
+  Display().mpMainWindow->GetClientSize(&width, &height);
+  Display().mpScreenBuffer = new ScreenBuffer(Display().mpMainWindow, width, height, mpPalette,
+                                              Display().mBackBufferCount, Display().mWindowed, 0);
+  Display().mpMainWindow->SetBackBuffer(Display().mpScreenBuffer);
+  Display().mpMainWindow->UpdateScreenRects();
+  Windows().mpRootWindow =
+      new ContainerWindow(RootRectForResolution(gResolution), 0, Display().mpScreenBuffer, this, 1);
+  theRootWindow = Windows().mpRootWindow;
+  Windows().mWindowManager.SetRootWindow(Windows().mpRootWindow);
   CreateTextStrip();
-  return mpScreenBuffer->mValid ? 1 : 0;
+  return Display().mpScreenBuffer->mValid ? 1 : 0;
 }
 
 int32_t CGameApp::DestroyScreenBuffer() {
   // The engine's frame may lie in the screen's pixels.
   SetFrameBuffer(nullptr);
   DestroyTextStrip();
-  if (mpRootWindow) {
-    mWindowManager.DeleteWindow(mpRootWindow);
-    mpRootWindow = nullptr;
+  if (Windows().mpRootWindow) {
+    Windows().mWindowManager.DeleteWindow(Windows().mpRootWindow);
+    Windows().mpRootWindow = nullptr;
   }
   // A root still waiting in a dispatch's queue is gone before the buffer it draws into.
-  mWindowManager.FlushDeletedWindows();
-  mWindowManager.SetRootWindow(nullptr);
+  Windows().mWindowManager.FlushDeletedWindows();
+  Windows().mWindowManager.SetRootWindow(nullptr);
   DeleteWindowsLeft();
-  if (!mpScreenBuffer) return 1;
-  if (mpMainWindow) mpMainWindow->SetBackBuffer(nullptr);
-  mpScreenBuffer->ReleaseSurfaces();
-  delete mpScreenBuffer;
-  mpScreenBuffer = nullptr;
+  if (!Display().mpScreenBuffer) return 1;
+  if (Display().mpMainWindow) Display().mpMainWindow->SetBackBuffer(nullptr);
+  Display().mpScreenBuffer->ReleaseSurfaces();
+  delete Display().mpScreenBuffer;
+  Display().mpScreenBuffer = nullptr;
   return 1;
 }
 
 // The overlay's rows are 12 pixels apart: the strip's font has lines of 12, or each row
 // would lose the bottom of the one before.
 void CGameApp::CreateTextStrip() {
-  if (mpTextStrip) return;
-  mpTextStrip = new CBackBuffer(kTextStripWidth, kTextStripHeight);
-  mpTextStrip->SetFont(new GdiFont("Arial", kTextStripLineHeight, 0, 0, 1));
+  if (Display().mpTextStrip) return;
+  Display().mpTextStrip = new CBackBuffer(kTextStripWidth, kTextStripHeight);
+  Display().mpTextStrip->SetFont(new GdiFont("Arial", kTextStripLineHeight, 0, 0, 1));
 }
 
 void CGameApp::DestroyTextStrip() {
-  delete mpTextStrip;
-  mpTextStrip = nullptr;
+  delete Display().mpTextStrip;
+  Display().mpTextStrip = nullptr;
 }
 
 int32_t CGameApp::CreateDisplayBuffers() {
-  if (mPaletteViewOn) CreatePaletteView();
+  if (Display().mPaletteViewOn) CreatePaletteView();
   CreateTextStrip();
   int32_t width = 0;
   int32_t height = 0;
   ScreenSize(width, height);
-  for (int32_t mode : mModeStack) {
-    if (mode == kModeFlight) mCockpitScreen.CreateRenderBuffers(width, height);
+  for (int32_t mode : Modes().mModeStack) {
+    if (mode == kModeFlight) Flight().mCockpitScreen.CreateRenderBuffers(width, height);
   }
-  mViewSelected = false;
+  Display().mViewSelected = false;
   // New surfaces hold nothing: flight's background around the view is painted again.
   if (CurrentMode() == kModeFlight) ClearScreen(kCockpitBackground);
   return 1;
@@ -98,15 +104,17 @@ int32_t CGameApp::CreateDisplayBuffers() {
 int32_t CGameApp::DestroyDisplayBuffers() {
   DestroyPaletteView();
   DestroyTextStrip();
-  for (int32_t mode : mModeStack) {
-    if (mode == kModeFlight) mCockpitScreen.DestroyRenderBuffers();
+  for (int32_t mode : Modes().mModeStack) {
+    if (mode == kModeFlight) Flight().mCockpitScreen.DestroyRenderBuffers();
   }
-  mViewSelected = false;
+  Display().mViewSelected = false;
   return 1;
 }
 
 int32_t CGameApp::SetDisplayMode() {
-  if (lpDD) lpDD->SetDisplayMode(mFullScreenMode.width, mFullScreenMode.height, mFullScreenMode.bitsPerPixel);
+  if (lpDD)
+    lpDD->SetDisplayMode(Display().mFullScreenMode.width, Display().mFullScreenMode.height,
+                         Display().mFullScreenMode.bitsPerPixel);
   return 1;
 }
 
@@ -116,11 +124,11 @@ int32_t CGameApp::RestoreDisplayMode() {
 }
 
 void CGameApp::ReleaseScreenPalette() {
-  if (mpScreenBuffer) mpScreenBuffer->ReleasePalette();
+  if (Display().mpScreenBuffer) Display().mpScreenBuffer->ReleasePalette();
 }
 
 void CGameApp::ScreenSize(int32_t& width, int32_t& height) const {
-  width = mCurrentMode.width;
-  height = mCurrentMode.height;
+  width = Display().mCurrentMode.width;
+  height = Display().mCurrentMode.height;
   GetScreenSizeForResolution(gResolution, width, height);
 }

@@ -33,6 +33,12 @@
 #include "screens/CheckupWindow.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/WorldLoadingScreen.h"
 #include "sound/Radio.h"
@@ -45,25 +51,25 @@ constexpr uint32_t kPausedWaitMs = 20;
 }  // namespace
 
 void CGameApp::EnterFlight() {
-  mRedraw = 1;
+  Modes().mRedraw = 1;
   if (gRadio.mEnabled) gRadio.SetPlaying(1);
   ClearScreen(kCockpitBackground);
-  mModeStack.push_back(kModeFlight);
-  mCockpitScreen.Attach(this, mpRootWindow);
-  mCockpitScreen.mFlightState = kFlightRunning;
-  mCockpitScreen.mPanelsShown = true;
-  mCockpitScreen.mWalkedSincePanels = false;
-  mWorldStepClock.Restart();
-  mWorldCommandsThisStep.reset();
+  Modes().mModeStack.push_back(kModeFlight);
+  Flight().mCockpitScreen.Attach(this, Windows().mpRootWindow);
+  Flight().mCockpitScreen.mFlightState = kFlightRunning;
+  Flight().mCockpitScreen.mPanelsShown = true;
+  Flight().mCockpitScreen.mWalkedSincePanels = false;
+  Flight().mWorldStepClock.Restart();
+  Flight().mWorldCommandsThisStep.reset();
   // A new game, or a saved one opened: the world is put in place, not moved there.
   ForgetStepPlaces();
   int32_t width = 0;
   int32_t height = 0;
   ScreenSize(width, height);
-  mCockpitScreen.CreateRenderBuffers(width, height);
-  mViewSelected = false;
-  mCockpitScreen.Create();
-  if (mCockpitScreen.LoadPalette()) mCockpitScreen.ApplyPalette(mpScreenBuffer);
+  Flight().mCockpitScreen.CreateRenderBuffers(width, height);
+  Display().mViewSelected = false;
+  Flight().mCockpitScreen.Create();
+  if (Flight().mCockpitScreen.LoadPalette()) Flight().mCockpitScreen.ApplyPalette(Display().mpScreenBuffer);
   const bool buildsWorld = WorldReady == 0;
   if (!StartFlightWorld()) return;
   if (gCityFellBack) AdoptDefaultCity();
@@ -88,8 +94,8 @@ bool CGameApp::StartFlightWorld() {
     started = WorldReset(1);
   } else {
     WorldLoadingRun run;
-    run.screen = mpScreenBuffer;
-    run.window = mpMainWindow;
+    run.screen = Display().mpScreenBuffer;
+    run.window = Display().mpMainWindow;
     run.worldStart = WorldInit;
     run.hourglassPath = HourglassVideoPath();
     started = RunLoadingScreen(run);
@@ -97,7 +103,7 @@ bool CGameApp::StartFlightWorld() {
     ClearScreen(kCockpitBackground);
   }
   if (started == 1) return true;
-  mCockpitScreen.mFlightState = kFlightFailedToStart;
+  Flight().mCockpitScreen.mFlightState = kFlightFailedToStart;
   CloseRootChildren();
   if (HasDataSetFault()) {
     ReportDataSetFaultAndLeave();
@@ -112,17 +118,17 @@ bool CGameApp::StartFlightWorld() {
 // menu, where another city or the same after a repair may be tried. Without the game's
 // windows the message goes to stderr and the program ends with the status of a fatal error.
 void CGameApp::ReportDataSetFaultAndLeave() {
-  mSavedWorld.Clear();
+  Flight().mSavedWorld.Clear();
   const std::string text = DataSetFaultText();
-  mLeaveCity = 1;
-  if (!mpRootWindow) platform::TerminateAbnormally(text.c_str());
+  Windows().mLeaveCity = 1;
+  if (!Windows().mpRootWindow) platform::TerminateAbnormally(text.c_str());
   ShowMessageBox(kFileErrorBox, text, kBoxOk);
 }
 
 // A file of the data set that the world read as it ran (a behaviour tree) turned out damaged:
 // the world stands still under the message, and the flight ends as at a damaged start.
 void CGameApp::StopAtDataSetFault() {
-  ++mPauseCount;
+  ++Flight().mPauseCount;
   ReportDataSetFaultAndLeave();
 }
 
@@ -130,7 +136,7 @@ void CGameApp::StopAtDataSetFault() {
 // it as the old city of a pair; a saved world made for it is not laid over the default city.
 void CGameApp::AdoptDefaultCity() {
   DebugPrintf("The game goes on over the default city; \"%s\" is left as it is.\n", GetCityPath().c_str());
-  mSavedWorld.Clear();
+  Flight().mSavedWorld.Clear();
   SetCityPath(DefaultCityPath());
   SetWorldCity(GetCityPath());
   SetSavedGamePath("");
@@ -140,41 +146,41 @@ void CGameApp::AdoptDefaultCity() {
 // A saved world that turns out damaged stops the entry as a failed world start does: the
 // game there was before the open comes back, and box 2009 leads back to the main menu.
 bool CGameApp::LoadFlightWorld() {
-  if (!mSavedWorld.IsPending()) {
+  if (!Flight().mSavedWorld.IsPending()) {
     WorldLoad(nullptr);
     return true;
   }
-  SavedWorldPending pending = std::move(mSavedWorld);
-  mSavedWorld = SavedWorldPending();
+  SavedWorldPending pending = std::move(Flight().mSavedWorld);
+  Flight().mSavedWorld = SavedWorldPending();
   const bool loaded = TheEventLog().Load(*pending.file) && WorldLoad(pending.file.get()) == 1;
   pending.file->Close();
   if (loaded) return true;
   DebugPrintf("The saved game \"%s\" could not be read.\n", pending.path.c_str());
   RestoreGameStateSnapshot(pending.before);
-  mCockpitScreen.mFlightState = kFlightFailedToStart;
-  mLeaveCity = 1;
+  Flight().mCockpitScreen.mFlightState = kFlightFailedToStart;
+  Windows().mLeaveCity = 1;
   CloseRootChildren();
   ReportFileError(kFileErrorBadData);
   return false;
 }
 
 void CGameApp::ShowFirstEntryNotices() {
-  if (!mJoysticksChecked) {
-    mJoysticksChecked = true;
+  if (!Flight().mJoysticksChecked) {
+    Flight().mJoysticksChecked = true;
     if (CheckJoysticksChanged()) ShowStringMessage(kNoticeBox, kStringJoysticksChanged, kBoxOk);
   }
   if (gCityFellBack) ShowStringMessage(kNoticeBox, kStringFileCorrupt, kBoxOk);
 }
 
 void CGameApp::RunGameFrame() {
-  const uint32_t frame = ++mGameFrameCounter;
-  const bool paused = mPauseCount > 0;
+  const uint32_t frame = ++Flight().mGameFrameCounter;
+  const bool paused = Flight().mPauseCount > 0;
   if (paused) {
-    mWorldStepClock.Hold(platform::GetSystemTimeMs());
+    Flight().mWorldStepClock.Hold(platform::GetSystemTimeMs());
     Wait(kPausedWaitMs);
   } else {
-    mCockpitScreen.mCommandMap.PollJoysticks(gJoystickManager);
-    if (!RunWorldSteps(mWorldStepClock.StepsDue(platform::GetSystemTimeMs()))) return;
+    Flight().mCockpitScreen.mCommandMap.PollJoysticks(gJoystickManager);
+    if (!RunWorldSteps(Flight().mWorldStepClock.StepsDue(platform::GetSystemTimeMs()))) return;
   }
   if (!paused || (frame & 7) == 7) DrawGameFrame();
   if (paused) Wait(kPausedWaitMs);
@@ -189,15 +195,15 @@ bool CGameApp::RunWorldSteps(int32_t steps) {
     RecordStepStarts();
     WorldTick();
     RecordStepEnds();
-    mCockpitScreen.mCommandMap.ClearPressedSinceStep();
-    mWorldCommandsThisStep.reset();
+    Flight().mCockpitScreen.mCommandMap.ClearPressedSinceStep();
+    Flight().mWorldCommandsThisStep.reset();
     if (HasDataSetFault()) {
       StopAtDataSetFault();
       return false;
     }
     if (!RunStepChecks()) return false;
     // The check-up opened by the panel check pauses the world.
-    if (mPauseCount > 0) break;
+    if (Flight().mPauseCount > 0) break;
   }
   return true;
 }
@@ -206,7 +212,7 @@ bool CGameApp::RunWorldSteps(int32_t steps) {
 // steps, so that the check-up comes, and the world pauses for it, at the same moment of
 // play on any display. False when the career timer ended the city.
 bool CGameApp::RunStepChecks() {
-  const uint32_t step = ++mWorldStepCounter;
+  const uint32_t step = ++Flight().mWorldStepCounter;
   if ((step & 63) == 63) return !RunCareerTimer();
   if ((step & 3) == 3) RunPanelCheck();
   return true;
@@ -214,14 +220,14 @@ bool CGameApp::RunStepChecks() {
 
 void CGameApp::DrawGameFrame() {
   // Only the windows there (the panels, when shown) cover what a closed window left there.
-  mCockpitScreen.FillAroundView(mpScreenBuffer, mpRootWindow);
+  Flight().mCockpitScreen.FillAroundView(Display().mpScreenBuffer, Windows().mpRootWindow);
   {
     // The view shows what moves between the last two steps; the panels, the last step.
-    const BlendedDraw blended(mWorldStepClock.Blend());
+    const BlendedDraw blended(Flight().mWorldStepClock.Blend());
     DrawFlightView();
   }
   DrawMapCheat();
-  gMessageLines.DrawAndExpire(mpScreenBuffer);
+  gMessageLines.DrawAndExpire(Display().mpScreenBuffer);
 }
 
 // On foot the cockpit's panels are hidden, and with them the radar: the map cheat shows
@@ -229,16 +235,17 @@ void CGameApp::DrawGameFrame() {
 void CGameApp::DrawMapCheat() {
   constexpr int32_t kMapCheatLeft = 512;
   constexpr int32_t kMapCheatTop = 324;
-  if (!CheatOn(kCheatMap) || gCameraMode != CMODE_PERSON || !mpScreenBuffer) return;
-  if (mpScreenBuffer->Lock() == 0) return;
-  RadarMapCopyTo(mpScreenBuffer->mpBits, mpScreenBuffer->mStride, mpScreenBuffer->GetWidth(),
-                 mpScreenBuffer->GetHeight(), kMapCheatLeft, kMapCheatTop);
-  mpScreenBuffer->Unlock();
+  if (!CheatOn(kCheatMap) || gCameraMode != CMODE_PERSON || !Display().mpScreenBuffer) return;
+  if (Display().mpScreenBuffer->Lock() == 0) return;
+  RadarMapCopyTo(Display().mpScreenBuffer->mpBits, Display().mpScreenBuffer->mStride,
+                 Display().mpScreenBuffer->GetWidth(), Display().mpScreenBuffer->GetHeight(), kMapCheatLeft,
+                 kMapCheatTop);
+  Display().mpScreenBuffer->Unlock();
 }
 
 // Back in the cockpit after a walk, the check-up offers what the helicopter wants.
 void CGameApp::RunPanelCheck() {
-  const PanelChange change = mCockpitScreen.ShowPanelsForCamera(gCameraMode, mpScreenBuffer);
+  const PanelChange change = Flight().mCockpitScreen.ShowPanelsForCamera(gCameraMode, Display().mpScreenBuffer);
   if (change == kPanelsShownAgain && IsCheckupNeeded()) OpenCheckupWindow();
   OfferLeaveWhenStranded();
   if (change == kPanelsHiddenOnFoot && GetCareerTimerState() == kCareerTimerRunning) {
@@ -250,9 +257,9 @@ void CGameApp::RunPanelCheck() {
 void CGameApp::SetCommandHeld(int32_t command, bool on) {
   constexpr uint8_t kMouseHeldBit = 0x20;
   if (on) {
-    mCockpitScreen.mCommandMap.SetStateBits(command, kMouseHeldBit);
+    Flight().mCockpitScreen.mCommandMap.SetStateBits(command, kMouseHeldBit);
   } else {
-    mCockpitScreen.mCommandMap.ClearStateBits(command, kMouseHeldBit);
+    Flight().mCockpitScreen.mCommandMap.ClearStateBits(command, kMouseHeldBit);
   }
 }
 
@@ -260,10 +267,13 @@ void CGameApp::SetCommandHeld(int32_t command, bool on) {
 // automatic and full size; the panels, the sky, the equipment panels and the statistics
 // overlay go on and off.
 void CGameApp::RegisterFlightCommands() {
-  mCommandTable.SetRow(kCommandDisplayResolution, [this] { mOptionWords[3] = (mOptionWords[3] + 1) % 3; });
-  mCommandTable.SetRow(kCommandPanelDisplay, [this] { mCockpitScreen.mPanelDisplay ^= 1; });
-  mCommandTable.SetRow(kCommandSkyDisplay, [this] { mOptionWords[2] = mOptionWords[2] ? 0 : 1; });
-  mCommandTable.SetRow(kCommandEquipmentDisplay, [this] { mCockpitScreen.ToggleEquipmentDisplay(); });
-  mCommandTable.SetRow(kCommandStatistics, [this] { mStatisticsOn ^= 1; });
-  mCommandTable.SetRow(kCommandShowKeyboardList, [this] { OpenKeyboardList(); });
+  Commands().mCommandTable.SetRow(kCommandDisplayResolution,
+                                  [this] { Settings().mOptionWords[3] = (Settings().mOptionWords[3] + 1) % 3; });
+  Commands().mCommandTable.SetRow(kCommandPanelDisplay, [this] { Flight().mCockpitScreen.mPanelDisplay ^= 1; });
+  Commands().mCommandTable.SetRow(kCommandSkyDisplay,
+                                  [this] { Settings().mOptionWords[2] = Settings().mOptionWords[2] ? 0 : 1; });
+  Commands().mCommandTable.SetRow(kCommandEquipmentDisplay,
+                                  [this] { Flight().mCockpitScreen.ToggleEquipmentDisplay(); });
+  Commands().mCommandTable.SetRow(kCommandStatistics, [this] { Display().mStatisticsOn ^= 1; });
+  Commands().mCommandTable.SetRow(kCommandShowKeyboardList, [this] { OpenKeyboardList(); });
 }

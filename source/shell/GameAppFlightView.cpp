@@ -25,6 +25,9 @@
 #include "platform/TextLayout.h"
 #include "shell/FlightRenderMode.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppSettings.h"
 
 namespace {
 
@@ -94,63 +97,65 @@ void CGameApp::DrawFlightView() {
   platform::QueryPerformanceCounter(start);
   DrawVisibleCells(WorldBitmapGroup);
   platform::QueryPerformanceCounter(end);
-  mLastDrawTime = DrawTime(start, end);
-  mLastDrawPolygons = gDrawSettings.counters.polygons;
+  Display().mLastDrawTime = DrawTime(start, end);
+  Display().mLastDrawPolygons = gDrawSettings.counters.polygons;
   PresentFrame();
-  if (mpScreenBuffer) P3PersonDrawFigureDebug(*mpScreenBuffer);
+  if (Display().mpScreenBuffer) P3PersonDrawFigureDebug(*Display().mpScreenBuffer);
 }
 
 int32_t CGameApp::SetupViewForDisplay() {
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
   ScreenSize(screenWidth, screenHeight);
-  const int32_t mode = ChooseRenderMode(screenWidth, mOptionWords[kDisplayResolutionOption], mRenderMode,
-                                        mLastDrawTime, mLastDrawPolygons / 100);
+  const int32_t mode =
+      ChooseRenderMode(screenWidth, Settings().mOptionWords[kDisplayResolutionOption], Display().mRenderMode,
+                       Display().mLastDrawTime, Display().mLastDrawPolygons / 100);
   const bool half = mode == kViewModeReduced;
-  CBackBuffer* target = half ? mCockpitScreen.RenderBuffer() : mpScreenBuffer;
-  const platform::Rect view = half ? mCockpitScreen.SmallView() : mCockpitScreen.FullView();
+  CBackBuffer* target = half ? Flight().mCockpitScreen.RenderBuffer() : Display().mpScreenBuffer;
+  const platform::Rect view = half ? Flight().mCockpitScreen.SmallView() : Flight().mCockpitScreen.FullView();
   if (!target || target->Lock() == 0) throw std::runtime_error("the 3D view's target cannot be locked");
   // The view grows over the whole screen while the panels are away, and shrinks back.
-  if (mode != mRenderMode || !mViewSelected || view != mSelectedView) {
-    mRenderMode = mode;
-    mViewSelected = true;
-    mSelectedView = view;
+  if (mode != Display().mRenderMode || !Display().mViewSelected || view != Display().mSelectedView) {
+    Display().mRenderMode = mode;
+    Display().mViewSelected = true;
+    Display().mSelectedView = view;
     RenderSurface surface{view.left, view.top, view.Width(), view.Height(), 0, target->mStride, target->GetHeight()};
     SetRenderSurface(surface);
     ComputeViewFrustum();
-    const platform::Rect& full = mCockpitScreen.FullView();
+    const platform::Rect& full = Flight().mCockpitScreen.FullView();
     SetViewDisplaySize(mode, full.Width(), full.Height(), half ? 0 : target->mStride);
   }
   // The sky colour goes only where the sky picture does not: the rows below it.
-  const bool skyShown = mOptionWords[kSkyOption] != 0;
+  const bool skyShown = Settings().mOptionWords[kSkyOption] != 0;
   platform::Rect belowSky = view;
-  if (skyShown) belowSky.top += mCockpitScreen.Sky().RowsDrawn(view.Height(), half);
+  if (skyShown) belowSky.top += Flight().mCockpitScreen.Sky().RowsDrawn(view.Height(), half);
   if (belowSky.top < belowSky.bottom) target->FillPixels(gNightFlag ? kNightSkyColour : kDaySkyColour, &belowSky);
   uint8_t* pixels = target->mpBits + static_cast<ptrdiff_t>(view.top) * target->mStride + view.left;
   if (skyShown)
-    mCockpitScreen.Sky().Draw(pixels, target->mStride, view.Width(), view.Height(), CameraHeadingTenths(), half);
+    Flight().mCockpitScreen.Sky().Draw(pixels, target->mStride, view.Width(), view.Height(), CameraHeadingTenths(),
+                                       half);
   SetFrameBuffer(pixels);
   return 1;
 }
 
 void CGameApp::PresentFrame() {
-  if (mRenderMode == kViewModeReduced) {
-    CBackBuffer* render = mCockpitScreen.RenderBuffer();
+  if (Display().mRenderMode == kViewModeReduced) {
+    CBackBuffer* render = Flight().mCockpitScreen.RenderBuffer();
     render->Unlock();
-    const platform::Rect& full = mCockpitScreen.FullView();
-    const platform::Rect small = mCockpitScreen.SmallView();
-    render->CopyRectTo(mpScreenBuffer, full.left, full.top, full.right, full.bottom, small.left, small.top,
+    const platform::Rect& full = Flight().mCockpitScreen.FullView();
+    const platform::Rect small = Flight().mCockpitScreen.SmallView();
+    render->CopyRectTo(Display().mpScreenBuffer, full.left, full.top, full.right, full.bottom, small.left, small.top,
                        small.right, small.bottom);
-    DrawCenterMarker(mpScreenBuffer);
+    DrawCenterMarker(Display().mpScreenBuffer);
     return;
   }
-  DrawCenterMarker(mpScreenBuffer);
-  mpScreenBuffer->Unlock();
+  DrawCenterMarker(Display().mpScreenBuffer);
+  Display().mpScreenBuffer->Unlock();
 }
 
 void CGameApp::DrawCenterMarker(CBackBuffer* surface) {
   if (!surface || (gCameraMode != kCameraCockpit && gCameraMode != kCameraHighRear)) return;
-  const platform::Rect& view = mCockpitScreen.FullView();
+  const platform::Rect& view = Flight().mCockpitScreen.FullView();
   const int32_t x = (view.left + view.right) / 2;
   const int32_t y = (view.top + view.bottom) / 2;
   const platform::Rect vertical{x, y - kMarkerLead, x + kMarkerThickness, y - kMarkerLead + kMarkerLength};
@@ -162,18 +167,17 @@ void CGameApp::DrawCenterMarker(CBackBuffer* surface) {
 }
 
 void CGameApp::DrawStatisticsOverlay() {
-  if (!mpTextStrip || !mpScreenBuffer) return;
-  mpTextStrip->FillRect(kOverlayBackground, nullptr);
+  if (!Display().mpTextStrip || !Display().mpScreenBuffer) return;
+  Display().mpTextStrip->FillRect(kOverlayBackground, nullptr);
   std::vector<std::string> lines;
   char line[200];
   if (CurrentMode() == kModeFlight) {
     // The engine counts the ground's triangles apart from the objects' polygons.
     const DrawCounters& drawn = gDrawSettings.counters;
-    std::snprintf(line, sizeof line,
-                  "FPS=%.1f C=%d, CR=%d Gr=%d Obj=%d DrGr=%d DrObj=%d Dim=%d Alt=%d GridProj = %d",
-                  static_cast<double>(mFrameRate), drawn.polygons + drawn.groundPolygons, drawn.facesConsidered,
-                  gGrid.groundCount, gGrid.cellCount, drawn.groundPolygons, drawn.polygons, gGrid.cells,
-                  gView.cameraPosition.y >> 16, gGrid.corners);
+    std::snprintf(line, sizeof line, "FPS=%.1f C=%d, CR=%d Gr=%d Obj=%d DrGr=%d DrObj=%d Dim=%d Alt=%d GridProj = %d",
+                  static_cast<double>(Display().mFrameRate), drawn.polygons + drawn.groundPolygons,
+                  drawn.facesConsidered, gGrid.groundCount, gGrid.cellCount, drawn.groundPolygons, drawn.polygons,
+                  gGrid.cells, gView.cameraPosition.y >> 16, gGrid.corners);
     lines.emplace_back(line);
     const MemoryStatistics& memory = gMemoryStatistics;
     std::snprintf(line, sizeof line, "MemC=%dK U=%dK M=%dK, MemS=%uK, MemB=%uK",
@@ -182,9 +186,10 @@ void CGameApp::DrawStatisticsOverlay() {
                   Kilobytes(memory.released));
     lines.emplace_back(line);
   } else {
-    std::snprintf(line, sizeof line, "FPS=%.1f", static_cast<double>(mFrameRate));
+    std::snprintf(line, sizeof line, "FPS=%.1f", static_cast<double>(Display().mFrameRate));
     lines.emplace_back(line);
   }
-  const int32_t rows = DrawOverlayRows(*mpTextStrip, lines);
-  mpTextStrip->Compose(mpScreenBuffer, 0, 0, 0, 0, mpTextStrip->GetWidth(), rows * kOverlayRowHeight);
+  const int32_t rows = DrawOverlayRows(*Display().mpTextStrip, lines);
+  Display().mpTextStrip->Compose(Display().mpScreenBuffer, 0, 0, 0, 0, Display().mpTextStrip->GetWidth(),
+                                 rows * kOverlayRowHeight);
 }

@@ -16,6 +16,9 @@
 #include "screens/ModalRun.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/GameFileKind.h"
 #include "shell/SaveFolder.h"
@@ -64,11 +67,11 @@ std::string ChosenBase(const std::string& chosen, const std::string& extension) 
 
 }  // namespace
 
-GraphicWindow* CGameApp::DialogParent() { return mpRootWindow; }
+GraphicWindow* CGameApp::DialogParent() { return Windows().mpRootWindow; }
 
 void CGameApp::DrawAndPresent() {
-  mWindowManager.DrawWindows();
-  if (mpMainWindow) mpMainWindow->Redraw();
+  Windows().mWindowManager.DrawWindows();
+  if (Display().mpMainWindow) Display().mpMainWindow->Redraw();
 }
 
 std::string CGameApp::DefaultDialogFolder() { return SaveFolder(); }
@@ -119,7 +122,8 @@ bool CGameApp::AskToReplaceCity(const std::string& cityPath) {
   const size_t at = text.find("%s");
   if (at != std::string::npos) text.replace(at, 2, name);
   // The flight view comes back where the save dialog was, not to leave its frame around the box.
-  if (CurrentMode() == kModeFlight && mCockpitScreen.mFlightState == kFlightRunning && WorldReady) DrawGameFrame();
+  if (CurrentMode() == kModeFlight && Flight().mCockpitScreen.mFlightState == kFlightRunning && WorldReady)
+    DrawGameFrame();
   BoxAnswer answer;
   ModalRun run;
   run.open = [&](GraphicWindow&) { return OpenMessageBox(kReplaceCityBox, text, kBoxYes | kBoxNo, &answer); };
@@ -130,7 +134,7 @@ bool CGameApp::AskToReplaceCity(const std::string& cityPath) {
 }
 
 uint32_t CGameApp::OpenGameFileByKind(const std::string& path, int32_t kind) {
-  mSavedWorld.Clear();
+  Flight().mSavedWorld.Clear();
   switch (kind) {
     case kGameFileCity:
       if (!CityFileProbe(path)) return kFileErrorCorrupt;
@@ -138,7 +142,7 @@ uint32_t CGameApp::OpenGameFileByKind(const std::string& path, int32_t kind) {
       StartUserGame();
       return kFileErrorNone;
     case kGameFileUserGame:
-    case kGameFileCareerGame: return static_cast<uint32_t>(LoadSavedGame(path, mSavedWorld));
+    case kGameFileCareerGame: return static_cast<uint32_t>(LoadSavedGame(path, Flight().mSavedWorld));
     default: return kFileErrorWrongType;
   }
 }

@@ -2,6 +2,7 @@
 #include "game/heli/HeliCommand.h"
 #include "game/heli/Megaphone.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
 
 // The helicopter's commands that keys give once: the megaphone's four announcements and the
 // dispatches of the emergency vehicles.
@@ -17,9 +18,9 @@ constexpr int32_t kAnnouncementCount = kCommandFourthAnnouncement - kCommandPull
 
 void CGameApp::AddHeliToolRows() {
   for (int32_t command = kFirstDispatchCommand; command <= kLastDispatchCommand; ++command) {
-    mCommandTable.SetRow(command, [command] { HeliCommand(command); });
+    Commands().mCommandTable.SetRow(command, [command] { HeliCommand(command); });
   }
   for (int32_t message = 0; message < kAnnouncementCount; ++message) {
-    mCommandTable.SetRow(kFirstAnnouncementCommand + message, [message] { MegaphoneAnnounce(message); });
+    Commands().mCommandTable.SetRow(kFirstAnnouncementCommand + message, [message] { MegaphoneAnnounce(message); });
   }
 }

@@ -4,6 +4,8 @@
 #include "Drovane/video/SmackerBuffer.h"
 #include "platform/FileHandle.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 
 namespace {
 
@@ -21,22 +23,22 @@ bool CGameApp::PlayMenuSkyVideo() {
   auto video = std::make_unique<SmackerBuffer>();
   if (!video->Open(path.c_str(), kVideoOpenFlags, kVideoExtraValue)) return false;
   video->mLoop = 1;
-  mpMenuSkyVideo = std::move(video);
+  Modes().mpMenuSkyVideo = std::move(video);
   return true;
 }
 
 // A looping clip ends only when it fails (1) or has no video (2): then the menu stands on
 // a still screen.
 void CGameApp::StepMenuSkyVideo() {
-  if (!mpMenuSkyVideo || !mpScreenBuffer) return;
-  const uint32_t step = mpMenuSkyVideo->CopyTo(mpScreenBuffer, 0, 0, mpScreenBuffer->GetWidth(),
-                                               mpScreenBuffer->GetHeight(), 0, 0, mpMenuSkyVideo->mWidth,
-                                               mpMenuSkyVideo->mHeight);
+  if (!Modes().mpMenuSkyVideo || !Display().mpScreenBuffer) return;
+  const uint32_t step = Modes().mpMenuSkyVideo->CopyTo(
+      Display().mpScreenBuffer, 0, 0, Display().mpScreenBuffer->GetWidth(), Display().mpScreenBuffer->GetHeight(), 0, 0,
+      Modes().mpMenuSkyVideo->mWidth, Modes().mpMenuSkyVideo->mHeight);
   if (step != 0) SetVideoSound();
 }
 
 void CGameApp::SetVideoSound() {
-  if (!mpMenuSkyVideo) return;
-  mpMenuSkyVideo->Stop();
-  mpMenuSkyVideo.reset();
+  if (!Modes().mpMenuSkyVideo) return;
+  Modes().mpMenuSkyVideo->Stop();
+  Modes().mpMenuSkyVideo.reset();
 }

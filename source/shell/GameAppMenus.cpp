@@ -13,6 +13,11 @@
 #include "screens/PlayMenuWindow.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 
 namespace {
@@ -40,21 +45,21 @@ constexpr int32_t kAddToParent = 1;
 }  // namespace
 
 void CGameApp::AddMenuCommandRows() {
-  mCommandTable.SetRow(kCommandGameSettings, [this] { OpenPlayMenu(); });
+  Commands().mCommandTable.SetRow(kCommandGameSettings, [this] { OpenPlayMenu(); });
 }
 
 void CGameApp::OpenPlayMenu() {
-  if (!mpRootWindow || GraphicWindow::FindWindowById(kPlayMenuWindowId)) return;
-  ++mPauseCount;
-  auto* menu = new PlayMenuWindow(PlayMenuDescription(GetGameMode()), kPlayMenuWindowId, mpRootWindow, this,
+  if (!Windows().mpRootWindow || GraphicWindow::FindWindowById(kPlayMenuWindowId)) return;
+  ++Flight().mPauseCount;
+  auto* menu = new PlayMenuWindow(PlayMenuDescription(GetGameMode()), kPlayMenuWindowId, Windows().mpRootWindow, this,
                                   kAddToParent);
   menu->Initialize();
-  menu->CenterInRect(*mpRootWindow);
+  menu->CenterInRect(*Windows().mpRootWindow);
 }
 
 void CGameApp::CloseRootWindow(int32_t windowId) {
-  if (!mpRootWindow) return;
-  if (GraphicWindow* window = mpRootWindow->FindChild(windowId)) window->Close();
+  if (!Windows().mpRootWindow) return;
+  if (GraphicWindow* window = Windows().mpRootWindow->FindChild(windowId)) window->Close();
 }
 
 int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
@@ -65,8 +70,8 @@ int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
       FlyFromMainMenu();
       return 1;
     case kMainMenuNewCareer:
-      mMainMenuScreen.Destroy();
-      mCareerScreen.mNewCareer = 1;
+      Modes().mMainMenuScreen.Destroy();
+      Career().mCareerScreen.mNewCareer = 1;
       LeaveMode(kModeMainMenu);
       EnterMode(kModeCareer);
       return 1;
@@ -74,7 +79,7 @@ int32_t CGameApp::DoMainMenuChoice(int32_t choice) {
     case kMainMenuNewUserGame: return OpenFromMainMenu(kStringOpenCityTitle, kStringCityFilter);
     case kMainMenuOpenUserGame: return OpenFromMainMenu(kStringOpenUserGameTitle, kStringUserGameFilter);
     case kMainMenuQuit:
-      mMainMenuScreen.Destroy();
+      Modes().mMainMenuScreen.Destroy();
       LeaveMode(kModeMainMenu);
       EnterMode(kModeQuit);
       return 1;
@@ -91,7 +96,7 @@ int32_t CGameApp::OpenFromMainMenu(int32_t titleId, int32_t filterId) {
 }
 
 void CGameApp::FlyFromMainMenu() {
-  mMainMenuScreen.Destroy();
+  Modes().mMainMenuScreen.Destroy();
   LeaveMode(kModeMainMenu);
   EnterFlightOnChosenCity();
 }
@@ -117,12 +122,12 @@ int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
     }
     case kPlayMenuLeaveCity:
       CloseRootWindow(kPlayMenuWindowId);
-      mLeaveCity = 1;
+      Windows().mLeaveCity = 1;
       ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kBoxYes | kBoxNo);
       return 1;
     case kMenuCancelled:
     case kPlayMenuContinue:
-      if (mPauseCount > 0) --mPauseCount;
+      if (Flight().mPauseCount > 0) --Flight().mPauseCount;
       CloseRootWindow(kPlayMenuWindowId);
       return 1;
     default: return 0;
@@ -130,8 +135,8 @@ int32_t CGameApp::DoGameSettingsChoice(int32_t choice) {
 }
 
 void CGameApp::ShowPlayMenuAgain() {
-  if (!mpRootWindow) return;
-  GraphicWindow* menu = mpRootWindow->FindChild(kPlayMenuWindowId);
+  if (!Windows().mpRootWindow) return;
+  GraphicWindow* menu = Windows().mpRootWindow->FindChild(kPlayMenuWindowId);
   if (!menu) return;
   GraphicWindow::AddToModalList(menu);
   GraphicWindow::AddToInputList(menu);

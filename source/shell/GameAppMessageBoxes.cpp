@@ -8,6 +8,8 @@
 #include "screens/MessageBoxWindow.h"
 #include "screens/TextEntryMessageBox.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/MessageBoxLook.h"
 
@@ -30,17 +32,17 @@ void OpenBox(MessageBoxWindow& box, const MessageBoxLook& look, const GraphicWin
 MessageBoxWindow* CGameApp::ShowMessageBox(int32_t windowId, const std::string& text, uint32_t buttons) {
   MessageBoxWindow* box = OpenMessageBox(windowId, text, buttons, this);
   if (!box) return nullptr;
-  ++mOpenBoxCount;
+  ++Windows().mOpenBoxCount;
   return AskInSystemBoxUnlessDrawn(box, text, buttons);
 }
 
 MessageBoxWindow* CGameApp::OpenMessageBox(int32_t windowId, const std::string& text, uint32_t buttons,
                                            CommandReceiver* answerTo) {
-  if (!mpRootWindow) return nullptr;
-  const MessageBoxLook& look = MessageBoxLookFor(CurrentMode(), mpHangarDayFlag);
-  auto* box = new MessageBoxWindow({0, 0, 0, 0}, buttons, text, windowId, mpRootWindow, answerTo, kAddToParent,
-                                   kCloseOnAnswer, look.boxBitmap, look.buttonBitmap, look.stripBitmap);
-  OpenBox(*box, look, *mpRootWindow);
+  if (!Windows().mpRootWindow) return nullptr;
+  const MessageBoxLook& look = MessageBoxLookFor(CurrentMode(), Modes().mpHangarDayFlag);
+  auto* box = new MessageBoxWindow({0, 0, 0, 0}, buttons, text, windowId, Windows().mpRootWindow, answerTo,
+                                   kAddToParent, kCloseOnAnswer, look.boxBitmap, look.buttonBitmap, look.stripBitmap);
+  OpenBox(*box, look, *Windows().mpRootWindow);
   return box;
 }
 
@@ -49,18 +51,18 @@ MessageBoxWindow* CGameApp::ShowStringMessage(int32_t windowId, int32_t stringId
 }
 
 int32_t CGameApp::ShowTextEntryBox() {
-  if (!mpRootWindow) return 0;
+  if (!Windows().mpRootWindow) return 0;
   const MessageBoxLook& look = DefaultMessageBoxLook();
   auto* box = new TextEntryMessageBox({0, 0, 0, 0}, kBoxOk | kBoxCancel, kStringCheatPrompt, "", kCheatBox,
-                                      mpRootWindow, this, kAddToParent, kCloseOnAnswer, kCheatFieldBackground,
+                                      Windows().mpRootWindow, this, kAddToParent, kCloseOnAnswer, kCheatFieldBackground,
                                       look.boxBitmap, look.buttonBitmap, look.stripBitmap);
-  OpenBox(*box, look, *mpRootWindow);
-  ++mOpenBoxCount;
+  OpenBox(*box, look, *Windows().mpRootWindow);
+  ++Windows().mOpenBoxCount;
   return 1;
 }
 
 void CGameApp::OnMessageBoxClosed() {
-  if (mOpenBoxCount > 0) --mOpenBoxCount;
+  if (Windows().mOpenBoxCount > 0) --Windows().mOpenBoxCount;
 }
 
 void CGameApp::ShowSystemInfo() { ShowMessageBox(kNoticeBox, BuildSystemReport(), kBoxOk); }

@@ -19,6 +19,11 @@
 #include "screens/MessageBoxButtons.h"
 #include "screens/MusicSwitches.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "sound/Radio.h"
 #include "sound/SoundEffects.h"
@@ -41,7 +46,7 @@ void CGameApp::Wait(uint32_t milliseconds) { std::this_thread::sleep_for(std::ch
 uint32_t CGameApp::RunMode() {
   switch (CurrentMode()) {
     case kModeQuit:
-      mQuitFlag = 1;
+      Modes().mQuitFlag = 1;
       DestroyScreens();
       platform::PostQuitMessage(0);
       break;
@@ -52,7 +57,7 @@ uint32_t CGameApp::RunMode() {
     case kModeMainMenu:
       StepMenuSkyVideo();
       Wait(kScreenWaitMs);
-      mWindowManager.DrawWindows();
+      Windows().mWindowManager.DrawWindows();
       Wait(kScreenWaitMs);
       break;
     case kModeHangar:
@@ -60,12 +65,12 @@ uint32_t CGameApp::RunMode() {
     case kModeMissionLog:
     case kModeInventory:
       Wait(kScreenWaitMs);
-      mWindowManager.DrawWindows();
+      Windows().mWindowManager.DrawWindows();
       Wait(kScreenWaitMs);
       break;
     default: break;
   }
-  if (mStatisticsOn) DrawStatisticsOverlay();
+  if (Display().mStatisticsOn) DrawStatisticsOverlay();
   DrawPaletteView();
   return 0;
 }
@@ -73,23 +78,23 @@ uint32_t CGameApp::RunMode() {
 // The chosen city's clip while it plays, else the selection: the root marks its windows
 // dirty on every draw, so the previews move.
 void CGameApp::RunCareerMode() {
-  if (mCareerVideoPlaying) {
+  if (Career().mCareerVideoPlaying) {
     StepCareerVideo();
     return;
   }
-  mWindowManager.DrawWindows();
+  Windows().mWindowManager.DrawWindows();
 }
 
 // Without its render buffers (a display that could not be built again) flight has no view
 // to draw, and shows its windows only.
 void CGameApp::RunFlightMode() {
-  if (mCockpitScreen.mFlightState != kFlightRunning || !mCockpitScreen.RenderBuffer()) {
-    mWindowManager.DrawWindows();
+  if (Flight().mCockpitScreen.mFlightState != kFlightRunning || !Flight().mCockpitScreen.RenderBuffer()) {
+    Windows().mWindowManager.DrawWindows();
     return;
   }
   try {
     RunGameFrame();
-    mWindowManager.DrawWindows();
+    Windows().mWindowManager.DrawWindows();
   } catch (const std::exception& error) {
     DebugPrintf("The game frame failed: %s\n", error.what());
     FailFlight();
@@ -104,13 +109,13 @@ void CGameApp::RunFlightMode() {
 
 // Nothing of the frame that threw may stay locked or drawn into.
 void CGameApp::FailFlight() {
-  mCockpitScreen.mFlightState = kFlightFailedWhileRunning;
+  Flight().mCockpitScreen.mFlightState = kFlightFailedWhileRunning;
   SetFrameBuffer(nullptr);
-  if (CBackBuffer* render = mCockpitScreen.RenderBuffer()) {
+  if (CBackBuffer* render = Flight().mCockpitScreen.RenderBuffer()) {
     while (render->mLockCount > 0) render->Unlock();
   }
-  if (mpScreenBuffer) {
-    while (mpScreenBuffer->mLockCount > 0) mpScreenBuffer->Unlock();
+  if (Display().mpScreenBuffer) {
+    while (Display().mpScreenBuffer->mLockCount > 0) Display().mpScreenBuffer->Unlock();
   }
   CloseRootChildren();
   ShowStringMessage(kUnrecoverableErrorBox, kStringUnrecoverableError, kBoxYes | kBoxNo);
@@ -119,9 +124,9 @@ void CGameApp::FailFlight() {
 void CGameApp::StartIntro() {
   std::string path;
   if (gDataPaths.GetPathString(kDataVideo, 0, "intro.smk", path) && platform::RegularFileExists(path)) {
-    mpIntroVideo = std::make_unique<SmackerPlayer>(path.c_str(), kIntroWidth, kIntroHeight);
-    mpIntroVideo->SetWindow(mpMainWindow);
-    mpIntroVideo->Open(nullptr, kVideoOpenFlags, kVideoExtraValue);
+    Modes().mpIntroVideo = std::make_unique<SmackerPlayer>(path.c_str(), kIntroWidth, kIntroHeight);
+    Modes().mpIntroVideo->SetWindow(Display().mpMainWindow);
+    Modes().mpIntroVideo->Open(nullptr, kVideoOpenFlags, kVideoExtraValue);
   }
   LeaveMode(kModeIntroStart);
   EnterMode(kModeIntro);
@@ -129,20 +134,20 @@ void CGameApp::StartIntro() {
 }
 
 void CGameApp::StepIntro() {
-  if (mpIntroVideo && mpIntroVideo->DrawToWindow() == 0) return;
+  if (Modes().mpIntroVideo && Modes().mpIntroVideo->DrawToWindow() == 0) return;
   LeaveMode(kModeIntro);
   EnterMode(kModeMainMenu);
 }
 
 uint32_t CGameApp::IdleWaitMs() const {
-  if (!mActive) return kInactiveWaitMs;
-  if (CurrentMode() == kModeIntro && mpIntroVideo)
-    return std::min(mpIntroVideo->MillisecondsUntilNextFrame(), kInactiveWaitMs);
+  if (!Modes().mActive) return kInactiveWaitMs;
+  if (CurrentMode() == kModeIntro && Modes().mpIntroVideo)
+    return std::min(Modes().mpIntroVideo->MillisecondsUntilNextFrame(), kInactiveWaitMs);
   return CApplication::IdleWaitMs();
 }
 
 void CGameApp::ClearScreen(uint32_t colour) {
-  if (mpScreenBuffer) mpScreenBuffer->ClearSurfaces(colour);
+  if (Display().mpScreenBuffer) Display().mpScreenBuffer->ClearSurfaces(colour);
 }
 
 int32_t CGameApp::EnterMode(int32_t mode) {
@@ -150,13 +155,13 @@ int32_t CGameApp::EnterMode(int32_t mode) {
     case kModeStartup:
     case kModeIntroStart:
     case kModeIntro:
-      mRedraw = 0;
-      mModeStack.push_back(mode);
+      Modes().mRedraw = 0;
+      Modes().mModeStack.push_back(mode);
       return 1;
     case kModeQuit:
-      mRedraw = 1;
-      mModeStack.push_back(mode);
-      mQuitFlag = 0;
+      Modes().mRedraw = 1;
+      Modes().mModeStack.push_back(mode);
+      Modes().mQuitFlag = 0;
       return 1;
     case kModeFlight: EnterFlight(); return 1;
     case kModeMainMenu:
@@ -167,37 +172,37 @@ int32_t CGameApp::EnterMode(int32_t mode) {
     case kModeInventory: break;
     default: return 0;
   }
-  mRedraw = 1;
+  Modes().mRedraw = 1;
   if (mode != kModeMainMenu) ClearScreen(0);
-  mModeStack.push_back(mode);
+  Modes().mModeStack.push_back(mode);
   ScreenHolder* holder = ScreenHolderForMode(mode);
-  holder->Attach(this, mpRootWindow);
+  holder->Attach(this, Windows().mpRootWindow);
   holder->Create();
-  if (mode == kModeHangar) mpHangarDayFlag = mHangarScreen.DayFlag();
+  if (mode == kModeHangar) Modes().mpHangarDayFlag = Modes().mHangarScreen.DayFlag();
   // The inventory keeps the colours of the hangar under it.
-  if (mode != kModeInventory && holder->LoadPalette()) holder->ApplyPalette(mpScreenBuffer);
+  if (mode != kModeInventory && holder->LoadPalette()) holder->ApplyPalette(Display().mpScreenBuffer);
   if (mode == kModeMainMenu) PlayMenuSkyVideo();
   return 1;
 }
 
 int32_t CGameApp::LeaveMode(int32_t mode) {
-  auto entry = std::find(mModeStack.rbegin(), mModeStack.rend(), mode);
-  if (entry == mModeStack.rend()) return 0;
+  auto entry = std::find(Modes().mModeStack.rbegin(), Modes().mModeStack.rend(), mode);
+  if (entry == Modes().mModeStack.rend()) return 0;
   switch (mode) {
     case kModeIntro:
-      if (mpIntroVideo) mpIntroVideo->Stop();
-      mpIntroVideo.reset();
+      if (Modes().mpIntroVideo) Modes().mpIntroVideo->Stop();
+      Modes().mpIntroVideo.reset();
       ClearScreen(0);
       break;
     case kModeMainMenu:
       ClearScreen(0);
       SetVideoSound();
-      mMainMenuScreen.Destroy();
+      Modes().mMainMenuScreen.Destroy();
       break;
     case kModeCareer:
       ClearScreen(0);
       StopCareerVideo();
-      mCareerScreen.Destroy();
+      Career().mCareerScreen.Destroy();
       break;
     case kModeFlight:
       LogCityEntry();
@@ -205,13 +210,13 @@ int32_t CGameApp::LeaveMode(int32_t mode) {
       gRadio.SetPlaying(0);
       StopAllSoundEffects();
       ClearScreen(0);
-      mCockpitScreen.Destroy();
-      mCockpitScreen.DestroyRenderBuffers();
-      mViewSelected = false;
+      Flight().mCockpitScreen.Destroy();
+      Flight().mCockpitScreen.DestroyRenderBuffers();
+      Display().mViewSelected = false;
       break;
     case kModeHangar:
-      mpHangarDayFlag = nullptr;
-      mHangarScreen.Destroy();
+      Modes().mpHangarDayFlag = nullptr;
+      Modes().mHangarScreen.Destroy();
       break;
     case kModeCatalog:
     case kModeMissionLog:
@@ -219,45 +224,45 @@ int32_t CGameApp::LeaveMode(int32_t mode) {
     default: break;
   }
   // The screen's teardown may have left or entered modes: the entry is found again.
-  entry = std::find(mModeStack.rbegin(), mModeStack.rend(), mode);
-  if (entry != mModeStack.rend()) mModeStack.erase(std::next(entry).base());
+  entry = std::find(Modes().mModeStack.rbegin(), Modes().mModeStack.rend(), mode);
+  if (entry != Modes().mModeStack.rend()) Modes().mModeStack.erase(std::next(entry).base());
   return 1;
 }
 
 ScreenHolder* CGameApp::ScreenHolderForMode(int32_t mode) {
   switch (mode) {
-    case kModeMainMenu: return &mMainMenuScreen;
-    case kModeCareer: return &mCareerScreen;
+    case kModeMainMenu: return &Modes().mMainMenuScreen;
+    case kModeCareer: return &Career().mCareerScreen;
     default: return HolderForMode(mode);
   }
 }
 
 void CGameApp::DestroyScreens() {
   for (;;) {
-    auto entry = std::find_if(mModeStack.rbegin(), mModeStack.rend(),
+    auto entry = std::find_if(Modes().mModeStack.rbegin(), Modes().mModeStack.rend(),
                               [](int32_t code) { return code != kModeStartup && code != kModeQuit; });
-    if (entry == mModeStack.rend()) break;
+    if (entry == Modes().mModeStack.rend()) break;
     LeaveMode(*entry);
   }
-  mpHangarDayFlag = nullptr;
+  Modes().mpHangarDayFlag = nullptr;
   CloseRootChildren();
 }
 
 void CGameApp::CloseRootChildren() {
-  mpHangarDayFlag = nullptr;
+  Modes().mpHangarDayFlag = nullptr;
   for (int32_t mode : {kModeMainMenu, kModeCareer, kModeFlight, kModeHangar, kModeCatalog, kModeMissionLog,
                        kModeInventory})
     ScreenHolderForMode(mode)->ForgetWindows();
   // The check-up goes with them, and no longer holds the game paused.
-  mpCheckupWindow = nullptr;
-  LowerPauseCountFor(mCheckupPaused);
-  if (!mpRootWindow) return;
-  DispatchBracket bracket(&mWindowManager);
-  const std::vector<GraphicWindow*> windows = mpRootWindow->mChildren;
+  Windows().mpCheckupWindow = nullptr;
+  LowerPauseCountFor(Windows().mCheckupPaused);
+  if (!Windows().mpRootWindow) return;
+  DispatchBracket bracket(&Windows().mWindowManager);
+  const std::vector<GraphicWindow*> windows = Windows().mpRootWindow->mChildren;
   for (GraphicWindow* window : windows) window->Close();
 }
 
 void CGameApp::ReloadScreenPalette() {
   ScreenHolder* holder = ScreenHolderForMode(CurrentMode());
-  if (holder && holder->LoadPalette()) holder->ApplyPalette(mpScreenBuffer);
+  if (holder && holder->LoadPalette()) holder->ApplyPalette(Display().mpScreenBuffer);
 }

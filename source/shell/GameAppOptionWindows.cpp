@@ -15,6 +15,9 @@
 #include "sound/Radio.h"
 #include "sound/SoundEffects.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppSettings.h"
+#include "shell/GameAppWindows.h"
 
 namespace {
 
@@ -26,25 +29,25 @@ bool IsOkOrCancel(int32_t code) { return code == kOkReport || code == kCancelRep
 }  // namespace
 
 void CGameApp::OpenKeyboardList() {
-  if (!mpRootWindow || mpRootWindow->FindChild(KeyboardListWindow::kWindowId)) return;
-  ++mPauseCount;
-  mKeyboardListPaused = true;
-  auto* window = new KeyboardListWindow(mpRootWindow, this);
+  if (!Windows().mpRootWindow || Windows().mpRootWindow->FindChild(KeyboardListWindow::kWindowId)) return;
+  ++Flight().mPauseCount;
+  Windows().mKeyboardListPaused = true;
+  auto* window = new KeyboardListWindow(Windows().mpRootWindow, this);
   window->Initialize();
-  window->CenterInRect(*mpRootWindow);
-  window->AddBindings(mCockpitScreen.mCommandMap.Bindings());
+  window->CenterInRect(*Windows().mpRootWindow);
+  window->AddBindings(Flight().mCockpitScreen.mCommandMap.Bindings());
 }
 
 // The window closes itself after its report.
-void CGameApp::CloseKeyboardList() { LowerPauseCountFor(mKeyboardListPaused); }
+void CGameApp::CloseKeyboardList() { LowerPauseCountFor(Windows().mKeyboardListPaused); }
 
 void CGameApp::OpenCitySettings() {
-  if (!mpRootWindow || mpRootWindow->FindChild(CitySettingsWindow::kWindowId)) return;
-  ++mPauseCount;
-  mCitySettingsPaused = true;
-  auto* window = new CitySettingsWindow({0, 0, 1, 1}, CitySettingsWindow::kWindowId, mpRootWindow, this, 1);
+  if (!Windows().mpRootWindow || Windows().mpRootWindow->FindChild(CitySettingsWindow::kWindowId)) return;
+  ++Flight().mPauseCount;
+  Windows().mCitySettingsPaused = true;
+  auto* window = new CitySettingsWindow({0, 0, 1, 1}, CitySettingsWindow::kWindowId, Windows().mpRootWindow, this, 1);
   window->Initialize();
-  window->CenterInRect(*mpRootWindow);
+  window->CenterInRect(*Windows().mpRootWindow);
   const CityRecord& city = GetCityRecord();
   CitySettingsWindow::Values values{city.difficulty};
   for (size_t k = 0; k < city.weights.size(); ++k) values[k + 1] = city.weights[k];
@@ -63,23 +66,24 @@ void CGameApp::CloseCitySettings(CitySettingsWindow& window, int32_t code) {
     SetCityRecord(city);
     std::array<uint8_t, kCityRecordBytes> bytes{};
     WriteCityRecord(city, bytes.data());
-    mPrefs.SetData(kUserCityPrefsId, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    Settings().mPrefs.SetData(kUserCityPrefsId, bytes.data(), static_cast<uint32_t>(bytes.size()));
   }
   window.Close();
-  LowerPauseCountFor(mCitySettingsPaused);
+  LowerPauseCountFor(Windows().mCitySettingsPaused);
 }
 
 // The game pauses under the graphics options only in flight; the fog is the view depth
 // as a percentage.
 void CGameApp::OpenGraphicsOptions() {
-  if (!mpRootWindow || mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId)) return;
-  mGraphicsOptionsPaused = CurrentMode() == kModeFlight;
-  if (mGraphicsOptionsPaused) ++mPauseCount;
-  auto* window = new GraphicsOptionsWindow({0, 0, 1, 1}, GraphicsOptionsWindow::kWindowId, mpRootWindow, this, 1);
+  if (!Windows().mpRootWindow || Windows().mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId)) return;
+  Windows().mGraphicsOptionsPaused = CurrentMode() == kModeFlight;
+  if (Windows().mGraphicsOptionsPaused) ++Flight().mPauseCount;
+  auto* window =
+      new GraphicsOptionsWindow({0, 0, 1, 1}, GraphicsOptionsWindow::kWindowId, Windows().mpRootWindow, this, 1);
   window->Initialize();
-  window->CenterInRect(*mpRootWindow);
-  window->SetSettings({mOptionWords[0], mOptionWords[1], mOptionWords[2], mOptionWords[3],
-                       ViewGridSizeToPercent(GetViewGridSize())});
+  window->CenterInRect(*Windows().mpRootWindow);
+  window->SetSettings({Settings().mOptionWords[0], Settings().mOptionWords[1], Settings().mOptionWords[2],
+                       Settings().mOptionWords[3], ViewGridSizeToPercent(GetViewGridSize())});
 }
 
 // OK stores the four option words, hands the engine its texture switches and sets the
@@ -88,26 +92,26 @@ void CGameApp::CloseGraphicsOptions(GraphicsOptionsWindow& window, int32_t code)
   if (code == kOkReport) {
     GraphicsSettings settings;
     window.GetSettings(settings);
-    mOptionWords[0] = settings.buildingTextures;
-    mOptionWords[1] = settings.groundTextures;
-    mOptionWords[2] = settings.skyAndClouds;
-    mOptionWords[3] = settings.resolutionPolicy;
-    SetObjectTextures(mOptionWords[0]);
-    SetTerrainTextures(mOptionWords[1]);
+    Settings().mOptionWords[0] = settings.buildingTextures;
+    Settings().mOptionWords[1] = settings.groundTextures;
+    Settings().mOptionWords[2] = settings.skyAndClouds;
+    Settings().mOptionWords[3] = settings.resolutionPolicy;
+    SetObjectTextures(Settings().mOptionWords[0]);
+    SetTerrainTextures(Settings().mOptionWords[1]);
     SetViewDepthPercent(settings.fogCloseness);
   }
   window.Close();
-  LowerPauseCountFor(mGraphicsOptionsPaused);
+  LowerPauseCountFor(Windows().mGraphicsOptionsPaused);
 }
 
 // The game pauses under the sound options only in flight.
 void CGameApp::OpenSoundOptions() {
-  if (!mpRootWindow || mpRootWindow->FindChild(SoundOptionsWindow::kWindowId)) return;
-  mSoundOptionsPaused = CurrentMode() == kModeFlight;
-  if (mSoundOptionsPaused) ++mPauseCount;
-  auto* window = new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, mpRootWindow, this, 1);
+  if (!Windows().mpRootWindow || Windows().mpRootWindow->FindChild(SoundOptionsWindow::kWindowId)) return;
+  Windows().mSoundOptionsPaused = CurrentMode() == kModeFlight;
+  if (Windows().mSoundOptionsPaused) ++Flight().mPauseCount;
+  auto* window = new SoundOptionsWindow({0, 0, 1, 1}, SoundOptionsWindow::kWindowId, Windows().mpRootWindow, this, 1);
   window->Initialize();
-  window->CenterInRect(*mpRootWindow);
+  window->CenterInRect(*Windows().mpRootWindow);
   const int32_t effects = StoredEffectVolume();
   window->SetEffectVolume(&effects);
   RadioState radio;
@@ -129,7 +133,7 @@ void CGameApp::CloseSoundOptions(SoundOptionsWindow& window, int32_t code) {
       MusicOff();
   }
   window.Close();
-  LowerPauseCountFor(mSoundOptionsPaused);
+  LowerPauseCountFor(Windows().mSoundOptionsPaused);
 }
 
 int32_t CGameApp::AnswerGraphicsOptions(GraphicWindow* sender, int32_t code, intptr_t) {
@@ -173,5 +177,5 @@ int32_t CGameApp::AnswerKeyboardList(GraphicWindow*, int32_t code, intptr_t) {
 void CGameApp::LowerPauseCountFor(bool& raised) {
   if (!raised) return;
   raised = false;
-  if (mPauseCount > 0) --mPauseCount;
+  if (Flight().mPauseCount > 0) --Flight().mPauseCount;
 }

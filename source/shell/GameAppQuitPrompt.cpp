@@ -6,6 +6,8 @@
 #include "screens/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/SaveGameFile.h"
 
@@ -18,8 +20,8 @@ constexpr int32_t kAnswerYes = kBoxYes;
 }  // namespace
 
 void CGameApp::ShowQuitPrompt() {
-  if (mQuitPromptOpen) return;
-  mQuitPromptOpen = 1;
+  if (Windows().mQuitPromptOpen) return;
+  Windows().mQuitPromptOpen = 1;
   if (CurrentMode() < kModeFlight) {
     EnterMode(kModeQuit);
     return;
@@ -30,12 +32,12 @@ void CGameApp::ShowQuitPrompt() {
 int32_t CGameApp::AnswerQuitPrompt(GraphicWindow*, int32_t code, intptr_t) {
   OnMessageBoxClosed();
   if (code != kAnswerYes) {
-    mQuitPromptOpen = 0;
+    Windows().mQuitPromptOpen = 0;
     return 1;
   }
-  mQuitConfirmed = 1;
+  Windows().mQuitConfirmed = 1;
   if (CurrentMode() < kModeFlight) {
-    mQuitPromptOpen = 0;
+    Windows().mQuitPromptOpen = 0;
     DestroyScreens();
     EnterMode(kModeQuit);
     return 1;
@@ -53,7 +55,7 @@ int32_t CGameApp::SaveCurrentGame() {
 // stays in the city.
 int32_t CGameApp::AnswerSavePrompt(GraphicWindow*, int32_t code, intptr_t) {
   OnMessageBoxClosed();
-  mQuitPromptOpen = 0;
+  Windows().mQuitPromptOpen = 0;
   if (code != kAnswerYes) {
     ContinueAfterBox();
     return 1;
@@ -65,8 +67,8 @@ int32_t CGameApp::AnswerSavePrompt(GraphicWindow*, int32_t code, intptr_t) {
     ContinueAfterBox();
   } else {
     // The city is kept, and the game goes on: the menu that asked to leave is gone.
-    if (mLeaveCity) mPauseCount = 0;
-    mLeaveCity = 0;
+    if (Windows().mLeaveCity) Flight().mPauseCount = 0;
+    Windows().mLeaveCity = 0;
     ReportFileError(result);
   }
   return 1;
@@ -81,14 +83,14 @@ void CGameApp::ShowSaveResult(int32_t result) {
 }
 
 void CGameApp::ContinueAfterBox() {
-  if (mQuitConfirmed) {
+  if (Windows().mQuitConfirmed) {
     DestroyScreens();
     EnterMode(kModeQuit);
     return;
   }
-  if (!mLeaveCity) return;
-  mLeaveCity = 0;
-  mPauseCount = 0;
+  if (!Windows().mLeaveCity) return;
+  Windows().mLeaveCity = 0;
+  Flight().mPauseCount = 0;
   LeaveMode(kModeFlight);
   // A world that met a damaged file as it ran is let go, so the next flight reads the data
   // set again.

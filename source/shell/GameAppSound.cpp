@@ -11,6 +11,8 @@
 #include "platform/MessageBox.h"
 #include "screens/ControlClickSound.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppSettings.h"
 #include "sound/SoundEffectVolumeListener.h"
 #include "sound/SoundBank.h"
 #include "sound/SoundEffects.h"
@@ -39,7 +41,7 @@ VolumeRecord ReadVolumeRecord(const PrefsFile& prefs) {
 
 void CGameApp::PrepareSound() {
   mSoundPrepared = true;
-  if (!InitSoundEffects(mpMainWindow->mWindow))
+  if (!InitSoundEffects(Display().mpMainWindow->mWindow))
     platform::ShowMessageBox(LocalizedString(kStringSoundFailed), kGameTitle, platform::MB_OK);
   LoadEffectVolume();
   gSoundEffectVolumeListener.Register();
@@ -71,12 +73,12 @@ void CGameApp::ReleaseSound() {
 
 void CGameApp::LoadEffectVolume() { SetMasterEffectVolume(StoredEffectVolume()); }
 
-int32_t CGameApp::StoredEffectVolume() const { return ReadVolumeRecord(mPrefs)[0]; }
+int32_t CGameApp::StoredEffectVolume() const { return ReadVolumeRecord(Settings().mPrefs)[0]; }
 
 void CGameApp::SetEffectVolume(int32_t volume) {
-  VolumeRecord volumes = ReadVolumeRecord(mPrefs);
+  VolumeRecord volumes = ReadVolumeRecord(Settings().mPrefs);
   volumes[0] = std::clamp(volume, 0, kFullVolume);
   uint8_t bytes[kEffectVolumeRecordSize];
   for (size_t i = 0; i < volumes.size(); ++i) platform::WriteLE32(bytes + 4 * i, static_cast<uint32_t>(volumes[i]));
-  mPrefs.SetData(kEffectVolumeRecordId, bytes, sizeof bytes);
+  Settings().mPrefs.SetData(kEffectVolumeRecordId, bytes, sizeof bytes);
 }

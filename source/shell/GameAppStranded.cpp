@@ -4,21 +4,23 @@
 #include "StringIds.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 
 void CGameApp::OfferLeaveWhenStranded() {
   if (!TakeStrandedNotice()) return;
-  ++mPauseCount;
+  ++Flight().mPauseCount;
   ShowStringMessage(kStrandedBox, kStringStrandedQuestion, kBoxYes | kBoxNo);
 }
 
 int32_t CGameApp::AnswerStrandedBox(GraphicWindow*, int32_t code, intptr_t) {
   OnMessageBoxClosed();
   if (code != kBoxYes) {
-    if (mPauseCount > 0) --mPauseCount;
+    if (Flight().mPauseCount > 0) --Flight().mPauseCount;
     return 1;
   }
-  mLeaveCity = 1;
+  Windows().mLeaveCity = 1;
   ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kBoxYes | kBoxNo);
   return 1;
 }

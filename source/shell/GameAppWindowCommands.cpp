@@ -13,7 +13,10 @@
 #include "screens/MissionLogWindow.h"
 #include "screens/SoundOptionsWindow.h"
 #include "screens/TextEntryMessageBox.h"
+#include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 
 namespace {
@@ -29,7 +32,7 @@ int32_t MenuChoice(int32_t code, intptr_t value) {
 }  // namespace
 
 void CGameApp::AddWindowCommandRows() {
-  mWindowCommandRows = {
+  Windows().mWindowCommandRows = {
       {kMainMenuWindowId, &CGameApp::AnswerMainMenu},
       {kPlayMenuWindowId, &CGameApp::AnswerPlayMenu},
       {GraphicsOptionsWindow::kWindowId, &CGameApp::AnswerGraphicsOptions},
@@ -55,8 +58,8 @@ void CGameApp::AddWindowCommandRows() {
 }
 
 int32_t CGameApp::OnWindowCommand(GraphicWindow* sender, int32_t windowId, int32_t code, intptr_t value) {
-  auto row = mWindowCommandRows.find(windowId);
-  if (row == mWindowCommandRows.end()) return 0;
+  auto row = Windows().mWindowCommandRows.find(windowId);
+  if (row == Windows().mWindowCommandRows.end()) return 0;
   return (this->*row->second)(sender, code, value);
 }
 
@@ -80,9 +83,9 @@ int32_t CGameApp::AnswerCheatBox(GraphicWindow* sender, int32_t code, intptr_t) 
 int32_t CGameApp::AnswerHangar(GraphicWindow*, int32_t code, intptr_t value) {
   if (code != kHangarChoiceCode || value == 0) return 0;
   switch (*reinterpret_cast<const int32_t*>(value)) {
-    case kHangarCatalog: mHangarScreen.Suspend(); return EnterMode(kModeCatalog);
-    case kHangarMissionLog: mHangarScreen.Suspend(); return EnterMode(kModeMissionLog);
-    case kHangarInventory: mHangarScreen.Suspend(); return EnterMode(kModeInventory);
+    case kHangarCatalog: Modes().mHangarScreen.Suspend(); return EnterMode(kModeCatalog);
+    case kHangarMissionLog: Modes().mHangarScreen.Suspend(); return EnterMode(kModeMissionLog);
+    case kHangarInventory: Modes().mHangarScreen.Suspend(); return EnterMode(kModeInventory);
     case kHangarExit: ExecuteCommand(kCommandLeaveScreen); return 1;
     default: return 0;
   }

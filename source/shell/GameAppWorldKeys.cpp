@@ -3,21 +3,23 @@
 #include "game/camera/ViewState.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppSettings.h"
 
 // The world's key commands: the camera's views, the view depth, the textures and day or night.
 
 void CGameApp::AddWorldKeyRows() {
-  mCommandTable.SetRow(kCommandCycleChaseViews, [] { SwapChaseViews(); });
-  mCommandTable.SetRow(kCommandChangeView, [] { SwapCockpitView(); });
-  mCommandTable.SetRow(kCommandMoveFogNear, [] { ViewDepthNearer(); });
-  mCommandTable.SetRow(kCommandMoveFogFar, [] { ViewDepthFarther(); });
-  mCommandTable.SetRow(kCommandToggleObjectTexture, [this] {
-    mOptionWords[0] = mOptionWords[0] ? 0 : 1;
-    SetObjectTextures(mOptionWords[0]);
+  Commands().mCommandTable.SetRow(kCommandCycleChaseViews, [] { SwapChaseViews(); });
+  Commands().mCommandTable.SetRow(kCommandChangeView, [] { SwapCockpitView(); });
+  Commands().mCommandTable.SetRow(kCommandMoveFogNear, [] { ViewDepthNearer(); });
+  Commands().mCommandTable.SetRow(kCommandMoveFogFar, [] { ViewDepthFarther(); });
+  Commands().mCommandTable.SetRow(kCommandToggleObjectTexture, [this] {
+    Settings().mOptionWords[0] = Settings().mOptionWords[0] ? 0 : 1;
+    SetObjectTextures(Settings().mOptionWords[0]);
   });
-  mCommandTable.SetRow(kCommandToggleGroundTexture, [this] {
-    mOptionWords[1] = mOptionWords[1] ? 0 : 1;
-    SetTerrainTextures(mOptionWords[1]);
+  Commands().mCommandTable.SetRow(kCommandToggleGroundTexture, [this] {
+    Settings().mOptionWords[1] = Settings().mOptionWords[1] ? 0 : 1;
+    SetTerrainTextures(Settings().mOptionWords[1]);
   });
-  mCommandTable.SetRow(kCommandToggleDayNight, [] { ToggleDayNight(); });
+  Commands().mCommandTable.SetRow(kCommandToggleDayNight, [] { ToggleDayNight(); });
 }

@@ -3,6 +3,7 @@
 #include "Drovane/input/KeyboardState.h"
 #include "shell/CommandMap.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
 
 namespace {
 constexpr int32_t kLeftButton = 1;
@@ -15,12 +16,12 @@ int32_t GameCommander::OnMouseMove(int32_t x, int32_t y) {
 }
 
 int32_t GameCommander::Activate() {
-  if (mpApplication) mpApplication->mActive = 1;
+  if (mpApplication) mpApplication->Modes().mActive = 1;
   return 0;
 }
 
 int32_t GameCommander::Deactivate() {
-  if (mpApplication) mpApplication->mActive = 0;
+  if (mpApplication) mpApplication->Modes().mActive = 0;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "game/P3Tweak.h"
 #include "platform/MessageQueue.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
 
 namespace {
 
@@ -13,11 +14,11 @@ class TweakCommand : public DebugCommand {
 public:
   TweakCommand() : DebugCommand("tweak", "tweak (re-reads every tuning section from pel3d.twk)") {}
   void Execute(const std::string&) override {
-    if (!gpGameApp || !gpGameApp->mpMainWindow) {
+    if (!gpGameApp || !gpGameApp->Display().mpMainWindow) {
       DebugPrintf("No main window to send the tuning message to.");
       return;
     }
-    platform::PostMessage(gpGameApp->mpMainWindow->mWindow, TweakMessageId(), 0, 0);
+    platform::PostMessage(gpGameApp->Display().mpMainWindow->mWindow, TweakMessageId(), 0, 0);
   }
 };
 

@@ -16,6 +16,9 @@
 #include "screens/CheckupWindow.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageLines.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 
 namespace career_scenario {
 
@@ -63,7 +66,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(TakeAMoment());
     PressKey(platform::VK_RETURN);
     if (app->CurrentMode() == kModeCareer) {
-      ASSERT_NE(app->mCareerVideoPlaying, 0) << "the chosen city's clip plays";
+      ASSERT_NE(app->Career().mCareerVideoPlaying, 0) << "the chosen city's clip plays";
       PlayFor(0.3);
       ASSERT_NO_FATAL_FAILURE(TakeAMoment());
       PressKey(platform::VK_ESCAPE);
@@ -94,9 +97,9 @@ protected:
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
         << "the player boarded again, " << HeliSummary() << ", the player at " << OnFootSummary();
-    ASSERT_TRUE(Until([&] { return app->mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
+    ASSERT_TRUE(Until([&] { return app->Windows().mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
     const Fixedpoint before = Heli().fuel;
-    app->CloseCheckupWindow(app->mpCheckupWindow, kAccept);
+    app->CloseCheckupWindow(app->Windows().mpCheckupWindow, kAccept);
     ASSERT_GT(Heli().fuel, before);
   }
 
@@ -148,7 +151,7 @@ protected:
   // and the points started afresh.
   void ExpectFlyingTheNextCity(const CareerStanding& left) {
     ASSERT_NO_FATAL_FAILURE(ChooseTheSelectedCity());
-    ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+    ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
     EXPECT_EQ(GetGameMode(), kGameModeCareer);
     EXPECT_EQ(CurrentCareerCity(), kAfterFirstCity[0]);
     EXPECT_EQ(CareerNextChoices(), kAfterFirstCity) << "the cities city 0 leads to are offered next";

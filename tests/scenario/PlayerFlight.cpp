@@ -14,6 +14,8 @@
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/MenuWindow.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
 #include "sound/Radio.h"
 #include "support/ScreenPixels.h"
 
@@ -94,8 +96,8 @@ void PlayerFlight::FramesFor(double seconds) {
   for (const double end = Seconds() + seconds; Seconds() < end;) Frame();
 }
 
-void PlayerFlight::Hold(int32_t command) { app->mCockpitScreen.mCommandMap.Hold(command); }
-void PlayerFlight::Release(int32_t command) { app->mCockpitScreen.mCommandMap.Release(command); }
+void PlayerFlight::Hold(int32_t command) { app->Flight().mCockpitScreen.mCommandMap.Hold(command); }
+void PlayerFlight::Release(int32_t command) { app->Flight().mCockpitScreen.mCommandMap.Release(command); }
 
 HeliRec& PlayerFlight::Heli() { return *gCurrentHeli; }
 
@@ -105,7 +107,7 @@ uint32_t PlayerFlight::WorldSteps() const { return gRadarPhaseCounter - mStartSt
 
 double PlayerFlight::Seconds() const { return (clock.systemMs - mStartMs) / 1000.0; }
 
-std::vector<uint8_t> PlayerFlight::Screen() const { return ScreenPixels(*app->mpScreenBuffer); }
+std::vector<uint8_t> PlayerFlight::Screen() const { return ScreenPixels(*app->Display().mpScreenBuffer); }
 
 void HeadingTrack::Add(double degrees) {
   double step = std::remainder(degrees - mLast, 360.0);

@@ -10,6 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 #include "shell/WorldRunningState.h"
 #include "support/DaytimeWallClock.h"
 
@@ -28,15 +30,15 @@ void PrepareProgram(platform::ManualClock& clock, uint32_t startMs, std::vector<
 void StartProgram(CGameApp& app, std::optional<ScopedEnvironment>& dataSet) {
   dataSet.emplace("HALVORINE_DATA", HALVORINE_DATA_SET);
   StoreCommandLine("-w");
-  app.mDesktopMode = {1024, 768, 8};
+  app.Display().mDesktopMode = {1024, 768, 8};
   gpApplication = &app;
   ASSERT_EQ(app.Startup(), 0u);
   ASSERT_EQ(app.PrepareGame(), 0u);
-  app.mModeStack = {kModeStartup};
+  app.Modes().mModeStack = {kModeStartup};
 }
 
 void StopProgram(std::unique_ptr<CGameApp> app) {
-  if (app && app->mpMainWindow) app->FinishGame();
+  if (app && app->Display().mpMainWindow) app->FinishGame();
   app.reset();
   gpApplication = nullptr;
   platform::SetMessageBoxHandler({});

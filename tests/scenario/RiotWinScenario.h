@@ -19,6 +19,7 @@
 #include "game/world/WorldGlobals.h"
 #include "scenario/MissionPlays.h"
 #include "screens/CheckupWindow.h"
+#include "shell/GameAppWindows.h"
 
 namespace riot_win_scenario {
 
@@ -137,8 +138,8 @@ protected:
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
         << "the player boarded again, " << HeliSummary() << ", the player at " << OnFootSummary();
-    ASSERT_TRUE(Until([&] { return app->mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
-    CheckupWindow& window = *app->mpCheckupWindow;
+    ASSERT_TRUE(Until([&] { return app->Windows().mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
+    CheckupWindow& window = *app->Windows().mpCheckupWindow;
     int32_t left = MoneyNow();
     for (const int32_t id : {CheckupWindow::kTeargasSlider, CheckupWindow::kFuelSlider, CheckupWindow::kRepairSlider}) {
       SliderWindow& slider = *window.Slider(id);
@@ -149,7 +150,7 @@ protected:
     }
     const int32_t before = GetTeargas(), money = MoneyNow();
     window.DoCommand(nullptr, OkCancelDialog::kOkId, kControlChanged, 0);
-    ASSERT_EQ(app->mpCheckupWindow, nullptr) << "the check-up took the money";
+    ASSERT_EQ(app->Windows().mpCheckupWindow, nullptr) << "the check-up took the money";
     ASSERT_GT(GetTeargas(), before) << "tear gas bought with " << money;
     // The scenario's accounts start again after the check-up, as after the catalog.
     startMoney += MoneyNow() - money;

@@ -35,6 +35,10 @@
 #include "screens/CatalogTrade.h"
 #include "screens/CheckupWindow.h"
 #include "shell/FileErrors.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/GameFileKind.h"
 #include "shell/SaveGameFile.h"
 #include "scenario/ProgramStart.h"
@@ -141,7 +145,7 @@ void ScenarioGame::EndGame() {
   ReleaseAll();
   // Watched, the outcome stays on the screen a while before the window closes.
   constexpr double kWatchedLingerSeconds = 15;
-  if (WatchSpeed() > 0 && app && app->mpMainWindow) PlayFor(kWatchedLingerSeconds * WatchSpeed());
+  if (WatchSpeed() > 0 && app && app->Display().mpMainWindow) PlayFor(kWatchedLingerSeconds * WatchSpeed());
   StopProgram(std::move(app));
   SetWorldAssertRecorder({});
 }
@@ -231,7 +235,7 @@ int32_t ScenarioGame::Step() {
   do {
     // While the world stands the last frame is cut short: a step's time is the same at every
     // display rate, and so is the clock when a world starts.
-    const bool standing = app->CurrentMode() != kModeFlight || app->mPauseCount > 0;
+    const bool standing = app->CurrentMode() != kModeFlight || app->Flight().mPauseCount > 0;
     const uint32_t ms = standing ? std::min(DisplayFrameMs(), kWorldStepMs - spentMs) : DisplayFrameMs();
     DisplayFrame(ms);
     spentMs += ms;
@@ -286,9 +290,9 @@ void ScenarioGame::DispatchWindowMessages() {
 // clock stopped, until the window has the focus again, and plays on from there at its pace.
 void ScenarioGame::WaitForTheActiveWindow() {
   constexpr auto kLookAgain = std::chrono::milliseconds(20);
-  if (app->mActive) return;
+  if (app->Modes().mActive) return;
   std::fprintf(stderr, "The game's window is not the active one: the scenario waits until it is (click it).\n");
-  while (!app->mActive) {
+  while (!app->Modes().mActive) {
     std::this_thread::sleep_for(kLookAgain);
     DispatchWindowMessages();
   }
@@ -325,7 +329,7 @@ void ScenarioGame::ReleaseAll() { mHands.reset(); }
 // The pilot decides its hands once a step: a key it chose and then let go again while
 // deciding was never pressed.
 void ScenarioGame::ApplyHands() {
-  CommandMap& map = app->mCockpitScreen.mCommandMap;
+  CommandMap& map = app->Flight().mCockpitScreen.mCommandMap;
   for (int32_t command = kCommandFireTeargas; command < kHandCommands; ++command) {
     const bool held = (map.GetState(command) & CommandMap::kHeldBit) != 0;
     const bool wanted = mHands.test(static_cast<size_t>(command));
@@ -364,13 +368,13 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   // helicopter wants anything, and holds the world still until it is answered: the player
   // declines it and flies on.
   constexpr double kPanelsBack = 1;
-  if (IsCheckupNeeded()) Until([this] { return app->mpCheckupWindow != nullptr; }, kPanelsBack);
+  if (IsCheckupNeeded()) Until([this] { return app->Windows().mpCheckupWindow != nullptr; }, kPanelsBack);
   DeclineCheckup();
 }
 
 void ScenarioGame::DeclineCheckup() {
   constexpr int32_t kCancelReport = 1002;
-  if (app->mpCheckupWindow) app->CloseCheckupWindow(app->mpCheckupWindow, kCancelReport);
+  if (app->Windows().mpCheckupWindow) app->CloseCheckupWindow(app->Windows().mpCheckupWindow, kCancelReport);
 }
 
 void ScenarioGame::BuyInTheCatalog(uint32_t equipment) {
@@ -602,7 +606,7 @@ void ScenarioGame::OpenMainMenu() {
 // accounts start from here.
 void ScenarioGame::TakeOffFromTheStart() {
   ASSERT_EQ(app->CurrentMode(), kModeFlight);
-  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   ASSERT_NE(gCurrentHeli, nullptr);
   if (!cityRollsMissions) MissionCountdown() = kHeldBackCountdown;
   for (uint32_t draw = 0; draw < mRandomState.drawsBeforeStart; ++draw) GameRand();
@@ -628,7 +632,7 @@ void ScenarioGame::OpenSavedGame(const std::string& game) {
   SetWorldCity(GetCityPath());
   ASSERT_NO_FATAL_FAILURE(TakeAMoment());
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
-  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
 }
 
 void ScenarioGame::ExpectCanceledAfterReopen(int32_t missionId, uint32_t typeBits, const std::string& file) {

@@ -6,6 +6,8 @@
 #include "platform/MessageQueue.h"
 #include "screens/MenuWindow.h"
 #include "scenario/ScenarioGame.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 
 namespace window_focus_scenario {
 
@@ -17,11 +19,11 @@ class WindowFocus : public ScenarioGame {};
 // for good and the player never board.
 TEST_F(WindowFocus, AWindowThatLostTheFocusWhileTheCityLoadedPlaysOnWhenActiveAgain) {
   ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
-  const platform::WindowHandle window = app->mpMainWindow->mWindow;
+  const platform::WindowHandle window = app->Display().mpMainWindow->mWindow;
   platform::PostMessage(window, platform::WM_ACTIVATE, platform::WA_INACTIVE, 0);
   app->DoMainMenuChoice(kMenuCancelled);
   ASSERT_NO_FATAL_FAILURE(TakeOffFromTheStart());
-  ASSERT_EQ(app->mActive, 0) << "the loading screen passed the focus lost on";
+  ASSERT_EQ(app->Modes().mActive, 0) << "the loading screen passed the focus lost on";
   const uint32_t stepsBefore = gDrawFrameCounter;
   PlayFor(1);
   EXPECT_EQ(gDrawFrameCounter, stepsBefore) << "the world stood while the window was not active";

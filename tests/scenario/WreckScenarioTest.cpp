@@ -19,6 +19,7 @@
 #include "scenario/ScenarioGame.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageLines.h"
+#include "shell/GameAppFlight.h"
 #include "shell/MessageBoxIds.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
   // saving as "Leave City" does, and No to that goes to the main menu for a new game.
   GraphicWindow* offer = GraphicWindow::FindWindowById(kStrandedBox);
   ASSERT_NE(offer, nullptr);
-  EXPECT_GT(app->mPauseCount, 0);
+  EXPECT_GT(app->Flight().mPauseCount, 0);
   app->OnWindowCommand(offer, kStrandedBox, kBoxYes, 0);
   GraphicWindow* save = GraphicWindow::FindWindowById(kSavePromptBox);
   ASSERT_NE(save, nullptr);
@@ -192,7 +193,7 @@ TEST_F(WreckInANewGame, TheAirBaseHelicopterIsNamedWhereItStandsAndOnlyItsWreckS
   EXPECT_TRUE(Logged("Leave the city (Esc, Leave City) to start a new game."));
   // The box offering to leave the city comes with the next frame, and the world waits on it.
   ASSERT_TRUE(Until([] { return GraphicWindow::FindWindowById(kStrandedBox) != nullptr; }, 1));
-  EXPECT_GT(app->mPauseCount, 0);
+  EXPECT_GT(app->Flight().mPauseCount, 0);
   GraphicWindow* offer = GraphicWindow::FindWindowById(kStrandedBox);
   app->OnWindowCommand(offer, kStrandedBox, kBoxYes, 0);
   GraphicWindow* save = GraphicWindow::FindWindowById(kSavePromptBox);

@@ -20,6 +20,7 @@
 #include "platform/VirtualKeys.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
+#include "shell/GameAppModes.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/PreparedGameFixture.h"
 #include "support/LinkedDataSet.h"
@@ -160,7 +161,7 @@ protected:
     app->ExecuteCommand(kCommandEnterHangar);
     Steps(3);
     if (!Reached(kModeHangar)) return;
-    app->mHangarScreen.Suspend();
+    app->Modes().mHangarScreen.Suspend();
     // A seed whose catalog page shows a stain and a clip, so that their pictures are read.
     gSubtractiveRandom = SubtractiveRandom(1);
     app->EnterMode(kModeCatalog);

@@ -22,6 +22,8 @@
 #include "screens/FileDialogRun.h"
 #include "screens/FileFilter.h"
 #include "screens/SoundPushButton.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppWindows.h"
 #include "shell/PreparedGameFixture.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveGameFile.h"
@@ -55,7 +57,7 @@ protected:
     return nullptr;
   }
   void Post(uint32_t message, uintptr_t wParam, intptr_t lParam = 0) {
-    PostMessage(app->mpMainWindow->mWindow, message, wParam, lParam);
+    PostMessage(app->Display().mpMainWindow->mWindow, message, wParam, lParam);
   }
   void Key(uint32_t key) { Post(WM_KEYDOWN, key); }
   void Type(const std::string& text) {
@@ -134,7 +136,7 @@ TEST_F(FileDialogTest, TheLinesFollowTheFilterChosenInItsPopup) {
   // at the end of their own dispatch.
   uint32_t result = 0;
   {
-    DispatchBracket outer(&app->mWindowManager);
+    DispatchBracket outer(&app->Windows().mWindowManager);
     result = RunOpenFileDialog(*app, path, "Open", filter, Folder());
   }
   EXPECT_EQ(result, kFileDialogCancelled);

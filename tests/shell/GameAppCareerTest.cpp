@@ -9,6 +9,9 @@
 #include "game/career/PlayTimer.h"
 #include "screens/CareerWindow.h"
 #include "screens/MessageLines.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
 #include "shell/PreparedGameFixture.h"
 #include "sound/DigitalSound.h"
 
@@ -32,12 +35,12 @@ protected:
     StartCareer(city);
     SetWorldCity(GetCityPath());
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
-    ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+    ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   }
   // Runs one world step, the 64th, at the clock's time: a first frame runs one step.
   void FramesToTheTimer() {
-    app->mWorldStepCounter = 62;
-    app->mWorldStepClock.Restart();
+    app->Flight().mWorldStepCounter = 62;
+    app->Flight().mWorldStepClock.Restart();
     Frame(0);
   }
   bool CityPathEndsWith(const std::string& name) const {
@@ -50,7 +53,7 @@ protected:
     std::string chime;
     gDataPaths.GetPathString(kDataSound, 0, "gradnot.wav", chime);
     return used >= 2 && gMessageLines.Line(used - 2) == kGraduated && gMessageLines.Line(used - 1) == kReturnToHangar &&
-           app->mpNoticeSound && *app->mpNoticeSound == DigitalSound(chime, 0);
+           app->Career().mpNoticeSound && *app->Career().mpNoticeSound == DigitalSound(chime, 0);
   }
 };
 
@@ -66,13 +69,13 @@ TEST_F(GameAppCareerTest, ChoosingACityPlaysItsClipThenFlies) {
   EXPECT_EQ(RootChild(kCareerWindowId), nullptr);
   EXPECT_EQ(GetGameMode(), kGameModeCareer);
   EXPECT_EQ(CurrentCareerCity(), city);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
-  ASSERT_EQ(app->mCareerVideoPlaying, 1);
-  EXPECT_EQ(app->mCareerVideoRect, (Rect{0, 40, 640, 440})) << "160 x 100 at 640 wide";
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
+  ASSERT_EQ(app->Career().mCareerVideoPlaying, 1);
+  EXPECT_EQ(app->Career().mCareerVideoRect, (Rect{0, 40, 640, 440})) << "160 x 100 at 640 wide";
   for (int32_t i = 0; i < 200 && app->CurrentMode() == kModeCareer; ++i) Frame(100);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
-  EXPECT_EQ(app->mCareerVideoPlaying, 0);
-  EXPECT_EQ(app->mpCareerVideo, nullptr);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Career().mCareerVideoPlaying, 0);
+  EXPECT_EQ(app->Career().mpCareerVideo, nullptr);
   EXPECT_TRUE(CityPathEndsWith("city" + std::to_string(city) + ".mv2"));
   EXPECT_EQ(WorldCityPath(), GetCityPath());
 }
@@ -84,10 +87,10 @@ TEST_F(GameAppCareerTest, EscDuringTheClipFliesAtOnce) {
   ASSERT_NE(window, nullptr);
   app->OnWindowCommand(window, kCareerWindowId, 1001, 0);
   Frame();
-  ASSERT_EQ(app->mCareerVideoPlaying, 1);
+  ASSERT_EQ(app->Career().mCareerVideoPlaying, 1);
   app->OnKeyDown(VK_ESCAPE, 0);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
-  EXPECT_EQ(app->mCareerVideoPlaying, 0);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Career().mCareerVideoPlaying, 0);
   app->OnKeyDown(VK_ESCAPE, 0);
   EXPECT_EQ(app->CurrentMode(), kModeFlight) << "Esc in flight is the game-settings menu's";
 }
@@ -101,12 +104,12 @@ TEST_P(CareerWithoutAClipTest, TheFlightStartsAtOnce) {
   Prepare(false);
   InitCareerTable();
   const int32_t choices[] = {4, 5, 6};
-  app->mModeStack.push_back(kModeCareer);
+  app->Modes().mModeStack.push_back(kModeCareer);
   CareerWindow window({0, 0, 640, 480}, kCareerWindowId, nullptr, nullptr, choices, 1);
   window.mSelectedSlot = 0;
   EXPECT_EQ(app->OnWindowCommand(&window, kCareerWindowId, 1001, 0), 1);
-  EXPECT_EQ(app->mCareerVideoPlaying, 0);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Career().mCareerVideoPlaying, 0);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
   EXPECT_EQ(CurrentCareerCity(), 4);
   EXPECT_FALSE(app->PlayCareerCityVideo(4));
 }
@@ -119,13 +122,13 @@ TEST_F(GameAppCareerTest, AJumpFliesTheCityAgainOnlyFromFlight) {
   StartCareer(0);
   EXPECT_FALSE(app->JumpToCareerCity(7)) << "not in flight";
   FlyCareer(0);
-  app->mSavedWorld.file = std::make_unique<RecordFile>("nowhere.hvc");
+  app->Flight().mSavedWorld.file = std::make_unique<RecordFile>("nowhere.hvc");
   EXPECT_TRUE(app->JumpToCareerCity(7));
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
   EXPECT_EQ(CurrentCareerCity(), 7);
   EXPECT_TRUE(CityPathEndsWith("city7.mv2"));
   EXPECT_EQ(WorldCityPath(), GetCityPath());
-  EXPECT_FALSE(app->mSavedWorld.IsPending()) << "a jump never reads a saved world";
+  EXPECT_FALSE(app->Flight().mSavedWorld.IsPending()) << "a jump never reads a saved world";
   EXPECT_FALSE(app->JumpToCareerCity(31));
 }
 
@@ -133,11 +136,11 @@ TEST_F(GameAppCareerTest, TheCheatBoxsCityJumpIsAppliedAfterTheFrame) {
   Prepare();
   FlyCareer(0);
   EXPECT_EQ(app->ApplyCheatCode(" city 7 "), 1);
-  EXPECT_EQ(app->mPendingCareerJump, 8);
+  EXPECT_EQ(app->Career().mPendingCareerJump, 8);
   EXPECT_EQ(CurrentCareerCity(), 0);
   Frame();
   EXPECT_EQ(CurrentCareerCity(), 7);
-  EXPECT_EQ(app->mPendingCareerJump, 0);
+  EXPECT_EQ(app->Career().mPendingCareerJump, 0);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
 }
 
@@ -145,10 +148,10 @@ TEST_F(GameAppCareerTest, EndingACityLeadsToTheNextChoiceUntilTheLast) {
   Prepare();
   FlyCareer(3);
   clock.systemMs += 5000;
-  app->mCareerScreen.mNewCareer = 1;
+  app->Career().mCareerScreen.mNewCareer = 1;
   EXPECT_EQ(app->EndCareerCity(), 1);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
-  EXPECT_EQ(app->mCareerScreen.mNewCareer, 0);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
+  EXPECT_EQ(app->Career().mCareerScreen.mNewCareer, 0);
   EXPECT_EQ(PlayTimeElapsed(), 0u) << "the play time starts again";
   auto* window = dynamic_cast<CareerWindow*>(RootChild(kCareerWindowId));
   ASSERT_NE(window, nullptr);
@@ -227,7 +230,7 @@ TEST_F(GameAppCareerTest, TenSecondsAfterLeavingTheCityEnds) {
   const int32_t views = app->viewsDrawn;
   FramesToTheTimer();
   EXPECT_EQ(app->viewsDrawn, views);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
   EXPECT_EQ(GetCareerTimerState(), kCareerTimerNewCity);
 }
 

@@ -25,6 +25,11 @@
 #include "screens/MessageBoxButtons.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/PreparedGameFixture.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundEffects.h"
@@ -60,8 +65,9 @@ protected:
 
 TEST_F(GameAppCommandsTest, TheFlightsCommandsActOnlyInFlightWhileNotPaused) {
   std::map<int32_t, int32_t> runs;
-  for (int32_t command : kFlightOnlyCommands) app->mCommandTable.SetRow(command, [&runs, command] { ++runs[command]; });
-  app->mCommandTable.SetRow(kCommandToggleRadio, [&runs] { ++runs[kCommandToggleRadio]; });
+  for (int32_t command : kFlightOnlyCommands)
+    app->Commands().mCommandTable.SetRow(command, [&runs, command] { ++runs[command]; });
+  app->Commands().mCommandTable.SetRow(kCommandToggleRadio, [&runs] { ++runs[kCommandToggleRadio]; });
   struct Case {
     const char* name;
     std::vector<int32_t> modes;
@@ -76,8 +82,8 @@ TEST_F(GameAppCommandsTest, TheFlightsCommandsActOnlyInFlightWhileNotPaused) {
   };
   for (const Case& c : cases) {
     runs.clear();
-    app->mModeStack = c.modes;
-    app->mPauseCount = c.pauseCount;
+    app->Modes().mModeStack = c.modes;
+    app->Flight().mPauseCount = c.pauseCount;
     for (int32_t command : kFlightOnlyCommands) app->ExecuteCommand(command);
     app->ExecuteCommand(kCommandToggleRadio);
     for (int32_t command : kFlightOnlyCommands) EXPECT_EQ(runs[command], c.flightRuns) << c.name << " " << command;
@@ -111,17 +117,17 @@ TEST_F(GameAppCommandsTest, EachPhraseTogglesItsCheat) {
 TEST_F(GameAppCommandsTest, TheCityPhraseAsksForAJumpInACareerOnly) {
   StartCareer(0);
   EXPECT_EQ(app->ApplyCheatCode("city 7"), 1);
-  EXPECT_EQ(app->mPendingCareerJump, 8);
+  EXPECT_EQ(app->Career().mPendingCareerJump, 8);
   EXPECT_EQ(app->ApplyCheatCode("CITY  30"), 1);
-  EXPECT_EQ(app->mPendingCareerJump, 31);
-  app->mPendingCareerJump = 0;
+  EXPECT_EQ(app->Career().mPendingCareerJump, 31);
+  app->Career().mPendingCareerJump = 0;
   for (const char* other : {"", "hello", "iron hull", "city", "city7", "city 31", "city -1", "city 7x", "city 7 8"}) {
     EXPECT_EQ(app->ApplyCheatCode(other), 0) << other;
   }
-  EXPECT_EQ(app->mPendingCareerJump, 0);
+  EXPECT_EQ(app->Career().mPendingCareerJump, 0);
   StartUserGame();
   EXPECT_EQ(app->ApplyCheatCode("city 7"), 0) << "a user game has no cities to jump to";
-  EXPECT_EQ(app->mPendingCareerJump, 0);
+  EXPECT_EQ(app->Career().mPendingCareerJump, 0);
   for (int32_t flag = 0; flag < kCheatFlagCount; ++flag) EXPECT_EQ(gCheatFlags[flag], 0);
 }
 
@@ -136,7 +142,7 @@ protected:
     WaveWriter writer(1, 16, 22050);
     writer.SetSamples16(Ramp(22050));
     gSoundBank.LoadFileSound(Save("rotor.wav", writer), kRotor, kLoadInMemory);
-    app->mModeStack = {kModeStartup, kModeFlight};
+    app->Modes().mModeStack = {kModeStartup, kModeFlight};
     heli.state = kHeliLanded;
     gCurrentHeli = &heli;
   }
@@ -161,17 +167,17 @@ protected:
 TEST_F(HangarCommandTest, EffectsRestInTheHangarAndPlayOnInFlight) {
   ASSERT_EQ(PlaySoundEffectAt(kRotor, FrameCameraPosition(), kEffectLoop), 1);
   AdvanceMs(300);
-  app->mCockpitScreen.mCommandMap.SetStateBits(kCommandMoveForward, 1);
+  app->Flight().mCockpitScreen.mCommandMap.SetStateBits(kCommandMoveForward, 1);
   const uint32_t position = RotorPosition();
   EXPECT_GT(position, 0u);
   app->ExecuteCommand(kCommandEnterHangar);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight, kModeHangar}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight, kModeHangar}));
   EXPECT_EQ(IsSoundEffectPlaying(kRotor), 0);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandMoveForward), 0) << "the held key is let go";
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.GetState(kCommandMoveForward), 0) << "the held key is let go";
   AdvanceMs(2000);
   EXPECT_EQ(RotorPosition(), position);
   app->ExecuteCommand(kCommandLeaveScreen);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
   EXPECT_EQ(IsSoundEffectPlaying(kRotor), 1);
   EXPECT_EQ(RotorPosition(), position) << "on from where it stopped";
   AdvanceMs(2000);
@@ -191,7 +197,7 @@ TEST_F(HangarCommandTest, TheHangarOpensOnlyLandedOrOnFoot) {
       {"on foot", kHeliLanded + 1, CMODE_PERSON, true},
   };
   for (const Case& c : cases) {
-    app->mModeStack = {kModeStartup, kModeFlight};
+    app->Modes().mModeStack = {kModeStartup, kModeFlight};
     heli.state = c.state;
     gCameraMode = c.camera;
     app->ExecuteCommand(kCommandEnterHangar);
@@ -206,21 +212,21 @@ class PreparedFlightTest : public PreparedGameFixture {};
 TEST_F(PreparedFlightTest, BackFromTheHangarTheCockpitIsMadeAgainInItsColours) {
   Prepare();
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
-  const std::vector<GraphicWindow*> before = app->mCockpitScreen.mPanels;
+  const std::vector<GraphicWindow*> before = app->Flight().mCockpitScreen.mPanels;
   ASSERT_FALSE(before.empty());
   gCameraMode = CMODE_PERSON;
   app->ExecuteCommand(kCommandEnterHangar);
   ASSERT_EQ(app->CurrentMode(), kModeHangar);
   gGamePalette.mpEntries = nullptr;
   app->ExecuteCommand(kCommandLeaveScreen);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
-  EXPECT_EQ(gGamePalette.mpEntries, app->mCockpitScreen.Colours().data());
-  const std::vector<GraphicWindow*>& after = app->mCockpitScreen.mPanels;
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(gGamePalette.mpEntries, app->Flight().mCockpitScreen.Colours().data());
+  const std::vector<GraphicWindow*>& after = app->Flight().mCockpitScreen.mPanels;
   EXPECT_EQ(after.size(), before.size());
   for (GraphicWindow* panel : after) EXPECT_TRUE(GraphicWindow::IsValidWindow(panel));
-  for (GraphicWindow* panel : after) EXPECT_EQ(panel->mpParent, app->mpRootWindow);
+  for (GraphicWindow* panel : after) EXPECT_EQ(panel->mpParent, app->Windows().mpRootWindow);
   Frame();
-  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
 }
 
 // A tool bought in the catalog while in the hangar has its panel once the player flies again.
@@ -231,13 +237,13 @@ TEST_F(PreparedFlightTest, BackFromTheHangarAToolBoughtThereHasItsPanel) {
   record.money = 1000000;
   SetGameRecord(record);
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
-  const size_t before = app->mCockpitScreen.mPanels.size();
+  const size_t before = app->Flight().mCockpitScreen.mPanels.size();
   gCameraMode = CMODE_PERSON;
   app->ExecuteCommand(kCommandEnterHangar);
   ASSERT_EQ(app->CurrentMode(), kModeHangar);
   ASSERT_TRUE(BuyGood(CatalogGood{false, std::countr_zero(kEquipmentHarness)}));
   app->ExecuteCommand(kCommandLeaveScreen);
-  const std::vector<GraphicWindow*>& after = app->mCockpitScreen.mPanels;
+  const std::vector<GraphicWindow*>& after = app->Flight().mCockpitScreen.mPanels;
   ASSERT_EQ(after.size(), before + 1);
   auto* panel = dynamic_cast<EquipmentPanelWindow*>(after.back());
   ASSERT_NE(panel, nullptr);
@@ -309,8 +315,8 @@ TEST_F(PreparedFlightTest, AWindowClosedOverTheHiddenPanelsLeavesNothingBehind) 
   ASSERT_EQ(app->EnterMode(kModeFlight), 1);
   gCameraMode = CMODE_PERSON;
   for (int32_t i = 0; i < 4; ++i) Frame();
-  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
-  app->mPauseCount = 1;  // the world stands: each frame drawn is the same picture
+  ASSERT_FALSE(app->Flight().mCockpitScreen.mPanelsShown);
+  app->Flight().mPauseCount = 1;  // the world stands: each frame drawn is the same picture
   for (int32_t i = 0; i < 8; ++i) Frame();
   const std::vector<uint8_t> alone = Screen();
   const size_t belowTheViewOverPanels = 395 * 640 + 120;

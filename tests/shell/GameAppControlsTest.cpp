@@ -8,6 +8,8 @@
 #include "screens/ControlsDialog.h"
 #include "screens/KeyboardPanel.h"
 #include "screens/MenuDescription.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 #include "shell/PreparedGameFixture.h"
 
 using namespace platform;
@@ -33,7 +35,7 @@ protected:
   ControlsDialog* OpenFromTheMenu() {
     app->OpenPlayMenu();
     EXPECT_EQ(app->DoGameSettingsChoice(kPlayMenuControls), 1);
-    return dynamic_cast<ControlsDialog*>(app->mpRootWindow->FindChild(ControlsDialog::kWindowId));
+    return dynamic_cast<ControlsDialog*>(app->Windows().mpRootWindow->FindChild(ControlsDialog::kWindowId));
   }
   // The key pressed on the dialog's keyboard with the first command, "Fire teargas", chosen.
   static void PressKey(ControlsDialog& dialog, int32_t key) {
@@ -41,7 +43,7 @@ protected:
                      reinterpret_cast<intptr_t>(&key));
   }
   void Answer(ControlsDialog& dialog, int32_t code) { app->DoCommand(&dialog, ControlsDialog::kWindowId, code, 0); }
-  const KeyBindingList& FlightBindings() const { return app->mCockpitScreen.mCommandMap.Bindings(); }
+  const KeyBindingList& FlightBindings() const { return app->Flight().mCockpitScreen.mCommandMap.Bindings(); }
   bool FlightHas(const KeyBinding& binding) const {
     return std::find(FlightBindings().begin(), FlightBindings().end(), binding) != FlightBindings().end();
   }
@@ -51,22 +53,22 @@ protected:
 TEST_F(GameAppControlsTest, OkAfterAnEditSavesTheBindingsWhichTheFlightScreenUsesAtOnce) {
   ControlsDialog* dialog = OpenFromTheMenu();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(app->mPauseCount, 2) << "the menu's pause and the dialog's";
+  EXPECT_EQ(app->Flight().mPauseCount, 2) << "the menu's pause and the dialog's";
   const size_t fixed = static_cast<size_t>(std::count_if(FlightBindings().begin(), FlightBindings().end(),
                                                          [](const KeyBinding& b) { return !IsBindableCommand(b.command); }));
   EXPECT_EQ(dialog->EditableBindings().size() + dialog->FixedBindings().size(), FlightBindings().size());
   PressKey(*dialog, 'D');
   Answer(*dialog, kWindowOk);
-  EXPECT_EQ(app->mPauseCount, 1);
-  EXPECT_EQ(app->mpRootWindow->FindChild(ControlsDialog::kWindowId), nullptr);
-  EXPECT_EQ(GraphicWindow::listModalWindows.front(), app->mpRootWindow->FindChild(kPlayMenuWindowId));
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
+  EXPECT_EQ(app->Windows().mpRootWindow->FindChild(ControlsDialog::kWindowId), nullptr);
+  EXPECT_EQ(GraphicWindow::listModalWindows.front(), app->Windows().mpRootWindow->FindChild(kPlayMenuWindowId));
 
   KeyBindingList saved;
   ASSERT_EQ(ReadKeyBindingFile(files.folder.Game(kWrittenBindings), saved), KeyBindingFileResult::kRead);
   EXPECT_EQ(saved.back(), Teargas('D'));
   EXPECT_TRUE(FlightHas(Teargas('D')));
   EXPECT_EQ(FlightBindings().size(), fixed + saved.size());
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('D', 0), kCommandFireTeargas);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey('D', 0), kCommandFireTeargas);
 }
 
 TEST_F(GameAppControlsTest, OkWithoutAnEditAndCancelWriteNothing) {
@@ -80,7 +82,7 @@ TEST_F(GameAppControlsTest, OkWithoutAnEditAndCancelWriteNothing) {
   Answer(*dialog, kWindowCancel);
   EXPECT_FALSE(files.folder.Exists(kWrittenBindings));
   EXPECT_EQ(FlightBindings(), before);
-  EXPECT_EQ(app->mPauseCount, 1);
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
 }
 
 TEST_F(GameAppControlsTest, AFailedSaveKeepsThePreviousFileAndTheEditsForThisRun) {
@@ -103,8 +105,8 @@ TEST_F(GameAppControlsTest, AFailedSaveKeepsThePreviousFileAndTheEditsForThisRun
   EXPECT_FALSE(FlightHas(Teargas('D')));
   EXPECT_TRUE(FlightHas(Teargas('H')));
   EXPECT_TRUE(FlightHas({kKeyboardDevice, 42, 'H', 0, 0, 0})) << "the fixed bindings stay";
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('H', 0), kCommandFireTeargas) << "the player's come last";
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('D', 0), kCommandNone);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey('H', 0), kCommandFireTeargas) << "the player's come last";
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey('D', 0), kCommandNone);
   EXPECT_TRUE(std::equal(edited.begin(), edited.end(), FlightBindings().end() - static_cast<std::ptrdiff_t>(edited.size())));
 }
 

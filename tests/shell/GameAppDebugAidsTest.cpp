@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/SystemPalette.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 #include "shell/PreparedGameFixture.h"
 #include "support/PcxDecoder.h"
 
@@ -32,9 +34,9 @@ protected:
   }
 
   uint8_t ScreenPixel(int32_t x, int32_t y) {
-    EXPECT_GT(app->mpScreenBuffer->Lock(), 0);
-    const uint8_t pixel = app->mpScreenBuffer->mpBits[y * app->mpScreenBuffer->mStride + x];
-    app->mpScreenBuffer->Unlock();
+    EXPECT_GT(app->Display().mpScreenBuffer->Lock(), 0);
+    const uint8_t pixel = app->Display().mpScreenBuffer->mpBits[y * app->Display().mpScreenBuffer->mStride + x];
+    app->Display().mpScreenBuffer->Unlock();
     return pixel;
   }
 
@@ -50,12 +52,12 @@ protected:
 
 TEST_F(GameAppDebugAidsTest, ThePaletteViewIsDrawnAfterTheModeStepWhileSwitchedOn) {
   ASSERT_NO_FATAL_FAILURE(Prepare(false));
-  EXPECT_EQ(app->mpPaletteView, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView, nullptr);
 
-  app->mModeStack = {kModeNoOperation};
+  app->Modes().mModeStack = {kModeNoOperation};
   app->ExecuteCommand(kCommandPaletteView);
-  ASSERT_NE(app->mpPaletteView, nullptr);
-  app->mpScreenBuffer->FillRect(3, nullptr);
+  ASSERT_NE(app->Display().mpPaletteView, nullptr);
+  app->Display().mpScreenBuffer->FillRect(3, nullptr);
   app->RunMode();
   EXPECT_EQ(ScreenPixel(9, 9), 3);
   EXPECT_EQ(ScreenPixel(10, 10), 0);     // swatch 0
@@ -64,36 +66,37 @@ TEST_F(GameAppDebugAidsTest, ThePaletteViewIsDrawnAfterTheModeStepWhileSwitchedO
   EXPECT_EQ(ScreenPixel(609, 449), 255); // the view's background
   EXPECT_EQ(ScreenPixel(610, 450), 3);
 
-  const PaletteViewBuffer* view = app->mpPaletteView.get();
+  const PaletteViewBuffer* view = app->Display().mpPaletteView.get();
   app->TogglePaletteView();
-  app->mpScreenBuffer->FillRect(3, nullptr);
+  app->Display().mpScreenBuffer->FillRect(3, nullptr);
   app->RunMode();
   EXPECT_EQ(ScreenPixel(10, 10), 3);
   EXPECT_EQ(ScreenPixel(110, 10), 3);
   app->TogglePaletteView();
-  EXPECT_EQ(app->mpPaletteView.get(), view);  // made once
+  EXPECT_EQ(app->Display().mpPaletteView.get(), view);  // made once
   EXPECT_EQ(app->FinishGame(), 0u);
-  EXPECT_EQ(app->mpPaletteView, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView, nullptr);
 }
 
 // A display switch takes the view down with the surfaces and builds it again, before the
 // screen has its palette back: it shows the system palette then.
 TEST_F(GameAppDebugAidsTest, APaletteViewSwitchedOnSurvivesADisplaySwitch) {
   ASSERT_NO_FATAL_FAILURE(Prepare(false));
-  app->mModeStack = {kModeNoOperation};
+  app->Modes().mModeStack = {kModeNoOperation};
   app->TogglePaletteView();
   ASSERT_EQ(app->ToggleScreenMode(), 1);
-  ASSERT_NE(app->mpPaletteView, nullptr);
+  ASSERT_NE(app->Display().mpPaletteView, nullptr);
   platform::PaletteEntry system[256];
   ASSERT_TRUE(platform::GetSystemPaletteEntries(0, 256, system));
-  EXPECT_EQ(app->mpPaletteView->mColors[250], uint32_t{system[250].red} << 16 | system[250].green << 8 | system[250].blue);
-  app->mpScreenBuffer->FillRect(3, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView->mColors[250],
+            uint32_t{system[250].red} << 16 | system[250].green << 8 | system[250].blue);
+  app->Display().mpScreenBuffer->FillRect(3, nullptr);
   app->RunMode();
   EXPECT_EQ(ScreenPixel(110, 10), 44);
 
   app->TogglePaletteView();
   ASSERT_EQ(app->ToggleScreenMode(), 1);
-  EXPECT_EQ(app->mpPaletteView, nullptr);
+  EXPECT_EQ(app->Display().mpPaletteView, nullptr);
   app->FinishGame();
 }
 
@@ -101,7 +104,7 @@ TEST_F(GameAppDebugAidsTest, ScreenshotsSaveTheViewsFrameInEitherDisplaySize) {
   std::vector<uint8_t> full(24 * 10), render(16 * 6);
   for (size_t i = 0; i < full.size(); ++i) full[i] = static_cast<uint8_t>(i * 7);
   for (size_t i = 0; i < render.size(); ++i) render[i] = static_cast<uint8_t>(200 + i % 3);
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
 
   gViewFrameBuffer.pixels = full.data();
   SetViewRenderSize(5, 3, 16);
@@ -130,10 +133,10 @@ TEST_F(GameAppDebugAidsTest, ScreenshotsOutsideFlightWriteNothing) {
   SetViewRenderSize(64, 64, 64);
   freed.reset();
   for (int32_t mode : {kModeStartup, kModeMainMenu, kModeHangar}) {
-    app->mModeStack = {mode};
+    app->Modes().mModeStack = {mode};
     app->ExecuteCommand(kCommandScreenshot);
   }
-  app->mModeStack = {kModeFlight, kModeHangar};
+  app->Modes().mModeStack = {kModeFlight, kModeHangar};
   app->ExecuteCommand(kCommandScreenshot);
   EXPECT_FALSE(files.folder.Exists("xdg/halvorine/screen00.pcx"));
 }

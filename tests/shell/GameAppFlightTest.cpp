@@ -71,6 +71,12 @@
 #include "screens/MessageLines.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
+#include "shell/GameAppWindows.h"
 #include "shell/GameFileKind.h"
 #include "shell/PreparedGameFixture.h"
 #include "shell/SilentGameSound.h"
@@ -140,7 +146,7 @@ protected:
     app->RunFrame();
   }
   uint8_t ScreenPixel(int32_t x, int32_t y) {
-    ScreenBuffer* screen = app->mpScreenBuffer;
+    ScreenBuffer* screen = app->Display().mpScreenBuffer;
     if (screen->Lock() == 0) return 0;
     const uint8_t pixel = screen->mpBits[y * screen->mStride + x];
     screen->Unlock();
@@ -154,12 +160,12 @@ protected:
     gCameraMode = kCameraCockpit;
     Frame();
     Frame();
-    app->mPauseCount = 1;
+    app->Flight().mPauseCount = 1;
     for (int i = 0; i < 16; ++i) Frame();
     return Screen();
   }
   std::string BoxText(int32_t id) const {
-    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+    for (GraphicWindow* window : app->Windows().mpRootWindow->mChildren) {
       auto* box = dynamic_cast<MessageBoxWindow*>(window);
       if (box && box->mId == id) return box->mText;
     }
@@ -185,14 +191,14 @@ TEST_F(GameAppFlightTest, EachScreenModeIsEnteredAndLeft) {
       {kModeMissionLog, 1, 0}, {kModeInventory, 1, 0},
   };
   for (const Case& c : cases) {
-    app->mpScreenBuffer->ClearSurfaces(7);
-    app->mRedraw = 5;
+    app->Display().mpScreenBuffer->ClearSurfaces(7);
+    app->Modes().mRedraw = 5;
     ASSERT_EQ(app->EnterMode(c.mode), 1) << c.mode;
     EXPECT_EQ(app->CurrentMode(), c.mode);
-    EXPECT_EQ(app->mRedraw, c.redraw) << c.mode;
+    EXPECT_EQ(app->Modes().mRedraw, c.redraw) << c.mode;
     EXPECT_EQ(ScreenPixel(320, 240), c.clearedTo < 0 ? 7 : c.clearedTo) << c.mode;
     EXPECT_EQ(app->LeaveMode(c.mode), 1) << c.mode;
-    EXPECT_EQ(app->mModeStack, std::vector<int32_t>{kModeStartup}) << c.mode;
+    EXPECT_EQ(app->Modes().mModeStack, std::vector<int32_t>{kModeStartup}) << c.mode;
   }
   EXPECT_EQ(app->EnterMode(kModeNoOperation), 0);
   EXPECT_EQ(app->LeaveMode(kModeHangar), 0);
@@ -200,26 +206,26 @@ TEST_F(GameAppFlightTest, EachScreenModeIsEnteredAndLeft) {
 
 TEST_F(GameAppFlightTest, ACodePushedTwiceLeavesItsTopmostEntry) {
   Prepare();
-  app->mModeStack = {kModeStartup, kModeHangar, kModeCatalog, kModeHangar};
+  app->Modes().mModeStack = {kModeStartup, kModeHangar, kModeCatalog, kModeHangar};
   app->LeaveMode(kModeHangar);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeHangar, kModeCatalog}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeHangar, kModeCatalog}));
 }
 
 TEST_F(GameAppFlightTest, EnteringFlightBuildsTheWorldAndTheCockpit) {
   Prepare();
-  app->mpScreenBuffer->ClearSurfaces(7);
+  app->Display().mpScreenBuffer->ClearSurfaces(7);
   EnterFlight();
-  EXPECT_EQ(app->mRedraw, 1);
+  EXPECT_EQ(app->Modes().mRedraw, 1);
   EXPECT_EQ(WorldReady.load(), 1);
-  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   EXPECT_EQ(ScreenPixel(320, 470), kCockpitBackground);
-  ASSERT_NE(app->mCockpitScreen.RenderBuffer(), nullptr);
-  EXPECT_EQ(app->mCockpitScreen.RenderBuffer()->mWidth, 320);
-  EXPECT_EQ(app->mCockpitScreen.RenderBuffer()->mHeight, 240);
-  EXPECT_TRUE(app->mCockpitScreen.Sky().HasPicture());
+  ASSERT_NE(app->Flight().mCockpitScreen.RenderBuffer(), nullptr);
+  EXPECT_EQ(app->Flight().mCockpitScreen.RenderBuffer()->mWidth, 320);
+  EXPECT_EQ(app->Flight().mCockpitScreen.RenderBuffer()->mHeight, 240);
+  EXPECT_TRUE(app->Flight().mCockpitScreen.Sky().HasPicture());
   // The cockpit's colours are the screen's and the game palette's.
-  ASSERT_TRUE(app->mCockpitScreen.HasPalette());
-  EXPECT_EQ(gGamePalette.mpEntries, app->mCockpitScreen.Colours().data());
+  ASSERT_TRUE(app->Flight().mCockpitScreen.HasPalette());
+  EXPECT_EQ(gGamePalette.mpEntries, app->Flight().mCockpitScreen.Colours().data());
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -257,7 +263,7 @@ TEST_F(GameAppFlightTest, ACityThatCannotBeReadIsToldAfterTheFallBack) {
   SetWorldCity(files.folder.Game("no-such-city.mv2"));
   EnterFlight();
   EXPECT_TRUE(gCityFellBack);
-  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   EXPECT_EQ(Boxes(), std::vector<int32_t>{2010});
   EXPECT_EQ(BoxText(2010), "File Error: File appears to be corrupt.");
 }
@@ -268,11 +274,11 @@ TEST_F(GameAppFlightTest, AWorldThatDoesNotLoadStopsFlightWithBox2011) {
               [](const std::filesystem::path& relative) { return *relative.begin() == "cities"; });
   Prepare(false);
   ASSERT_EQ(WorldReady.load(), 0);
-  new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
+  new GraphicWindow({0, 0, 10, 10}, 77, app->Windows().mpRootWindow, nullptr, 1);
   EnterFlight();
-  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightFailedToStart);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightFailedToStart);
   EXPECT_EQ(Boxes(), std::vector<int32_t>{2011});
-  EXPECT_EQ(app->mpRootWindow->mChildren.size(), 1u);
+  EXPECT_EQ(app->Windows().mpRootWindow->mChildren.size(), 1u);
   Frame();
   EXPECT_EQ(app->gameFrames, 0);
   // The box's answer ends the game.
@@ -283,13 +289,13 @@ TEST_F(GameAppFlightTest, AWorldThatDoesNotLoadStopsFlightWithBox2011) {
 TEST_F(GameAppFlightTest, AFrameThatThrowsStopsFlightWithBox2012) {
   Prepare();
   EnterFlight();
-  new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
+  new GraphicWindow({0, 0, 10, 10}, 77, app->Windows().mpRootWindow, nullptr, 1);
   app->throwInFrame = true;
   Frame();
-  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightFailedWhileRunning);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightFailedWhileRunning);
   EXPECT_EQ(Boxes(), std::vector<int32_t>{2012});
-  EXPECT_EQ(app->mpRootWindow->mChildren.size(), 1u);
-  EXPECT_EQ(app->mpScreenBuffer->mLockCount, 0);
+  EXPECT_EQ(app->Windows().mpRootWindow->mChildren.size(), 1u);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mLockCount, 0);
   EXPECT_EQ(GetFrameBuffer(), nullptr);
   Frame();
   Frame();
@@ -301,20 +307,20 @@ TEST_F(GameAppFlightTest, APausedGameDrawsEveryEighthFrameAndWaits40Ms) {
   EnterFlight();
   Frame();
   const uint32_t steps = gDrawFrameCounter;
-  app->mPauseCount = 1;
+  app->Flight().mPauseCount = 1;
   app->waited = 0;
   std::vector<int32_t> drawn;
   for (int32_t i = 0; i < 16; ++i) {
-    app->mpScreenBuffer->ClearSurfaces(7);
+    app->Display().mpScreenBuffer->ClearSurfaces(7);
     Frame();
-    if (ScreenPixel(320, 100) != 7) drawn.push_back(static_cast<int32_t>(app->mGameFrameCounter));
+    if (ScreenPixel(320, 100) != 7) drawn.push_back(static_cast<int32_t>(app->Flight().mGameFrameCounter));
   }
   EXPECT_EQ(gDrawFrameCounter, steps);
   EXPECT_EQ(app->waited, 16u * 40u);
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0] & 7, 7);
   EXPECT_EQ(drawn[1] & 7, 7);
-  app->mPauseCount = 0;
+  app->Flight().mPauseCount = 0;
   Frame();
   EXPECT_EQ(gDrawFrameCounter, steps + 1);
 }
@@ -353,8 +359,8 @@ TEST_F(GameAppFlightTest, TheWorldsOnePressCommandsActOnceAStep) {
   Frame();
   int32_t announcements = 0;
   int32_t screenshots = 0;
-  app->mCommandTable.SetRow(kCommandPullOver, [&announcements] { ++announcements; });
-  app->mCommandTable.SetRow(kCommandScreenshot, [&screenshots] { ++screenshots; });
+  app->Commands().mCommandTable.SetRow(kCommandPullOver, [&announcements] { ++announcements; });
+  app->Commands().mCommandTable.SetRow(kCommandScreenshot, [&screenshots] { ++screenshots; });
   for (int32_t press = 0; press < 3; ++press) {
     app->ExecuteCommand(kCommandPullOver);
     app->ExecuteCommand(kCommandScreenshot);
@@ -397,14 +403,14 @@ TEST_F(GameAppFlightTest, GoingOnFootWhileGraduatingStartsTheLeaving) {
   for (int32_t i = 0; i < 4 && GetCareerTimerState() == kCareerTimerRunning; ++i) Frame(1000);
   EXPECT_EQ(GetCareerTimerState(), kCareerTimerEnding);
   EXPECT_EQ(PlayTimeElapsed(), 0u);
-  EXPECT_FALSE(app->mCockpitScreen.mPanelsShown);
+  EXPECT_FALSE(app->Flight().mCockpitScreen.mPanelsShown);
 }
 
 TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
   Prepare();
   EnterFlight();
-  CockpitScreen& cockpit = app->mCockpitScreen;
-  ScreenBuffer* screen = app->mpScreenBuffer;
+  CockpitScreen& cockpit = app->Flight().mCockpitScreen;
+  ScreenBuffer* screen = app->Display().mpScreenBuffer;
   screen->ClearSurfaces(7);
   EXPECT_EQ(cockpit.ShowPanelsForCamera(kCameraCockpit, screen), kPanelsUnchanged);
   const size_t logged = gpDebugConsole->Log().size();
@@ -432,18 +438,18 @@ TEST_F(GameAppFlightTest, PanelsFollowTheCameraAndThePanelDisplay) {
 // back above the panels once the player is aboard again.
 TEST_F(GameAppFlightTest, OnFootTheViewTakesTheWholeScreen) {
   Prepare();
-  app->mOptionWords[3] = 2;  // full size
+  app->Settings().mOptionWords[3] = 2;  // full size
   EnterFlight();
   ASSERT_EQ(gCameraMode, CMODE_PERSON);
   for (int32_t i = 0; i < 4; ++i) Frame();
-  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
-  app->mpScreenBuffer->ClearSurfaces(kCockpitBackground);
+  ASSERT_FALSE(app->Flight().mCockpitScreen.mPanelsShown);
+  app->Display().mpScreenBuffer->ClearSurfaces(kCockpitBackground);
   Frame();
   const std::vector<uint8_t> screen = Screen();
   size_t background = 0;
   for (size_t i = 352 * 640; i < screen.size(); ++i) background += screen[i] == kCockpitBackground;
   EXPECT_LT(background, screen.size() / 100) << "the rows below the panels' line are the view's";
-  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "flight_on_foot_whole_screen"));
+  EXPECT_TRUE(MatchesGoldenImage(*app->Display().mpScreenBuffer, GamePalette(), "flight_on_foot_whole_screen"));
 }
 
 // Compass over dashboard along the bottom, the radar panel at the right and the drawer,
@@ -455,7 +461,7 @@ TEST_F(GameAppFlightTest, TheCockpitPanelsStandInTheirPlaces) {
   record.equipment = kEquipmentBucket | kEquipmentTeargas;
   SetGameRecord(record);
   EnterFlight();
-  const std::vector<GraphicWindow*>& panels = app->mCockpitScreen.mPanels;
+  const std::vector<GraphicWindow*>& panels = app->Flight().mCockpitScreen.mPanels;
   ASSERT_EQ(panels.size(), 6u);
   ASSERT_NE(dynamic_cast<CompassWindow*>(panels[0]), nullptr);
   ASSERT_NE(dynamic_cast<MapButtonPanel*>(panels[1]), nullptr);
@@ -484,7 +490,7 @@ TEST_F(GameAppFlightTest, TheEquipmentDisplayShowsOrHidesTheEquipmentPanels) {
   record.equipment = kEquipmentBucket | kEquipmentTeargas;
   SetGameRecord(record);
   EnterFlight();
-  CockpitScreen& cockpit = app->mCockpitScreen;
+  CockpitScreen& cockpit = app->Flight().mCockpitScreen;
   const auto shown = [&] {
     std::vector<int32_t> visible;
     for (GraphicWindow* panel : cockpit.mPanels) visible.push_back(panel->mVisible);
@@ -492,8 +498,8 @@ TEST_F(GameAppFlightTest, TheEquipmentDisplayShowsOrHidesTheEquipmentPanels) {
   };
   app->ExecuteCommand(kCommandEquipmentDisplay);
   EXPECT_EQ(shown(), (std::vector<int32_t>{1, 1, 1, 1, 0, 0}));
-  cockpit.ShowPanelsForCamera(CMODE_PERSON, app->mpScreenBuffer);
-  cockpit.ShowPanelsForCamera(kCameraCockpit, app->mpScreenBuffer);
+  cockpit.ShowPanelsForCamera(CMODE_PERSON, app->Display().mpScreenBuffer);
+  cockpit.ShowPanelsForCamera(kCameraCockpit, app->Display().mpScreenBuffer);
   EXPECT_EQ(shown(), (std::vector<int32_t>{1, 1, 1, 1, 0, 0}));
   app->ExecuteCommand(kCommandEquipmentDisplay);
   EXPECT_EQ(shown(), (std::vector<int32_t>{1, 1, 1, 1, 1, 1}));
@@ -508,9 +514,9 @@ TEST_F(GameAppFlightTest, EquipmentButtonsHoldTheirCommandInTheFlightMap) {
   SetGameRecord(record);
   EnterFlight();
   app->OnMouseDown(520 + 110, 16, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandRaiseBucket), 0x20);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.GetState(kCommandRaiseBucket), 0x20);
   app->OnMouseUp(100, 200, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandRaiseBucket), 0);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.GetState(kCommandRaiseBucket), 0);
 }
 
 // The dashboard's top arrow holds "Spotlight Up" in the flight screen's map by bit 0x20.
@@ -518,10 +524,10 @@ TEST_F(GameAppFlightTest, TheSpotlightArrowsHoldTheirCommandInTheFlightMap) {
   Prepare();
   EnterFlight();
   app->OnMouseDown(240, 398 + 12, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandSpotlightUp), 0x20);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.GetState(kCommandSpotlightUp), 0x20);
   EXPECT_NE(IsCommandActive(kCommandSpotlightUp), 0);
   app->OnMouseUp(240, 398 + 12, 1);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.GetState(kCommandSpotlightUp), 0);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.GetState(kCommandSpotlightUp), 0);
 }
 
 // Start-up hands the message lines to the event log; each drawn flight frame draws them over
@@ -549,12 +555,12 @@ TEST_F(GameAppFlightTest, NoticesShowOverTheViewAndLeave) {
 
 TEST_F(GameAppFlightTest, TheCrossHairShowsInTheCockpitAndHighRearCamerasOnly) {
   Prepare();
-  app->mCockpitScreen.SetLayout(640, 480);
+  app->Flight().mCockpitScreen.SetLayout(640, 480);
   const int32_t cameras[][2] = {{kCameraChase, 0}, {kCameraCockpit, 1}, {kCameraHighRear, 1}, {CMODE_PERSON, 0}};
   for (const auto& camera : cameras) {
     gCameraMode = camera[0];
-    app->mpScreenBuffer->ClearSurfaces(7);
-    app->DrawCenterMarker(app->mpScreenBuffer);
+    app->Display().mpScreenBuffer->ClearSurfaces(7);
+    app->DrawCenterMarker(app->Display().mpScreenBuffer);
     const uint8_t marked = camera[1] ? 0 : 7;
     // The view's centre is (320, 176): bars over rows 163-190 and columns 307-334.
     EXPECT_EQ(ScreenPixel(320, 163), marked) << camera[0];
@@ -578,13 +584,13 @@ TEST_F(GameAppFlightTest, TheOverlayWritesItsRowsOnly) {
     }
     return last + 1;
   };
-  app->mModeStack = {kModeStartup, kModeMainMenu};
-  app->mpScreenBuffer->ClearSurfaces(7);
+  app->Modes().mModeStack = {kModeStartup, kModeMainMenu};
+  app->Display().mpScreenBuffer->ClearSurfaces(7);
   app->DrawStatisticsOverlay();
   EXPECT_EQ(rowsWritten(), 12);
-  app->mModeStack.push_back(kModeFlight);
-  app->mCockpitScreen.SetLayout(640, 480);
-  app->mpScreenBuffer->ClearSurfaces(7);
+  app->Modes().mModeStack.push_back(kModeFlight);
+  app->Flight().mCockpitScreen.SetLayout(640, 480);
+  app->Display().mpScreenBuffer->ClearSurfaces(7);
   app->DrawStatisticsOverlay();
   EXPECT_EQ(rowsWritten(), 24);
   // Each line keeps to its own row of 12.
@@ -596,16 +602,16 @@ TEST_F(GameAppFlightTest, TheOverlayWritesItsRowsOnly) {
   }
   EXPECT_TRUE(textInRow[0]);
   EXPECT_TRUE(textInRow[1]);
-  app->mModeStack = {kModeStartup};
+  app->Modes().mModeStack = {kModeStartup};
 }
 
 // Large counters in every field: each row stays whole within the 640 pixels, and the objects'
 // polygons are counted apart from the ground's, never as a negative difference.
 TEST_F(GameAppFlightTest, TheOverlayKeepsWithinTheScreenAndCountsNothingNegative) {
   Prepare();
-  app->mModeStack = {kModeStartup, kModeFlight};
-  app->mCockpitScreen.SetLayout(640, 480);
-  app->mFrameRate = 12345.5f;
+  app->Modes().mModeStack = {kModeStartup, kModeFlight};
+  app->Flight().mCockpitScreen.SetLayout(640, 480);
+  app->Display().mFrameRate = 12345.5f;
   gDrawSettings.counters = {500000000, 900000000, 999999999};
   std::vector<TextDrawing> drawn;
   SetTextDrawWatch([&drawn](const TextDrawing& drawing) { drawn.push_back(drawing); });
@@ -621,7 +627,7 @@ TEST_F(GameAppFlightTest, TheOverlayKeepsWithinTheScreenAndCountsNothingNegative
   EXPECT_NE(all.find("C=1400000000,"), std::string::npos) << all;
   EXPECT_NE(all.find("DrGr=500000000 DrObj=900000000"), std::string::npos) << all;
   EXPECT_EQ(all.find("=-"), std::string::npos) << all;
-  app->mModeStack = {kModeStartup};
+  app->Modes().mModeStack = {kModeStartup};
 }
 
 TEST_F(GameAppFlightTest, TheDisplayCommandsSwitchTheirSettings) {
@@ -632,11 +638,11 @@ TEST_F(GameAppFlightTest, TheDisplayCommandsSwitchTheirSettings) {
     std::vector<int32_t> values;
   };
   const Case cases[] = {
-      {kCommandDisplayResolution, [this] { return app->mOptionWords[3]; }, {2, 0, 1, 2}},
-      {kCommandPanelDisplay, [this] { return app->mCockpitScreen.mPanelDisplay; }, {0, 1}},
-      {kCommandSkyDisplay, [this] { return app->mOptionWords[2]; }, {0, 1}},
-      {kCommandEquipmentDisplay, [this] { return app->mCockpitScreen.mEquipmentDisplay; }, {0, 1}},
-      {kCommandStatistics, [this] { return app->mStatisticsOn; }, {1, 0}},
+      {kCommandDisplayResolution, [this] { return app->Settings().mOptionWords[3]; }, {2, 0, 1, 2}},
+      {kCommandPanelDisplay, [this] { return app->Flight().mCockpitScreen.mPanelDisplay; }, {0, 1}},
+      {kCommandSkyDisplay, [this] { return app->Settings().mOptionWords[2]; }, {0, 1}},
+      {kCommandEquipmentDisplay, [this] { return app->Flight().mCockpitScreen.mEquipmentDisplay; }, {0, 1}},
+      {kCommandStatistics, [this] { return app->Display().mStatisticsOn; }, {1, 0}},
   };
   for (const Case& c : cases) {
     for (int32_t expected : c.values) {
@@ -649,15 +655,15 @@ TEST_F(GameAppFlightTest, TheDisplayCommandsSwitchTheirSettings) {
 TEST_F(GameAppFlightTest, TwoDisplaySwitchesInFlightGiveTheSameFrame) {
   Prepare();
   EnterFlight();
-  app->mOptionWords[3] = 0;  // half size
+  app->Settings().mOptionWords[3] = 0;  // half size
   const std::vector<uint8_t> before = PausedCockpitFrame();
   app->ExecuteCommand(kCommandToggleFullScreen);
   app->ExecuteCommand(kCommandToggleFullScreen);
-  EXPECT_EQ(app->mWindowed, 1);
-  ASSERT_NE(app->mCockpitScreen.RenderBuffer(), nullptr);
+  EXPECT_EQ(app->Display().mWindowed, 1);
+  ASSERT_NE(app->Flight().mCockpitScreen.RenderBuffer(), nullptr);
   for (int i = 0; i < 16; ++i) Frame();
-  app->mPauseCount = 0;
-  EXPECT_EQ(app->mRenderMode, kViewModeReduced);
+  app->Flight().mPauseCount = 0;
+  EXPECT_EQ(app->Display().mRenderMode, kViewModeReduced);
   EXPECT_TRUE(Screen() == before);
 }
 
@@ -692,16 +698,16 @@ TEST_F(GameAppFlightTest, AWindowClosedOverTheViewLeavesNothingBehind) {
   Prepare();
   EnterFlight();
   const std::vector<uint8_t> before = PausedCockpitFrame();
-  const int32_t width = app->mpScreenBuffer->mWidth;
+  const int32_t width = app->Display().mpScreenBuffer->mWidth;
   for (const Case& c : cases) {
-    const size_t windows = app->mpRootWindow->mChildren.size();
+    const size_t windows = app->Windows().mpRootWindow->mChildren.size();
     c.open();
     for (int i = 0; i < 16; ++i) Frame();
     EXPECT_FALSE(FrameDifference(before, Screen(), width).empty()) << c.name << " does not show";
     app->OnKeyDown(c.closingKey, 0);
     for (int i = 0; i < 16; ++i) Frame();
-    EXPECT_EQ(app->mpRootWindow->mChildren.size(), windows) << c.name << " stays open";
-    EXPECT_EQ(app->mPauseCount, 1) << c.name;
+    EXPECT_EQ(app->Windows().mpRootWindow->mChildren.size(), windows) << c.name << " stays open";
+    EXPECT_EQ(app->Flight().mPauseCount, 1) << c.name;
     const std::string left = FrameDifference(before, Screen(), width);
     EXPECT_TRUE(left.empty()) << c.name << " left something behind: " << left;
   }
@@ -715,12 +721,12 @@ TEST_F(GameAppFlightTest, LeavingEveryScreenLeavesNoWindowAndNoSurface) {
       app->EnterMode(kModeHangar);
       if (above == kModeCatalog) app->EnterMode(kModeCatalog);
     }
-    new GraphicWindow({0, 0, 10, 10}, 77, app->mpRootWindow, nullptr, 1);
+    new GraphicWindow({0, 0, 10, 10}, 77, app->Windows().mpRootWindow, nullptr, 1);
     app->EnterMode(kModeQuit);
     app->RunFrame();
-    EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeQuit})) << above;
-    EXPECT_TRUE(app->mpRootWindow->mChildren.empty()) << above;
-    EXPECT_EQ(app->mCockpitScreen.RenderBuffer(), nullptr) << above;
+    EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeQuit})) << above;
+    EXPECT_TRUE(app->Windows().mpRootWindow->mChildren.empty()) << above;
+    EXPECT_EQ(app->Flight().mCockpitScreen.RenderBuffer(), nullptr) << above;
     app->FinishGame();
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty()) << above;
     EXPECT_EQ(gSurfaceMemory, 0) << above;
@@ -732,7 +738,7 @@ TEST_F(GameAppFlightTest, LeavingEveryScreenLeavesNoWindowAndNoSurface) {
 TEST_F(GameAppFlightTest, AfterAHalfSizeFlightNoFrameIsLeftForTheScreenshot) {
   Prepare();
   EnterFlight();
-  app->mOptionWords[3] = 0;
+  app->Settings().mOptionWords[3] = 0;
   Frame();
   EXPECT_EQ(gViewFrameBuffer.displayMode, kViewModeReduced);
   EXPECT_NE(GetFrameBuffer(), nullptr);
@@ -748,24 +754,24 @@ TEST_F(GameAppFlightTest, ThePaletteOfTheTopModeIsReloaded) {
   EnterFlight();
   gGamePalette.mpEntries = nullptr;
   app->ReloadScreenPalette();
-  EXPECT_EQ(gGamePalette.mpEntries, app->mCockpitScreen.Colours().data());
-  app->mModeStack.push_back(kModeIntro);
+  EXPECT_EQ(gGamePalette.mpEntries, app->Flight().mCockpitScreen.Colours().data());
+  app->Modes().mModeStack.push_back(kModeIntro);
   gGamePalette.mpEntries = nullptr;
   app->ReloadScreenPalette();
   EXPECT_EQ(gGamePalette.mpEntries, nullptr);
-  app->mModeStack.pop_back();
+  app->Modes().mModeStack.pop_back();
 }
 
 TEST_F(GameAppFlightTest, TheHangarRestsUnderTheScreensOpenedAboveIt) {
   Prepare();
-  HangarScreen& hangar = app->mHangarScreen;
+  HangarScreen& hangar = app->Modes().mHangarScreen;
   hangar.Suspend();
   hangar.Suspend();
   EXPECT_EQ(hangar.SuspendCount(), 2);
-  app->mpScreenBuffer->ClearSurfaces(7);
-  hangar.Resume(app->mpScreenBuffer);
+  app->Display().mpScreenBuffer->ClearSurfaces(7);
+  hangar.Resume(app->Display().mpScreenBuffer);
   EXPECT_EQ(ScreenPixel(5, 5), 7);
-  hangar.Resume(app->mpScreenBuffer);
+  hangar.Resume(app->Display().mpScreenBuffer);
   EXPECT_EQ(hangar.SuspendCount(), 0);
   EXPECT_EQ(ScreenPixel(5, 5), 0);
 }
@@ -794,13 +800,13 @@ void PlaceCameraOverStart(int32_t height, int32_t heading, int32_t pitch) {
 // the sky above the city, the cross-hair at its centre and the cockpit's background below.
 TEST_F(GameAppFlightTest, TheFirstFlightFrameOverTheGeneratedCity) {
   Prepare();
-  app->mOptionWords[3] = 2;  // full size
+  app->Settings().mOptionWords[3] = 2;  // full size
   EnterFlight();
   gCameraMode = kCameraCockpit;
   PlaceCameraOverStart(120, 30, 8);
   Frame();
-  EXPECT_EQ(app->mRenderMode, kViewModeFullSize);
-  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "flight_first_frame"));
+  EXPECT_EQ(app->Display().mRenderMode, kViewModeFullSize);
+  EXPECT_TRUE(MatchesGoldenImage(*app->Display().mpScreenBuffer, GamePalette(), "flight_first_frame"));
 }
 
 }  // namespace
@@ -812,15 +818,16 @@ TEST_F(GameAppFlightTest, F10ListsTheFlightKeysPausedUntilOk) {
   EnterFlight();
   app->ExecuteCommand(kCommandShowKeyboardList);
   app->ExecuteCommand(kCommandShowKeyboardList);  // one listing at a time
-  EXPECT_EQ(app->mPauseCount, 1);
-  auto* listing = dynamic_cast<KeyboardListWindow*>(app->mpRootWindow->FindChild(KeyboardListWindow::kWindowId));
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
+  auto* listing =
+      dynamic_cast<KeyboardListWindow*>(app->Windows().mpRootWindow->FindChild(KeyboardListWindow::kWindowId));
   ASSERT_NE(listing, nullptr);
   std::set<int32_t> commands;
-  for (const KeyBinding& binding : app->mCockpitScreen.mCommandMap.Bindings())
+  for (const KeyBinding& binding : app->Flight().mCockpitScreen.mCommandMap.Bindings())
     if (binding.command >= kFirstListedCommand && binding.command <= kLastListedCommand) commands.insert(binding.command);
   EXPECT_EQ(listing->CommandColumn()->GetCount(), static_cast<int32_t>(commands.size()));
   listing->DoCommand(listing->FindChild(1), 1, kControlChanged, 0);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
   EXPECT_FALSE(GraphicWindow::IsValidWindow(listing));
 }
 
@@ -837,25 +844,27 @@ TEST_F(GameAppFlightTest, CitySettingsOkStoresTheValuesAndCancelChangesNothing) 
   SetCityRecord(before);
   for (const int32_t report : {1002, 1001}) {
     app->OpenCitySettings();
-    EXPECT_EQ(app->mPauseCount, 1);
-    auto* window = dynamic_cast<CitySettingsWindow*>(app->mpRootWindow->FindChild(CitySettingsWindow::kWindowId));
+    EXPECT_EQ(app->Flight().mPauseCount, 1);
+    auto* window =
+        dynamic_cast<CitySettingsWindow*>(app->Windows().mpRootWindow->FindChild(CitySettingsWindow::kWindowId));
     ASSERT_NE(window, nullptr);
     const CitySettingsWindow::Values zeroWeights{7, 0, 0, 0, 0, 0, 0, 0};
     window->SetValues(zeroWeights.data());
     app->DoCommand(window, CitySettingsWindow::kWindowId, report, 0);
-    EXPECT_EQ(app->mPauseCount, 0);
-    EXPECT_EQ(app->mpRootWindow->FindChild(CitySettingsWindow::kWindowId), nullptr);
+    EXPECT_EQ(app->Flight().mPauseCount, 0);
+    EXPECT_EQ(app->Windows().mpRootWindow->FindChild(CitySettingsWindow::kWindowId), nullptr);
     if (report == 1002) {
       EXPECT_EQ(GetCityRecord().difficulty, 7);
-      EXPECT_EQ(app->mPrefs.GetSize(kUserCityPrefsId), 0u);
+      EXPECT_EQ(app->Settings().mPrefs.GetSize(kUserCityPrefsId), 0u);
     }
   }
   const CityRecord& after = GetCityRecord();
   EXPECT_EQ(after.difficulty, 3);
   EXPECT_EQ(after.weights, (std::array<int32_t, 7>{}));
   EXPECT_EQ(after.dayFlag, 1);
-  ASSERT_EQ(app->mPrefs.GetSize(kUserCityPrefsId), kCityRecordBytes);
-  const CityRecord stored = ReadCityRecord(static_cast<const uint8_t*>(app->mPrefs.GetData(kUserCityPrefsId)));
+  ASSERT_EQ(app->Settings().mPrefs.GetSize(kUserCityPrefsId), kCityRecordBytes);
+  const CityRecord stored =
+      ReadCityRecord(static_cast<const uint8_t*>(app->Settings().mPrefs.GetData(kUserCityPrefsId)));
   EXPECT_EQ(stored.difficulty, 3);
   EXPECT_EQ(stored.dayFlag, 1);
 }
@@ -870,13 +879,14 @@ TEST_F(GameAppFlightTest, SoundOptionsOkAppliesTheVolumesAndStopsTheRadioAtTheBo
   app->SetEffectVolume(8000);
   gRadio.SetPlaying(1);
   app->OpenSoundOptions();
-  EXPECT_EQ(app->mPauseCount, 1);
-  auto* window = dynamic_cast<SoundOptionsWindow*>(app->mpRootWindow->FindChild(SoundOptionsWindow::kWindowId));
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
+  auto* window =
+      dynamic_cast<SoundOptionsWindow*>(app->Windows().mpRootWindow->FindChild(SoundOptionsWindow::kWindowId));
   ASSERT_NE(window, nullptr);
   dynamic_cast<SliderWindow&>(*window->FindChild(11)).SetValue(599);
   app->DoCommand(window, SoundOptionsWindow::kWindowId, 1001, 0);
-  EXPECT_EQ(app->mPauseCount, 0);
-  EXPECT_EQ(app->mpRootWindow->FindChild(SoundOptionsWindow::kWindowId), nullptr);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
+  EXPECT_EQ(app->Windows().mpRootWindow->FindChild(SoundOptionsWindow::kWindowId), nullptr);
   EXPECT_EQ(app->StoredEffectVolume(), 7999);
   RadioState radio;
   gRadio.GetState(radio);
@@ -889,11 +899,12 @@ TEST_F(GameAppFlightTest, SoundOptionsOutsideFlightLeaveThePauseCountAlone) {
   app->EnterMode(kModeMainMenu);
   app->SetEffectVolume(6000);
   app->OpenSoundOptions();
-  EXPECT_EQ(app->mPauseCount, 0);
-  auto* window = dynamic_cast<SoundOptionsWindow*>(app->mpRootWindow->FindChild(SoundOptionsWindow::kWindowId));
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
+  auto* window =
+      dynamic_cast<SoundOptionsWindow*>(app->Windows().mpRootWindow->FindChild(SoundOptionsWindow::kWindowId));
   ASSERT_NE(window, nullptr);
   app->DoCommand(window, SoundOptionsWindow::kWindowId, 1002, 0);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
   EXPECT_EQ(app->StoredEffectVolume(), 6000);
 }
 
@@ -904,29 +915,31 @@ namespace {
 TEST_F(GameAppFlightTest, GraphicsOptionsOkAppliesTheWordsTexturesAndViewDepth) {
   Prepare();
   EnterFlight();
-  app->mOptionWords = {1, 1, 1, 1};
+  app->Settings().mOptionWords = {1, 1, 1, 1};
   app->OpenGraphicsOptions();
-  EXPECT_EQ(app->mPauseCount, 1);
-  auto* window = dynamic_cast<GraphicsOptionsWindow*>(app->mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId));
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
+  auto* window =
+      dynamic_cast<GraphicsOptionsWindow*>(app->Windows().mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId));
   ASSERT_NE(window, nullptr);
   GraphicsSettings shown;
   window->GetSettings(shown);
   EXPECT_EQ(shown.fogCloseness, ViewGridSizeToPercent(GetViewGridSize()));
   window->SetSettings({0, 1, 0, 2, 0});
   app->DoCommand(window, GraphicsOptionsWindow::kWindowId, 1001, 0);
-  EXPECT_EQ(app->mPauseCount, 0);
-  EXPECT_EQ(app->mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
+  EXPECT_EQ(app->Settings().mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
   EXPECT_EQ(gDrawSettings.objectTextures, 0);
   EXPECT_EQ(gDrawSettings.terrainTextures, 1);
   EXPECT_EQ(ViewGridSizeToPercent(GetViewGridSize()), 0);
   // Cancel changes nothing.
   app->OpenGraphicsOptions();
-  window = dynamic_cast<GraphicsOptionsWindow*>(app->mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId));
+  window =
+      dynamic_cast<GraphicsOptionsWindow*>(app->Windows().mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId));
   ASSERT_NE(window, nullptr);
   window->SetSettings({1, 0, 1, 0, 100});
   app->DoCommand(window, GraphicsOptionsWindow::kWindowId, 1002, 0);
-  EXPECT_EQ(app->mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Settings().mOptionWords, (std::array<int32_t, 4>{0, 1, 0, 2}));
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
 }
 
 }  // namespace
@@ -947,25 +960,25 @@ TEST_F(GameAppFlightTest, ADamagedSavedWorldLeadsBackToTheMenuWithTheGameThereWa
     file.WriteChunk(FourCC("CLOG"), "bad", 3);
     ASSERT_TRUE(file.Close());
   }
-  app->mSavedWorld.before = TakeGameStateSnapshot();
-  app->mSavedWorld.file = std::make_unique<RecordFile>(path.c_str());
-  ASSERT_TRUE(app->mSavedWorld.file->OpenForRead());
-  app->mSavedWorld.path = path;
+  app->Flight().mSavedWorld.before = TakeGameStateSnapshot();
+  app->Flight().mSavedWorld.file = std::make_unique<RecordFile>(path.c_str());
+  ASSERT_TRUE(app->Flight().mSavedWorld.file->OpenForRead());
+  app->Flight().mSavedWorld.path = path;
   StartUserGame();
   SetCityPath("opened.mv2");
   EnterFlight();
-  EXPECT_EQ(app->mCockpitScreen.mFlightState, kFlightFailedToStart);
-  EXPECT_EQ(app->mLeaveCity, 1);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightFailedToStart);
+  EXPECT_EQ(app->Windows().mLeaveCity, 1);
   EXPECT_EQ(Boxes(), std::vector<int32_t>{2009});
   EXPECT_EQ(BoxText(2009), "File Error: Saved game data is bad.");
-  EXPECT_FALSE(app->mSavedWorld.IsPending());
+  EXPECT_FALSE(app->Flight().mSavedWorld.IsPending());
   EXPECT_EQ(GetGameMode(), kGameModeNone);
   EXPECT_EQ(GetCityPath(), "before.mv2");
   ASSERT_EQ(TheEventLog().Entries().size(), 1u);
   EXPECT_STREQ(TheEventLog().Entries()[0].text.data(), "before the open");
   app->OnWindowCommand(nullptr, 2009, 1, 0);
   EXPECT_EQ(app->CurrentMode(), kModeMainMenu);
-  EXPECT_EQ(app->mLeaveCity, 0);
+  EXPECT_EQ(app->Windows().mLeaveCity, 0);
   TheEventLog().Clear();
   ResetGameState();
 }
@@ -978,15 +991,15 @@ TEST_F(GameAppFlightTest, GraphicsFromTheGameSettingsMenuGivesTheMenuTheKeysBack
   Prepare();
   EnterFlight();
   app->OpenPlayMenu();
-  GraphicWindow* menu = app->mpRootWindow->FindChild(kPlayMenuWindowId);
+  GraphicWindow* menu = app->Windows().mpRootWindow->FindChild(kPlayMenuWindowId);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(app->DoGameSettingsChoice(1), 1);
-  EXPECT_EQ(app->mPauseCount, 2);
-  GraphicWindow* graphics = app->mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId);
+  EXPECT_EQ(app->Flight().mPauseCount, 2);
+  GraphicWindow* graphics = app->Windows().mpRootWindow->FindChild(GraphicsOptionsWindow::kWindowId);
   ASSERT_NE(graphics, nullptr);
   EXPECT_EQ(GraphicWindow::listModalWindows.front(), graphics);
   app->DoCommand(graphics, GraphicsOptionsWindow::kWindowId, 1001, 0);
-  EXPECT_EQ(app->mPauseCount, 1);
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
   EXPECT_EQ(GraphicWindow::listModalWindows.front(), menu);
   EXPECT_EQ(GraphicWindow::listInputWindows.front(), menu);
 }
@@ -1005,9 +1018,9 @@ TEST_F(GameAppFlightTest, ThePlayerStartsOnFootBesideTheHelicopterAndWalksByTheF
   EXPECT_TRUE(avatar.IsAwake());
   EXPECT_EQ(avatar.Attr(kAttrVisible), 1);
   const Vec3 start = avatar.object.position;
-  app->mCockpitScreen.mCommandMap.Hold(kCommandMoveForward);  // "Move forward"
+  app->Flight().mCockpitScreen.mCommandMap.Hold(kCommandMoveForward);  // "Move forward"
   for (int32_t i = 0; i < 20; ++i) Frame();
-  app->mCockpitScreen.mCommandMap.Release(kCommandMoveForward);
+  app->Flight().mCockpitScreen.mCommandMap.Release(kCommandMoveForward);
   EXPECT_NE(avatar.object.position, start) << "it walked";
   EXPECT_GT(gPeopleClock.ticks, 5u) << "the people's trees ran";
   EXPECT_NE(avatar.body, nullptr);
@@ -1039,9 +1052,9 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
   ASSERT_EQ(gCurrentHeli, &heli);
   const Vec3 pad = HeliBody(heli)->position;
   const int32_t hitPoints = heli.hitPoints;
-  app->mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);  // "Increase altitude"
+  app->Flight().mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);  // "Increase altitude"
   for (int32_t i = 0; i < 60; ++i) Frame();
-  app->mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
+  app->Flight().mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
   EXPECT_GT(HeliBody(heli)->position.y, pad.y) << "it climbed";
   EXPECT_EQ(heli.hitPoints, hitPoints);
   EXPECT_NE(heli.state, kHeliWrecked);
@@ -1052,19 +1065,19 @@ TEST_F(GameAppFlightTest, ABoardedHelicopterClimbsUnharmedWithItsRider) {
 // a climb, its main rotor a blurred disc.
 TEST_F(GameAppFlightTest, TheTrainerShowsItsRotorsInTheChaseCamera) {
   Prepare();
-  app->mOptionWords[3] = 2;  // full size
+  app->Settings().mOptionWords[3] = 2;  // full size
   EnterFlight();
   Frame();
   ASSERT_NO_FATAL_FAILURE(BoardTheStartHelicopter(*app, clock));
   ASSERT_EQ(gCameraMode, kCameraChase);
   for (int32_t i = 0; i < 40; ++i) Frame();  // the camera closes on its place behind
-  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "trainer-standing-chase"));
-  app->mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);  // "Increase altitude"
+  EXPECT_TRUE(MatchesGoldenImage(*app->Display().mpScreenBuffer, GamePalette(), "trainer-standing-chase"));
+  app->Flight().mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);  // "Increase altitude"
   for (int32_t i = 0; i < 40; ++i) Frame();
-  app->mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
+  app->Flight().mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
   for (int32_t i = 0; i < 40; ++i) Frame();
   EXPECT_EQ(gCurrentHeli->rotorBlurShown, 1);
-  EXPECT_TRUE(MatchesGoldenImage(*app->mpScreenBuffer, GamePalette(), "trainer-hovering-chase"));
+  EXPECT_TRUE(MatchesGoldenImage(*app->Display().mpScreenBuffer, GamePalette(), "trainer-hovering-chase"));
 }
 
 // On the silent mixer: the player's walk plays its footsteps on one of its own channels.
@@ -1075,20 +1088,20 @@ TEST_F(GameAppFlightTest, ThePlayersWalkPlaysFootsteps) {
   Frame();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
-  app->mCockpitScreen.mCommandMap.Hold(kCommandMoveForward);  // "Move forward"
+  app->Flight().mCockpitScreen.mCommandMap.Hold(kCommandMoveForward);  // "Move forward"
   for (int32_t i = 0; i < 10; ++i) Frame();
   const int32_t channel = avatar.Attr(kAttrSoundChannel);
   EXPECT_GE(channel, 12) << "one of the player's own channels";
   EXPECT_EQ(avatar.Attr(kAttrSoundCode), kFootsteps);
   EXPECT_EQ(IsSoundEffectPlaying(kFirstPersonEffect + channel), 1) << "its footsteps sound";
-  app->mCockpitScreen.mCommandMap.Release(kCommandMoveForward);
+  app->Flight().mCockpitScreen.mCommandMap.Release(kCommandMoveForward);
 }
 
 // The frame draw reaches the player's person through its point face and the people's face
 // routine: the figure stands in the view before the camera, its detail recorded by the draw.
 TEST_F(GameAppFlightTest, ThePlayersPersonIsDrawnInTheFlightFrame) {
   Prepare();
-  app->mOptionWords[3] = 2;  // full size
+  app->Settings().mOptionWords[3] = 2;  // full size
   EnterFlight();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
@@ -1099,7 +1112,7 @@ TEST_F(GameAppFlightTest, ThePlayersPersonIsDrawnInTheFlightFrame) {
   Frame();
   EXPECT_GT(avatar.Attr(kAttrDetailMask), 0) << "only the person's draw sets its detail";
   // The figure and the ground around it.
-  ScreenBuffer& screen = *app->mpScreenBuffer;
+  ScreenBuffer& screen = *app->Display().mpScreenBuffer;
   ASSERT_NE(screen.Lock(), 0);
   const FrameView frame{screen.mpBits, screen.mWidth, screen.mHeight, screen.mStride};
   EXPECT_TRUE(MatchesGoldenImage(FrameRegion(frame, {260, 100, 380, 240}), GamePalette(), "flight_on_foot"));
@@ -1148,9 +1161,9 @@ TEST_F(CheckupTest, OkSpendsEachSumOnceAndASecondReportNothing) {
   HeliRec heli;
   WantEverything(heli, 10000);
   app->OpenCheckupWindow();
-  CheckupWindow* window = app->mpCheckupWindow;
+  CheckupWindow* window = app->Windows().mpCheckupWindow;
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(app->mPauseCount, 1);
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
   window->Slider(CheckupWindow::kFuelSlider)->SetValue(60);
   window->Slider(CheckupWindow::kTeargasSlider)->SetValue(250);
   EXPECT_EQ(app->OnWindowCommand(window, CheckupWindow::kWindowId, 1001, 0), 1);
@@ -1158,12 +1171,12 @@ TEST_F(CheckupTest, OkSpendsEachSumOnceAndASecondReportNothing) {
   EXPECT_EQ(heli.hitPoints, 100);
   EXPECT_EQ(heli.fuel, 80 * kFixedOne);
   EXPECT_EQ(GetTeargas(), 6);
-  EXPECT_EQ(app->mPauseCount, 0);
-  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
+  EXPECT_EQ(app->Windows().mpCheckupWindow, nullptr);
   app->OnWindowCommand(window, CheckupWindow::kWindowId, 1001, 0);
   EXPECT_EQ(GetMoney(), 10000 - 560);
   EXPECT_EQ(GetTeargas(), 6);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
 }
 
 TEST_F(CheckupTest, EscapeAndATotalBeyondTheMoneySpendNothing) {
@@ -1172,7 +1185,7 @@ TEST_F(CheckupTest, EscapeAndATotalBeyondTheMoneySpendNothing) {
   for (const int32_t money : {10000, 500}) {
     WantEverything(heli, money);
     app->OpenCheckupWindow();
-    CheckupWindow* window = app->mpCheckupWindow;
+    CheckupWindow* window = app->Windows().mpCheckupWindow;
     ASSERT_NE(window, nullptr);
     if (money == 10000) {
       app->OnKeyDown(VK_ESCAPE, 0);
@@ -1182,8 +1195,8 @@ TEST_F(CheckupTest, EscapeAndATotalBeyondTheMoneySpendNothing) {
     EXPECT_EQ(GetMoney(), money);
     EXPECT_EQ(heli.hitPoints, 70);
     EXPECT_EQ(GetTeargas(), 4);
-    EXPECT_EQ(app->mpCheckupWindow, nullptr);
-    EXPECT_EQ(app->mPauseCount, 0);
+    EXPECT_EQ(app->Windows().mpCheckupWindow, nullptr);
+    EXPECT_EQ(app->Flight().mPauseCount, 0);
   }
 }
 
@@ -1192,10 +1205,10 @@ TEST_F(CheckupTest, ClosingEveryWindowForgetsTheCheckupAndItsPause) {
   HeliRec heli;
   WantEverything(heli, 10000);
   app->OpenCheckupWindow();
-  ASSERT_NE(app->mpCheckupWindow, nullptr);
+  ASSERT_NE(app->Windows().mpCheckupWindow, nullptr);
   app->DestroyScreens();
-  EXPECT_EQ(app->mpCheckupWindow, nullptr);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Windows().mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
   EXPECT_EQ(GetMoney(), 10000);
 }
 
@@ -1211,16 +1224,16 @@ TEST_F(CheckupTest, ThePanelDisplaySwitchedOffAndOnInFlightOpensNoCheckup) {
   TheAvatar()->Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
   for (int32_t i = 0; i < 4; ++i) Frame();
   ASSERT_EQ(gCameraMode, kCameraChase) << "aboard";
-  ASSERT_TRUE(app->mCockpitScreen.mPanelsShown);
-  ASSERT_EQ(app->mpCheckupWindow, nullptr) << "a full helicopter wants nothing";
+  ASSERT_TRUE(app->Flight().mCockpitScreen.mPanelsShown);
+  ASSERT_EQ(app->Windows().mpCheckupWindow, nullptr) << "a full helicopter wants nothing";
   gCurrentHeli->hitPoints -= 10;
   for (int32_t press = 0; press < 2; ++press) {
     app->ExecuteCommand(kCommandPanelDisplay);
     for (int32_t i = 0; i < 4; ++i) Frame();
-    EXPECT_EQ(app->mCockpitScreen.mPanelsShown, press == 1);
+    EXPECT_EQ(app->Flight().mCockpitScreen.mPanelsShown, press == 1);
   }
-  EXPECT_EQ(app->mpCheckupWindow, nullptr);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Windows().mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
 }
 
 TEST_F(CheckupTest, BackInTheCockpitAfterAWalkTheCheckupOpens) {
@@ -1228,15 +1241,15 @@ TEST_F(CheckupTest, BackInTheCockpitAfterAWalkTheCheckupOpens) {
   EnterFlight();
   ASSERT_NE(gCurrentHeli, nullptr);
   gCameraMode = CMODE_PERSON;
-  for (int32_t i = 0; i < 4 && app->mCockpitScreen.mPanelsShown; ++i) Frame();
-  ASSERT_FALSE(app->mCockpitScreen.mPanelsShown);
-  EXPECT_EQ(app->mpCheckupWindow, nullptr);
+  for (int32_t i = 0; i < 4 && app->Flight().mCockpitScreen.mPanelsShown; ++i) Frame();
+  ASSERT_FALSE(app->Flight().mCockpitScreen.mPanelsShown);
+  EXPECT_EQ(app->Windows().mpCheckupWindow, nullptr);
   gCurrentHeli->hitPoints -= 10;
   gCameraMode = kCameraChase;
-  for (int32_t i = 0; i < 4 && !app->mpCheckupWindow; ++i) Frame();
-  ASSERT_NE(app->mpCheckupWindow, nullptr);
-  EXPECT_EQ(app->mpRootWindow->FindChild(CheckupWindow::kWindowId), app->mpCheckupWindow);
-  EXPECT_EQ(app->mPauseCount, 1);
+  for (int32_t i = 0; i < 4 && !app->Windows().mpCheckupWindow; ++i) Frame();
+  ASSERT_NE(app->Windows().mpCheckupWindow, nullptr);
+  EXPECT_EQ(app->Windows().mpRootWindow->FindChild(CheckupWindow::kWindowId), app->Windows().mpCheckupWindow);
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
 }
 
 }  // namespace
@@ -1246,19 +1259,20 @@ namespace {
 TEST_F(GameAppFlightTest, TheCatalogTakesItsPagesColoursAndDoneGoesBackToTheHangar) {
   Prepare();
   ASSERT_EQ(app->EnterMode(kModeHangar), 1);
-  app->mHangarScreen.Suspend();
+  app->Modes().mHangarScreen.Suspend();
   ASSERT_EQ(app->EnterMode(kModeCatalog), 1);
-  auto* catalog = dynamic_cast<CatalogWindow*>(app->mpRootWindow->FindChild(CatalogWindow::kWindowId));
+  auto* catalog = dynamic_cast<CatalogWindow*>(app->Windows().mpRootWindow->FindChild(CatalogWindow::kWindowId));
   ASSERT_NE(catalog, nullptr);
-  EXPECT_EQ(app->mCatalogScreen.mpWindow, catalog);
-  ASSERT_TRUE(app->mCatalogScreen.HasPalette());
+  EXPECT_EQ(app->Modes().mCatalogScreen.mpWindow, catalog);
+  ASSERT_TRUE(app->Modes().mCatalogScreen.HasPalette());
   const platform::Rgb paper = GamePalette()[21];
-  EXPECT_EQ(app->mCatalogScreen.Colours()[21], uint32_t{paper.red} << 16 | uint32_t{paper.green} << 8 | paper.blue);
+  EXPECT_EQ(app->Modes().mCatalogScreen.Colours()[21],
+            uint32_t{paper.red} << 16 | uint32_t{paper.green} << 8 | paper.blue);
   app->OnMouseDown(548, 280, 1);
   app->OnMouseUp(548, 280, 1);
   EXPECT_EQ(app->CurrentMode(), kModeHangar);
-  EXPECT_EQ(app->mHangarScreen.SuspendCount(), 0);
-  EXPECT_EQ(app->mpRootWindow->FindChild(CatalogWindow::kWindowId), nullptr);
+  EXPECT_EQ(app->Modes().mHangarScreen.SuspendCount(), 0);
+  EXPECT_EQ(app->Windows().mpRootWindow->FindChild(CatalogWindow::kWindowId), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "screens/HangarWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 #include "shell/PreparedGameFixture.h"
 
 using namespace platform;
@@ -54,13 +56,13 @@ TEST_F(GameAppHangarTest, TheHangarsWindowGivesTheBoxesTheDayOrNightLook) {
     gNightFlag = c.night;
     ASSERT_EQ(app->EnterMode(kModeHangar), 1);
     ASSERT_NE(RootChild(kHangarWindowId), nullptr);
-    EXPECT_TRUE(app->mHangarScreen.HasPalette());
+    EXPECT_TRUE(app->Modes().mHangarScreen.HasPalette());
     MessageBoxWindow* box = app->ShowMessageBox(2010, "Saved.", kBoxOk);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->mImageFileName, c.box) << c.night;
     box->Close();
     app->LeaveMode(kModeHangar);
-    EXPECT_EQ(app->mpHangarDayFlag, nullptr);
+    EXPECT_EQ(app->Modes().mpHangarDayFlag, nullptr);
     EXPECT_EQ(RootChild(kHangarWindowId), nullptr);
   }
 }
@@ -74,15 +76,16 @@ TEST_F(GameAppHangarTest, TheLogAndTheInventoryAreBuiltOverTheRestingHangar) {
     int32_t mode;
     int32_t windowId;
     ScreenHolder* holder;
-  } const cases[] = {{kModeMissionLog, 2104, &app->mMissionLogScreen}, {kModeInventory, 2103, &app->mInventoryScreen}};
+  } const cases[] = {{kModeMissionLog, 2104, &app->Modes().mMissionLogScreen},
+                     {kModeInventory, 2103, &app->Modes().mInventoryScreen}};
   for (const Case& c : cases) {
-    app->mHangarScreen.Suspend();
+    app->Modes().mHangarScreen.Suspend();
     ASSERT_EQ(app->EnterMode(c.mode), 1);
     ASSERT_NE(RootChild(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 0);
     EXPECT_TRUE(c.holder->LoadPalette()) << c.mode;
     app->LeaveMode(c.mode);
-    app->mHangarScreen.Resume(app->mpScreenBuffer);
+    app->Modes().mHangarScreen.Resume(app->Display().mpScreenBuffer);
     EXPECT_EQ(RootChild(c.windowId), nullptr) << c.mode;
     EXPECT_EQ(hangar->mVisible, 1);
   }

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     StoreCommandLine("");
     app = std::make_unique<CGameApp>();
     // The helicopter's commands act in flight only.
-    app->mModeStack.push_back(kModeFlight);
+    app->Modes().mModeStack.push_back(kModeFlight);
     ResetGameState();
     GameRecord record = GetGameRecord();
     record.equipment = 0x2;

@@ -18,6 +18,10 @@
 #include "platform/VirtualKeys.h"
 #include "shell/CommandTable.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
 #include "shell/GameCommander.h"
 #include "support/IsolatedFiles.h"
 
@@ -53,7 +57,7 @@ protected:
     app = std::make_unique<CommandRecordingApp>();
     gDataPaths.SetRoots(files.folder.Game("program"), files.folder.Game("data"));
     app->AddDebugKeyBindings();
-    app->mCockpitScreen.LoadBindings();
+    app->Flight().mCockpitScreen.LoadBindings();
     commander.SetApplication(app.get());
   }
   void TearDown() override {
@@ -68,7 +72,7 @@ protected:
       if (line.find(text) != std::string::npos) return true;
     return false;
   }
-  void Fly() { app->mModeStack.push_back(kModeFlight); }
+  void Fly() { app->Modes().mModeStack.push_back(kModeFlight); }
   void Press(uint32_t key) { commander.OnKeyDown(key); }
   void Release(uint32_t key) { commander.OnKeyUp(key); }
 
@@ -80,8 +84,8 @@ protected:
 
 TEST_F(GameAppInputTest, AKeyInBothMapsActsOnlyThroughTheApplications) {
   Fly();
-  app->mCockpitScreen.mCommandMap.Bindings().push_back({0, kCommandWaterCannon, VK_SNAPSHOT, 0, 0, 0});
-  app->mCockpitScreen.mCommandMap.RebuildTables();
+  app->Flight().mCockpitScreen.mCommandMap.Bindings().push_back({0, kCommandWaterCannon, VK_SNAPSHOT, 0, 0, 0});
+  app->Flight().mCockpitScreen.mCommandMap.RebuildTables();
   Press(VK_SNAPSHOT);
   EXPECT_EQ(app->executed, std::vector<int32_t>{kCommandScreenshot});
   EXPECT_EQ(IsCommandActive(kCommandWaterCannon), 0);
@@ -99,7 +103,7 @@ TEST_F(GameAppInputTest, TheApplicationsKeysActInEveryMode) {
 
 TEST_F(GameAppInputTest, InFlightAKeyReachesTheFlightMapAndTheCommandTable) {
   int32_t runs = 0;
-  app->mCommandTable.SetRow(kCommandEnterHangar, [&runs] { ++runs; });
+  app->Commands().mCommandTable.SetRow(kCommandEnterHangar, [&runs] { ++runs; });
   Fly();
   Press('H');
   Press(VK_UP);
@@ -108,7 +112,7 @@ TEST_F(GameAppInputTest, InFlightAKeyReachesTheFlightMapAndTheCommandTable) {
   EXPECT_EQ(IsCommandActive(kCommandMoveForward), 1);
   Release(VK_UP);
   EXPECT_EQ(IsCommandActive(kCommandMoveForward), 1) << "let go before a world step saw it, it still counts for one";
-  app->mCockpitScreen.mCommandMap.ClearPressedSinceStep();
+  app->Flight().mCockpitScreen.mCommandMap.ClearPressedSinceStep();
   EXPECT_EQ(IsCommandActive(kCommandMoveForward), 0);
 }
 
@@ -120,24 +124,24 @@ TEST_F(GameAppInputTest, OutsideThePlayModesKeysReachNoScreenMap) {
 
 TEST_F(GameAppInputTest, EscInTheMenuScreensGivesCommandOne) {
   // Only the command the key gives is looked at here, not the leaving it does.
-  app->mCommandTable.SetRow(kCommandLeaveScreen, [] {});
+  app->Commands().mCommandTable.SetRow(kCommandLeaveScreen, [] {});
   for (int32_t mode : {kModeHangar, kModeCatalog, kModeMissionLog, kModeInventory}) {
-    app->mModeStack.push_back(mode);
+    app->Modes().mModeStack.push_back(mode);
     app->executed.clear();
     Press(VK_ESCAPE);
     Release(VK_ESCAPE);
     EXPECT_EQ(app->executed, std::vector<int32_t>{kCommandLeaveScreen}) << mode;
-    app->mModeStack.pop_back();
+    app->Modes().mModeStack.pop_back();
   }
 }
 
 TEST_F(GameAppInputTest, KeyUpNeverReachesTheApplicationsMap) {
-  app->mCommandMap.Bindings().push_back({0, kCommandChangeView, 'K', 0, 1, 0});
-  app->mCommandMap.RebuildTables();
+  app->Commands().mCommandMap.Bindings().push_back({0, kCommandChangeView, 'K', 0, 1, 0});
+  app->Commands().mCommandMap.RebuildTables();
   Press('K');
-  EXPECT_EQ(app->mCommandMap.GetState(kCommandChangeView), 1);
+  EXPECT_EQ(app->Commands().mCommandMap.GetState(kCommandChangeView), 1);
   Release('K');
-  EXPECT_EQ(app->mCommandMap.GetState(kCommandChangeView), 1);
+  EXPECT_EQ(app->Commands().mCommandMap.GetState(kCommandChangeView), 1);
 }
 
 TEST_F(GameAppInputTest, AKeyAWindowTakesNeverReachesTheFlightMap) {
@@ -154,8 +158,8 @@ TEST_F(GameAppInputTest, AKeyAWindowTakesNeverReachesTheFlightMap) {
 }
 
 TEST_F(GameAppInputTest, FocusLostClearsTheKeyboardAndThePlayMapOnly) {
-  app->mCommandMap.Bindings().push_back({0, kCommandChangeView, 'K', 0, 1, 0});
-  app->mCommandMap.RebuildTables();
+  app->Commands().mCommandMap.Bindings().push_back({0, kCommandChangeView, 'K', 0, 1, 0});
+  app->Commands().mCommandMap.RebuildTables();
   Press('K');
   Fly();
   Press(VK_UP);
@@ -163,7 +167,7 @@ TEST_F(GameAppInputTest, FocusLostClearsTheKeyboardAndThePlayMapOnly) {
   EXPECT_EQ(gKeyboardState.IsKeyDown(VK_UP), 0);
   EXPECT_EQ(gKeyboardState.HeldKeys().Count(), 0);
   EXPECT_EQ(IsCommandActive(kCommandMoveForward), 0);
-  EXPECT_EQ(app->mCommandMap.GetState(kCommandChangeView), 1);
+  EXPECT_EQ(app->Commands().mCommandMap.GetState(kCommandChangeView), 1);
 }
 
 TEST_F(GameAppInputTest, TheQueriesAnswerForAHeldKeyAndForBit20) {
@@ -171,28 +175,28 @@ TEST_F(GameAppInputTest, TheQueriesAnswerForAHeldKeyAndForBit20) {
   Press(VK_SPACE);
   EXPECT_NE(IsCommandActive(kCommandWaterCannon), 0);
   EXPECT_EQ(IsCommandActive(kCommandSpotlightUp), 0);
-  app->mCockpitScreen.mCommandMap.SetStateBits(kCommandSpotlightUp, 0x20);
+  app->Flight().mCockpitScreen.mCommandMap.SetStateBits(kCommandSpotlightUp, 0x20);
   EXPECT_NE(IsCommandActive(kCommandSpotlightUp), 0);
   EXPECT_EQ(FindFirstActiveCommand(kCommandCameraDown, kCommandSpotlightLeft), kCommandSpotlightUp);
-  app->mCockpitScreen.mCommandMap.ClearStateBits(kCommandSpotlightUp, 0x20);
-  app->mCockpitScreen.mCommandMap.ClearPressedSinceStep();
+  app->Flight().mCockpitScreen.mCommandMap.ClearStateBits(kCommandSpotlightUp, 0x20);
+  app->Flight().mCockpitScreen.mCommandMap.ClearPressedSinceStep();
   EXPECT_EQ(IsCommandActive(kCommandSpotlightUp), 0);
 }
 
 TEST_F(GameAppInputTest, ThePlayersBindingsBeatTheFixedOnes) {
   KeyBindingList bindings{{0, kCommandWaterCannon, 'H', 0, 0, 0}};
   ASSERT_TRUE(SaveKeyBindings(bindings));
-  EXPECT_EQ(app->mCockpitScreen.LoadBindings(), CockpitScreen::BindingSource::kFile);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey('H', 0), kCommandWaterCannon);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_F10, 0), kCommandShowKeyboardList);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), kCommandNone);  // no defaults
+  EXPECT_EQ(app->Flight().mCockpitScreen.LoadBindings(), CockpitScreen::BindingSource::kFile);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey('H', 0), kCommandWaterCannon);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey(VK_F10, 0), kCommandShowKeyboardList);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), kCommandNone);  // no defaults
 }
 
 TEST_F(GameAppInputTest, ADamagedBindingFileGivesTheDefaults) {
   files.folder.Write("xdg/halvorine/input.cfg", "VIFF and no more");
-  EXPECT_EQ(app->mCockpitScreen.LoadBindings(), CockpitScreen::BindingSource::kDefaults);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.Bindings().size(), 22u + 70);
-  EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), kCommandMoveForward);
+  EXPECT_EQ(app->Flight().mCockpitScreen.LoadBindings(), CockpitScreen::BindingSource::kDefaults);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.Bindings().size(), 22u + 70);
+  EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey(VK_UP, 0), kCommandMoveForward);
   EXPECT_TRUE(files.folder.Exists("xdg/halvorine/input.cfg.damaged"));
 }
 
@@ -219,7 +223,7 @@ TEST_F(GameAppInputTest, FixedFlightKeys) {
                         {'X', 6, kCommandCheatBox},
                         {'X', 0, kCommandMoveForward}};
   for (const Case& c : cases)
-    EXPECT_EQ(app->mCockpitScreen.mCommandMap.CommandForKey(c.key, c.modifiers), c.command) << c.key;
+    EXPECT_EQ(app->Flight().mCockpitScreen.mCommandMap.CommandForKey(c.key, c.modifiers), c.command) << c.key;
 }
 
 TEST_F(GameAppInputTest, StartupNamesTheBindingsSource) {
@@ -240,7 +244,7 @@ TEST_P(CommandLineSwitchTest, EachSwitchSetsItsValue) {
   const StartSwitchCase& c = GetParam();
   StoreCommandLine(c.commandLine);
   app->ProcessCommandLine();
-  EXPECT_EQ(app->mWindowedSwitch, c.windowed);
+  EXPECT_EQ(app->Settings().mWindowedSwitch, c.windowed);
   EXPECT_EQ(gGameSwitches.difficulty, c.difficulty);
   EXPECT_EQ(gGameSwitches.tourStart, c.tourStart);
   EXPECT_EQ(gGameSwitches.fogOff, c.fogOff);

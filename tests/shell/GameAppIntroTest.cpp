@@ -17,6 +17,8 @@
 #include "platform/TimerService.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
 #include "shell/PreparedGameFixture.h"
 #include "shell/SilentGameSound.h"
 #include "support/VideoClips.h"
@@ -47,7 +49,7 @@ protected:
   }
   WindowPicture Shown() const {
     WindowPicture picture;
-    EXPECT_TRUE(GetWindowPicture(app->mpMainWindow->mWindow, picture));
+    EXPECT_TRUE(GetWindowPicture(app->Display().mpMainWindow->mWindow, picture));
     return picture;
   }
   // Row 101 of the window, where the intro's band starts: the frame's first row at its
@@ -69,13 +71,13 @@ TEST_F(GameAppIntroTest, PreparingEntersTheIntroWhoseFirstFrameShowsAtOnce) {
   const TestClip clip{64, 48, 3};
   WriteIntro(TestClipBytes(clip));
   StartGame();
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeIntroStart}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeIntroStart}));
   app->RunFrame();
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeIntro}));
-  EXPECT_EQ(app->mRedraw, 0);
-  ASSERT_TRUE(app->mpIntroVideo);
-  EXPECT_EQ(app->mpIntroVideo->mX, 0);
-  EXPECT_EQ(app->mpIntroVideo->mY, 101);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeIntro}));
+  EXPECT_EQ(app->Modes().mRedraw, 0);
+  ASSERT_TRUE(app->Modes().mpIntroVideo);
+  EXPECT_EQ(app->Modes().mpIntroVideo->mX, 0);
+  EXPECT_EQ(app->Modes().mpIntroVideo->mY, 101);
   ExpectIntroFrameShown(clip, 0);
 }
 
@@ -90,9 +92,9 @@ TEST_F(GameAppIntroTest, TheIntroPlaysToItsEndThenTheScreenWaitsBlackForTheMenu)
     NextFrame(clip);
     if (frame + 1 < clip.frames) ExpectIntroFrameShown(clip, frame);
   }
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
-  EXPECT_FALSE(app->mpIntroVideo);
-  EXPECT_EQ(app->mRedraw, 1);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
+  EXPECT_FALSE(app->Modes().mpIntroVideo);
+  EXPECT_EQ(app->Modes().mRedraw, 1);
   app->RunFrame();
   ExpectBlackScreen();
 }
@@ -110,9 +112,9 @@ TEST_F(GameAppIntroTest, TheLoopMayWaitUntilTheIntrosNextFrameIsDue) {
   EXPECT_EQ(app->IdleWaitMs(), 60u) << "59.5 ms to go, rounded up";
   clock.counter += 59500;
   EXPECT_EQ(app->IdleWaitMs(), 0u) << "due now";
-  app->mActive = 0;
+  app->Modes().mActive = 0;
   EXPECT_EQ(app->IdleWaitMs(), kInactiveWaitMs);
-  app->mActive = 1;
+  app->Modes().mActive = 1;
   app->OnKeyDown(VK_ESCAPE, 0);
   ASSERT_EQ(app->CurrentMode(), kModeMainMenu);
   EXPECT_EQ(app->IdleWaitMs(), 0u);
@@ -124,8 +126,8 @@ TEST_F(GameAppIntroTest, EscSkipsTheIntro) {
   app->RunFrame();
   ASSERT_EQ(app->CurrentMode(), kModeIntro);
   app->OnKeyDown(VK_ESCAPE, 0);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
-  EXPECT_FALSE(app->mpIntroVideo);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
+  EXPECT_FALSE(app->Modes().mpIntroVideo);
   app->RunFrame();
   ExpectBlackScreen();
 }
@@ -140,7 +142,7 @@ TEST_F(GameAppIntroTest, OtherKeysAndEscWithoutTheIntroDoNothingInModeThree) {
   app->RunFrame();
   app->OnKeyDown(VK_SPACE, 0);
   EXPECT_EQ(app->CurrentMode(), kModeIntro);
-  EXPECT_TRUE(app->mpIntroVideo);
+  EXPECT_TRUE(app->Modes().mpIntroVideo);
 }
 
 // Without its file, or with one that cannot be played, the intro ends at once: it never
@@ -156,7 +158,7 @@ TEST_F(GameAppIntroTest, AMissingOrDamagedIntroGoesStraightToTheMenu) {
     if (i > 0) WriteIntro(intros[i]);
     StartGame();
     for (int step = 0; step < 6 && app->CurrentMode() != kModeMainMenu; ++step) NextFrame(TestClip{});
-    EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
+    EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
   }
 }
 

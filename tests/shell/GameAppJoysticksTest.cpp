@@ -9,6 +9,9 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedJoysticks.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
 #include "support/IsolatedFiles.h"
 
 using namespace platform;
@@ -42,12 +45,12 @@ protected:
 
   void KeepRecord(const std::vector<std::string>& names) {
     std::vector<uint8_t> bytes = EncodeJoystickSet(names);
-    app->mPrefs.SetData(kJoystickSetRecordId, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    app->Settings().mPrefs.SetData(kJoystickSetRecordId, bytes.data(), static_cast<uint32_t>(bytes.size()));
   }
   std::vector<std::string> KeptNames() {
     std::vector<std::string> names;
-    EXPECT_TRUE(DecodeJoystickSet(app->mPrefs.GetData(kJoystickSetRecordId),
-                                  app->mPrefs.GetSize(kJoystickSetRecordId), names));
+    EXPECT_TRUE(DecodeJoystickSet(app->Settings().mPrefs.GetData(kJoystickSetRecordId),
+                                  app->Settings().mPrefs.GetSize(kJoystickSetRecordId), names));
     return names;
   }
 
@@ -70,13 +73,13 @@ TEST_F(GameAppJoysticksTest, StartupFindsTheJoysticksWithTheGamesRange) {
 
 TEST_F(GameAppJoysticksTest, RunFrameRunsTheIdleUpdateWithTheElapsedTimeWhileActive) {
   clock.systemMs = 5000;
-  app->mFrameStopwatch.Start();
+  app->Display().mFrameStopwatch.Start();
   clock.systemMs += 30;
   app->RunFrame();
-  app->mActive = 0;
+  app->Modes().mActive = 0;
   clock.systemMs += 30;
   app->RunFrame();
-  app->mActive = 1;
+  app->Modes().mActive = 1;
   clock.systemMs += 1190;
   app->RunFrame();  // the window's time, taken before the frame rate restarts it
   clock.systemMs += 10;
@@ -95,7 +98,7 @@ TEST_F(GameAppJoysticksTest, TheIdleUpdatePollsOnlyWhileFlying) {
   EXPECT_EQ(gJoystickManager.GetAxis(0, 0, 1), 0);
   EXPECT_EQ(gJoystickManager.IsButtonDown(1, 2, 1), 0u);
 
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
   app->IdleUpdate(0);
   EXPECT_EQ(gJoystickManager.GetAxis(0, 0, 1), 100);
   EXPECT_EQ(gJoystickManager.IsButtonDown(1, 2, 1), 4u);
@@ -136,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameAppJoysticksTest, ADamagedRecordCountsAsAChange) {
   const uint8_t damaged[] = {1, 0, 0, 0, 'S'};
-  app->mPrefs.SetData(kJoystickSetRecordId, damaged, sizeof damaged);
+  app->Settings().mPrefs.SetData(kJoystickSetRecordId, damaged, sizeof damaged);
   app->InitJoysticks();
   EXPECT_EQ(app->CheckJoysticksChanged(), 1);
   EXPECT_EQ(KeptNames(), std::vector<std::string>{});

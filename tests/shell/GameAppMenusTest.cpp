@@ -9,6 +9,8 @@
 #include "platform/VirtualKeys.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/PlayMenuWindow.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
 #include "shell/PreparedGameFixture.h"
 
 using namespace platform;
@@ -28,13 +30,13 @@ protected:
 TEST_F(GameAppMenusTest, EscAtTheMainMenuFliesAUserGameOverPengland) {
   auto* menu = dynamic_cast<MainMenuWindow*>(RootChild(kMainMenuWindowId));
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(app->mMainMenuScreen.mpWindow, menu);
+  EXPECT_EQ(app->Modes().mMainMenuScreen.mpWindow, menu);
   EXPECT_EQ(menu->mRect.left, 2);
   EXPECT_EQ(menu->mRect.top, 29);
   app->OnKeyDown(VK_ESCAPE, 0);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
   EXPECT_EQ(RootChild(kMainMenuWindowId), nullptr) << "the menu is closed";
-  EXPECT_EQ(app->mMainMenuScreen.mpWindow, nullptr);
+  EXPECT_EQ(app->Modes().mMainMenuScreen.mpWindow, nullptr);
   EXPECT_EQ(GetGameMode(), kGameModeUser);
   const std::string city = GetCityPath();
   EXPECT_EQ(city.substr(city.size() - 12), "pengland.mv2");
@@ -47,14 +49,14 @@ TEST_F(GameAppMenusTest, EscInFlightOpensTheGameSettingsMenuPausedAndEscClosesIt
   app->OnKeyDown(VK_ESCAPE, 0);
   auto* menu = dynamic_cast<PlayMenuWindow*>(RootChild(kPlayMenuWindowId));
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(app->mPauseCount, 1);
+  EXPECT_EQ(app->Flight().mPauseCount, 1);
   EXPECT_EQ(menu->mRect.left, (640 - 320) / 2) << "centred";
   EXPECT_EQ(menu->mRect.top, (480 - 400) / 2);
   EXPECT_EQ(menu->Items()[0]->mCaption, "City Settings") << "a user game offers the city settings";
   app->OpenPlayMenu();
-  EXPECT_EQ(app->mPauseCount, 1) << "one menu at a time";
+  EXPECT_EQ(app->Flight().mPauseCount, 1) << "one menu at a time";
   app->OnKeyDown(VK_ESCAPE, 0);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
   EXPECT_EQ(RootChild(kPlayMenuWindowId), nullptr);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
 }
@@ -65,7 +67,7 @@ TEST_F(GameAppMenusTest, ContinueClosesTheGameSettingsMenu) {
   ASSERT_NE(RootChild(kPlayMenuWindowId), nullptr);
   app->OnKeyDown(VK_END, 0);
   app->OnKeyDown(VK_RETURN, 0);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
   EXPECT_EQ(RootChild(kPlayMenuWindowId), nullptr);
 }
 

@@ -21,6 +21,10 @@
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/city/CityStart.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/PreparedGameFixture.h"
 
@@ -74,15 +78,15 @@ class MessageBoxLookTest : public GameAppMessageBoxTest, public testing::WithPar
 TEST_P(MessageBoxLookTest, TheBoxTakesTheLookOfTheScreenOnTop) {
   const LookCase& c = GetParam();
   int32_t day = c.hangarDay;
-  if (c.hangarDay != -1) app->mpHangarDayFlag = &day;
-  app->mModeStack.push_back(c.mode);
+  if (c.hangarDay != -1) app->Modes().mpHangarDayFlag = &day;
+  app->Modes().mModeStack.push_back(c.mode);
   MessageBoxWindow* box = app->ShowMessageBox(kNoticeBox, "Saved.", kBoxOk);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->mImageFileName, c.box);
   EXPECT_EQ(box->mButtonBitmap, c.button);
   EXPECT_EQ(box->mStripBitmap, c.strip);
   EXPECT_EQ(box->mTextColor, c.textColor);
-  app->mpHangarDayFlag = nullptr;
+  app->Modes().mpHangarDayFlag = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,104 +105,104 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameAppMessageBoxTest, BoxesAreCountedOpenAndClosedNeverBelowZero) {
   MessageBoxWindow* first = app->ShowMessageBox(kNoticeBox, "One", kBoxOk);
   app->ShowStringMessage(kNoticeBox + 1, kStringQuitQuestion, kBoxYes | kBoxNo);
-  EXPECT_EQ(app->mOpenBoxCount, 2);
-  EXPECT_EQ(first->mpParent, app->mpRootWindow);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 2);
+  EXPECT_EQ(first->mpParent, app->Windows().mpRootWindow);
   EXPECT_EQ(first->mpNotify, static_cast<CommandReceiver*>(app.get()));
   EXPECT_EQ(first->mCloseOnAnswer, 1);
   for (int32_t i = 0; i < 3; ++i) app->OnMessageBoxClosed();
-  EXPECT_EQ(app->mOpenBoxCount, 0);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 0);
 }
 
 TEST_F(GameAppMessageBoxTest, TheCheatBoxAsksWithOkAndCancelInTheDefaultLook) {
-  app->mModeStack.push_back(kModeCatalog);
+  app->Modes().mModeStack.push_back(kModeCatalog);
   EXPECT_EQ(app->ShowTextEntryBox(), 1);
-  auto* box = dynamic_cast<TextEntryMessageBox*>(app->mpRootWindow->FindChild(2015));
+  auto* box = dynamic_cast<TextEntryMessageBox*>(app->Windows().mpRootWindow->FindChild(2015));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->mButtons, kBoxOk | kBoxCancel);
   EXPECT_EQ(box->mTextStringId, static_cast<int32_t>(kStringCheatPrompt));
   EXPECT_EQ(box->mImageFileName, "MBox.bmp");
   EXPECT_EQ(box->mpField->mBackgroundBitmap, "MBoxCht.bmp");
   EXPECT_EQ(box->mTextColor, 0x10151Fu);
-  EXPECT_EQ(app->mOpenBoxCount, 1);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 1);
   Press(*box, kBoxCancel);
-  EXPECT_EQ(app->mOpenBoxCount, 0);
-  EXPECT_EQ(app->mpRootWindow->FindChild(2015), nullptr);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 0);
+  EXPECT_EQ(app->Windows().mpRootWindow->FindChild(2015), nullptr);
 }
 
 TEST_F(GameAppMessageBoxTest, InFlightTheCloseRequestAsksAndEscapeAnswersNo) {
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
   commander.OnCloseRequest();
   MessageBoxWindow* prompt = Box(kQuitPromptBox);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->mButtons, kBoxYes | kBoxNo);
   EXPECT_EQ(prompt->mRect, (Rect{110, 80, 530, 400})) << "centred in the root";
-  EXPECT_EQ(app->mQuitPromptOpen, 1);
+  EXPECT_EQ(app->Windows().mQuitPromptOpen, 1);
   commander.OnCloseRequest();
-  EXPECT_EQ(app->mOpenBoxCount, 1) << "one question at a time";
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 1) << "one question at a time";
 
   commander.OnKeyDown(VK_ESCAPE);
   commander.OnKeyUp(VK_ESCAPE);
   EXPECT_EQ(Box(kQuitPromptBox), nullptr);
-  EXPECT_EQ(app->mQuitPromptOpen, 0);
-  EXPECT_EQ(app->mQuitConfirmed, 0);
-  EXPECT_EQ(app->mOpenBoxCount, 0);
+  EXPECT_EQ(app->Windows().mQuitPromptOpen, 0);
+  EXPECT_EQ(app->Windows().mQuitConfirmed, 0);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 0);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
 }
 
 TEST_F(GameAppMessageBoxTest, YesInFlightAsksAboutSavingAndANoticeThenEndsTheGame) {
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
   commander.OnCloseRequest();
   Press(kQuitPromptBox, kBoxYes);
   EXPECT_EQ(Box(kQuitPromptBox), nullptr);
-  EXPECT_EQ(app->mQuitConfirmed, 1);
+  EXPECT_EQ(app->Windows().mQuitConfirmed, 1);
   MessageBoxWindow* save = Box(kSavePromptBox);
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->mButtons, kBoxYes | kBoxNo);
-  EXPECT_EQ(app->mOpenBoxCount, 1);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 1);
 
   MessageBoxWindow* notice = app->ShowMessageBox(kNoticeBox, "Game saved!", kBoxOk);
   Press(*notice, kBoxOk);
   EXPECT_EQ(app->CurrentMode(), kModeQuit);
-  EXPECT_TRUE(app->mpRootWindow->mChildren.empty()) << "every screen is gone";
+  EXPECT_TRUE(app->Windows().mpRootWindow->mChildren.empty()) << "every screen is gone";
   app->RunFrame();
   EXPECT_EQ(QuitCodes(), std::vector<uintptr_t>{0});
 }
 
 TEST_F(GameAppMessageBoxTest, ANoticeWithoutAConfirmedQuitLeavesTheModeAlone) {
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
   Press(*app->ShowMessageBox(kNoticeBox, "Game saved!", kBoxOk), kBoxOk);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
-  EXPECT_EQ(app->mOpenBoxCount, 0);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 0);
 }
 
 TEST_F(GameAppMessageBoxTest, BeforeFlightTheCloseRequestEndsTheProgramWithStatusZero) {
   commander.OnCloseRequest();
-  EXPECT_EQ(app->mpRootWindow->FindChild(kQuitPromptBox), nullptr);
+  EXPECT_EQ(app->Windows().mpRootWindow->FindChild(kQuitPromptBox), nullptr);
   EXPECT_EQ(app->CurrentMode(), kModeQuit);
   app->RunFrame();
   EXPECT_EQ(QuitCodes(), std::vector<uintptr_t>{0});
 }
 
 TEST_F(GameAppMessageBoxTest, CommandTwoHundredFourShowsTheSystemReport) {
-  EXPECT_TRUE(app->mCommandTable.HasRow(kCommandToggleRadio));
-  ASSERT_TRUE(app->mCommandTable.HasRow(kCommandSystemReport));
+  EXPECT_TRUE(app->Commands().mCommandTable.HasRow(kCommandToggleRadio));
+  ASSERT_TRUE(app->Commands().mCommandTable.HasRow(kCommandSystemReport));
   app->ExecuteCommand(kCommandSystemReport);
   MessageBoxWindow* report = Box(kNoticeBox);
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->mText, BuildSystemReport());
   EXPECT_EQ(report->mButtons, kBoxOk);
-  EXPECT_EQ(app->mOpenBoxCount, 1);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 1);
 }
 
 TEST_F(GameAppMessageBoxTest, TheMainMenuAndFlightDrawTheirBoxes) {
   for (int32_t mode : {kModeMainMenu, kModeFlight}) {
-    app->mModeStack = {kModeStartup, mode};
-    app->mpScreenBuffer->ClearSurfaces(0);
+    app->Modes().mModeStack = {kModeStartup, mode};
+    app->Display().mpScreenBuffer->ClearSurfaces(0);
     MessageBoxWindow* box = app->ShowMessageBox(kNoticeBox, "", kBoxOk);
     app->RunFrame();
-    ASSERT_GT(app->mpScreenBuffer->Lock(), 0);
-    const uint8_t middle = app->mpScreenBuffer->mpBits[240 * app->mpScreenBuffer->mStride + 320];
-    app->mpScreenBuffer->Unlock();
+    ASSERT_GT(app->Display().mpScreenBuffer->Lock(), 0);
+    const uint8_t middle = app->Display().mpScreenBuffer->mpBits[240 * app->Display().mpScreenBuffer->mStride + 320];
+    app->Display().mpScreenBuffer->Unlock();
     EXPECT_EQ(middle, 21) << "mode " << mode;
     box->Close();
   }
@@ -215,14 +219,14 @@ TEST_F(GameAppMessageBoxTest, TheClicksPlayTheDataSetsButtonSound) {
 // Leaving the city, a game saved before is saved again at once; when that fails the failure
 // is shown, "Game saved!" is not, and the player stays in the city.
 TEST_F(GameAppMessageBoxTest, AFailedSaveAtTheSavePromptIsReportedAndTheCityKept) {
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
   InitCareerTable();
   ResetGameState();
   StartUserGame();
   SetGameFinished(1);
   SetSavedGamePath(files.folder.Game("saved.hvu"));
   SetCityPath(files.folder.Game("saved.mv2"));
-  app->mLeaveCity = 1;
+  app->Windows().mLeaveCity = 1;
   CityArrays* const loaded = gCityArrays;
   gCityArrays = nullptr;  // no city: the write fails
   app->ShowStringMessage(kSavePromptBox, kStringSaveQuestion, kBoxYes | kBoxNo);
@@ -230,7 +234,7 @@ TEST_F(GameAppMessageBoxTest, AFailedSaveAtTheSavePromptIsReportedAndTheCityKept
   gCityArrays = loaded;
   EXPECT_NE(Box(2009), nullptr);
   EXPECT_EQ(Box(kNoticeBox), nullptr);
-  EXPECT_EQ(app->mLeaveCity, 0);
+  EXPECT_EQ(app->Windows().mLeaveCity, 0);
   EXPECT_FALSE(files.folder.Exists("saved.hvu"));
   Press(2009, kBoxOk);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);

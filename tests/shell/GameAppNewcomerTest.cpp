@@ -9,6 +9,8 @@
 #include "game/camera/Camera.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "pel3d/draw/TerrainGrid.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppWindows.h"
 #include "shell/LoadSavedGame.h"
 #include "shell/SaveGameFile.h"
 #include "game/career/CareerTable.h"
@@ -58,9 +60,9 @@ protected:
   }
   void Hold(int32_t command, bool on) {
     if (on) {
-      app->mCockpitScreen.mCommandMap.Hold(command);
+      app->Flight().mCockpitScreen.mCommandMap.Hold(command);
     } else {
-      app->mCockpitScreen.mCommandMap.Release(command);
+      app->Flight().mCockpitScreen.mCommandMap.Release(command);
     }
   }
 };
@@ -91,7 +93,7 @@ TEST_F(NewcomerTest, EveryNewGameStandsThePlayerBesideAFullTrainerOnTheStartSite
     SCOPED_TRACE(c.what);
     c.start();
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
-    ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+    ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
     ASSERT_NE(gCurrentHeli, nullptr);
     const HeliRec& heli = *gCurrentHeli;
     EXPECT_EQ(heli.model, kStartingHeliModel);
@@ -117,7 +119,7 @@ TEST_F(NewcomerTest, TheHelicopterBesideThePlayerIsBoardedAndFliesTenMinutes) {
   Prepare();
   app->EnterMode(kModeMainMenu);
   app->DoMainMenuChoice(kMenuCancelled);
-  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   Frame();
   ASSERT_NE(TheAvatar(), nullptr);
   YAvatar& avatar = *TheAvatar();
@@ -146,7 +148,7 @@ TEST_F(NewcomerTest, TheHelicopterBesideThePlayerIsBoardedAndFliesTenMinutes) {
   EXPECT_GT(heli.fuel, HeliVodFuel(heli) / 2) << "a full tank lasts well past ten minutes";
   for (int32_t i = 0; i < 16; ++i) Frame();
   DashboardWindow* dashboard = nullptr;
-  for (GraphicWindow* window : app->mpRootWindow->mChildren)
+  for (GraphicWindow* window : app->Windows().mpRootWindow->mChildren)
     if (auto* found = dynamic_cast<DashboardWindow*>(window)) dashboard = found;
   ASSERT_NE(dashboard, nullptr);
   const int32_t percent = static_cast<int32_t>(int64_t{heli.fuel} * 100 / HeliVodFuel(heli));
@@ -161,7 +163,7 @@ TEST_F(NewcomerTest, TwentyThousandUnitsEachWayDrawTheWorldThroughoutAndSaveAGam
   Prepare();
   app->EnterMode(kModeMainMenu);
   app->DoMainMenuChoice(kMenuCancelled);
-  ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+  ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   for (int32_t direction = 0; direction < 4; ++direction) {
     SCOPED_TRACE(testing::Message() << "heading " << direction * 90);
     if (direction > 0) FlyAgain();

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
 #include "sound/Radio.h"
 #include "support/IsolatedFiles.h"
 #include "support/LinkedDataSet.h"
@@ -86,7 +87,7 @@ TEST_F(GameAppRadioTest, FlightSwitchesTheRadioOnWhenEnabledAndLeavingItSwitches
   app->Startup();
   EXPECT_EQ(app->EnterMode(kModeFlight), 1);
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
-  EXPECT_EQ(app->mRedraw, 1);
+  EXPECT_EQ(app->Modes().mRedraw, 1);
   EXPECT_EQ(gRadio.mPlaying, 1);
   app->EnterMode(kModeQuit);
   app->LeaveMode(kModeQuit);

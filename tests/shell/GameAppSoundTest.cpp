@@ -3,6 +3,8 @@
 #include "Drovane/files/PrefsFile.h"
 #include "platform/ByteOrder.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
 #include "shell/PreparedGameFixture.h"
 #include "shell/SilentGameSound.h"
 #include "sound/DigitalSound.h"
@@ -31,13 +33,13 @@ protected:
   }
 
   void StoreRecord(const std::vector<uint8_t>& bytes) {
-    app->mPrefs.SetData(kEffectVolumeRecordId, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    app->Settings().mPrefs.SetData(kEffectVolumeRecordId, bytes.data(), static_cast<uint32_t>(bytes.size()));
   }
 
   std::vector<int32_t> Record() {
     std::vector<int32_t> values;
-    const auto* bytes = static_cast<const uint8_t*>(app->mPrefs.GetData(kEffectVolumeRecordId));
-    for (uint32_t i = 0; bytes && i + 4 <= app->mPrefs.GetSize(kEffectVolumeRecordId); i += 4)
+    const auto* bytes = static_cast<const uint8_t*>(app->Settings().mPrefs.GetData(kEffectVolumeRecordId));
+    for (uint32_t i = 0; bytes && i + 4 <= app->Settings().mPrefs.GetSize(kEffectVolumeRecordId); i += 4)
       values.push_back(platform::ReadLE32Signed(bytes + i));
     return values;
   }
@@ -49,10 +51,10 @@ protected:
 TEST_F(GameAppSoundTest, LeavingFlightStopsTheEffectsAndOtherModesDoNot) {
   // At the listener, wherever an earlier flight left the camera.
   ASSERT_EQ(PlaySoundEffectAt(kEffect, FrameCameraPosition(), kEffectLoop), 1);
-  app->mModeStack.push_back(kModeQuit);
+  app->Modes().mModeStack.push_back(kModeQuit);
   EXPECT_EQ(app->LeaveMode(kModeQuit), 1);
   EXPECT_EQ(IsSoundEffectPlaying(kEffect), 1);
-  app->mModeStack.push_back(kModeFlight);
+  app->Modes().mModeStack.push_back(kModeFlight);
   EXPECT_EQ(app->LeaveMode(kModeFlight), 1);
   EXPECT_EQ(IsSoundEffectPlaying(kEffect), 0);
 }
@@ -70,7 +72,7 @@ TEST_F(GameAppSoundTest, TheVolumeRecordIsTakenOnlyWhole) {
       {"negative", {0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}, 0},
   };
   for (const Case& c : cases) {
-    app->mPrefs.Clear();
+    app->Settings().mPrefs.Clear();
     if (!c.bytes.empty()) StoreRecord(c.bytes);
     SetMasterEffectVolume(1234);
     app->LoadEffectVolume();

@@ -30,6 +30,9 @@
 #include "game/P3WorldLoading.h"
 #include "pel3d/draw/DrawSettings.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
 #include "shell/PreparedGameFixture.h"
 #include "support/IsolatedFiles.h"
 #include "support/PrefsFileBytes.h"
@@ -45,7 +48,7 @@ protected:
     ClearMessageQueue();
     StoreCommandLine("");
     app = std::make_unique<CGameApp>();
-    app->mDesktopMode = {1024, 768, 8};
+    app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
   }
   void TearDown() override {
@@ -68,22 +71,22 @@ protected:
 
 TEST_F(GameAppTest, ConstructionState) {
   EXPECT_EQ(app->mFlags, kAppRunning);  // the base's running bit survives
-  EXPECT_EQ(app->mActive, 1);
-  EXPECT_EQ(app->mWindowed, 1);
-  EXPECT_EQ(app->mpMainWindow, nullptr);
-  EXPECT_EQ(app->mFrameRate, 10.0f);
-  EXPECT_EQ(app->mFullScreenMode, (DisplayRecord{640, 480, 8}));
-  EXPECT_EQ(app->mWindowedMode, (DisplayRecord{640, 480, 8}));
-  EXPECT_EQ(app->mCurrentMode, (DisplayRecord{640, 480, 8}));
-  EXPECT_EQ(app->mModeStack, std::vector<int32_t>{kModeStartup});
-  EXPECT_EQ(app->mRedraw, 0);
-  EXPECT_EQ(app->mOptionWords, (std::array<int32_t, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(app->Modes().mActive, 1);
+  EXPECT_EQ(app->Display().mWindowed, 1);
+  EXPECT_EQ(app->Display().mpMainWindow, nullptr);
+  EXPECT_EQ(app->Display().mFrameRate, 10.0f);
+  EXPECT_EQ(app->Display().mFullScreenMode, (DisplayRecord{640, 480, 8}));
+  EXPECT_EQ(app->Display().mWindowedMode, (DisplayRecord{640, 480, 8}));
+  EXPECT_EQ(app->Display().mCurrentMode, (DisplayRecord{640, 480, 8}));
+  EXPECT_EQ(app->Modes().mModeStack, std::vector<int32_t>{kModeStartup});
+  EXPECT_EQ(app->Modes().mRedraw, 0);
+  EXPECT_EQ(app->Settings().mOptionWords, (std::array<int32_t, 4>{1, 1, 1, 1}));
   EXPECT_EQ(gpGameApp, app.get());
 }
 
 TEST_F(GameAppTest, StartupHandsTheFirstTwoOptionsToTheEngine) {
   const DrawSettings saved = gDrawSettings;
-  app->mOptionWords = {0, 1, 0, 0};
+  app->Settings().mOptionWords = {0, 1, 0, 0};
   app->Startup();
   EXPECT_EQ(gDrawSettings.objectTextures, 0);
   EXPECT_EQ(gDrawSettings.terrainTextures, 1);
@@ -98,21 +101,21 @@ TEST_F(GameAppTest, StartupWritesTheFirstConsoleLineAndShowsTheConsoleOnlyWhenAs
   EXPECT_FALSE(gpDebugConsole->IsShown());
   ASSERT_FALSE(gInstallDirectory.empty());
   EXPECT_EQ(gInstallDirectory.back(), '\\');
-  EXPECT_TRUE(app->mFrameStopwatch.IsRunning());
+  EXPECT_TRUE(app->Display().mFrameStopwatch.IsRunning());
 
   app.reset();
   EXPECT_EQ(gpDebugConsole, nullptr);
   app = std::make_unique<CGameApp>();
   StoreCommandLine("/D");
   app->Startup();
-  EXPECT_EQ(app->mDebugConsoleSwitch, 1);
+  EXPECT_EQ(app->Settings().mDebugConsoleSwitch, 1);
   EXPECT_TRUE(gpDebugConsole->IsShown());
 }
 
 TEST_F(GameAppTest, UnknownSwitchesAreLoggedAndIgnored) {
   StoreCommandLine("-x -w");
   app->Startup();
-  EXPECT_EQ(app->mWindowedSwitch, 1);
+  EXPECT_EQ(app->Settings().mWindowedSwitch, 1);
   bool logged = false;
   for (const std::string& line : gpDebugConsole->Log()) logged |= line.find("\"x\"") != std::string::npos;
   EXPECT_TRUE(logged);
@@ -159,7 +162,7 @@ TEST_F(LanguageStartupTest, ALocaleWithoutTextsStartsInEnglish) {
     app.reset();
     app = std::make_unique<CGameApp>();
     ASSERT_EQ(app->Startup(), 0u);
-    EXPECT_EQ(app->mLanguage, 1) << locale;
+    EXPECT_EQ(app->Settings().mLanguage, 1) << locale;
     EXPECT_EQ(CurrentLanguage(), 1) << locale;
     EXPECT_EQ(LocalizedString(kStringQuitQuestion), "Are you sure you want to quit?") << locale;
     EXPECT_TRUE(Logged("which has no texts of its own")) << locale;
@@ -170,16 +173,16 @@ TEST_F(LanguageStartupTest, TheLanguageSwitchTakesTheNameAsSpelt) {
   ScopedEnvironment lang("LANG", "C");
   StoreCommandLine("-w -L French");
   ASSERT_EQ(app->Startup(), 0u);
-  EXPECT_EQ(app->mLanguage, 3);
+  EXPECT_EQ(app->Settings().mLanguage, 3);
   EXPECT_EQ(CurrentLanguage(), 3);
-  EXPECT_EQ(app->mWindowedSwitch, 1);
+  EXPECT_EQ(app->Settings().mWindowedSwitch, 1);
   EXPECT_EQ(LocalizedString(kStringQuitQuestion), "Are you sure you want to quit?(!)");
 
   app.reset();
   app = std::make_unique<CGameApp>();
   StoreCommandLine("-l french");
   ASSERT_EQ(app->Startup(), 0u);
-  EXPECT_EQ(app->mLanguage, 1);
+  EXPECT_EQ(app->Settings().mLanguage, 1);
   EXPECT_EQ(CurrentLanguage(), 1);
   EXPECT_TRUE(Logged("Unknown language \"french\""));
   EXPECT_FALSE(Logged("Unknown command-line switch"));
@@ -207,10 +210,10 @@ class DisplayChoiceTest : public GameAppTest, public testing::WithParamInterface
 TEST_P(DisplayChoiceTest, WindowOnlyWhenAskedAndTheDesktopHasRoom) {
   const DisplayCase& c = GetParam();
   StoreCommandLine(c.commandLine);
-  app->mDesktopMode = c.desktop;
+  app->Display().mDesktopMode = c.desktop;
   app->Startup();
-  EXPECT_EQ(app->mWindowed, c.windowed);
-  EXPECT_EQ(app->mCurrentMode, c.windowed ? app->mWindowedMode : app->mFullScreenMode);
+  EXPECT_EQ(app->Display().mWindowed, c.windowed);
+  EXPECT_EQ(app->Display().mCurrentMode, c.windowed ? app->Display().mWindowedMode : app->Display().mFullScreenMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DisplayChoiceTest,
@@ -248,25 +251,25 @@ TEST_F(GameAppTest, FrameRateOverEachSecond) {
     clock.systemMs += 30;
     app->RunFrame();
   }
-  EXPECT_EQ(app->mFrameRate, 10.0f);
+  EXPECT_EQ(app->Display().mFrameRate, 10.0f);
   clock.systemMs = 6250;
   app->RunFrame();
-  EXPECT_FLOAT_EQ(app->mFrameRate, 24.0f);  // 30 frames in 1250 ms
+  EXPECT_FLOAT_EQ(app->Display().mFrameRate, 24.0f);  // 30 frames in 1250 ms
   EXPECT_EQ(gFrameCounter, 0u);
-  EXPECT_EQ(app->mFrameStopwatch.Elapsed(), 0u);
+  EXPECT_EQ(app->Display().mFrameStopwatch.Elapsed(), 0u);
 }
 
 TEST_F(GameAppTest, QuitModeEndsTheLoopOnlyWhileActive) {
   EXPECT_EQ(app->EnterMode(kModeQuit), 1);
-  EXPECT_EQ(app->mRedraw, 1);
+  EXPECT_EQ(app->Modes().mRedraw, 1);
   EXPECT_EQ(app->CurrentMode(), kModeQuit);
-  app->mActive = 0;
+  app->Modes().mActive = 0;
   app->RunFrame();
   EXPECT_EQ(QueuedQuitMessages(), 0u);
-  EXPECT_EQ(app->mQuitFlag, 0);
-  app->mActive = 1;
+  EXPECT_EQ(app->Modes().mQuitFlag, 0);
+  app->Modes().mActive = 1;
   app->RunFrame();
-  EXPECT_EQ(app->mQuitFlag, 1);
+  EXPECT_EQ(app->Modes().mQuitFlag, 1);
   EXPECT_EQ(QueuedQuitMessages(), 1u);
 }
 
@@ -274,7 +277,7 @@ TEST_F(GameAppTest, CodesWithoutAModeAreRefused) {
   EXPECT_EQ(app->EnterMode(kModeNoOperation), 0);
   EXPECT_EQ(app->EnterMode(12), 0);
   EXPECT_EQ(app->EnterMode(-1), 0);
-  EXPECT_EQ(app->mModeStack, std::vector<int32_t>{kModeStartup});
+  EXPECT_EQ(app->Modes().mModeStack, std::vector<int32_t>{kModeStartup});
   app->RunFrame();
   EXPECT_EQ(QueuedQuitMessages(), 0u);
 }
@@ -283,11 +286,11 @@ TEST_F(GameAppTest, LeaveModeRemovesTheTopmostEntryOfTheCode) {
   app->EnterMode(kModeQuit);
   app->EnterMode(kModeStartup);
   EXPECT_EQ(app->LeaveMode(kModeStartup), 1);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeQuit}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeQuit}));
   EXPECT_EQ(app->LeaveMode(kModeCareer), 0);
   EXPECT_EQ(app->LeaveMode(kModeQuit), 1);
   EXPECT_EQ(app->LeaveMode(kModeStartup), 1);
-  EXPECT_TRUE(app->mModeStack.empty());
+  EXPECT_TRUE(app->Modes().mModeStack.empty());
   EXPECT_EQ(app->CurrentMode(), kModeStartup);
 }
 
@@ -295,23 +298,23 @@ TEST_F(GameAppTest, PreparesTheWindowAndFinishesIt) {
   StoreCommandLine("-w");
   app->Startup();
   ASSERT_EQ(app->PrepareGame(), 0u);
-  ASSERT_NE(app->mpMainWindow, nullptr);
-  WindowHandle window = app->mpMainWindow->mWindow;
+  ASSERT_NE(app->Display().mpMainWindow, nullptr);
+  WindowHandle window = app->Display().mpMainWindow->mWindow;
   EXPECT_EQ(GetWindowText(window), "Halvorine");
   EXPECT_EQ(GetClientRect(window), (Rect{0, 0, 640, 480}));
   EXPECT_EQ(GetWindowStyle(window) & WS_CAPTION, static_cast<uint32_t>(WS_CAPTION));
-  EXPECT_NE(app->mpMainWindow->mpComander, nullptr);
+  EXPECT_NE(app->Display().mpMainWindow->mpComander, nullptr);
   EXPECT_EQ(app->FinishGame(), 0u);
-  EXPECT_EQ(app->mpMainWindow, nullptr);
+  EXPECT_EQ(app->Display().mpMainWindow, nullptr);
   EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(GameAppTest, FullScreenWindowIsAPopUp) {
   app->Startup();
-  ASSERT_EQ(app->mWindowed, 0);
+  ASSERT_EQ(app->Display().mWindowed, 0);
   ASSERT_EQ(app->PrepareGame(), 0u);
-  EXPECT_EQ(GetWindowStyle(app->mpMainWindow->mWindow) & WS_POPUP, static_cast<uint32_t>(WS_POPUP));
-  EXPECT_EQ(GetClientRect(app->mpMainWindow->mWindow), (Rect{0, 0, 640, 480}));
+  EXPECT_EQ(GetWindowStyle(app->Display().mpMainWindow->mWindow) & WS_POPUP, static_cast<uint32_t>(WS_POPUP));
+  EXPECT_EQ(GetClientRect(app->Display().mpMainWindow->mWindow), (Rect{0, 0, 640, 480}));
   auto* display = dynamic_cast<MemoryDisplayDevice*>(lpDD);
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(display->cooperativeFlags, kCooperativeExclusive | kCooperativeFullScreen);
@@ -326,19 +329,19 @@ TEST_F(GameAppTest, PreparesABlackScreenAndReleasesItAtTheEnd) {
   StoreCommandLine("-w");
   app->Startup();
   ASSERT_EQ(app->PrepareGame(), 0u);
-  ASSERT_NE(app->mpScreenBuffer, nullptr);
-  EXPECT_EQ(app->mpScreenBuffer->mWidth, 640);
-  EXPECT_EQ(app->mpScreenBuffer->mHeight, 480);
-  EXPECT_EQ(app->mpScreenBuffer->mBackBufferCount, 1);
-  EXPECT_EQ(app->mpMainWindow->mpBackBuffer, app->mpScreenBuffer);
+  ASSERT_NE(app->Display().mpScreenBuffer, nullptr);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mWidth, 640);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mHeight, 480);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mBackBufferCount, 1);
+  EXPECT_EQ(app->Display().mpMainWindow->mpBackBuffer, app->Display().mpScreenBuffer);
   EXPECT_EQ(dynamic_cast<MemoryDisplayDevice*>(lpDD)->cooperativeFlags, kCooperativeNormal);
   WindowPicture shown;
-  ASSERT_TRUE(GetWindowPicture(app->mpMainWindow->mWindow, shown));
+  ASSERT_TRUE(GetWindowPicture(app->Display().mpMainWindow->mWindow, shown));
   EXPECT_EQ(shown.size, (Point{640, 480}));
   for (uint8_t pixel : shown.pixels) ASSERT_EQ(shown.colours[pixel], (Rgb{0, 0, 0}));
   EXPECT_GT(gSurfaceMemory, 0);
   EXPECT_EQ(app->FinishGame(), 0u);
-  EXPECT_EQ(app->mpScreenBuffer, nullptr);
+  EXPECT_EQ(app->Display().mpScreenBuffer, nullptr);
   EXPECT_EQ(gSurfaceMemory, 0);
   EXPECT_EQ(lpPalette, nullptr);
   EXPECT_EQ(lpDD, nullptr);
@@ -359,7 +362,7 @@ TEST_P(CloseRequestTest, EndsTheLoop) {
   app->Startup();
   app->mFlags |= kAppActive;
   ASSERT_EQ(app->PrepareGame(), 0u);
-  WindowHandle window = app->mpMainWindow->mWindow;
+  WindowHandle window = app->Display().mpMainWindow->mWindow;
   PostMessage(window, GetParam().message, GetParam().wParam, kKeyAltHeld | 1);
   RunMessageLoop(*app);
   EXPECT_EQ(app->mFlags & kAppRunning, 0u);
@@ -463,7 +466,7 @@ TEST_P(UnreadablePrefsTest, InTheProgramsFolderIsLeftAloneAndChangesGoToTheWritt
   CGameApp app;
   gDataPaths.SetRoots(files.folder.Game("program"), files.folder.Game("data"));
   app.LoadPreferences();
-  app.mPrefs.SetData(1, "x", 1);
+  app.Settings().mPrefs.SetData(1, "x", 1);
   app.SavePreferences();
   EXPECT_TRUE(std::filesystem::exists(files.folder.System("program/tarvid.cfg")));
   EXPECT_FALSE(files.folder.Exists("program/tarvid.cfg.damaged"));
@@ -492,10 +495,10 @@ TEST_F(GameAppTest, PreferencesAndArenasLiveAsLongAsTheGame) {
   EXPECT_GE(gScratchArena, 0);
   EXPECT_GE(gGeneralArena, 0);
   EXPECT_NE(TweakMessageId(), 0u);
-  EXPECT_EQ(GetPrefsFile(), &app->mPrefs);
-  EXPECT_EQ(app->mPrefs.GetSize(kKeptRecord), 0u);  // the damaged file reads as empty
+  EXPECT_EQ(GetPrefsFile(), &app->Settings().mPrefs);
+  EXPECT_EQ(app->Settings().mPrefs.GetSize(kKeptRecord), 0u);  // the damaged file reads as empty
   const char kept[28] = "kept settings";
-  app->mPrefs.SetData(kKeptRecord, kept, sizeof kept);
+  app->Settings().mPrefs.SetData(kKeptRecord, kept, sizeof kept);
   app.reset();
   EXPECT_EQ(gScratchArena, -1);
   EXPECT_EQ(gGeneralArena, -1);
@@ -505,8 +508,8 @@ TEST_F(GameAppTest, PreferencesAndArenasLiveAsLongAsTheGame) {
   app.reset();
   app = std::make_unique<CGameApp>();
   app->Startup();
-  ASSERT_EQ(app->mPrefs.GetSize(kKeptRecord), 28u);
-  EXPECT_STREQ(static_cast<const char*>(app->mPrefs.GetData(kKeptRecord)), "kept settings");
+  ASSERT_EQ(app->Settings().mPrefs.GetSize(kKeptRecord), 28u);
+  EXPECT_STREQ(static_cast<const char*>(app->Settings().mPrefs.GetData(kKeptRecord)), "kept settings");
 }
 
 class WindowlessGameApp : public CGameApp {

@@ -14,6 +14,11 @@
 #include "screens/MessageBoxButtons.h"
 #include "screens/PlayMenuWindow.h"
 #include "Drovane/video/SmackerBuffer.h"
+#include "shell/CommandTable.h"
+#include "shell/GameAppCareer.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/SaveFolder.h"
 #include "shell/PreparedGameFixture.h"
@@ -45,7 +50,7 @@ protected:
     SetCityPath(files.folder.Game("saved.mv2"));
   }
   // Flight on the stack, without its world.
-  void PushFlight() { app->mModeStack.push_back(kModeFlight); }
+  void PushFlight() { app->Modes().mModeStack.push_back(kModeFlight); }
 
   std::unique_ptr<CityArrays> city;
 };
@@ -58,7 +63,7 @@ TEST_F(GameAppWindowCommandsTest, IdsAndCodesWithoutARowAnswerZero) {
   EXPECT_EQ(app->OnWindowCommand(nullptr, 2102, 1, 0), 0) << "the catalog's codes 1 and 2 do nothing";
   EXPECT_EQ(app->OnWindowCommand(nullptr, 2104, 2, 0), 0);
   EXPECT_EQ(app->OnWindowCommand(nullptr, 2007, 1001, 0), 0) << "no career window to read";
-  EXPECT_EQ(app->mModeStack, std::vector<int32_t>{kModeStartup});
+  EXPECT_EQ(app->Modes().mModeStack, std::vector<int32_t>{kModeStartup});
 }
 
 // The hangar's three entries open their screen over it, which its own report or Esc's
@@ -72,23 +77,23 @@ TEST_F(GameAppWindowCommandsTest, TheHangarsEntriesOpenTheirScreensAndItsExitFli
     int32_t closingCode;
   };
   const Case cases[] = {{0, kModeCatalog, 2102, 3}, {1, kModeMissionLog, 2104, 1}, {2, kModeInventory, 0, 0}};
-  app->mModeStack = {kModeStartup, kModeFlight, kModeHangar};
+  app->Modes().mModeStack = {kModeStartup, kModeFlight, kModeHangar};
   for (const Case& c : cases) {
     int32_t entry = c.entry;
     EXPECT_EQ(app->OnWindowCommand(nullptr, 2101, 1, reinterpret_cast<intptr_t>(&entry)), 1) << c.entry;
     EXPECT_EQ(app->CurrentMode(), c.mode);
-    EXPECT_EQ(app->mHangarScreen.SuspendCount(), 1);
+    EXPECT_EQ(app->Modes().mHangarScreen.SuspendCount(), 1);
     if (c.closingId) {
       EXPECT_EQ(app->OnWindowCommand(nullptr, c.closingId, c.closingCode, 0), 1);
     } else {
       app->ExecuteCommand(kCommandLeaveScreen);
     }
     EXPECT_EQ(app->CurrentMode(), kModeHangar) << c.entry;
-    EXPECT_EQ(app->mHangarScreen.SuspendCount(), 0);
+    EXPECT_EQ(app->Modes().mHangarScreen.SuspendCount(), 0);
   }
   int32_t exit = 99;
   EXPECT_EQ(app->OnWindowCommand(nullptr, 2101, 1, reinterpret_cast<intptr_t>(&exit)), 1);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
 }
 
 TEST_F(GameAppWindowCommandsTest, TheErrorBoxesAndTheClosingNoticeEndTheGame) {
@@ -100,7 +105,7 @@ TEST_F(GameAppWindowCommandsTest, TheErrorBoxesAndTheClosingNoticeEndTheGame) {
   };
   const Case cases[] = {{2011, kBoxOk, false}, {2012, kBoxNo, false}, {2012, kBoxYes, true}, {2016, kBoxOk, false}};
   for (const Case& c : cases) {
-    app->mModeStack = {kModeStartup};
+    app->Modes().mModeStack = {kModeStartup};
     PushFlight();
     PlayUserGame(false);
     app->waits = 0;
@@ -108,7 +113,7 @@ TEST_F(GameAppWindowCommandsTest, TheErrorBoxesAndTheClosingNoticeEndTheGame) {
     Press(c.id, static_cast<uint32_t>(c.answer));
     EXPECT_EQ(app->CurrentMode(), kModeQuit) << c.id;
     EXPECT_EQ(app->ranOut, c.dialog) << c.id << " the dialog, cancelled";
-    EXPECT_EQ(app->mOpenBoxCount, 0);
+    EXPECT_EQ(app->Windows().mOpenBoxCount, 0);
     app->ranOut = false;
   }
 }
@@ -137,8 +142,8 @@ TEST_F(GameAppWindowCommandsTest, QuittingAsksToSaveOnlyInFlight) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove(files.folder.System("saved.hvu"));
-    app->mModeStack = {kModeStartup};
-    app->mQuitConfirmed = 0;
+    app->Modes().mModeStack = {kModeStartup};
+    app->Windows().mQuitConfirmed = 0;
     PushFlight();
     PlayUserGame(c.savedBefore);
     commander.OnCloseRequest();
@@ -154,8 +159,8 @@ TEST_F(GameAppWindowCommandsTest, QuittingAsksToSaveOnlyInFlight) {
       Press(kNoticeBox, kBoxOk);
     }
     EXPECT_EQ(app->CurrentMode(), kModeQuit) << c.name;
-    EXPECT_EQ(app->mQuitPromptOpen, 0);
-    EXPECT_TRUE(app->mpRootWindow->mChildren.empty()) << c.name;
+    EXPECT_EQ(app->Windows().mQuitPromptOpen, 0);
+    EXPECT_TRUE(app->Windows().mpRootWindow->mChildren.empty()) << c.name;
   }
 }
 
@@ -189,15 +194,15 @@ TEST_F(GameAppWindowCommandsTest, LeaveCityWithTheSaveDialogCancelledStillLeaves
   PushFlight();
   PlayUserGame(false);
   app->OpenPlayMenu();
-  ASSERT_EQ(app->mPauseCount, 1);
+  ASSERT_EQ(app->Flight().mPauseCount, 1);
   EXPECT_EQ(app->DoGameSettingsChoice(6), 1);
   EXPECT_EQ(RootChild(kPlayMenuWindowId), nullptr);
-  EXPECT_EQ(app->mLeaveCity, 1);
+  EXPECT_EQ(app->Windows().mLeaveCity, 1);
   Press(kSavePromptBox, kBoxYes);
   EXPECT_TRUE(app->ranOut) << "the save dialog, cancelled";
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
-  EXPECT_EQ(app->mPauseCount, 0);
-  EXPECT_EQ(app->mLeaveCity, 0);
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
+  EXPECT_EQ(app->Windows().mLeaveCity, 0);
   EXPECT_NE(RootChild(kMainMenuWindowId), nullptr);
 }
 
@@ -212,23 +217,23 @@ TEST_F(GameAppWindowCommandsTest, LeaveCityWithAFailedSaveGoesOnPlaying) {
   Press(kSavePromptBox, kBoxYes);
   EXPECT_EQ(Boxes(), std::vector<int32_t>{2009});
   EXPECT_EQ(app->CurrentMode(), kModeFlight);
-  EXPECT_EQ(app->mPauseCount, 0);
+  EXPECT_EQ(app->Flight().mPauseCount, 0);
 }
 
 TEST_F(GameAppWindowCommandsTest, TheMainMenusNewCareerOffersTheFirstCitiesWithCancel) {
   Prepare();
   app->EnterMode(kModeMainMenu);
-  app->mCareerScreen.mNewCareer = 0;
+  app->Career().mCareerScreen.mNewCareer = 0;
   EXPECT_EQ(app->DoMainMenuChoice(0), 1);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeCareer}));
   EXPECT_EQ(RootChild(kMainMenuWindowId), nullptr);
   auto* career = dynamic_cast<CareerWindow*>(RootChild(kCareerWindowId));
   ASSERT_NE(career, nullptr);
   EXPECT_EQ(career->mCancelAllowed, 1);
-  EXPECT_EQ(app->mCareerScreen.mNewCareer, 1);
+  EXPECT_EQ(app->Career().mCareerScreen.mNewCareer, 1);
   // Cancel: back to the main menu.
   EXPECT_EQ(app->OnWindowCommand(career, kCareerWindowId, 1002, 0), 1);
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
   EXPECT_EQ(RootChild(kCareerWindowId), nullptr);
 }
 
@@ -240,7 +245,7 @@ TEST_F(GameAppWindowCommandsTest, TheMainMenusOpenChoicesCancelledChangeNothing)
     Then([this] { PostKey(VK_ESCAPE); });
     EXPECT_EQ(app->DoMainMenuChoice(choice), 0) << choice;
     EXPECT_EQ(app->waits, 1) << "the dialog was shown";
-    EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
+    EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeMainMenu}));
     EXPECT_NE(RootChild(kMainMenuWindowId), nullptr);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(GetGameMode(), kGameModeNone);
@@ -264,20 +269,20 @@ TEST_F(GameAppWindowCommandsTest, TheMainMenusNewUserGameFliesTheCityChosen) {
   EXPECT_EQ(GetGameMode(), kGameModeUser);
   EXPECT_EQ(GetCityPath(), folder + "town.mv2");
   EXPECT_EQ(WorldCityPath(), GetCityPath());
-  EXPECT_EQ(app->mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
+  EXPECT_EQ(app->Modes().mModeStack, (std::vector<int32_t>{kModeStartup, kModeFlight}));
   EXPECT_EQ(RootChild(kMainMenuWindowId), nullptr);
 }
 
 TEST_F(GameAppWindowCommandsTest, TheMainMenuStandsOverItsMovingSky) {
   Prepare();
   app->EnterMode(kModeMainMenu);
-  ASSERT_NE(app->mpMenuSkyVideo, nullptr);
+  ASSERT_NE(app->Modes().mpMenuSkyVideo, nullptr);
   Frame();
   const std::vector<uint8_t> first = Screen();
   Frame(500);
   EXPECT_NE(Screen(), first) << "the clouds drift";
   app->LeaveMode(kModeMainMenu);
-  EXPECT_EQ(app->mpMenuSkyVideo, nullptr);
+  EXPECT_EQ(app->Modes().mpMenuSkyVideo, nullptr);
 }
 
 TEST_F(GameAppWindowCommandsTest, TheMainMenusQuitEndsTheGame) {
@@ -298,7 +303,7 @@ TEST_F(GameAppWindowCommandsTest, TheCheatBoxsPhraseIsApplied) {
   Press(2015, kBoxOk);
   EXPECT_EQ(Box(2015), nullptr);
   EXPECT_TRUE(CheatOn(kCheatMap));
-  EXPECT_EQ(app->mOpenBoxCount, 0);
+  EXPECT_EQ(app->Windows().mOpenBoxCount, 0);
   ClearCheatFlags();
 }
 

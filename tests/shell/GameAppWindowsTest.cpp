@@ -7,6 +7,9 @@
 #include "platform/MemoryDisplay.h"
 #include "platform/Window.h"
 #include "shell/CommandTable.h"
+#include "shell/GameAppCommands.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppWindows.h"
 #include "shell/PreparedGameFixture.h"
 
 using namespace platform;
@@ -51,9 +54,9 @@ protected:
 
   // True when the whole picture presented in the window is black.
   bool ShowsBlack() {
-    app->mpScreenBuffer->Swap(app->mpMainWindow, 0, 0);
+    app->Display().mpScreenBuffer->Swap(app->Display().mpMainWindow, 0, 0);
     WindowPicture shown;
-    if (!GetWindowPicture(app->mpMainWindow->mWindow, shown) || shown.pixels.empty()) return false;
+    if (!GetWindowPicture(app->Display().mpMainWindow->mWindow, shown) || shown.pixels.empty()) return false;
     for (uint8_t pixel : shown.pixels) {
       if (shown.colours[pixel] != Rgb{0, 0, 0}) return false;
     }
@@ -67,30 +70,30 @@ TEST_F(GameAppWindowsTest, StartUpSetsTheColourKeyAndTheResolution) {
   Prepare(false);
   EXPECT_EQ(gResolution, 1);
   EXPECT_EQ(GraphicWindow::defaultTransparentIndex, 254);
-  EXPECT_EQ(app->mSwitching, 0);
-  EXPECT_EQ(theWindowManager, &app->mWindowManager);
+  EXPECT_EQ(app->Display().mSwitching, 0);
+  EXPECT_EQ(theWindowManager, &app->Windows().mWindowManager);
 }
 
 TEST_F(GameAppWindowsTest, TheScreenHasARootContainerAndATextStrip) {
   Prepare(false);
-  ContainerWindow* root = app->mpRootWindow;
+  ContainerWindow* root = app->Windows().mpRootWindow;
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(theRootWindow, root);
-  EXPECT_EQ(app->mWindowManager.mpRootWindow, root);
+  EXPECT_EQ(app->Windows().mWindowManager.mpRootWindow, root);
   EXPECT_EQ(root->mRect, (Rect{0, 0, 640, 480}));
-  EXPECT_EQ(root->mpImage, app->mpScreenBuffer);
+  EXPECT_EQ(root->mpImage, app->Display().mpScreenBuffer);
   EXPECT_EQ(root->mOwnsImage, 0);
   EXPECT_EQ(root->mpNotify, static_cast<CommandReceiver*>(app.get()));
-  ASSERT_NE(app->mpTextStrip, nullptr);
-  EXPECT_EQ(app->mpTextStrip->mWidth, 640);
-  EXPECT_EQ(app->mpTextStrip->mHeight, 48);
+  ASSERT_NE(app->Display().mpTextStrip, nullptr);
+  EXPECT_EQ(app->Display().mpTextStrip->mWidth, 640);
+  EXPECT_EQ(app->Display().mpTextStrip->mHeight, 48);
   EXPECT_EQ(app->DoCommand(root, 2001, 1001, 0), 0);
 
   new GraphicWindow({0, 0, 10, 10}, 1, root, nullptr, 1);
   EXPECT_EQ(app->FinishGame(), 0u);
-  EXPECT_EQ(app->mpRootWindow, nullptr);
+  EXPECT_EQ(app->Windows().mpRootWindow, nullptr);
   EXPECT_EQ(theRootWindow, nullptr);
-  EXPECT_EQ(app->mpTextStrip, nullptr);
+  EXPECT_EQ(app->Display().mpTextStrip, nullptr);
   EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
 }
 
@@ -104,7 +107,7 @@ TEST_F(GameAppWindowsTest, AWindowLeftOutOfTheTreeGoesWithTheScreen) {
 TEST_F(GameAppWindowsTest, KeysCharactersAndClicksReachAWindowOfTheTree) {
   Prepare(false);
   std::vector<std::vector<int32_t>> log;
-  new InputWindow(app->mpRootWindow, log);
+  new InputWindow(app->Windows().mpRootWindow, log);
   commander.OnKeyDown('A');
   commander.OnKeyUp('A');
   commander.OnChar('a');
@@ -117,46 +120,46 @@ TEST_F(GameAppWindowsTest, KeysCharactersAndClicksReachAWindowOfTheTree) {
 
 TEST_F(GameAppWindowsTest, AlreadyWindowedChangesNothing) {
   Prepare(false);
-  DisplaySurface* front = app->mpScreenBuffer->mpFrontSurface;
+  DisplaySurface* front = app->Display().mpScreenBuffer->mpFrontSurface;
   Display().cooperativeFlags = 0;
   EXPECT_EQ(app->SwitchToWindowedMode(), 1);
-  EXPECT_EQ(app->mpScreenBuffer->mpFrontSurface, front);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mpFrontSurface, front);
   EXPECT_EQ(Display().cooperativeFlags, 0u);
-  EXPECT_EQ(app->mWindowed, 1);
+  EXPECT_EQ(app->Display().mWindowed, 1);
 }
 
 TEST_F(GameAppWindowsTest, ADesktopWithoutRoomRefusesTheWindow) {
   Prepare(false, "");
-  ASSERT_EQ(app->mWindowed, 0);
-  app->mDesktopMode = {640, 480, 8};
+  ASSERT_EQ(app->Display().mWindowed, 0);
+  app->Display().mDesktopMode = {640, 480, 8};
   EXPECT_EQ(app->SwitchToWindowedMode(), 0);
   EXPECT_EQ(app->ToggleScreenMode(), 0);
-  EXPECT_EQ(app->mWindowed, 0);
+  EXPECT_EQ(app->Display().mWindowed, 0);
   EXPECT_EQ(app->SwitchToFullScreenMode(), 1);
 }
 
 TEST_F(GameAppWindowsTest, TheCommandSwitchesEachWayAndTheScreenStaysBlack) {
   Prepare(false);
-  ASSERT_TRUE(app->mCommandTable.HasRow(kCommandToggleFullScreen));
+  ASSERT_TRUE(app->Commands().mCommandTable.HasRow(kCommandToggleFullScreen));
   ASSERT_TRUE(ShowsBlack());
-  WindowHandle window = app->mpMainWindow->mWindow;
+  WindowHandle window = app->Display().mpMainWindow->mWindow;
 
   app->ExecuteCommand(kCommandToggleFullScreen);
-  EXPECT_EQ(app->mWindowed, 0);
+  EXPECT_EQ(app->Display().mWindowed, 0);
   EXPECT_EQ(Display().cooperativeFlags, kCooperativeExclusive | kCooperativeFullScreen);
-  EXPECT_EQ(app->mpScreenBuffer->mWindowed, 0);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mWindowed, 0);
   EXPECT_EQ(GetWindowStyle(window) & WS_POPUP, static_cast<uint32_t>(WS_POPUP));
-  EXPECT_EQ(app->mpScreenBuffer->mWidth, 640);
-  EXPECT_EQ(app->mpScreenBuffer->mHeight, 480);
-  EXPECT_NE(app->mpTextStrip, nullptr);
-  EXPECT_EQ(app->mpRootWindow->mpImage, app->mpScreenBuffer);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mWidth, 640);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mHeight, 480);
+  EXPECT_NE(app->Display().mpTextStrip, nullptr);
+  EXPECT_EQ(app->Windows().mpRootWindow->mpImage, app->Display().mpScreenBuffer);
   EXPECT_TRUE(ShowsBlack());
 
   app->ExecuteCommand(kCommandToggleFullScreen);
-  EXPECT_EQ(app->mWindowed, 1);
+  EXPECT_EQ(app->Display().mWindowed, 1);
   EXPECT_EQ(Display().cooperativeFlags, kCooperativeNormal);
   EXPECT_EQ(GetWindowStyle(window) & WS_CAPTION, static_cast<uint32_t>(WS_CAPTION));
-  EXPECT_EQ(app->mSwitching, 0);
+  EXPECT_EQ(app->Display().mSwitching, 0);
   EXPECT_TRUE(ShowsBlack());
 }
 
@@ -167,27 +170,27 @@ TEST_F(GameAppWindowsTest, AToggleFromInsideASwitchIsRefused) {
   raw->nestedResults.clear();
   EXPECT_EQ(app->ToggleScreenMode(), 1);
   EXPECT_EQ(raw->nestedResults, std::vector<int32_t>{0});
-  EXPECT_EQ(app->mWindowed, 0);
+  EXPECT_EQ(app->Display().mWindowed, 0);
 }
 
 TEST_F(GameAppWindowsTest, ARefusedCooperativeLevelBringsBackThePreviousMode) {
   Prepare(false);
-  auto* child = new GraphicWindow({10, 10, 20, 20}, 1, app->mpRootWindow, nullptr, 1);
+  auto* child = new GraphicWindow({10, 10, 20, 20}, 1, app->Windows().mpRootWindow, nullptr, 1);
   Display().cooperativeLevelResult = kDisplayGeneric;
   EXPECT_EQ(app->ToggleScreenMode(), 0);
-  EXPECT_EQ(app->mWindowed, 1);
-  EXPECT_EQ(app->mSwitching, 0);
-  EXPECT_EQ(app->mpScreenBuffer->mWindowed, 1);
-  EXPECT_NE(app->mpScreenBuffer->mpFrontSurface, nullptr);
-  EXPECT_NE(app->mpScreenBuffer->mpBackSurface, nullptr);
-  EXPECT_NE(app->mpTextStrip, nullptr);
-  EXPECT_EQ(child->mpTarget, app->mpScreenBuffer);
+  EXPECT_EQ(app->Display().mWindowed, 1);
+  EXPECT_EQ(app->Display().mSwitching, 0);
+  EXPECT_EQ(app->Display().mpScreenBuffer->mWindowed, 1);
+  EXPECT_NE(app->Display().mpScreenBuffer->mpFrontSurface, nullptr);
+  EXPECT_NE(app->Display().mpScreenBuffer->mpBackSurface, nullptr);
+  EXPECT_NE(app->Display().mpTextStrip, nullptr);
+  EXPECT_EQ(child->mpTarget, app->Display().mpScreenBuffer);
   EXPECT_EQ(Display().cooperativeFlags, kCooperativeNormal);
   EXPECT_TRUE(ShowsBlack());
 
   Display().cooperativeLevelResult = kResultOk;
   EXPECT_EQ(app->ToggleScreenMode(), 1);
-  EXPECT_EQ(app->mWindowed, 0);
+  EXPECT_EQ(app->Display().mWindowed, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Drovane/input/KeyboardState.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppModes.h"
 #include "shell/GameCommander.h"
 
 using namespace platform;
@@ -83,9 +84,9 @@ TEST_F(GameCommanderTest, GainingTheFocusReleasesEveryHeldKey) {
 
 TEST_F(GameCommanderTest, ActivationSetsTheGamesActiveFlag) {
   EXPECT_EQ(commander.Deactivate(), 0);
-  EXPECT_EQ(app.mActive, 0);
+  EXPECT_EQ(app.Modes().mActive, 0);
   EXPECT_EQ(commander.Activate(), 0);
-  EXPECT_EQ(app.mActive, 1);
+  EXPECT_EQ(app.Modes().mActive, 1);
   EXPECT_EQ(app.mFlags & kAppActive, 0u);  // the base's own bit is another flag
 }
 

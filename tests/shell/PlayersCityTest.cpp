@@ -7,6 +7,8 @@
 
 #include "game/city/CityStart.h"
 #include "screens/MessageBoxButtons.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/PreparedGameFixture.h"
 #include "shell/SaveFolder.h"
@@ -41,7 +43,7 @@ protected:
     Then([&] { ChooseLine("city5.mv2"); });
     app->DoMainMenuChoice(kMainMenuNewUserGame);
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
-    ASSERT_EQ(app->mCockpitScreen.mFlightState, kFlightRunning);
+    ASSERT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightRunning);
   }
   // Save Game As from the game-settings menu, the save dialog (and what it opens) played by
   // the steps.
@@ -51,7 +53,8 @@ protected:
     ASSERT_EQ(app->DoGameSettingsChoice(kPlayMenuSaveGameAs), 1);
   }
   void TypeAndOk(const std::string& name) {
-    for (char c : name) platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_CHAR, static_cast<uint8_t>(c), 0);
+    for (char c : name)
+      platform::PostMessage(app->Display().mpMainWindow->mWindow, platform::WM_CHAR, static_cast<uint8_t>(c), 0);
     PostKey(platform::VK_RETURN);
   }
   std::string BoxText(int32_t id) const { return Box(id) ? Box(id)->mText : std::string(); }

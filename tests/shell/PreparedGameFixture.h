@@ -24,6 +24,9 @@
 #include "screens/FileDialogWindow.h"
 #include "screens/MessageBoxWindow.h"
 #include "shell/GameApp.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppWindows.h"
 #include "shell/GameCommander.h"
 #include "shell/MessageBoxIds.h"
 #include "shell/WorldRunningState.h"
@@ -44,9 +47,9 @@ public:
       step();
       return;
     }
-    if (OpenDialog() || (mpRootWindow && mpRootWindow->FindChild(kReplaceCityBox))) {
+    if (OpenDialog() || (Windows().mpRootWindow && Windows().mpRootWindow->FindChild(kReplaceCityBox))) {
       ranOut = true;
-      platform::PostMessage(mpMainWindow->mWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+      platform::PostMessage(Display().mpMainWindow->mWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
     }
   }
 
@@ -57,8 +60,8 @@ public:
   }
 
   FileDialogWindow* OpenDialog() const {
-    if (!mpRootWindow) return nullptr;
-    for (GraphicWindow* window : mpRootWindow->mChildren) {
+    if (!Windows().mpRootWindow) return nullptr;
+    for (GraphicWindow* window : Windows().mpRootWindow->mChildren) {
       if (auto* dialog = dynamic_cast<FileDialogWindow*>(window)) return dialog;
     }
     return nullptr;
@@ -88,7 +91,7 @@ protected:
   }
   void TearDown() override {
     platform::SetMessageBoxHandler({});
-    if (app && app->mpMainWindow) app->FinishGame();
+    if (app && app->Display().mpMainWindow) app->FinishGame();
     app.reset();
     gpApplication = nullptr;
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
@@ -106,7 +109,7 @@ protected:
   void MakeApp(const char* commandLine = "-w", std::unique_ptr<App> made = nullptr) {
     StoreCommandLine(commandLine);
     app = made ? std::move(made) : std::make_unique<App>();
-    app->mDesktopMode = {1024, 768, 8};
+    app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
   }
   void Prepare(bool dataSet = true, const char* commandLine = "-w", std::unique_ptr<App> made = nullptr) {
@@ -114,7 +117,7 @@ protected:
     MakeApp(commandLine, std::move(made));
     ASSERT_EQ(app->Startup(), 0u);
     ASSERT_EQ(app->PrepareGame(), 0u);
-    app->mModeStack = {kModeStartup};
+    app->Modes().mModeStack = {kModeStartup};
     commander.SetApplication(app.get());
   }
   void Frame(uint32_t milliseconds = 100) {
@@ -123,15 +126,17 @@ protected:
     app->RunFrame();
   }
 
-  std::vector<uint8_t> Screen() const { return ScreenPixels(*app->mpScreenBuffer); }
+  std::vector<uint8_t> Screen() const { return ScreenPixels(*app->Display().mpScreenBuffer); }
 
-  GraphicWindow* RootChild(int32_t id) const { return app->mpRootWindow ? app->mpRootWindow->FindChild(id) : nullptr; }
+  GraphicWindow* RootChild(int32_t id) const {
+    return app->Windows().mpRootWindow ? app->Windows().mpRootWindow->FindChild(id) : nullptr;
+  }
   MessageBoxWindow* Box(int32_t id) const { return dynamic_cast<MessageBoxWindow*>(RootChild(id)); }
   // The ids of the message boxes over the root, oldest first.
   std::vector<int32_t> Boxes() const {
     std::vector<int32_t> ids;
-    if (!app->mpRootWindow) return ids;
-    for (GraphicWindow* window : app->mpRootWindow->mChildren) {
+    if (!app->Windows().mpRootWindow) return ids;
+    for (GraphicWindow* window : app->Windows().mpRootWindow->mChildren) {
       if (dynamic_cast<MessageBoxWindow*>(window)) ids.push_back(window->mId);
     }
     return ids;
@@ -152,7 +157,9 @@ protected:
   }
 
   void Then(std::function<void()> step) { app->steps.push_back(std::move(step)); }
-  void PostKey(uint32_t key) { platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_KEYDOWN, key, 0); }
+  void PostKey(uint32_t key) {
+    platform::PostMessage(app->Display().mpMainWindow->mWindow, platform::WM_KEYDOWN, key, 0);
+  }
   // The open file dialog's line of that text, clicked twice: chosen.
   void ChooseLine(const std::string& text) {
     FileDialogWindow* dialog = app->OpenDialog();
@@ -163,8 +170,10 @@ protected:
     int32_t x = 20, y = (line - list.GetTopLine()) * list.LineHeight() + list.LineHeight() / 2;
     list.GetRootWindow(&x, &y);
     for (int click = 0; click < 2; ++click) {
-      platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_LBUTTONDOWN, 1, platform::MakeLParam(x, y));
-      platform::PostMessage(app->mpMainWindow->mWindow, platform::WM_LBUTTONUP, 0, platform::MakeLParam(x, y));
+      platform::PostMessage(app->Display().mpMainWindow->mWindow, platform::WM_LBUTTONDOWN, 1,
+                            platform::MakeLParam(x, y));
+      platform::PostMessage(app->Display().mpMainWindow->mWindow, platform::WM_LBUTTONUP, 0,
+                            platform::MakeLParam(x, y));
     }
   }
 

@@ -18,6 +18,10 @@
 #include "game/world/VisibleCells.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/math/View.h"
+#include "shell/GameAppDisplay.h"
+#include "shell/GameAppFlight.h"
+#include "shell/GameAppModes.h"
+#include "shell/GameAppSettings.h"
 
 namespace {
 
@@ -139,7 +143,7 @@ class SmoothPictureTest : public PreparedGame<DrawnFrameApp>, public testing::Wi
 protected:
   void PrepareFlight() {
     ASSERT_NO_FATAL_FAILURE(Prepare());
-    app->mOptionWords[3] = kFullSize;
+    app->Settings().mOptionWords[3] = kFullSize;
     app->EnterMode(kModeMainMenu);
     app->LeaveMode(kModeMainMenu);
     ASSERT_EQ(app->EnterMode(kModeFlight), 1);
@@ -160,14 +164,14 @@ protected:
     TheAvatar()->Appear({pad.x + kFixedOne, pad.y, pad.z}, 0);
     Frame(80);
     ASSERT_EQ(gCameraMode, kCameraChase) << "boarded";
-    app->mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);
+    app->Flight().mCockpitScreen.mCommandMap.Hold(kCommandIncreaseAltitude);
     for (int i = 0; i < 30; ++i) Frame(80);
-    app->mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
+    app->Flight().mCockpitScreen.mCommandMap.Release(kCommandIncreaseAltitude);
   }
   std::vector<uint8_t> View() {
-    const platform::Rect& rect = app->mCockpitScreen.FullView();
+    const platform::Rect& rect = app->Flight().mCockpitScreen.FullView();
     std::vector<uint8_t> pixels;
-    ScreenBuffer* screen = app->mpScreenBuffer;
+    ScreenBuffer* screen = app->Display().mpScreenBuffer;
     if (screen->Lock() == 0) return pixels;
     for (int32_t y = rect.top; y < rect.bottom; ++y) {
       const uint8_t* row = screen->mpBits + y * screen->mStride;
@@ -185,7 +189,7 @@ protected:
 TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
   ASSERT_NO_FATAL_FAILURE(PrepareFlight());
   ASSERT_NO_FATAL_FAILURE(BoardSouthOfACarAndClimb());
-  CommandMap& commands = app->mCockpitScreen.mCommandMap;
+  CommandMap& commands = app->Flight().mCockpitScreen.mCommandMap;
   commands.Hold(kCommandMoveForward);
   for (int i = 0; i < 10; ++i) Frame(80);  // on the way
 
@@ -194,7 +198,7 @@ TEST_P(SmoothPictureTest, EachFrameDrawsTheWorldFurtherBetweenItsLastTwoSteps) {
   std::vector<DrawnPath> carPaths(kAutoSlots, DrawnPath("a car"));
   Fixedpoint lastBlend = std::numeric_limits<Fixedpoint>::max();
   app->onDrawn = [&] {
-    const Fixedpoint blend = app->mWorldStepClock.Blend();
+    const Fixedpoint blend = app->Flight().mWorldStepClock.Blend();
     const bool stepped = blend <= lastBlend;
     lastBlend = blend;
     const dyobj& heli = *HeliBody(*gCurrentHeli);
