@@ -7,15 +7,15 @@
 #include "Drovane/DisplayFixture.h"
 
 using platform::Rect;
-using Picture = std::vector<std::string>;
+using CharPicture = std::vector<std::string>;
 
 namespace {
 
 class BackBufferLinesTest : public DisplayFixture {
 protected:
   // The buffer as text, '#' for every drawn pixel; fails when a row's padding was written.
-  static Picture Draw(CBackBuffer& buffer) {
-    Picture picture;
+  static CharPicture Draw(CBackBuffer& buffer) {
+    CharPicture picture;
     const platform::MemorySurface* surface = Surface(buffer);
     for (int32_t y = 0; y < buffer.mHeight; ++y) {
       const uint8_t* row = surface->Pixels() + y * surface->Pitch();
@@ -50,7 +50,7 @@ TEST_F(BackBufferLinesTest, LinesInEveryOctant) {
       const int32_t dy = swap ? p[0] : p[1];
       return std::pair<int32_t, int32_t>{4 + sx * dx, 4 + sy * dy};
     };
-    Picture expected(9, std::string(9, '.'));
+    CharPicture expected(9, std::string(9, '.'));
     for (const auto& p : base) expected[at(p).second][at(p).first] = '#';
     CBackBuffer* buffer = Blank(9, 9);
     const auto end = at(base[4]);
@@ -64,7 +64,7 @@ TEST_F(BackBufferLinesTest, LinesInEveryOctant) {
 TEST_F(BackBufferLinesTest, ClippedLinesKeepWhatLiesInside) {
   const struct {
     Rect line;
-    Picture expected;
+    CharPicture expected;
   } cases[] = {
       {{-10, 1, 16, 1}, {"......", "######", "......", "......"}},
       {{2, -10, 2, 10}, {"..#...", "..#...", "..#...", "..#..."}},
@@ -84,7 +84,7 @@ TEST_F(BackBufferLinesTest, ThickLinesAreClippedAtEveryEdge) {
   const struct {
     Rect line;
     int32_t thickness;
-    Picture expected;
+    CharPicture expected;
   } cases[] = {
       // Down and right into the bottom-right corner, up and left into the top-left one.
       {{3, 2, 5, 4}, 3, {"......", "......", "...###", "...###", "...###"}},
@@ -105,12 +105,12 @@ TEST_F(BackBufferLinesTest, ThickLinesAreClippedAtEveryEdge) {
 TEST_F(BackBufferLinesTest, ThickRectanglesAreClippedAtEveryEdge) {
   CBackBuffer* buffer = Blank(6, 5);
   buffer->DrawClippedRect({0, 0, 5, 4}, 2);
-  EXPECT_EQ(Draw(*buffer), (Picture{"######", "######", "##...#", "##...#", "######"}));
+  EXPECT_EQ(Draw(*buffer), (CharPicture{"######", "######", "##...#", "##...#", "######"}));
   delete buffer;
 
   buffer = Blank(6, 5);
   buffer->DrawPixelRect({0, 0, 4, 3}, 3);
-  EXPECT_EQ(Draw(*buffer), (Picture{"######", "######", "######", "######", "#####."}));
+  EXPECT_EQ(Draw(*buffer), (CharPicture{"######", "######", "######", "######", "#####."}));
   delete buffer;
 }
 
@@ -119,6 +119,6 @@ TEST_F(BackBufferLinesTest, PixelLinesLeaveOutWhatIsOutsideTheBuffer) {
   buffer->DrawPixelLine(-2, -2, 3, 3, 1);
   buffer->DrawPixelLine(4, 1, 9, 1, 1);
   buffer->DrawPixelLine(0, 3, 2, 3, 0);
-  EXPECT_EQ(Draw(*buffer), (Picture{"#.....", ".#..##", "..#...", "...#.."}));
+  EXPECT_EQ(Draw(*buffer), (CharPicture{"#.....", ".#..##", "..#...", "...#.."}));
   delete buffer;
 }
