@@ -7,11 +7,11 @@
 #include "Drovane/base/Arena.h"
 #include "X/Objects/PeopleLibrary.h"
 #include "X/Y/XAssert.h"
-#include "support/DataSetWorld.h"
+#include "support/GeneratedDataSet.h"
 
 // The generated data set as the game's data, with the people library installed; message
 // boxes and assertions of the world and the people are recorded in `problems`, not shown.
-class DefaultCityWorld : public DataSetWorld {
+class DefaultCityWorld : public GeneratedDataSet {
  protected:
   DefaultCityWorld() {
     SetXAssertHandler([this](const XAssertReport& report) {

@@ -13,16 +13,16 @@
 // The generated data set (the program's HALVORINE_DATA_SET) as the game's data, for a test
 // that starts the world over the default city; message boxes and the world's assertions are
 // recorded in `problems`, not shown.
-class DataSetWorld : public testing::Test {
+class GeneratedDataSet : public testing::Test {
 protected:
-  DataSetWorld() {
+  GeneratedDataSet() {
     platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
       problems.push_back(text);
       return int{platform::IDIGNORE};
     });
     SetWorldAssertRecorder([this](const WorldAssertion& a) { problems.push_back(a.file + ": " + a.expression); });
   }
-  ~DataSetWorld() override {
+  ~GeneratedDataSet() override {
     platform::SetMessageBoxHandler({});
     SetWorldAssertRecorder({});
   }
