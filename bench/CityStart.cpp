@@ -10,7 +10,7 @@
 #include "game/city/CityFile.h"
 #include "game/city/CityStart.h"
 #include "game/city/TileCatalogue.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "support/CityBodies.h"
 
 namespace {

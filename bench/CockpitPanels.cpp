@@ -15,7 +15,7 @@
 #include "game/heli/HeliModel.h"
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
 #include "sound/Radio.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Drovane/app/ProgramEntry.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppDisplay.h"
 

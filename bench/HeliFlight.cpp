@@ -20,7 +20,7 @@
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/bodies/Body.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "support/CityBodies.h"
 
 namespace {

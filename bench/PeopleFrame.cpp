@@ -19,8 +19,8 @@
 #include "game/world/WorldReset.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/graphics/ScreenBuffer.h"
-#include "platform/PictureConversion.h"
-#include "platform/Window.h"
+#include "platform/display/PictureConversion.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

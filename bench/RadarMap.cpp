@@ -13,7 +13,7 @@
 #include "game/missions/MissionTable.h"
 #include "game/radar/RadarBlips.h"
 #include "game/radar/RadarMap.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "support/CityBodies.h"
 
 namespace {

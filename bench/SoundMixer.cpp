@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/SoundMixer.h"
+#include "platform/sound/SoundMixer.h"
 
 using namespace platform;
 

@@ -26,7 +26,7 @@
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldInit.h"
-#include "platform/DataRoots.h"
+#include "platform/files/DataRoots.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/world/WorldInit.h"
 #include "game/world/WorldTick.h"
 #include "pel3d/math/VectorMath.h"
-#include "platform/DataRoots.h"
+#include "platform/files/DataRoots.h"
 
 namespace {
 

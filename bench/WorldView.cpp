@@ -24,7 +24,7 @@
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
-#include "platform/DataRoots.h"
+#include "platform/files/DataRoots.h"
 #include "yardsticks/PixelCount.h"
 #include "yardsticks/ReferenceSpans.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileHandle.h"
-#include "platform/Process.h"
+#include "platform/files/FileHandle.h"
+#include "platform/system/Process.h"
 
 // A private folder for a fuzz target's files, made once per process and removed at its exit
 // (game form, trailing backslash).

@@ -7,7 +7,7 @@
 #include "X/File/ResMap.h"
 #include "X/Y/Memwrap.h"
 #include "X/Y/XAssert.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 
 // The people library reports damaged input through assertion boxes: the fuzz targets answer
 // each with Ignore, as a player may, and the library must carry on safely.

@@ -10,7 +10,7 @@
 #include "Drovane/graphics/CompressedRows.h"
 #include "Drovane/graphics/MemoryImage.h"
 #include "FuzzFolder.h"
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Drovane/graphics/CursorFile.h"
-#include "platform/Cursor.h"
+#include "platform/window/Cursor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CursorImage image;

@@ -18,7 +18,7 @@
 #include "pel3d/files/ResourceFileFormat.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/bodies/TexCoordScaling.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/files/RecordFile.h"
 #include "FuzzFolder.h"
-#include "platform/ByteOrder.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/ProgramResources.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "platform/RiffFile.h"
+#include "platform/files/RiffFile.h"
 
 using namespace platform;
 

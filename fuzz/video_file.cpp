@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "platform/Clock.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
+#include "platform/sound/SilentSoundOutput.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/TimerService.h"
 #include "platform/video/VideoFile.h"
 #include "platform/video/VideoSound.h"
 

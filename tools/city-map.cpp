@@ -16,7 +16,7 @@
 #include "game/city/CityStart.h"
 #include "imagefiles/GamePalette.h"
 #include "imagefiles/PngFile.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/math/View.h"
-#include "platform/DataRoots.h"
-#include "platform/Process.h"
+#include "platform/files/DataRoots.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
 #include "game/KeyBindingFile.h"
-#include "platform/FileHandle.h"
-#include "platform/ProfileFile.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/ProfileFile.h"
+#include "platform/system/Process.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "dataset/DataSetStep.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
-#include "platform/Process.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 
 namespace {
 

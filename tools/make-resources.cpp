@@ -11,10 +11,10 @@
 #include "Drovane/files/RecordFile.h"
 #include "hotspots/HotSpotText.h"
 #include "hotspots/HotSpotWriter.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
-#include "platform/ProgramResources.h"
-#include "platform/Process.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
+#include "platform/files/ProgramResources.h"
+#include "platform/system/Process.h"
 
 namespace {
 

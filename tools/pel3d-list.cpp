@@ -21,7 +21,7 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/files/ResourceReader.h"
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 

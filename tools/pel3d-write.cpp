@@ -16,8 +16,8 @@
 #include "enginefiles/BodyText.h"
 #include "enginefiles/BodyWriter.h"
 #include "enginefiles/ResourceFileWriter.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "X/File/FlatResFile.h"
 #include "X/Y/Memwrap.h"
 #include "X/Y/XAssert.h"
-#include "platform/BigEndian.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/files/BigEndian.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "X/Y/XAssert.h"
 #include "peoplefiles/FaceBitmapGroup.h"
 #include "peopleview/FigureView.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
 
 namespace {
 

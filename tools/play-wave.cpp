@@ -10,12 +10,12 @@
 #include <string>
 #include <thread>
 
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/Process.h"
-#include "platform/QuitSignals.h"
-#include "platform/SoundDevice.h"
-#include "platform/Window.h"
+#include "platform/display/Display.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Process.h"
+#include "platform/system/QuitSignals.h"
+#include "platform/window/Window.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundSystem.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "soundfiles/WaveWriter.h"
 
 namespace {

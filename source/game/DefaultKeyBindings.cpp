@@ -3,7 +3,7 @@
 
 #include "game/GameCommandId.h"
 #include "game/KeyBinding.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 

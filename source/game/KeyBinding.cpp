@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/GameCommandId.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/files/SettingsFileSize.h"
-#include "platform/ByteOrder.h"
-#include "platform/FileHandle.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/FileHandle.h"
 
 using platform::ReadLE32;
 using platform::WriteLE32;

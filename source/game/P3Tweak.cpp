@@ -12,9 +12,9 @@
 #include "Drovane/files/DataSetFault.h"
 #include "Drovane/debug/DebugLog.h"
 #include "game/P3WorldLoading.h"
-#include "platform/FileHandle.h"
-#include "platform/ProfileFile.h"
-#include "platform/RegisteredMessages.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/ProfileFile.h"
+#include "platform/window/RegisteredMessages.h"
 
 namespace {
 

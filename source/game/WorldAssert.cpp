@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Drovane/debug/DebugLog.h"
-#include "platform/Debugger.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/system/Debugger.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // The frame around one career slot: four pieces, lit while the slot is selected. The lit
 // pieces lie in the frame picture where the window shows them; the plain ones 360 rows

@@ -10,7 +10,7 @@
 #include "StringIds.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CareerSlotLayout.h"
 #include "screens/MenuPicture.h"
 #include "screens/SoundPushButton.h"

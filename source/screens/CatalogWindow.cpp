@@ -12,7 +12,7 @@
 #include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/heli/HangarTrades.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/SoundPushButton.h"
 
 using platform::Point;

@@ -3,7 +3,7 @@
 
 #include "StringIds.h"
 #include "game/GameCommandId.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 // The string ids of the commands' and the keys' names, which run in the table by command id
 // and by virtual-key code.

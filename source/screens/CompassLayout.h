@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // Where the compass and radio panel draws on its picture "dash4.bmp" (456 x 43), and its
 // palette indexes; the data set's generator draws the picture from the same numbers.

@@ -8,7 +8,7 @@
 #include "StringIds.h"
 #include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsColors.h"
 #include "screens/JoystickPanel.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // Where the dashboard draws on its picture "dash6.bmp" (456 x 82), and its palette indexes.
 // The data set's generator draws the picture from the same numbers, so the dials, wells and

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/GameCommandId.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // The equipment panels' buttons, water bar and tear-gas pips on their pictures "flap0.bmp"
 // to "flap3.bmp" (one a kind), and the faces in "flapbtn0.bmp" (bucket), "flapbtn1.bmp"

@@ -1,7 +1,7 @@
 #include "screens/FileDialogRun.h"
 
 #include "Drovane/files/PathHelpers.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 #include "screens/FileDialogWindow.h"
 #include "screens/ModalRun.h"
 #include "screens/ScreenHost.h"

@@ -12,7 +12,7 @@
 #include "Drovane/toolkit/TextWindow.h"
 #include "StringIds.h"
 #include "game/camera/ViewState.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/MenuPicture.h"
 #include "screens/SoundPushButton.h"
 #include "sound/SoundEffects.h"

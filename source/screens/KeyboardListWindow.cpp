@@ -10,7 +10,7 @@
 #include "Drovane/toolkit/TextWindow.h"
 #include "StringIds.h"
 #include "game/GameCommandId.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsColors.h"
 #include "screens/SoundPushButton.h"

@@ -6,7 +6,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/text/Languages.h"
 #include "StringIds.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
 #include "screens/ControlsPicture.h"
 

@@ -6,7 +6,7 @@
 #include "Drovane/graphics/MatchSurfaceColor.h"
 #include "Drovane/video/SmackerBuffer.h"
 #include "StringIds.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // Where the radar panel draws on its picture "dash5.bmp" (the map itself at the radar map's
 // own place) and how its button faces lie in "mapbttn.bmp". The data set's generator draws

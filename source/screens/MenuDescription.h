@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // What a text menu is made of: its picture, its column of items and their colours
 // (0x00RRGGBB), and an optional title. The opener fills it in.

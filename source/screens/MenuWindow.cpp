@@ -4,7 +4,7 @@
 
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/toolkit/TextWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "sound/SoundEffects.h"
 
 namespace {

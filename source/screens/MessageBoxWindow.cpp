@@ -5,7 +5,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/text/Languages.h"
 #include "Drovane/toolkit/DispatchBracket.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/AnimStripWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/SoundPushButton.h"

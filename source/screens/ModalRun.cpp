@@ -4,8 +4,8 @@
 
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
-#include "platform/MessageQueue.h"
-#include "platform/Window.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 #include "screens/ScreenHost.h"
 
 namespace {

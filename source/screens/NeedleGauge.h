@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 #include "screens/DashboardLayout.h"
 
 // One needle of a dial: its value and how the value turns into the needle's end point.

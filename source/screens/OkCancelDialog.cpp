@@ -5,7 +5,7 @@
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/SliderWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/ControlsColors.h"
 #include "screens/SoundPushButton.h"
 

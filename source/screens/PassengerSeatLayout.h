@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // Where the passenger drawer draws on its picture "seatwin2.bmp" and how the figures lie in
 // "people1.bmp". The data set's generator draws both pictures from the same numbers.

@@ -4,7 +4,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/files/DataPaths.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 constexpr char kCaretShown = '_';

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // Where a career city's clip is drawn: the screen's full width, the clip's proportions kept,
 // centred from top to bottom, with the top and bottom rows rounded down to even rows. False

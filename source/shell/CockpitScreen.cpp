@@ -21,7 +21,7 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/math/View.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CompassWindow.h"
 #include "screens/DashboardWindow.h"
 #include "screens/EquipmentPanelLayout.h"

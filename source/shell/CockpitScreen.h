@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 #include "shell/ScreenHolder.h"
 #include "shell/SkyBackdrop.h"
 

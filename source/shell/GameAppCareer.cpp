@@ -8,7 +8,7 @@
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "game/career/PlayTimer.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 #include "screens/CareerWindow.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageLines.h"

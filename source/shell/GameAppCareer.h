@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 #include "shell/MenuScreenHolders.h"
 
 class DigitalSound;

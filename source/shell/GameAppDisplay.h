@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Drovane/time/Stopwatch.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 class CBackBuffer;
 class MainWindow;

@@ -3,7 +3,7 @@
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "platform/DisplayDevice.h"
+#include "platform/display/DisplayDevice.h"
 #include "pel3d/math/View.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppDisplay.h"

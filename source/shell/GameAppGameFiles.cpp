@@ -8,7 +8,7 @@
 #include "game/career/GameState.h"
 #include "game/city/CityFile.h"
 #include "game/world/WorldStage.h"
-#include "platform/DirectoryListing.h"
+#include "platform/files/DirectoryListing.h"
 #include "screens/FileDialogRun.h"
 #include "screens/FileFilter.h"
 #include "screens/MessageBoxButtons.h"

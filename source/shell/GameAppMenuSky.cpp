@@ -2,7 +2,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/video/SmackerBuffer.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppDisplay.h"
 #include "shell/GameAppModes.h"

@@ -10,7 +10,7 @@
 #include "game/career/GameBlocks.h"
 #include "game/career/GameState.h"
 #include "game/city/CityFile.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "shell/FileErrors.h"
 #include "shell/GameFileKind.h"
 #include "shell/SavedGameChunks.h"

@@ -4,7 +4,7 @@
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/GraphicWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
 #include "screens/CareerWindow.h"

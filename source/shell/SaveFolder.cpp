@@ -8,7 +8,7 @@
 #include "Drovane/files/PathHelpers.h"
 #include "Drovane/files/PrefsFile.h"
 #include "StringIds.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 std::string SaveFolder() {
   std::string folder;

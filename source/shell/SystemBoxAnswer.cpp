@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 #include "screens/MessageBoxButtons.h"
 
 uint32_t SystemBoxFlags(uint32_t buttons) {

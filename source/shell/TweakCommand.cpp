@@ -4,7 +4,7 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/app/MainWindow.h"
 #include "game/P3Tweak.h"
-#include "platform/MessageQueue.h"
+#include "platform/window/MessageQueue.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppDisplay.h"
 

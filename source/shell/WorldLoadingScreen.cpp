@@ -11,9 +11,9 @@
 #include "game/P3Tweak.h"
 #include "game/P3WorldLoading.h"
 #include "game/world/WorldStage.h"
-#include "platform/MainThreadCalls.h"
-#include "platform/MessageQueue.h"
-#include "platform/Window.h"
+#include "platform/system/MainThreadCalls.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 #include "screens/LoadingScreen.h"
 
 namespace {

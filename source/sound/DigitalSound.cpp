@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/FileHandle.h"
-#include "platform/TimerService.h"
+#include "platform/files/FileHandle.h"
+#include "platform/system/TimerService.h"
 #include "sound/SoundMemory.h"
 #include "sound/SoundSystem.h"
 

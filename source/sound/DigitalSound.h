@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/SoundBuffer.h"
-#include "platform/SoundDevice.h"
+#include "platform/sound/SoundBuffer.h"
+#include "platform/sound/SoundDevice.h"
 #include "sound/Sound.h"
 #include "sound/StreamState.h"
 #include "sound/WaveFile.h"

@@ -6,7 +6,7 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/TimerService.h"
+#include "platform/system/TimerService.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundMemory.h"
 #include "sound/SoundSystem.h"

@@ -1,6 +1,6 @@
 #include "sound/RadioState.h"
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "platform/TimerService.h"
+#include "platform/system/TimerService.h"
 #include "sound/DigitalSound.h"
 
 // The timer service, and with it the sound lock, is made here so that it outlives the object.

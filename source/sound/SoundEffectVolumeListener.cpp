@@ -1,6 +1,6 @@
 #include "sound/SoundEffectVolumeListener.h"
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "sound/SoundEffects.h"
 
 SoundEffectVolumeListener gSoundEffectVolumeListener;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "pel3d/math/Vec3.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // The world's sound effects, by number (0..112, the slots of gSoundBank; see
 // SoundEffectFiles.h): played at world positions with a volume falling off with the distance

@@ -1,6 +1,6 @@
 #include "sound/SoundQueue.h"
 
-#include "platform/TimerService.h"
+#include "platform/system/TimerService.h"
 #include "sound/DigitalSound.h"
 
 namespace {

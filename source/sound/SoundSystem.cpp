@@ -3,8 +3,8 @@
 #include <mutex>
 
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/SoundBuffer.h"
-#include "platform/TimerService.h"
+#include "platform/sound/SoundBuffer.h"
+#include "platform/system/TimerService.h"
 #include "sound/DigitalSound.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/SoundDevice.h"
-#include "platform/WindowMessages.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/window/WindowMessages.h"
 
 class DigitalSound;
 

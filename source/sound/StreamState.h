@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/RiffFile.h"
+#include "platform/files/RiffFile.h"
 #include "sound/WaveFile.h"
 
 // The state of a streaming sound's play: its open file, where the next refill goes in the

@@ -1,7 +1,7 @@
 #include "sound/WaveFile.h"
 
 #include "Drovane/files/DataSetFault.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 using platform::RiffChunk;
 using platform::RiffFile;

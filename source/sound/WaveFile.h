@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/RiffFile.h"
-#include "platform/SoundFormat.h"
+#include "platform/files/RiffFile.h"
+#include "platform/sound/SoundFormat.h"
 
 // Reading RIFF WAVE files for the sounds, whole or a portion at a time: open a file and take
 // its format, seek to its samples (again, to rewind), read them in portions.

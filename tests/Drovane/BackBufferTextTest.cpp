@@ -5,8 +5,8 @@
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/DisplayFixture.h"
 #include "Drovane/text/GdiFont.h"
-#include "platform/SystemPalette.h"
-#include "platform/Windows1252.h"
+#include "platform/display/SystemPalette.h"
+#include "platform/text/Windows1252.h"
 #include "imagefiles/GamePalette.h"
 #include "support/ImageCheck.h"
 

@@ -14,9 +14,9 @@
 #include "Drovane/files/DataSetFault.h"
 #include "Drovane/DisplayFixture.h"
 #include "imagefiles/BmpWriter.h"
-#include "platform/FileHandle.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/system/Process.h"
+#include "platform/files/WholeFile.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include "Drovane/text/BitmapFont.h"
 #include "Drovane/BitmapFontFixture.h"
 #include "Drovane/text/FontDescription.h"
-#include "platform/ProfileFile.h"
+#include "platform/files/ProfileFile.h"
 
 using platform::Rect;
 

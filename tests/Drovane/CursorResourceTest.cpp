@@ -9,7 +9,7 @@
 #include "Drovane/app/WinWindow.h"
 #include "imagefiles/CursorWriter.h"
 #include "Drovane/files/ProgramResourceTable.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ProgramResources.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 

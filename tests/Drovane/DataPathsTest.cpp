@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/files/DataPaths.h"
-#include "platform/FilePath.h"
-#include "platform/WrittenFiles.h"
+#include "platform/files/FilePath.h"
+#include "platform/files/WrittenFiles.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "Drovane/debug/DebugConsole.h"
 #include "Drovane/debug/DebugLog.h"
-#include "platform/UserSignal.h"
+#include "platform/system/UserSignal.h"
 #include "support/ControllingTerminal.h"
 #include "support/TempFolder.h"
 

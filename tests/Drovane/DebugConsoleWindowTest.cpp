@@ -2,10 +2,10 @@
 
 #include "Drovane/debug/DebugConsole.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/MessageQueue.h"
-#include "platform/SystemPalette.h"
-#include "platform/VirtualKeys.h"
-#include "platform/Window.h"
+#include "platform/display/SystemPalette.h"
+#include "platform/input/VirtualKeys.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 #include "support/ImageCheck.h"
 
 using namespace platform;

@@ -6,7 +6,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/DirectDrawObject.h"
-#include "platform/MemoryDisplay.h"
+#include "platform/display/MemoryDisplay.h"
 
 // Tests on memory surfaces: the display object is made before each test and released
 // after it, and every surface and lock a test took must be given back by then.

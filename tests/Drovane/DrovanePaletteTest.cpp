@@ -5,9 +5,9 @@
 
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/graphics/DrovanePalette.h"
-#include "platform/Clock.h"
-#include "platform/MemoryDisplay.h"
-#include "platform/ThreadPriority.h"
+#include "platform/display/MemoryDisplay.h"
+#include "platform/system/Clock.h"
+#include "platform/system/ThreadPriority.h"
 
 using namespace platform;
 

@@ -3,8 +3,8 @@
 #include "Drovane/debug/DebugConsole.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/MessageBox.h"
-#include "platform/ResultCodes.h"
+#include "platform/system/ResultCodes.h"
+#include "platform/window/MessageBox.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Drovane/debug/CpuInfo.h"
-#include "platform/Clock.h"
-#include "platform/Processor.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Processor.h"
 
 // A processor for one test, with a manual clock beside it: an Intel family-5 processor with
 // a time-stamp counter unless told otherwise. The time-stamp counter moves by stampStep at

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/text/GdiFont.h"
-#include "platform/FontRegistry.h"
+#include "platform/text/FontRegistry.h"
 
 namespace {
 

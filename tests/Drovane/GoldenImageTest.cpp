@@ -8,8 +8,8 @@
 #include "Drovane/DisplayFixture.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 #include "support/ImageCheck.h"
 #include "support/TempFolder.h"
 

@@ -8,8 +8,8 @@
 #include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/files/RecordFile.h"
 #include "hotspots/HotSpotWriter.h"
-#include "platform/ByteOrder.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/ProgramResources.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Drovane/input/JoystickManager.h"
-#include "platform/ScriptedJoysticks.h"
+#include "platform/input/ScriptedJoysticks.h"
 
 using namespace platform;
 

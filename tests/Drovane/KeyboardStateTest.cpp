@@ -4,8 +4,8 @@
 
 #include "Drovane/input/KeyCharacters.h"
 #include "Drovane/input/KeyboardState.h"
-#include "platform/KeyToggles.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/KeyToggles.h"
+#include "platform/input/VirtualKeys.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "Drovane/text/LanguageFont.h"
 #include "Drovane/text/Languages.h"
 #include "Drovane/StringTableFixture.h"
-#include "platform/FontRegistry.h"
+#include "platform/text/FontRegistry.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "Drovane/app/Application.h"
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/RecordingCommander.h"
-#include "platform/Display.h"
-#include "platform/MessageQueue.h"
-#include "platform/NativeWindow.h"
-#include "platform/VirtualKeys.h"
-#include "platform/Window.h"
+#include "platform/display/Display.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/NativeWindow.h"
+#include "platform/input/VirtualKeys.h"
+#include "platform/window/Window.h"
 
 #include "Drovane/IdleApplication.h"
 

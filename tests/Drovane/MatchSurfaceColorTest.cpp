@@ -2,7 +2,7 @@
 
 #include "Drovane/DisplayFixture.h"
 #include "Drovane/graphics/MatchSurfaceColor.h"
-#include "platform/SystemPalette.h"
+#include "platform/display/SystemPalette.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/graphics/PaletteFile.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 #include "support/TempFolder.h"
 
 using platform::PaletteEntry;

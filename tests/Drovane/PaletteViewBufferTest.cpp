@@ -7,7 +7,7 @@
 #include "Drovane/DisplayFixture.h"
 #include "Drovane/graphics/PaletteViewBuffer.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/SystemPalette.h"
+#include "platform/display/SystemPalette.h"
 #include "support/ImageCheck.h"
 
 using platform::Rect;

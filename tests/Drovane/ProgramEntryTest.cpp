@@ -5,8 +5,8 @@
 
 #include "Drovane/app/Application.h"
 #include "Drovane/app/ProgramEntry.h"
-#include "platform/MessageQueue.h"
-#include "platform/Window.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Drovane/files/ProgramResourceTable.h"
-#include "platform/ByteOrder.h"
-#include "platform/Process.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/ProgramResources.h"
+#include "platform/system/Process.h"
 #include "support/TempFolder.h"
 
 namespace {

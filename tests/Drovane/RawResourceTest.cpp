@@ -5,7 +5,7 @@
 #include "Drovane/files/ProgramResourceTable.h"
 #include "Drovane/files/RawResource.h"
 #include "Drovane/files/RecordFile.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ProgramResources.h"
 #include "support/TempFolder.h"
 
 namespace {

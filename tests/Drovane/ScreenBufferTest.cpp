@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Drovane/ScreenFixture.h"
-#include "platform/MemoryDisplay.h"
-#include "platform/StaticColours.h"
+#include "platform/display/MemoryDisplay.h"
+#include "platform/display/StaticColours.h"
 #include "support/ImageCheck.h"
 
 using namespace platform;

@@ -9,9 +9,9 @@
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/ScreenBuffer.h"
-#include "platform/MessageQueue.h"
-#include "platform/SystemPalette.h"
-#include "platform/Window.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/display/SystemPalette.h"
+#include "platform/window/Window.h"
 
 // A 640 x 480 main window with the screen buffer presenting into it, on the memory
 // display; the window keeps what was presented.

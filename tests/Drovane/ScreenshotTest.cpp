@@ -8,7 +8,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/graphics/PcxImage.h"
 #include "Drovane/graphics/Screenshot.h"
-#include "platform/SystemPalette.h"
+#include "platform/display/SystemPalette.h"
 #include "support/IsolatedFiles.h"
 #include "support/PcxDecoder.h"
 

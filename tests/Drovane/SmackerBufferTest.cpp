@@ -5,7 +5,7 @@
 
 #include "Drovane/DisplayFixture.h"
 #include "Drovane/video/SmackerBuffer.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "support/VideoClips.h"
 
 using namespace platform;

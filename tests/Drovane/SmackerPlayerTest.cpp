@@ -5,8 +5,8 @@
 
 #include "Drovane/ScreenFixture.h"
 #include "Drovane/video/SmackerPlayer.h"
-#include "platform/Clock.h"
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
+#include "platform/system/Clock.h"
 #include "support/VideoClips.h"
 
 using namespace platform;

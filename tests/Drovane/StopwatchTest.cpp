@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/time/Stopwatch.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 namespace {
 

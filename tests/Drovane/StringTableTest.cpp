@@ -8,7 +8,7 @@
 #include "Drovane/text/StringTable.h"
 #include "Drovane/StringTableFixture.h"
 #include "StringIds.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TempFolder.h"
 

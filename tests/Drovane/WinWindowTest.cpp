@@ -4,7 +4,7 @@
 #include "Drovane/app/Comander.h"
 #include "Drovane/RecordingCommander.h"
 #include "Drovane/app/WinWindow.h"
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 #include "Drovane/IdleApplication.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/ScreenFixture.h"
-#include "platform/DeviceContext.h"
+#include "platform/display/DeviceContext.h"
 
 using namespace platform;
 

@@ -8,7 +8,7 @@
 #include "X/Body/BodyLists.h"
 #include "peoplefiles/BigEndianWriter.h"
 #include "peoplefiles/PeopleFileWriter.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 #include "support/TempFolder.h"
 
 // One part record as the file holds it.

@@ -9,7 +9,7 @@
 #include "X/File/ResMap.h"
 #include "X/Y/Memwrap.h"
 #include "X/Y/XAssert.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 
 // Records the people library's assertions (answering Ignore) and checks that a test leaves
 // no handle, map or loaded array behind.

@@ -6,7 +6,7 @@
 #include "PeopleTest.h"
 #include "X/File/FlatResFile.h"
 #include "peoplefiles/PeopleFileWriter.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 #include "support/TempFolder.h"
 
 constexpr uint32_t kBhav = FourCC("BHAV");

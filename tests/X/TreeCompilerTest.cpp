@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "peoplefiles/TreeCompiler.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PeopleTest.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/city/CityFile.h"
 #include "game/city/CitySites.h"
 #include "game/city/CityStart.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "bodysheet/EngineSets.h"
 #include "pel3d/EngineStart.h"
 

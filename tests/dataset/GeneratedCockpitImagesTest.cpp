@@ -10,7 +10,7 @@
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "dataset/ColourKey.h"
 #include "imagefiles/PanelDrawing.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "screens/CompassLayout.h"
 #include "screens/DashboardLayout.h"
 #include "screens/EquipmentPanelLayout.h"

@@ -5,7 +5,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/DirectDrawObject.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

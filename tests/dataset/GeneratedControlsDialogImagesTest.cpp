@@ -7,8 +7,8 @@
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "hotspots/HotSpotText.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 
 namespace {
 

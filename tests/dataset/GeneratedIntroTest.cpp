@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dataset/IntroClip.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "platform/video/VideoDemuxer.h"
 #include "platform/video/VideoFile.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SpokenSource.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "platform/video/VideoDemuxer.h"
 #include "soundfiles/Loudness.h"
 #include "soundfiles/Speech.h"

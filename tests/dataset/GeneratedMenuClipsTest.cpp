@@ -8,7 +8,7 @@
 
 #include "dataset/CityClipSteps.h"
 #include "dataset/MenuSkyClip.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "platform/video/VideoDemuxer.h"
 #include "platform/video/VideoFile.h"
 

@@ -8,7 +8,7 @@
 #include "Drovane/text/BitmapFont.h"
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "dataset/MoneyGaugeFont.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "pel3d/files/BitmapTable.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

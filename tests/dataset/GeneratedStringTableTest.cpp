@@ -10,7 +10,7 @@
 #include "StringIds.h"
 #include "citygen/CityRecipe.h"
 #include "game/career/CareerTable.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "screens/CommandAndKeyNames.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "dataset/ShadedPainter.h"
 #include "hotspots/HotSpotText.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 #include "support/ImageCheck.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dataset/SpeechSource.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 
 // Text with its case left out, as the game matches file names.
 inline std::string Folded(std::string text) {

@@ -5,7 +5,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "support/IsolatedFiles.h"
 
 using namespace platform;

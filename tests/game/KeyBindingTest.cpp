@@ -4,7 +4,7 @@
 
 #include "game/GameCommandId.h"
 #include "game/KeyBinding.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 using namespace platform;
 

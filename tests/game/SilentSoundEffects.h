@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "platform/Clock.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
+#include "platform/sound/SilentSoundOutput.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/TimerService.h"
 #include "sound/SoundEffects.h"
 #include "support/SilentSoundRelease.h"
 

@@ -10,7 +10,7 @@
 #include "pel3d/files/LoadedGroups.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/files/ResourceReader.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "support/TempFolder.h"
 
 // A clean engine for each test: no group loaded, no resource file open, no error code; and

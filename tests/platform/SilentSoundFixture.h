@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundBuffer.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
+#include "platform/sound/SilentSoundOutput.h"
+#include "platform/sound/SoundBuffer.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/TimerService.h"
 
 // A sound device on the silent output, with a manual clock that timers and the mixer follow.
 class SilentSoundFixture : public testing::Test {

@@ -11,7 +11,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "scenario/MissionPlays.h"
 #include "screens/CheckupWindow.h"
 #include "screens/MenuWindow.h"

@@ -21,7 +21,7 @@
 #include "game/missions/Missions.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainTable.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CatalogTrade.h"
 #include "scenario/BoatRescueScenario.h"
 #include "scenario/BurningCarScenario.h"

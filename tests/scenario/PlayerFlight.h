@@ -9,7 +9,7 @@
 
 #include "game/GameCommandId.h"
 #include "game/heli/HeliRec.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "shell/GameApp.h"
 #include "support/IsolatedFiles.h"
 

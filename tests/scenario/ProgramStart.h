@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "shell/GameApp.h"
 #include "support/IsolatedFiles.h"
 

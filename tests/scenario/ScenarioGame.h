@@ -14,7 +14,7 @@
 #include "game/missions/MissionTable.h"
 #include "game/world/WorldStepClock.h"
 #include "pel3d/math/Vec3.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "shell/GameApp.h"
 #include "support/IsolatedFiles.h"
 

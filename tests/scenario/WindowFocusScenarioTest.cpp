@@ -3,7 +3,7 @@
 #include "Drovane/app/MainWindow.h"
 #include "game/city/CitySites.h"
 #include "game/world/WorldFrameTime.h"
-#include "platform/MessageQueue.h"
+#include "platform/window/MessageQueue.h"
 #include "screens/MenuWindow.h"
 #include "scenario/ScenarioGame.h"
 #include "shell/GameAppDisplay.h"

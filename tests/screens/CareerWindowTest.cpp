@@ -8,7 +8,7 @@
 #include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/CareerTable.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CareerWindow.h"
 #include "screens/ScreensFixture.h"
 #include "support/VideoClips.h"

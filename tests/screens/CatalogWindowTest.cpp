@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/graphics/BackBuffer.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "Drovane/base/SubtractiveRandom.h"
 #include "ShopFixture.h"
 #include "game/heli/HangarTrades.h"

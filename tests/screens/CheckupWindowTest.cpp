@@ -4,7 +4,7 @@
 
 #include "Drovane/toolkit/SliderWindow.h"
 #include "ShopFixture.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/traffic/Auto.h"
 #include "game/traffic/AutoTable.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/EquipmentPanelLayout.h"
 #include "screens/EquipmentPanelWindow.h"
 #include "screens/MapButtonPanel.h"

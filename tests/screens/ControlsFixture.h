@@ -14,9 +14,9 @@
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/GameCommandId.h"
-#include "platform/KeyToggles.h"
-#include "platform/ScriptedJoysticks.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/KeyToggles.h"
+#include "platform/input/ScriptedJoysticks.h"
+#include "platform/input/VirtualKeys.h"
 
 // The generated data set with its strings, the program's generated key regions, scripted
 // joysticks, the lock keys off and a root window over the screen: the controls screens as

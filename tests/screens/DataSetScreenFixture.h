@@ -11,8 +11,8 @@
 #include "Drovane/toolkit/GraphicWindow.h"
 #include "Drovane/toolkit/WindowManager.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Clock.h"
-#include "platform/Process.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Process.h"
 #include "support/ImageCheck.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 
 #include "Drovane/toolkit/ButtonWindow.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/ScreensFixture.h"
 
 using platform::Rect;

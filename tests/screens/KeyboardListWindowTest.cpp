@@ -9,7 +9,7 @@
 #include "Drovane/toolkit/TextListWindow.h"
 #include "StringIds.h"
 #include "game/GameCommandId.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/CommandAndKeyNames.h"
 #include "screens/ScreensFixture.h"
 

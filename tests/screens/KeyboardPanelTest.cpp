@@ -9,7 +9,7 @@
 #include "Drovane/text/StringTable.h"
 #include "StringIds.h"
 #include "hotspots/HotSpotWriter.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ProgramResources.h"
 #include "screens/ControlsFixture.h"
 
 using namespace platform;

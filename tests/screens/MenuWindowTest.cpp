@@ -6,7 +6,7 @@
 #include "Drovane/text/StringTable.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "StringIds.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/MenuDescription.h"
 #include "screens/PlayMenuWindow.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "StringIds.h"
 #include "screens/CockpitPanelsFixture.h"
 #include "screens/PopupMenuWindow.h"

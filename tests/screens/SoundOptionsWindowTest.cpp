@@ -6,7 +6,7 @@
 
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/SliderWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/ScreensFixture.h"
 #include "screens/VolumeScale.h"
 

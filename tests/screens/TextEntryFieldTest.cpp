@@ -5,7 +5,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/ScreensFixture.h"
 #include "screens/TextEntryField.h"

@@ -6,7 +6,7 @@
 
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldStage.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 #include "screens/MenuWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "shell/MessageBoxIds.h"

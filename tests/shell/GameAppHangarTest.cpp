@@ -7,7 +7,7 @@
 #include "game/world/WorldGlobals.h"
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "screens/HangarWindow.h"
 #include "screens/MessageBoxButtons.h"
 #include "screens/MessageBoxWindow.h"

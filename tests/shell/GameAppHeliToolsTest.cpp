@@ -13,8 +13,8 @@
 #include "game/heli/HeliRec.h"
 #include "game/heli/HeliServices.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/Clock.h"
-#include "platform/MessageQueue.h"
+#include "platform/system/Clock.h"
+#include "platform/window/MessageQueue.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppModes.h"
 

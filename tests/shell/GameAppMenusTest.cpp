@@ -6,7 +6,7 @@
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/GameState.h"
 #include "game/world/WorldCity.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/PlayMenuWindow.h"
 #include "shell/GameAppFlight.h"

@@ -6,8 +6,8 @@
 
 #include "Drovane/files/PrefsFile.h"
 #include "Drovane/app/ProgramEntry.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "platform/system/Clock.h"
+#include "platform/window/MessageBox.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppModes.h"
 #include "sound/Radio.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Drovane/files/PrefsFile.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppModes.h"
 #include "shell/GameAppSettings.h"

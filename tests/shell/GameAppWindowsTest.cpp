@@ -4,8 +4,8 @@
 
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/toolkit/DisplayResolution.h"
-#include "platform/MemoryDisplay.h"
-#include "platform/Window.h"
+#include "platform/display/MemoryDisplay.h"
+#include "platform/window/Window.h"
 #include "shell/CommandTable.h"
 #include "shell/GameAppCommands.h"
 #include "shell/GameAppDisplay.h"

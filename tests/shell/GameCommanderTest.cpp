@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Drovane/input/KeyboardState.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppModes.h"
 #include "shell/GameCommander.h"

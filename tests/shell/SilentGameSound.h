@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
+#include "platform/sound/SilentSoundOutput.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/TimerService.h"
 
 // While it lives, the next sound device opens on a silent output and the timers run only as
 // the test's clock moves, so a game prepared meanwhile plays where the test can hear it. The

@@ -3,7 +3,7 @@
 
 #include "Drovane/StringTableFixture.h"
 #include "RadioFixture.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "sound/WaveFile.h"
 
 namespace {

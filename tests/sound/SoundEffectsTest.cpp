@@ -2,7 +2,7 @@
 
 #include "Drovane/files/PrefsFile.h"
 #include "SoundFixture.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "sound/DigitalSound.h"
 #include "sound/SoundEffectVolumeListener.h"
 #include "sound/SoundListener.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/SilentSoundOutput.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
-#include "platform/WindowMessages.h"
+#include "platform/sound/SilentSoundOutput.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/TimerService.h"
+#include "platform/window/WindowMessages.h"
 #include "sound/SoundBank.h"
 #include "sound/SoundSystem.h"
 #include "soundfiles/WaveWriter.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/WorldAssert.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
 #include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@
 
 #include "imagefiles/GamePalette.h"
 #include "support/PaletteWords.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // An 8-bit frame or a region of one: the first pixel and the bytes from row to row.
 struct FrameView {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 inline std::string Le(uint32_t value) {
   return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),

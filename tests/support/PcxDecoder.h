@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 
 // What a test reads back from an 8-bit run-length PCX file.
 struct DecodedPcx {

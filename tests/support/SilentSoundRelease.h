@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Clock.h"
-#include "platform/SoundDevice.h"
-#include "platform/TimerService.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/TimerService.h"
 #include "sound/SoundBank.h"
 #include "sound/SoundSystem.h"
 

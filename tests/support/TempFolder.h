@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // object goes. Paths come in both forms: System() with slashes, Game() with backslashes.

@@ -11,7 +11,7 @@
 #include "Drovane/graphics/TextDrawWatch.h"
 #include "Drovane/toolkit/ButtonWindow.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/ScreenColours.h"
+#include "platform/display/ScreenColours.h"
 #include "support/PaletteWords.h"
 #include "support/TextFit.h"
 

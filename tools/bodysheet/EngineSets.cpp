@@ -14,7 +14,7 @@
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceGroupLoader.h"
 #include "pel3d/files/TiledTexture.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "imagefiles/PixelCanvas.h"
-#include "platform/TextFont.h"
+#include "platform/text/TextFont.h"
 
 namespace {
 

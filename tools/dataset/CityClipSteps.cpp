@@ -15,7 +15,7 @@
 #include "game/world/ViewDepth.h"
 #include "imagefiles/GamePalette.h"
 #include "pel3d/math/FixedPoint.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "videofiles/VideoWriter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dataset/GroundTiles.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityFile.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

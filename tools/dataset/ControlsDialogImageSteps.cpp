@@ -4,8 +4,8 @@
 #include "hotspots/HotSpotText.h"
 #include "imagefiles/MessageBoxImages.h"
 #include "imagefiles/PixelCanvas.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 
 namespace {
 

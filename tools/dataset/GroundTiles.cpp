@@ -7,7 +7,7 @@
 #include "enginefiles/BitmapFileWriter.h"
 #include "game/city/CityTileBodies.h"
 #include "imagefiles/PaletteRamps.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

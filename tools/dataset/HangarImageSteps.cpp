@@ -5,8 +5,8 @@
 #include "hotspots/HotSpotText.h"
 #include "imagefiles/HangarImages.h"
 #include "imagefiles/LogbookImages.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "imagefiles/GamePalette.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "videofiles/VideoWriter.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "dataset/IntroClip.h"
 #include "dataset/IntroSoundtrack.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "videofiles/VideoWriter.h"
 
 bool WriteIntroStep(const std::string&, const std::string& outputPath, std::string& error) {

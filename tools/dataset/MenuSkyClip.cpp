@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "imagefiles/GamePalette.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "soundfiles/Loudness.h"
 #include "soundfiles/Filter.h"
 #include "soundfiles/Noise.h"

@@ -5,9 +5,9 @@
 
 #include "imagefiles/BmpWriter.h"
 #include "imagefiles/GamePalette.h"
-#include "platform/Process.h"
-#include "platform/TextFont.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
+#include "platform/text/TextFont.h"
 
 namespace {
 

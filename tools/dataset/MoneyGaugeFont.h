@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // The money gauge's bitmap font "fonts\moneygge.def" and its glyph picture
 // "fonts\moneygge.bmp": the codes 32 to 126 drawn unsmoothed with the text service, in a

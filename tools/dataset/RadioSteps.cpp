@@ -4,8 +4,8 @@
 
 #include "dataset/NoteList.h"
 #include "dataset/NoteListRender.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 #include "soundfiles/Loudness.h"
 #include "soundfiles/Signal.h"
 #include "soundfiles/Speech.h"

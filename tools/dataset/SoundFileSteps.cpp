@@ -6,8 +6,8 @@
 
 #include "dataset/SoundRecipes.h"
 #include "dataset/SpeechSource.h"
-#include "platform/Process.h"
-#include "platform/WholeFile.h"
+#include "platform/system/Process.h"
+#include "platform/files/WholeFile.h"
 #include "sound/SoundEffectFiles.h"
 #include "soundfiles/Loudness.h"
 #include "soundfiles/Filter.h"

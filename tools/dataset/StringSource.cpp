@@ -3,7 +3,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "platform/Windows1252.h"
+#include "platform/text/Windows1252.h"
 
 namespace {
 

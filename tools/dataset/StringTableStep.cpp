@@ -3,9 +3,9 @@
 #include "Drovane/text/StringTable.h"
 #include "citygen/CityRecipe.h"
 #include "dataset/StringSource.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
-#include "platform/Process.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
+#include "platform/system/Process.h"
 #include "game/career/CareerTable.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "enginefiles/ByteWriter.h"
 #include "pel3d/files/ResourceFileFormat.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

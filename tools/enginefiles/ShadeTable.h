@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pel3d/draw/ViewDistance.h"
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 
 // The fog colour tables of the engine's bitmap group: 32 rows of 256 palette indices, row L
 // holding for each colour c the entry nearest to c moved L/32 of the way to the fog colour,

@@ -1,7 +1,7 @@
 #include "hotspots/HotSpotWriter.h"
 
 #include "Drovane/files/HotSpotList.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 
 // How an 8-bit Windows bitmap file is laid out.
 struct BmpOptions {

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 
 using GamePaletteColours = std::array<platform::Rgb, 256>;
 

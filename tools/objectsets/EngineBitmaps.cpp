@@ -12,7 +12,7 @@
 #include "objectsets/NightColours.h"
 #include "objectsets/ObjectSetIds.h"
 #include "peoplefiles/FaceImages.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

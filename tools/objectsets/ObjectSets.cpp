@@ -15,7 +15,7 @@
 #include "objectsets/HeliBodies.h"
 #include "objectsets/OffroadBodies.h"
 #include "objectsets/SiteBodies.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 // Bytes of a file being built, appended field by field, every number big-endian byte by byte.
 class BigEndianWriter {

@@ -7,7 +7,7 @@
 
 #include "peoplefiles/BigEndianWriter.h"
 #include "peoplefiles/FigureModel.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "X/File/ResMap.h"
 #include "peoplefiles/BigEndianWriter.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

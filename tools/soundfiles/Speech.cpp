@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Process.h"
-#include "platform/RiffFile.h"
+#include "platform/files/RiffFile.h"
+#include "platform/system/Process.h"
 
 extern char** environ;
 

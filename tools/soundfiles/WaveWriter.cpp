@@ -1,8 +1,8 @@
 #include "soundfiles/WaveWriter.h"
 
 #include "enginefiles/ByteWriter.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "enginefiles/ByteWriter.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 #include "videofiles/VideoCodeTree.h"
 #include "videofiles/VideoFrameCoder.h"
 

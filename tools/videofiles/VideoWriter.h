@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 #include "videofiles/VideoFrameCoder.h"
 
 class ByteWriter;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/SystemVersion.h"
+#include "platform/system/SystemVersion.h"
 
 class CBackBuffer;
 class MainWindow;

@@ -3,9 +3,9 @@
 #include "Drovane/app/Comander.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "Drovane/graphics/ScreenBuffer.h"
-#include "platform/Display.h"
-#include "platform/VirtualKeys.h"
-#include "platform/Window.h"
+#include "platform/display/Display.h"
+#include "platform/input/VirtualKeys.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

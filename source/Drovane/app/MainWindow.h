@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Drovane/app/WinWindow.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // The one window of the game. It creates itself centred on the screen, pins its size,
 // switches between the full-screen and the windowed style, hands every input message to

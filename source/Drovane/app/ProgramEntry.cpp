@@ -5,8 +5,8 @@
 #include "Drovane/app/Application.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/graphics/DrovanePalette.h"
-#include "platform/MessageQueue.h"
-#include "platform/Window.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 
 char gCommandLine[128] = "";
 

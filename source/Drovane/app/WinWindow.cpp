@@ -7,9 +7,9 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RawResource.h"
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/DeviceContext.h"
-#include "platform/StaticColours.h"
-#include "platform/Window.h"
+#include "platform/display/DeviceContext.h"
+#include "platform/display/StaticColours.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

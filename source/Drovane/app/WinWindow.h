@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Cursor.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/Cursor.h"
+#include "platform/window/WindowMessages.h"
 
 class CBackBuffer;
 class Comander;

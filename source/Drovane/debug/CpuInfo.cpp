@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/Processor.h"
+#include "platform/system/Processor.h"
 
 uint32_t gCpuIsNotIntel = 0;
 

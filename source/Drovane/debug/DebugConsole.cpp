@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
-#include "platform/TerminalInput.h"
-#include "platform/Window.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
+#include "platform/input/TerminalInput.h"
+#include "platform/window/Window.h"
 
 DebugConsole* gpDebugConsole = nullptr;
 

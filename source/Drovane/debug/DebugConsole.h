@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DeviceContext.h"
-#include "platform/DisplayDevice.h"
-#include "platform/MemoryDisplay.h"
-#include "platform/WindowMessages.h"
+#include "platform/display/DeviceContext.h"
+#include "platform/display/DisplayDevice.h"
+#include "platform/display/MemoryDisplay.h"
+#include "platform/window/WindowMessages.h"
 
 class DebugConsole;
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "Drovane/debug/DebugConsole.h"
-#include "platform/Display.h"
-#include "platform/MessageQueue.h"
-#include "platform/ScreenColours.h"
-#include "platform/VirtualKeys.h"
-#include "platform/Window.h"
+#include "platform/display/Display.h"
+#include "platform/display/ScreenColours.h"
+#include "platform/input/VirtualKeys.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/window/Window.h"
 
 // The console's desktop window: the lines above an input line, a bar for the position.
 

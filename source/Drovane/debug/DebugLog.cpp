@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "Drovane/debug/DebugConsole.h"
-#include "platform/Process.h"
-#include "platform/UserSignal.h"
+#include "platform/system/Process.h"
+#include "platform/system/UserSignal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/ResultCodes.h"
+#include "platform/system/ResultCodes.h"
 
 namespace {
 

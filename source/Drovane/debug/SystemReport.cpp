@@ -11,8 +11,8 @@
 #include "Drovane/debug/VersionInfo.h"
 #include "Drovane/debug/WindowsVersion.h"
 #include "StringIds.h"
-#include "platform/PhysicalMemory.h"
-#include "platform/SystemVersion.h"
+#include "platform/system/PhysicalMemory.h"
+#include "platform/system/SystemVersion.h"
 
 namespace {
 

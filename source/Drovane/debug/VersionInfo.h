@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/VersionBlock.h"
+#include "platform/files/VersionBlock.h"
 
 // Reads the program's version block: its string values under the block's first translation
 // and the numbers of its fixed file information.

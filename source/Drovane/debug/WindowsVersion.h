@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/SystemVersion.h"
+#include "platform/system/SystemVersion.h"
 
 // The system's version as the report names it, read from the version word.
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Drovane/debug/DebugLog.h"
-#include "platform/FileHandle.h"
-#include "platform/FilePath.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Drovane/files/DamagedFile.h"
 
 #include "Drovane/debug/DebugLog.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 std::string DamagedFileName(const std::string& path) {
   return path + ".damaged";

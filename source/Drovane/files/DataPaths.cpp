@@ -6,9 +6,9 @@
 
 #include "Drovane/files/BinaryFile.h"
 #include "Drovane/debug/DebugLog.h"
-#include "platform/DirectoryListing.h"
-#include "platform/FilePath.h"
-#include "platform/WrittenFiles.h"
+#include "platform/files/DirectoryListing.h"
+#include "platform/files/FilePath.h"
+#include "platform/files/WrittenFiles.h"
 
 DataPaths gDataPaths;
 

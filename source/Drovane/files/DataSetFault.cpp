@@ -7,7 +7,7 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/DataPaths.h"
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 

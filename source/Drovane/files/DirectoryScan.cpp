@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/DirectoryListing.h"
-#include "platform/FileHandle.h"
+#include "platform/files/DirectoryListing.h"
+#include "platform/files/FileHandle.h"
 
 void DirectoryEntry::GetFullPath(std::string& out) const {
   out = mOwner ? mOwner->GetPath() + mName : mName;

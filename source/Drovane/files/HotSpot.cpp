@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // One clickable area of a full-screen picture, in picture coordinates: a rectangle (left,
 // top then right, bottom, both inclusive), a circle (the centre, then any point on it) or a

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Drovane/files/RawResource.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Drovane/files/BinaryFile.h"
 #include "Drovane/debug/DebugLog.h"
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
 #include "Drovane/files/SettingsFileSize.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 namespace {
 

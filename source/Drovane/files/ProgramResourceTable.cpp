@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "Drovane/files/RecordFile.h"
-#include "platform/Process.h"
-#include "platform/ProgramResources.h"
+#include "platform/files/ProgramResources.h"
+#include "platform/system/Process.h"
 
 namespace {
 

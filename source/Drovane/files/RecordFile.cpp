@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ByteOrder.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 
 using platform::ReadLE32;
 using platform::WriteLE32;

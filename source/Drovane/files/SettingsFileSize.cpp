@@ -1,6 +1,6 @@
 #include "Drovane/files/SettingsFileSize.h"
 
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 std::string SettingsFileProblem(const std::string& path) {
   int handle = platform::OpenFile(path, platform::kFileRead);

@@ -5,8 +5,8 @@
 
 #include "Drovane/text/GdiFont.h"
 #include "Drovane/graphics/ImageBuffer.h"
-#include "platform/DeviceContext.h"
-#include "platform/DisplayDevice.h"
+#include "platform/display/DeviceContext.h"
+#include "platform/display/DisplayDevice.h"
 
 // Pixels of every surface the back buffers made; the statistics line shows it.
 extern int32_t gSurfaceMemory;

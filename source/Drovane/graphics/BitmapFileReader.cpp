@@ -3,9 +3,9 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "Drovane/files/DataSetFault.h"
-#include "platform/ByteOrder.h"
-#include "platform/FileHandle.h"
-#include "platform/WholeFile.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

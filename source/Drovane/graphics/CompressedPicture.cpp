@@ -7,7 +7,7 @@
 
 #include "Drovane/graphics/CompressedRows.h"
 #include "Drovane/debug/DebugLog.h"
-#include "platform/WholeFile.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/DisplayDevice.h"
+#include "platform/display/DisplayDevice.h"
 
 // The one display object of the process; null while the display is disabled.
 extern platform::DisplayDevice* lpDD;

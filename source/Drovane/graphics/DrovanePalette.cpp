@@ -6,11 +6,11 @@
 
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/debug/ErrorReport.h"
-#include "platform/Clock.h"
-#include "platform/ScreenColours.h"
-#include "platform/StaticColours.h"
-#include "platform/SystemPalette.h"
-#include "platform/ThreadPriority.h"
+#include "platform/system/Clock.h"
+#include "platform/display/ScreenColours.h"
+#include "platform/display/StaticColours.h"
+#include "platform/display/SystemPalette.h"
+#include "platform/system/ThreadPriority.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // All outstanding image locks of the program: every successful lock of any image adds 1,
 // every successful unlock takes 1. The game checks it is 0 once a frame.

@@ -1,6 +1,6 @@
 #include "Drovane/graphics/MatchSurfaceColor.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/display/DeviceContext.h"
 
 using namespace platform;
 

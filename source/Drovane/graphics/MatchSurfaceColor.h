@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/DisplayDevice.h"
+#include "platform/display/DisplayDevice.h"
 
 // The pixel value a colour 0x00RRGGBB becomes when drawn through the surface's device
 // context, found by drawing it at (0, 0) and reading that one pixel back; the pixel is then

@@ -6,8 +6,8 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/graphics/DirectDrawObject.h"
-#include "platform/ByteOrder.h"
-#include "platform/FileHandle.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/FileHandle.h"
 
 using platform::PaletteEntry;
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/DisplayDevice.h"
+#include "platform/display/DisplayDevice.h"
 
 using PaletteEntries = std::array<platform::PaletteEntry, 256>;
 

@@ -8,7 +8,7 @@
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/text/GdiFont.h"
 #include "Drovane/text/Languages.h"
-#include "platform/SystemPalette.h"
+#include "platform/display/SystemPalette.h"
 
 using platform::PaletteEntry;
 using platform::Rect;

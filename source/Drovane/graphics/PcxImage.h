@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DisplayDevice.h"
+#include "platform/display/DisplayDevice.h"
 
 // An 8-bit picture in the PCX form: a 128-byte header, the rows run-length encoded top row
 // first, then the byte 12 and 256 colours of red, green and blue.

@@ -3,9 +3,9 @@
 #include "Drovane/graphics/DirectDrawObject.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "Drovane/app/WinWindow.h"
-#include "platform/MessageQueue.h"
-#include "platform/StaticColours.h"
-#include "platform/SystemPalette.h"
+#include "platform/window/MessageQueue.h"
+#include "platform/display/StaticColours.h"
+#include "platform/display/SystemPalette.h"
 
 using namespace platform;
 

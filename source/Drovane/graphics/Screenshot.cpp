@@ -7,9 +7,9 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/graphics/PcxImage.h"
-#include "platform/FileHandle.h"
-#include "platform/SystemPalette.h"
-#include "platform/WholeFile.h"
+#include "platform/files/FileHandle.h"
+#include "platform/display/SystemPalette.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DisplayDevice.h"
+#include "platform/display/DisplayDevice.h"
 
 // A look at every text a back buffer draws, for checks that the game's texts fit the
 // rectangles they are given: the text, its rectangle, the buffer's size and the extent the

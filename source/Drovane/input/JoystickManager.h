@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Joysticks.h"
+#include "platform/input/Joysticks.h"
 
 // The joysticks the game knows: those found by the last enumeration, in up to sixteen slots
 // filled in system id order without gaps. Axes come scaled to a game range with a dead zone

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

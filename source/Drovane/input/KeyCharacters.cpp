@@ -1,7 +1,7 @@
 #include "Drovane/input/KeyCharacters.h"
 
-#include "platform/KeyToggles.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/KeyToggles.h"
+#include "platform/input/VirtualKeys.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 KeyboardState gKeyboardState;
 

@@ -4,7 +4,7 @@
 
 #include "Drovane/files/DataSetFault.h"
 #include "Drovane/files/PathHelpers.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 using platform::Rect;
 

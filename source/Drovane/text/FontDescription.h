@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/WindowMessages.h"
-#include "platform/ProfileFile.h"
+#include "platform/window/WindowMessages.h"
+#include "platform/files/ProfileFile.h"
 
 // What a bitmap font's description file says: the numbers of its "Header" and "Detail 1"
 // sections, the glyph image's file name and one cell rectangle per glyph, in code order

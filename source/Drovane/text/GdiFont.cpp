@@ -1,8 +1,8 @@
 #include "Drovane/text/GdiFont.h"
 
-#include "platform/DeviceContext.h"
-#include "platform/FontRegistry.h"
-#include "platform/Window.h"
+#include "platform/display/DeviceContext.h"
+#include "platform/text/FontRegistry.h"
+#include "platform/window/Window.h"
 
 namespace {
 

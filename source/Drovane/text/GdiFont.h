@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/TextFont.h"
+#include "platform/text/TextFont.h"
 
 // Style flags of a GdiFont.
 constexpr uint32_t kFontBold = 1;

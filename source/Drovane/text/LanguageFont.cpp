@@ -3,7 +3,7 @@
 #include "Drovane/files/DataPaths.h"
 #include "Drovane/text/GdiFont.h"
 #include "Drovane/text/Languages.h"
-#include "platform/FontRegistry.h"
+#include "platform/text/FontRegistry.h"
 
 namespace {
 

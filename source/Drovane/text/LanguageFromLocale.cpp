@@ -5,7 +5,7 @@
 #include "Drovane/text/Languages.h"
 #include "Drovane/text/StringTable.h"
 #include "StringIds.h"
-#include "platform/UserLocale.h"
+#include "platform/text/UserLocale.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Drovane/files/DataSetFault.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 StringTable gStringTable;
 

@@ -6,8 +6,8 @@
 
 #include "Drovane/debug/CpuInfo.h"
 #include "Drovane/base/RoundingDivision.h"
-#include "platform/Clock.h"
-#include "platform/Processor.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Processor.h"
 
 namespace {
 

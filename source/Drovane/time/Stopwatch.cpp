@@ -1,7 +1,7 @@
 #include "Drovane/time/Stopwatch.h"
 
 #include "Drovane/base/RoundingDivision.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 float gPerformanceFrequency = 0.0f;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // The picture size the root window is built for: 1 is 640 x 480 (the initial value),
 // 2 is 800 x 600, 3 is 1024 x 768.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Drovane/toolkit/CommandReceiver.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 class CBackBuffer;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/toolkit/DispatchBracket.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 

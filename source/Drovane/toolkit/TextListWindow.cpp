@@ -6,7 +6,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/ScrollBarWindow.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/app/WinWindow.h"
 #include "Drovane/files/DataSetFault.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 #include "platform/video/VideoDrawBuffer.h"
 #include "platform/video/VideoFile.h"
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 namespace platform {
 class DisplaySurface;

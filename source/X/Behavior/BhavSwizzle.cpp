@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "X/Body/BodyPartRecord.h"
 #include "X/Y/XAssert.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 namespace {
 

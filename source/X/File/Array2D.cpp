@@ -9,7 +9,7 @@
 #include "X/File/ArrayTable.h"
 #include "X/File/OpenIfClosed.h"
 #include "X/Y/XAssert.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "X/Y/XAssert.h"
-#include "platform/BigEndian.h"
-#include "platform/FileHandle.h"
+#include "platform/files/BigEndian.h"
+#include "platform/files/FileHandle.h"
 
 namespace {
 

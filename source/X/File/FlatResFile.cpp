@@ -1,7 +1,7 @@
 #include "X/File/FlatResFile.h"
 
 #include "X/Y/XAssert.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/input/KeyCharacters.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 namespace {
 

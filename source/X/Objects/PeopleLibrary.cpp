@@ -20,7 +20,7 @@
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/PersonPointBody.h"
 #include "X/Objects/PeopleSimulation.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "X/Objects/PersonDraw.h"
 #include "X/Objects/PersonHitReaction.h"
 #include "X/Objects/PersonMove.h"

@@ -1,6 +1,6 @@
 #include "game/career/CityRecord.h"
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 void WriteCityRecord(const CityRecord& record, uint8_t* bytes) {
   platform::WriteLE32(bytes, static_cast<uint32_t>(record.difficulty));

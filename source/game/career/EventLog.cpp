@@ -10,7 +10,7 @@
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/text/LocalizedTime.h"
 #include "Drovane/files/RecordFile.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/camera/ViewState.h"
 #include "game/career/CareerTable.h"
 #include "game/career/GameState.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "pel3d/bodies/BodyEdits.h"
 #include "pel3d/bodies/BodyRegistry.h"
 #include "pel3d/draw/DrawSettings.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 
 OmapCounts gOmapCounts;
 

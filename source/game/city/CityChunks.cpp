@@ -5,7 +5,7 @@
 
 #include "Drovane/files/FourCharCode.h"
 #include "game/city/CityArrays.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 using platform::ReadBE16;
 using platform::ReadBE32;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 struct CityArrays;
 

@@ -10,7 +10,7 @@
 #include "game/city/CityChunks.h"
 #include "game/city/CityFile.h"
 #include "game/city/CityMiscWords.h"
-#include "platform/BigEndian.h"
+#include "platform/files/BigEndian.h"
 
 using platform::ReadBE32;
 

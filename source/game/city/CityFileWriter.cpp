@@ -7,8 +7,8 @@
 #include "game/city/CityChunks.h"
 #include "game/city/CityFile.h"
 #include "game/city/CityMiscWords.h"
-#include "platform/BigEndian.h"
-#include "platform/WholeFile.h"
+#include "platform/files/BigEndian.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "game/city/CitySites.h"
 #include "game/city/TerrainMaps.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/FileHandle.h"
-#include "platform/FilePath.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/FilePath.h"
 
 CityArrays* gCityArrays = nullptr;
 bool gCityFellBack = false;

@@ -9,7 +9,7 @@
 #include "game/world/WorldChunks.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/math/VectorMath.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

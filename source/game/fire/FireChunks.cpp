@@ -14,7 +14,7 @@
 #include "game/fire/FireWalls.h"
 #include "game/world/WorldChunks.h"
 #include "pel3d/math/Wrap32.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

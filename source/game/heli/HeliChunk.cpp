@@ -21,7 +21,7 @@
 #include "game/people/PeopleServices.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/traffic/RoadGraph.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace auto_record {
 

@@ -15,7 +15,7 @@
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
-#include "platform/PixelCopy.h"
+#include "platform/display/PixelCopy.h"
 
 namespace {
 

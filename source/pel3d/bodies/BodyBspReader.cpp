@@ -7,7 +7,7 @@
 #include "pel3d/bodies/BodyFileFormat.h"
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceByteSource.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 bool ReadBodyBspNode(ResourceByteSource& file, BspNode* nodes, int32_t nodeCount, const Body& body,
                      Face* const* faces, BspNode*& root) {

@@ -17,7 +17,7 @@
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceByteSource.h"
 #include "pel3d/files/ResourceFileFormat.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceFileFormat.h"
 #include "pel3d/files/ResourceGroup.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

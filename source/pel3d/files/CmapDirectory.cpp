@@ -6,7 +6,7 @@
 #include "pel3d/files/EngineError.h"
 #include "pel3d/files/ResourceByteSource.h"
 #include "pel3d/files/ResourceReader.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "pel3d/files/EngineFile.h"
 
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 EngineFile::EngineFile(const std::string& path) : mHandle(platform::OpenFile(path, platform::kFileRead)) {}
 

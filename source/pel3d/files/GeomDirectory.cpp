@@ -7,7 +7,7 @@
 #include "pel3d/files/ResourceByteSource.h"
 #include "pel3d/files/ResourceGroup.h"
 #include "pel3d/files/ResourceReader.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

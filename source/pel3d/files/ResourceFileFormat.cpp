@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 std::string StoredGroupName(const char* stored) {
   return std::string(stored, strnlen(stored, kGroupNameSize));

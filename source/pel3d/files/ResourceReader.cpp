@@ -6,9 +6,9 @@
 #include "pel3d/files/GeomDirectory.h"
 #include "pel3d/files/ResourceByteSource.h"
 #include "pel3d/files/ResourceFileFormat.h"
-#include "platform/ByteOrder.h"
-#include "platform/FileHandle.h"
-#include "platform/FilePath.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/FileHandle.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 

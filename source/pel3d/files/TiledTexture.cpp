@@ -10,7 +10,7 @@
 #include "pel3d/files/EngineFile.h"
 #include "pel3d/files/ResourceFileFormat.h"
 #include "pel3d/files/ResourceGroup.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 

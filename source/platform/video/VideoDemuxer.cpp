@@ -7,7 +7,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
 
 namespace platform {
 namespace {

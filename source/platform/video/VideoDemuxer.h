@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundFormat.h"
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
+#include "platform/sound/SoundFormat.h"
 
 // FFmpeg's reader and decoder of the video format, over a file opened through the platform
 // file layer: the game's paths (backslashes, letter case ignored) never reach FFmpeg. The

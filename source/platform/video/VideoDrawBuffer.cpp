@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/PrimarySurface.h"
-#include "platform/Window.h"
+#include "platform/display/PrimarySurface.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 namespace {

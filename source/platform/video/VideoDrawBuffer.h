@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 #include "platform/video/VideoFile.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // What a video draws into a window through: a frame's worth of pixel memory that frames are
 // decoded into, copied from there into the window's primary surface (which shows it) at the

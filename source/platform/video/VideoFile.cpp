@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/FileHandle.h"
+#include "platform/files/FileHandle.h"
+#include "platform/system/Clock.h"
 #include "platform/video/VideoSound.h"
 
 namespace platform {

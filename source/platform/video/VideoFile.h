@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/StaticColours.h"
+#include "platform/display/StaticColours.h"
 #include "platform/video/VideoDemuxer.h"
 #include "platform/video/VideoHeader.h"
-#include "platform/WindowMessages.h"
+#include "platform/window/WindowMessages.h"
 
 // An open video: its frames decoded one at a time into memory the caller names, each when
 // it is due on the game's clock, and its first sound track played with it.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/ByteOrder.h"
-#include "platform/FileHandle.h"
+#include "platform/files/ByteOrder.h"
+#include "platform/files/FileHandle.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/SoundBuffer.h"
-#include "platform/SoundDevice.h"
+#include "platform/sound/SoundBuffer.h"
+#include "platform/sound/SoundDevice.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/SoundFormat.h"
+#include "platform/sound/SoundFormat.h"
 
 namespace platform {
 

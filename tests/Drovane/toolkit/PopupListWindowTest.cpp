@@ -8,7 +8,7 @@
 #include "Drovane/toolkit/FixedLineLists.h"
 #include "Drovane/toolkit/ToolkitFixture.h"
 #include "Drovane/toolkit/ValueRecorder.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 using platform::Rect;
 

@@ -7,7 +7,7 @@
 #include "Drovane/toolkit/ScrollBarWindow.h"
 #include "Drovane/toolkit/ToolkitFixture.h"
 #include "Drovane/toolkit/ValueRecorder.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 using platform::Rect;
 

@@ -11,7 +11,7 @@
 #include "Drovane/toolkit/ToolkitFixture.h"
 #include "Drovane/toolkit/ValueRecorder.h"
 #include "StringIds.h"
-#include "platform/VirtualKeys.h"
+#include "platform/input/VirtualKeys.h"
 
 using platform::Rect;
 

@@ -8,7 +8,7 @@
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"
 #include "Drovane/files/DataSetFault.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 
 // A started small city with helicopters standing by, for the people's moves and the player
 // on foot; the people library's assertions are recorded (answered Ignore), and a tree's

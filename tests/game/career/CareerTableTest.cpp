@@ -5,7 +5,7 @@
 #include "../EmptyTuningRegistry.h"
 #include "StringIds.h"
 #include "game/P3Tweak.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 #include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include "Drovane/time/DateTime.h"
 #include "Drovane/text/LocalizedTime.h"
 #include "Drovane/files/RecordFile.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/career/EventLog.h"
 #include "game/career/GameBlocks.h"
 #include "game/career/PlayTimer.h"
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include "game/city/CellMap.h"
 #include "game/effects/EffectChunks.h"
 #include "game/world/WorldChunks.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/heli/HeliTick.h"
 #include "game/heli/HeliWorldFixture.h"
 #include "Drovane/files/RecordFile.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "support/QuietPeople.h"
 #include "support/TempFolder.h"
 

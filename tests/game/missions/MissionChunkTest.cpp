@@ -16,7 +16,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldChunks.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 #include "support/TempFolder.h"
 
 namespace {

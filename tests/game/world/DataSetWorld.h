@@ -10,8 +10,8 @@
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
+#include "platform/window/MessageBox.h"
 #include "support/TempFolder.h"
 
 // The world started on a data set (the generated one unless told otherwise), message boxes

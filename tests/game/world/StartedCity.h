@@ -11,7 +11,7 @@
 #include "game/city/CityArrays.h"
 #include "game/city/CityFile.h"
 #include "game/city/CityStart.h"
-#include "platform/MessageBox.h"
+#include "platform/window/MessageBox.h"
 #include "support/CityBodies.h"
 #include "support/TempFolder.h"
 

@@ -45,8 +45,8 @@
 #include "pel3d/files/BitmapTable.h"
 #include "pel3d/files/Bitmap.h"
 #include "pel3d/math/View.h"
-#include "platform/MessageBox.h"
-#include "platform/Process.h"
+#include "platform/window/MessageBox.h"
+#include "platform/system/Process.h"
 #include "support/LinkedDataSet.h"
 #include "support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace offroad_record {
 

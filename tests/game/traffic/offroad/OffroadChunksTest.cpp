@@ -20,7 +20,7 @@
 #include "game/traffic/offroad/TrainChunk.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"
-#include "platform/ByteOrder.h"
+#include "platform/files/ByteOrder.h"
 
 namespace {
 
