@@ -19,7 +19,7 @@
 #include "game/traffic/Auto.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainTable.h"
-#include "screens/MenuWindow.h"
+#include "screens/menus/MenuWindow.h"
 #include "scenario/LivingCityWatch.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppDisplay.h"

@@ -16,8 +16,8 @@
 #include "game/heli/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/system/Process.h"
-#include "screens/CompassWindow.h"
-#include "screens/DashboardWindow.h"
+#include "screens/cockpit/CompassWindow.h"
+#include "screens/cockpit/DashboardWindow.h"
 #include "sound/Radio.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/career/GameState.h"
 #include "game/heli/HangarTrades.h"
-#include "screens/CheckupWindow.h"
+#include "screens/hangar/CheckupWindow.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppFlight.h"
 #include "shell/GameAppWindows.h"

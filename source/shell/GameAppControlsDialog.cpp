@@ -5,7 +5,7 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/KeyBindingFile.h"
-#include "screens/ControlsDialog.h"
+#include "screens/options/ControlsDialog.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppFlight.h"
 #include "shell/GameAppWindows.h"

@@ -3,7 +3,7 @@
 #include "Drovane/files/DataSetFault.h"
 #include "StringIds.h"
 #include "game/world/WorldShutdown.h"
-#include "screens/MessageBoxButtons.h"
+#include "screens/dialogs/MessageBoxButtons.h"
 #include "shell/FileErrors.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppFlight.h"

@@ -9,7 +9,7 @@
 #include "StringIds.h"
 #include "platform/files/ByteOrder.h"
 #include "platform/window/MessageBox.h"
-#include "screens/ControlClickSound.h"
+#include "screens/dialogs/ControlClickSound.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppDisplay.h"
 #include "shell/GameAppSettings.h"

@@ -2,7 +2,7 @@
 // another helicopter: leaving the city for a new game.
 #include "game/heli/HeliWreckNotice.h"
 #include "StringIds.h"
-#include "screens/MessageBoxButtons.h"
+#include "screens/dialogs/MessageBoxButtons.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppFlight.h"
 #include "shell/GameAppWindows.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/window/MessageBox.h"
-#include "screens/MessageBoxButtons.h"
+#include "screens/dialogs/MessageBoxButtons.h"
 
 uint32_t SystemBoxFlags(uint32_t buttons) {
   const std::vector<uint32_t> shown = ShownButtons(buttons);

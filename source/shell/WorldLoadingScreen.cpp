@@ -14,7 +14,7 @@
 #include "platform/system/MainThreadCalls.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/Window.h"
-#include "screens/LoadingScreen.h"
+#include "screens/menus/LoadingScreen.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "dataset/ColourKey.h"
 #include "imagefiles/PanelDrawing.h"
 #include "platform/system/Process.h"
-#include "screens/CompassLayout.h"
-#include "screens/DashboardLayout.h"
-#include "screens/EquipmentPanelLayout.h"
-#include "screens/MapPanelLayout.h"
+#include "screens/cockpit/CompassLayout.h"
+#include "screens/cockpit/DashboardLayout.h"
+#include "screens/cockpit/EquipmentPanelLayout.h"
+#include "screens/cockpit/MapPanelLayout.h"
 #include "support/TextContrast.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainTable.h"
 #include "platform/input/VirtualKeys.h"
-#include "screens/CatalogTrade.h"
+#include "screens/hangar/CatalogTrade.h"
 #include "scenario/BoatRescueScenario.h"
 #include "scenario/BurningCarScenario.h"
 #include "scenario/MedevacScenario.h"

@@ -7,7 +7,7 @@
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "scenario/ScenarioGame.h"
-#include "screens/MenuWindow.h"
+#include "screens/menus/MenuWindow.h"
 
 namespace mission_cheat_scenario {
 

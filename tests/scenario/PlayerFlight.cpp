@@ -13,7 +13,7 @@
 #include "game/world/WorldCity.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
-#include "screens/MenuWindow.h"
+#include "screens/menus/MenuWindow.h"
 #include "shell/GameAppDisplay.h"
 #include "shell/GameAppFlight.h"
 #include "sound/Radio.h"

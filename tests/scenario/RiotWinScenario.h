@@ -18,7 +18,7 @@
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/MissionPlays.h"
-#include "screens/CheckupWindow.h"
+#include "screens/hangar/CheckupWindow.h"
 #include "shell/GameAppWindows.h"
 
 namespace riot_win_scenario {

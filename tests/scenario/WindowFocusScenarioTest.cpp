@@ -4,7 +4,7 @@
 #include "game/city/CitySites.h"
 #include "game/world/WorldFrameTime.h"
 #include "platform/window/MessageQueue.h"
-#include "screens/MenuWindow.h"
+#include "screens/menus/MenuWindow.h"
 #include "scenario/ScenarioGame.h"
 #include "shell/GameAppDisplay.h"
 #include "shell/GameAppModes.h"

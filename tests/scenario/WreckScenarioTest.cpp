@@ -17,8 +17,8 @@
 #include "game/world/WorldGlobals.h"
 #include "scenario/PlayerFlight.h"
 #include "scenario/ScenarioGame.h"
-#include "screens/MessageBoxButtons.h"
-#include "screens/MessageLines.h"
+#include "screens/cockpit/MessageLines.h"
+#include "screens/dialogs/MessageBoxButtons.h"
 #include "shell/GameAppFlight.h"
 #include "shell/MessageBoxIds.h"
 

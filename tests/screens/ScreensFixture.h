@@ -11,7 +11,7 @@
 #include "platform/sound/SoundDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/TimerService.h"
-#include "screens/ControlClickSound.h"
+#include "screens/dialogs/ControlClickSound.h"
 #include "sound/SoundSystem.h"
 #include "soundfiles/WaveWriter.h"
 

@@ -5,9 +5,9 @@
 
 #include "game/GameCommandId.h"
 #include "game/KeyBindingFile.h"
-#include "screens/ControlsDialog.h"
-#include "screens/KeyboardPanel.h"
-#include "screens/MenuDescription.h"
+#include "screens/menus/MenuDescription.h"
+#include "screens/options/ControlsDialog.h"
+#include "screens/options/KeyboardPanel.h"
 #include "shell/GameAppFlight.h"
 #include "shell/GameAppWindows.h"
 #include "shell/PreparedGameFixture.h"

@@ -21,9 +21,9 @@
 #include "game/heli/HeliTick.h"
 #include "game/heli/ParkedHelis.h"
 #include "game/world/WorldFrameTime.h"
-#include "screens/DashboardLayout.h"
-#include "screens/DashboardWindow.h"
-#include "screens/MenuWindow.h"
+#include "screens/cockpit/DashboardLayout.h"
+#include "screens/cockpit/DashboardWindow.h"
+#include "screens/menus/MenuWindow.h"
 #include "shell/PreparedGameFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/city/CityStart.h"
-#include "screens/MessageBoxButtons.h"
+#include "screens/dialogs/MessageBoxButtons.h"
 #include "shell/GameAppDisplay.h"
 #include "shell/GameAppFlight.h"
 #include "shell/MessageBoxIds.h"

@@ -2,7 +2,7 @@
 
 #include "imagefiles/PanelDrawing.h"
 #include "imagefiles/PixelCanvas.h"
-#include "screens/CompassLayout.h"
+#include "screens/cockpit/CompassLayout.h"
 
 using namespace compass;
 

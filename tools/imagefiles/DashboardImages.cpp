@@ -6,7 +6,7 @@
 #include "imagefiles/ControlStrip.h"
 #include "imagefiles/PanelDrawing.h"
 #include "imagefiles/PixelCanvas.h"
-#include "screens/DashboardLayout.h"
+#include "screens/cockpit/DashboardLayout.h"
 
 using namespace dashboard;
 

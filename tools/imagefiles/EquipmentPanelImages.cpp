@@ -3,7 +3,7 @@
 #include <array>
 
 #include "imagefiles/PanelDrawing.h"
-#include "screens/EquipmentPanelLayout.h"
+#include "screens/cockpit/EquipmentPanelLayout.h"
 
 using namespace equipment_panel;
 using namespace panel_drawing;

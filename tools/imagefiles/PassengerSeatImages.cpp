@@ -4,7 +4,7 @@
 
 #include "imagefiles/ControlStrip.h"
 #include "imagefiles/PanelDrawing.h"
-#include "screens/PassengerSeatLayout.h"
+#include "screens/cockpit/PassengerSeatLayout.h"
 
 using namespace passenger_seat;
 using namespace panel_drawing;

@@ -2,7 +2,7 @@
 
 #include "game/radar/RadarMap.h"
 #include "imagefiles/PanelDrawing.h"
-#include "screens/MapPanelLayout.h"
+#include "screens/cockpit/MapPanelLayout.h"
 
 using namespace map_panel;
 using namespace panel_drawing;
