@@ -22,7 +22,7 @@
 #include "HeadlessGame.h"
 #include "X/Objects/YAvatar.h"
 #include "game/GameCommandId.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/VisibleCells.h"

@@ -9,7 +9,7 @@
 #include "game/city/CityArrays.h"
 #include "game/city/CityFile.h"
 #include "game/city/CityStart.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTable.h"
 #include "game/radar/RadarBlips.h"
 #include "game/radar/RadarMap.h"

@@ -8,9 +8,9 @@
 
 #include "Drovane/files/RecordFile.h"
 #include "FuzzCity.h"
-#include "game/heli/HeliChunk.h"
-#include "game/heli/HeliRec.h"
-#include "game/heli/HeliSpotlight.h"
+#include "game/heli/fleet/HeliChunk.h"
+#include "game/heli/fleet/HeliRec.h"
+#include "game/heli/tools/HeliSpotlight.h"
 #include "game/city/CellMap.h"
 #include "game/world/WorldChunks.h"
 #include "game/world/WorldGlobals.h"

@@ -38,7 +38,7 @@
 #include "game/career/CareerTable.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
-#include "game/heli/HeliBoarding.h"
+#include "game/heli/fleet/HeliBoarding.h"
 #include "X/Objects/PeopleLibrary.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/Missions.h"

@@ -1,7 +1,7 @@
 // The check-up offered when the player is back in the helicopter.
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "game/career/GameState.h"
-#include "game/heli/HangarTrades.h"
+#include "game/heli/fleet/HangarTrades.h"
 #include "screens/hangar/CheckupWindow.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppFlight.h"

@@ -2,7 +2,7 @@
 // screens, entering the hangar from flight and the cheat box.
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "game/GameCommandId.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppCommands.h"

@@ -14,7 +14,7 @@
 #include "game/city/CityStart.h"
 #include "game/career/GameState.h"
 #include "game/world/WorldCity.h"
-#include "game/heli/CheatFlags.h"
+#include "game/heli/fleet/CheatFlags.h"
 #include "game/radar/RadarMap.h"
 #include "Drovane/files/DataSetFault.h"
 #include "game/world/DrawnMotion.h"

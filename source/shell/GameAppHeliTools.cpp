@@ -1,6 +1,6 @@
 #include "game/GameCommandId.h"
-#include "game/heli/HeliCommand.h"
-#include "game/heli/Megaphone.h"
+#include "game/heli/tools/HeliCommand.h"
+#include "game/heli/tools/Megaphone.h"
 #include "shell/GameApp.h"
 #include "shell/GameAppCommands.h"
 

@@ -1,6 +1,6 @@
 // The way on offered after a wreck that left the player with nothing to fly and no money for
 // another helicopter: leaving the city for a new game.
-#include "game/heli/HeliWreckNotice.h"
+#include "game/heli/body/HeliWreckNotice.h"
 #include "StringIds.h"
 #include "screens/dialogs/MessageBoxButtons.h"
 #include "shell/GameApp.h"

@@ -9,7 +9,7 @@
 #include "SpokenSource.h"
 #include "dataset/SoundFileSteps.h"
 #include "dataset/SoundRecipes.h"
-#include "game/heli/Megaphone.h"
+#include "game/heli/tools/Megaphone.h"
 #include "platform/files/FileHandle.h"
 #include "platform/files/WholeFile.h"
 #include "platform/system/Process.h"

@@ -7,7 +7,7 @@
 #include "game/career/GameState.h"
 #include "game/career/PlayTimer.h"
 #include "game/city/CitySites.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"

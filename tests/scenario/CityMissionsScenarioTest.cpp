@@ -16,7 +16,7 @@
 #include "game/career/CityRecord.h"
 #include "game/career/GameState.h"
 #include "game/city/CitySites.h"
-#include "game/heli/HeliEquipment.h"
+#include "game/heli/fleet/HeliEquipment.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/traffic/offroad/Train.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/GameCommandId.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "platform/system/Clock.h"
 #include "shell/GameApp.h"
 #include "support/IsolatedFiles.h"

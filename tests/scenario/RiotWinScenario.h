@@ -13,7 +13,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/effects/EffectPools.h"
-#include "game/heli/HeliEquipment.h"
+#include "game/heli/fleet/HeliEquipment.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"

@@ -22,7 +22,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/TerrainMaps.h"
 #include "game/city/TileRings.h"
-#include "game/heli/ParkedHelis.h"
+#include "game/heli/fleet/ParkedHelis.h"
 #include "game/missions/MissionBonus.h"
 #include "game/missions/Missions.h"
 #include "Drovane/files/DataSetFault.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/GameCommandId.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTable.h"
 #include "game/world/WorldStepClock.h"
 #include "pel3d/math/Vec3.h"

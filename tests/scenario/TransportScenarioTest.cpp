@@ -2,7 +2,7 @@
 
 #include "X/Objects/PeoplePool.h"
 #include "game/city/CitySites.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"

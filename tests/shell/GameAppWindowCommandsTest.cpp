@@ -7,7 +7,7 @@
 #include "StringIds.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
-#include "game/heli/CheatFlags.h"
+#include "game/heli/fleet/CheatFlags.h"
 #include "game/world/WorldChunks.h"
 #include "screens/hangar/CareerWindow.h"
 #include "screens/menus/MainMenuWindow.h"

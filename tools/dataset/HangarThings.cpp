@@ -6,9 +6,9 @@
 
 #include "dataset/BodyPicture.h"
 #include "dataset/HangarLight.h"
-#include "game/heli/HeliModel.h"
-#include "game/heli/HeliParts.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/body/HeliParts.h"
+#include "game/heli/fleet/HeliModel.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "imagefiles/PaletteRamps.h"
 #include "objectsets/Canvas.h"
 #include "objectsets/HeliBodies.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "game/heli/HeliModel.h"
-#include "game/heli/HeliParts.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/body/HeliParts.h"
+#include "game/heli/fleet/HeliModel.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "objectsets/BodyShape.h"
 #include "objectsets/ObjectSetIds.h"
 

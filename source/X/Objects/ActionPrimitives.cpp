@@ -10,7 +10,7 @@
 #include "X/Y/XAssert.h"
 #include "game/career/EventLog.h"
 #include "game/effects/Effects.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/traffic/AutoTable.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/VectorMath.h"

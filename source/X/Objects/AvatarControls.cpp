@@ -5,7 +5,7 @@
 #include "Drovane/input/CommandQueries.h"
 #include "Drovane/input/KeyboardState.h"
 #include "game/GameCommandId.h"
-#include "game/heli/CheatFlags.h"
+#include "game/heli/fleet/CheatFlags.h"
 #include "pel3d/math/Trigonometry.h"
 
 namespace {

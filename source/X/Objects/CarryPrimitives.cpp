@@ -14,7 +14,7 @@
 #include "X/Y/XAssert.h"
 #include "game/city/CellMap.h"
 #include "game/city/TileObjects.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

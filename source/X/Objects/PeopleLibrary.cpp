@@ -31,7 +31,7 @@
 #include "X/Y/PeopleRandom.h"
 #include "X/Y/XAssert.h"
 #include "game/effects/HitDispatch.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "Drovane/files/DataSetFault.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldResources.h"

@@ -15,7 +15,7 @@
 #include "X/Y/XAssert.h"
 #include "game/city/CellMap.h"
 #include "game/fire/FireTable.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldGlobals.h"
 

@@ -1,7 +1,7 @@
 #include "X/Objects/PersonMaster.h"
 
 #include "X/Y/XAssert.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/FixedPoint.h"
 

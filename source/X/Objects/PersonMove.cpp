@@ -12,8 +12,8 @@
 #include "game/city/CellMap.h"
 #include "game/city/TerrainMaps.h"
 #include "game/city/TileObjects.h"
-#include "game/heli/CheatFlags.h"
-#include "game/heli/HeliFootprint.h"
+#include "game/heli/body/HeliFootprint.h"
+#include "game/heli/fleet/CheatFlags.h"
 #include "pel3d/bodies/BodyHeightProbe.h"
 
 namespace {

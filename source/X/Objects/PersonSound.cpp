@@ -3,7 +3,7 @@
 #include <array>
 
 #include "X/Y/XAssert.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "sound/SoundEffects.h"
 

@@ -1,7 +1,7 @@
 #include "game/camera/CameraClearance.h"
 
 #include "game/city/CellMap.h"
-#include "game/heli/HeliHeights.h"
+#include "game/heli/flight/HeliHeights.h"
 #include "pel3d/math/Wrap32.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/camera/DrawnCamera.h"
 
 #include "game/camera/Camera.h"
-#include "game/heli/Orientation.h"
+#include "game/heli/flight/Orientation.h"
 #include "game/world/StepBlend.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/OrientationBlend.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Drovane/base/GameRandom.h"
-#include "game/heli/HeliModel.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliModel.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionStarters.h"
 #include "game/missions/MissionTable.h"

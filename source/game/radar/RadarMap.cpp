@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/GameSwitches.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/Missions.h"
 #include "game/radar/RadarBlips.h"
 #include "game/radar/RadarCellColours.h"

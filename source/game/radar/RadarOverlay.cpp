@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTable.h"
 #include "game/radar/RadarBlips.h"
 #include "game/radar/RadarCellColours.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "game/city/CellMap.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/radar/RadarCellColours.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldResources.h"

@@ -4,7 +4,7 @@
 
 #include "game/city/CellMap.h"
 #include "game/city/CityStart.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionServices.h"
 #include "game/people/PeopleServices.h"
 #include "game/traffic/AutoTable.h"

@@ -1,7 +1,7 @@
 #include "game/world/DyobjArena.h"
 
 #include "Drovane/base/Arena.h"
-#include "game/heli/HeliParts.h"
+#include "game/heli/body/HeliParts.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/effects/EffectPools.h"

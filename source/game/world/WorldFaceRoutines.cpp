@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/heli/HeliStub.h"
+#include "game/heli/body/HeliStub.h"
 #include "game/people/PeopleServices.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldResources.h"

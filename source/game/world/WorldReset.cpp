@@ -1,9 +1,9 @@
 #include "game/world/WorldReset.h"
 
 #include "game/camera/Camera.h"
-#include "game/heli/HeliBoarding.h"
-#include "game/heli/HeliReset.h"
-#include "game/heli/StartOnFoot.h"
+#include "game/heli/fleet/HeliBoarding.h"
+#include "game/heli/fleet/HeliReset.h"
+#include "game/heli/fleet/StartOnFoot.h"
 #include "game/missions/MissionTable.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/LaneTables.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Drovane/graphics/BackBuffer.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/cockpit/CompassLayout.h"
 #include "screens/cockpit/PanelPicture.h"

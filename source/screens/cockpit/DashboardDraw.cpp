@@ -8,7 +8,7 @@
 #include "Drovane/text/BitmapFont.h"
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/cockpit/DashboardWindow.h"
 

@@ -5,7 +5,7 @@
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "game/city/CellRecords.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/people/PeopleServices.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/cockpit/PanelPicture.h"

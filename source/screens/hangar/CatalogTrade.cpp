@@ -1,7 +1,7 @@
 #include "screens/hangar/CatalogTrade.h"
 
 #include "game/career/GameState.h"
-#include "game/heli/HangarTrades.h"
+#include "game/heli/fleet/HangarTrades.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "StringIds.h"
 #include "game/career/GameState.h"
-#include "game/heli/HangarTrades.h"
+#include "game/heli/fleet/HangarTrades.h"
 #include "platform/input/VirtualKeys.h"
 #include "screens/dialogs/SoundPushButton.h"
 

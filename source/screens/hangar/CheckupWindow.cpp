@@ -8,8 +8,8 @@
 #include "Drovane/toolkit/TextWindow.h"
 #include "StringIds.h"
 #include "game/career/GameState.h"
-#include "game/heli/HangarTrades.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HangarTrades.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/dialogs/SoundPushButton.h"
 

@@ -6,7 +6,7 @@
 #include "Drovane/text/LanguageStrings.h"
 #include "StringIds.h"
 #include "game/career/GameState.h"
-#include "game/heli/HeliEquipment.h"
+#include "game/heli/fleet/HeliEquipment.h"
 #include "screens/menus/MenuPicture.h"
 
 namespace {

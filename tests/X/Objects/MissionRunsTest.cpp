@@ -9,7 +9,7 @@
 #include "X/Objects/YAvatar.h"
 #include "game/career/EventLog.h"
 #include "game/city/CellMap.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/CrowdMissions.h"
 #include "game/missions/MissionTypes.h"
 #include "game/people/PeopleServices.h"

@@ -19,7 +19,7 @@
 #include "game/effects/EffectPools.h"
 #include "game/effects/Puffs.h"
 #include "game/world/DyobjArena.h"
-#include "game/heli/HeliSpotlight.h"
+#include "game/heli/tools/HeliSpotlight.h"
 #include "game/missions/MissionServices.h"
 #include "game/world/WorldGlobals.h"
 

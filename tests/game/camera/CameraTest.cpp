@@ -11,7 +11,7 @@
 #include "game/camera/CameraClearance.h"
 #include "game/camera/CameraParms.h"
 #include "game/city/CityTileBodies.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/city/CellRecords.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"

@@ -9,7 +9,7 @@
 #include "game/camera/Camera.h"
 #include "game/camera/CameraParms.h"
 #include "game/city/CellRecords.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/StartedCity.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"

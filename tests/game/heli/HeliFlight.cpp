@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "game/heli/CheatFlags.h"
-#include "game/heli/HeliBuffetHistory.h"
-#include "game/heli/HeliModel.h"
-#include "game/heli/HeliTweaks.h"
+#include "game/heli/fleet/CheatFlags.h"
+#include "game/heli/fleet/HeliModel.h"
+#include "game/heli/fleet/HeliTweaks.h"
+#include "game/heli/flight/HeliBuffetHistory.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 

@@ -9,8 +9,8 @@
 
 #include "Drovane/input/CommandQueries.h"
 #include "Drovane/base/GameRandom.h"
-#include "game/heli/HeliRec.h"
-#include "game/heli/HeliServices.h"
+#include "game/heli/fleet/HeliRec.h"
+#include "game/heli/flight/HeliServices.h"
 #include "game/city/CellRecords.h"
 #include "game/effects/Effects.h"
 #include "pel3d/bodies/Body.h"

@@ -2,10 +2,10 @@
 #include <array>
 
 #include "game/career/GameState.h"
-#include "game/heli/HeliBoarding.h"
-#include "game/heli/HeliReset.h"
-#include "game/heli/HeliRec.h"
-#include "game/heli/ParkedHelis.h"
+#include "game/heli/fleet/HeliBoarding.h"
+#include "game/heli/fleet/HeliReset.h"
+#include "game/heli/fleet/HeliRec.h"
+#include "game/heli/fleet/ParkedHelis.h"
 #include "game/city/CellRecords.h"
 #include "game/city/CitySites.h"
 #include "game/world/WorldGlobals.h"

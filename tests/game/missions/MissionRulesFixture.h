@@ -7,7 +7,7 @@
 
 #include "MissionFixture.h"
 #include "game/fire/FireTable.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionStarters.h"
 #include "game/missions/MissionTick.h"
 #include "game/world/WorldFrameTime.h"

@@ -5,7 +5,7 @@
 #include "game/missions/CrimeMissions.h"
 #include "game/missions/CrowdMissions.h"
 #include "game/career/GameState.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/heli/HeliBoarding.h"
 #include "game/heli/HeliWorldFixture.h"
+#include "game/heli/fleet/HeliBoarding.h"
 #include "game/world/WorldTick.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTable.h"
 #include "game/radar/RadarBlips.h"
 

@@ -10,7 +10,7 @@
 #include "../world/DataSetWorld.h"
 #include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
-#include "game/heli/Orientation.h"
+#include "game/heli/flight/Orientation.h"
 #include "game/traffic/AutoTable.h"
 #include "game/traffic/EmergencyVehicle.h"
 #include "game/traffic/ServiceVehicles.h"

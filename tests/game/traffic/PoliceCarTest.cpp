@@ -5,7 +5,7 @@
 
 #include "ServiceWorld.h"
 #include "game/city/CellMap.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/traffic/ServiceVehicles.h"
 #include "game/traffic/SirenSounds.h"
 #include "game/world/WorldGlobals.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "WorldBitmaps.h"
-#include "game/heli/HeliStub.h"
+#include "game/heli/body/HeliStub.h"
 #include "game/city/CityTileBodies.h"
 #include "game/world/PrepareObjectSets.h"
 #include "game/world/WorldFaceRoutines.h"

@@ -7,8 +7,8 @@
 
 #include "game/career/GameState.h"
 #include "game/city/CellRecords.h"
-#include "game/heli/HeliModel.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliModel.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/ScreenHost.h"
 #include "screens/ScreensFixture.h"

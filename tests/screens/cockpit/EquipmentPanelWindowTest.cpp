@@ -8,7 +8,7 @@
 #include "CockpitPanelsFixture.h"
 #include "game/GameCommandId.h"
 #include "game/career/GameState.h"
-#include "game/heli/HeliModel.h"
+#include "game/heli/fleet/HeliModel.h"
 #include "screens/cockpit/EquipmentPanelLayout.h"
 #include "screens/cockpit/EquipmentPanelWindow.h"
 

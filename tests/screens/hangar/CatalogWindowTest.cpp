@@ -6,7 +6,7 @@
 #include "platform/input/VirtualKeys.h"
 #include "Drovane/base/SubtractiveRandom.h"
 #include "ShopFixture.h"
-#include "game/heli/HangarTrades.h"
+#include "game/heli/fleet/HangarTrades.h"
 #include "screens/dialogs/SoundPushButton.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/career/GameStateData.h"
-#include "game/heli/HeliEquipment.h"
+#include "game/heli/fleet/HeliEquipment.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/DataSetScreenFixture.h"
 #include "screens/hangar/HangarWindow.h"

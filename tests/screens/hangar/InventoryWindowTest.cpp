@@ -7,7 +7,7 @@
 #include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/career/GameStateData.h"
-#include "game/heli/HeliEquipment.h"
+#include "game/heli/fleet/HeliEquipment.h"
 #include "screens/ScreensFixture.h"
 #include "screens/hangar/InventoryWindow.h"
 

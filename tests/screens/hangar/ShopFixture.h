@@ -4,9 +4,9 @@
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/ToolkitFixture.h"
 #include "game/career/GameState.h"
-#include "game/heli/HeliModel.h"
-#include "game/heli/HeliRec.h"
-#include "game/heli/ParkedHelis.h"
+#include "game/heli/fleet/HeliModel.h"
+#include "game/heli/fleet/HeliRec.h"
+#include "game/heli/fleet/ParkedHelis.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/DataSetScreenFixture.h"
 

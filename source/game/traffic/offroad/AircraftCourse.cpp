@@ -5,7 +5,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
-#include "game/heli/HeliHeights.h"
+#include "game/heli/flight/HeliHeights.h"
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/world/DrawnMotion.h"
 #include "game/world/WorldFrameTime.h"

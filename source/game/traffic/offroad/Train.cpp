@@ -5,7 +5,7 @@
 
 #include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionServices.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/traffic/offroad/OffroadSounds.h"

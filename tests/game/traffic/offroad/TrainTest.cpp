@@ -2,7 +2,7 @@
 
 #include "OffroadWorld.h"
 #include "game/city/CellMap.h"
-#include "game/heli/HeliRec.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainRails.h"
 #include "game/traffic/offroad/TrainTable.h"

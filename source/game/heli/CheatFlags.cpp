@@ -1,5 +1,0 @@
-#include "game/heli/CheatFlags.h"
-
-std::array<int32_t, kCheatFlagCount> gCheatFlags{};
-
-void ClearCheatFlags() { gCheatFlags.fill(0); }

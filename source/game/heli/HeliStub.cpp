@@ -1,3 +1,0 @@
-#include "game/heli/HeliStub.h"
-
-void HeliStub(const DrawBlock&) {}

@@ -1,0 +1,3 @@
+#include "game/heli/body/HeliStub.h"
+
+void HeliStub(const DrawBlock&) {}
