@@ -16,7 +16,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "HeadlessGame.h"
 #include "X/Objects/YAvatar.h"
-#include "game/traffic/Auto.h"
+#include "game/traffic/autos/Auto.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainTable.h"
 #include "screens/menus/MenuWindow.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Drovane/base/Arena.h"
-#include "game/traffic/RoadGraph.h"
-#include "game/traffic/RoadPathSearch.h"
+#include "game/traffic/roads/RoadGraph.h"
+#include "game/traffic/roads/RoadPathSearch.h"
 #include "game/city/CityFile.h"
 
 namespace {

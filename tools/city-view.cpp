@@ -16,7 +16,7 @@
 #include "cityview/CityViewOptions.h"
 #include "cityview/PictureFile.h"
 #include "game/city/CityStart.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "pel3d/draw/TerrainGrid.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldCity.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Drovane/base/Arena.h"
-#include "game/traffic/DispatchPath.h"
-#include "game/traffic/RoadGraph.h"
-#include "game/traffic/RoadPathSearch.h"
+#include "game/traffic/services/DispatchPath.h"
+#include "game/traffic/roads/RoadGraph.h"
+#include "game/traffic/roads/RoadPathSearch.h"
 #include "game/city/CityFile.h"
 
 namespace {

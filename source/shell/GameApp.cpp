@@ -63,7 +63,7 @@
 #include "shell/TweakCommand.h"
 #include "sound/Radio.h"
 #include "sound/DigitalSound.h"
-#include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/services/DispatchFailSound.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundSystem.h"
 

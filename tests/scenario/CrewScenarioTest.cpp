@@ -2,10 +2,10 @@
 #include <string>
 
 #include "game/people/PeopleServices.h"
-#include "game/traffic/Auto.h"
-#include "game/traffic/AutoTable.h"
-#include "game/traffic/EmergencyVehicle.h"
-#include "game/traffic/ServiceVehicles.h"
+#include "game/traffic/autos/Auto.h"
+#include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/services/EmergencyVehicle.h"
+#include "game/traffic/services/ServiceVehicles.h"
 #include "scenario/ScenarioGame.h"
 
 // An ambulance sent to the player on foot, five times in a row, with the people's own

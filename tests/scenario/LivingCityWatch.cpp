@@ -6,8 +6,8 @@
 
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"
-#include "game/traffic/Auto.h"
-#include "game/traffic/EmergencyVehicle.h"
+#include "game/traffic/autos/Auto.h"
+#include "game/traffic/services/EmergencyVehicle.h"
 #include "X/Objects/PeoplePool.h"
 #include "X/Objects/YObject.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "pel3d/math/FixedPoint.h"
 #include "pel3d/math/Vec3.h"
 

@@ -12,8 +12,8 @@
 #include "game/heli/fleet/HeliEquipment.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
-#include "game/traffic/AutoTable.h"
-#include "game/traffic/CriminalAuto.h"
+#include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/autos/CriminalAuto.h"
 #include "scenario/MissionPlays.h"
 
 namespace robber_scenario {

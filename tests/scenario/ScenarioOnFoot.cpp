@@ -13,7 +13,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/TerrainMaps.h"
 #include "game/city/TileObjects.h"
-#include "game/traffic/LevelCrossing.h"
+#include "game/traffic/roads/LevelCrossing.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/ScenarioGame.h"
 

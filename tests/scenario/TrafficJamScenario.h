@@ -9,8 +9,8 @@
 #include "game/heli/fleet/HeliEquipment.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
-#include "game/traffic/Auto.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/Auto.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "scenario/ScenarioGame.h"
 
 namespace traffic_jam_scenario {

@@ -16,7 +16,7 @@
 #include "game/heli/fleet/HeliBoarding.h"
 #include "game/city/CellMap.h"
 #include "game/city/CellRecords.h"
-#include "game/traffic/RoadGraph.h"
+#include "game/traffic/roads/RoadGraph.h"
 #include "shell/GameFileKind.h"
 #include "shell/SaveGameFile.h"
 #include "game/world/WorldGlobals.h"

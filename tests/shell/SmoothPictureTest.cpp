@@ -14,7 +14,7 @@
 #include "game/city/CellMap.h"
 #include "game/heli/fleet/HeliRec.h"
 #include "game/heli/fleet/ParkedHelis.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/world/VisibleCells.h"
 #include "pel3d/bodies/Body.h"
 #include "pel3d/math/View.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/traffic/SpiralSearch.h"
+#include "game/traffic/roads/SpiralSearch.h"
 #include "game/city/CellMap.h"
 #include "game/fire/FireIgnition.h"
 #include "game/fire/FireTable.h"

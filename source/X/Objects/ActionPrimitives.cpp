@@ -11,7 +11,7 @@
 #include "game/career/EventLog.h"
 #include "game/effects/Effects.h"
 #include "game/heli/fleet/HeliRec.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/VectorMath.h"
 

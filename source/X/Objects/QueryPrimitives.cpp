@@ -15,7 +15,7 @@
 #include "game/heli/fleet/HeliRec.h"
 #include "game/heli/tools/HeliSpotlight.h"
 #include "game/missions/Missions.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/GroundHeight.h"
 #include "game/city/TileObjects.h"
-#include "game/traffic/RoadTiles.h"
+#include "game/traffic/roads/RoadTiles.h"
 
 namespace {
 

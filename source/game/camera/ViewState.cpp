@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Drovane/app/SkyDayNight.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldLighting.h"

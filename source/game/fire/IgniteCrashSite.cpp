@@ -1,7 +1,7 @@
 #include "game/fire/IgniteCrashSite.h"
 
 #include "game/missions/WorldEvent.h"
-#include "game/traffic/SpiralSearch.h"
+#include "game/traffic/roads/SpiralSearch.h"
 #include "game/fire/FireIgnition.h"
 #include "game/fire/FireTable.h"
 

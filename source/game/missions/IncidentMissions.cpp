@@ -3,7 +3,7 @@
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionStarters.h"
 #include "game/missions/MissionTable.h"
-#include "game/traffic/Auto.h"
+#include "game/traffic/autos/Auto.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/missions/MissionServices.h"
 #include "game/missions/MissionTable.h"
 #include "game/people/PeopleServices.h"
-#include "game/traffic/SpiralSearch.h"
+#include "game/traffic/roads/SpiralSearch.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "game/city/CityStart.h"
 #include "game/fire/FireIgnition.h"
 #include "game/fire/FireTable.h"
-#include "game/traffic/CriminalAuto.h"
-#include "game/traffic/P3Road.h"
+#include "game/traffic/autos/CriminalAuto.h"
 #include "game/traffic/offroad/BoatTable.h"
 #include "game/traffic/offroad/PlaneTable.h"
 #include "game/traffic/offroad/TrainTable.h"
+#include "game/traffic/roads/P3Road.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/traffic/AutoIncidents.h"
+#include "game/traffic/autos/AutoIncidents.h"
 #include "pel3d/math/FixedPoint.h"
 
 struct dyobj;

@@ -2,7 +2,7 @@
 
 #include "Drovane/base/Arena.h"
 #include "game/heli/body/HeliParts.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
 #include "game/effects/EffectPools.h"
 #include "game/fire/FireTable.h"

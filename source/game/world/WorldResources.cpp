@@ -8,7 +8,7 @@
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/debug/ErrorReport.h"
 #include "Drovane/files/DataSetFault.h"
-#include "game/traffic/VehicleBodies.h"
+#include "game/traffic/autos/VehicleBodies.h"
 #include "game/world/NightTextures.h"
 #include "pel3d/bodies/BodyAccessors.h"
 #include "pel3d/bodies/BodyGroup.h"

@@ -2,9 +2,9 @@
 
 #include "game/city/CityStart.h"
 #include "game/people/PeopleServices.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/traffic/offroad/OffroadVehicles.h"
-#include "game/traffic/StationList.h"
+#include "game/traffic/services/StationList.h"
 #include "game/world/DyobjArena.h"
 #include "game/effects/EffectPools.h"
 #include "game/world/WorldStage.h"

@@ -2,8 +2,8 @@
 
 #include "game/heli/flight/HeliTick.h"
 #include "game/missions/MissionTick.h"
-#include "game/traffic/AutoTable.h"
-#include "game/traffic/SirenSounds.h"
+#include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/services/SirenSounds.h"
 #include "game/traffic/offroad/BoatTable.h"
 #include "game/traffic/offroad/PlaneTable.h"
 #include "game/traffic/offroad/TrainTable.h"

@@ -9,7 +9,7 @@
 
 #include "Drovane/base/Arena.h"
 #include "game/WorldAssert.h"
-#include "game/traffic/RoadGraph.h"
+#include "game/traffic/roads/RoadGraph.h"
 #include "support/TileRowCity.h"
 
 // A road graph built over a city of tile rows in an arena of its own; world assertions are

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/traffic/P3Road.h"
-#include "game/traffic/RoadDirections.h"
-#include "game/traffic/RoadGraph.h"
+#include "game/traffic/roads/P3Road.h"
+#include "game/traffic/roads/RoadDirections.h"
+#include "game/traffic/roads/RoadGraph.h"
 #include "game/city/CityArrays.h"
 #include "game/traffic/RoadGraphFixture.h"
 

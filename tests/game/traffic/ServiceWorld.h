@@ -2,11 +2,11 @@
 #include "TrafficWorld.h"
 #include "game/people/PeopleServices.h"
 #include "game/radar/RadarBlips.h"
-#include "game/traffic/Ambulance.h"
-#include "game/traffic/AutoTable.h"
-#include "game/traffic/FireTruck.h"
-#include "game/traffic/PoliceCar.h"
-#include "game/traffic/StationList.h"
+#include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/services/Ambulance.h"
+#include "game/traffic/services/FireTruck.h"
+#include "game/traffic/services/PoliceCar.h"
+#include "game/traffic/services/StationList.h"
 
 // The grid city of TrafficWorld with stations of its own, its station lists made, and the
 // crews recorded (every offer accepted unless the test says otherwise).

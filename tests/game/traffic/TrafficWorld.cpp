@@ -2,9 +2,9 @@
 
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
-#include "game/traffic/AutoTable.h"
-#include "game/traffic/LaneTables.h"
-#include "game/traffic/RoadGraph.h"
+#include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/roads/LaneTables.h"
+#include "game/traffic/roads/RoadGraph.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldFrameTime.h"
 #include "support/TileRowCity.h"

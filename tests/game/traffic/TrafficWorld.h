@@ -10,8 +10,8 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/missions/MissionServices.h"
 #include "support/QuietPeople.h"
-#include "game/traffic/Auto.h"
-#include "game/traffic/AutoSounds.h"
+#include "game/traffic/autos/Auto.h"
+#include "game/traffic/autos/AutoSounds.h"
 #include "game/world/ViewedCity.h"
 
 // A random source that gives the scripted values first, then the seeded sequence.

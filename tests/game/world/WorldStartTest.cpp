@@ -6,8 +6,8 @@
 
 #include "DataSetWorld.h"
 #include "Drovane/files/DataPaths.h"
-#include "game/traffic/AutoTable.h"
-#include "game/traffic/RoadGraph.h"
+#include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/roads/RoadGraph.h"
 #include "game/world/ViewerCell.h"
 #include "game/world/ViewDepth.h"
 #include "game/world/WorldFrameTime.h"

@@ -10,8 +10,8 @@
 #include "game/missions/MissionTable.h"
 #include "game/radar/RadarBlips.h"
 #include "game/radar/RadarMap.h"
-#include "game/traffic/Auto.h"
-#include "game/traffic/AutoTable.h"
+#include "game/traffic/autos/Auto.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "screens/cockpit/MapButtonPanel.h"
 #include "screens/cockpit/MapPanelLayout.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/GameCommandId.h"
 #include "game/heli/fleet/HeliRec.h"
-#include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/services/DispatchFailSound.h"
 #include "game/world/WorldGlobals.h"
 
 namespace {

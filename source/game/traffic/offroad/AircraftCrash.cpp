@@ -13,7 +13,7 @@
 #include "game/fire/FireTable.h"
 #include "game/fire/IgniteCrashSite.h"
 #include "game/missions/MissionServices.h"
-#include "game/traffic/AutoSounds.h"
+#include "game/traffic/autos/AutoSounds.h"
 #include "game/traffic/offroad/Aircraft.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/VectorMath.h"

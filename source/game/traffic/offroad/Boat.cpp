@@ -10,7 +10,7 @@
 #include "game/effects/Effects.h"
 #include "game/effects/Puffs.h"
 #include "game/people/PeopleServices.h"
-#include "game/traffic/AutoSounds.h"
+#include "game/traffic/autos/AutoSounds.h"
 #include "game/traffic/TrafficAssert.h"
 #include "game/traffic/offroad/BoatTable.h"
 #include "game/world/WorldFrameTime.h"

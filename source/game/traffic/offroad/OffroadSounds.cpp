@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/camera/Camera.h"
-#include "game/traffic/AutoSounds.h"
+#include "game/traffic/autos/AutoSounds.h"
 
 namespace {
 

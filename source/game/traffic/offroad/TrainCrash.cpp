@@ -9,7 +9,7 @@
 #include "game/effects/Puffs.h"
 #include "game/missions/MissionServices.h"
 #include "game/people/PeopleServices.h"
-#include "game/traffic/AutoSounds.h"
+#include "game/traffic/autos/AutoSounds.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/math/Matrix.h"

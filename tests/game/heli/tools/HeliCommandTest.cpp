@@ -4,7 +4,7 @@
 #include "HeliToolWorld.h"
 #include "game/GameCommandId.h"
 #include "game/heli/tools/HeliCommand.h"
-#include "game/traffic/DispatchFailSound.h"
+#include "game/traffic/services/DispatchFailSound.h"
 
 namespace {
 
