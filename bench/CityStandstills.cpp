@@ -15,7 +15,7 @@
 
 #include "Drovane/base/GameRandom.h"
 #include "HeadlessGame.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/offroad/Train.h"
 #include "game/traffic/offroad/TrainTable.h"

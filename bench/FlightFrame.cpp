@@ -20,7 +20,7 @@
 
 #include "Drovane/app/MainWindow.h"
 #include "HeadlessGame.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/GameCommandId.h"
 #include "game/heli/fleet/HeliRec.h"
 #include "game/world/DrawVisibleCells.h"

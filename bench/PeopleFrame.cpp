@@ -7,9 +7,9 @@
 
 #include "Drovane/base/Arena.h"
 #include "Drovane/files/DataPaths.h"
-#include "X/Objects/PeopleLibrary.h"
-#include "X/Objects/PeopleMissions.h"
-#include "X/Objects/PeoplePool.h"
+#include "X/Objects/missions/PeopleMissions.h"
+#include "X/Objects/pool/PeopleLibrary.h"
+#include "X/Objects/pool/PeoplePool.h"
 #include "X/Y/XAssert.h"
 #include "game/WorldAssert.h"
 #include "game/city/CellMap.h"

@@ -39,7 +39,7 @@
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"
 #include "game/heli/fleet/HeliBoarding.h"
-#include "X/Objects/PeopleLibrary.h"
+#include "X/Objects/pool/PeopleLibrary.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldResources.h"

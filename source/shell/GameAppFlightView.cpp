@@ -11,7 +11,7 @@
 #include "Drovane/base/Arena.h"
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/ScreenBuffer.h"
-#include "X/Objects/FigureDebug.h"
+#include "X/Objects/person/FigureDebug.h"
 #include "game/world/DrawVisibleCells.h"
 #include "game/world/WorldGlobals.h"
 #include "game/world/WorldResources.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/TileClasses.h"
-#include "X/Objects/YObject.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/placement/TileClasses.h"
+#include "X/Objects/pool/YObject.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/city/TileObjects.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/LevelWay.h"

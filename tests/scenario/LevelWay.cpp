@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "X/Objects/PersonGroundHeight.h"
-#include "X/Objects/PersonMove.h"
+#include "X/Objects/person/PersonGroundHeight.h"
+#include "X/Objects/person/PersonMove.h"
 #include "game/city/CellMap.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityStart.h"

@@ -8,8 +8,8 @@
 #include "game/city/CityStart.h"
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/services/EmergencyVehicle.h"
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/YObject.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/pool/YObject.h"
 
 namespace living_city_watch {
 

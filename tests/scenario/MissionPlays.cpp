@@ -15,7 +15,7 @@
 #include "game/heli/fleet/HeliEquipment.h"
 #include "game/heli/fleet/HeliModel.h"
 #include "game/heli/fleet/HeliTweaks.h"
-#include "X/Objects/PeoplePool.h"
+#include "X/Objects/pool/PeoplePool.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 

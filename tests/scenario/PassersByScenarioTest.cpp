@@ -2,8 +2,8 @@
 #include <cmath>
 #include <set>
 
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "scenario/ScenarioGame.h"
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/PersonGroundHeight.h"
-#include "X/Objects/PersonMove.h"
-#include "X/Objects/TileClasses.h"
-#include "X/Objects/YAvatar.h"
-#include "X/Objects/YObject.h"
+#include "X/Objects/person/PersonGroundHeight.h"
+#include "X/Objects/person/PersonMove.h"
+#include "X/Objects/placement/TileClasses.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/pool/YAvatar.h"
+#include "X/Objects/pool/YObject.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/city/TerrainMaps.h"

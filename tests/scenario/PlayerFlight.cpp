@@ -6,7 +6,7 @@
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
 #include "scenario/ProgramStart.h"
 #include "game/career/GameState.h"

@@ -8,7 +8,7 @@
 
 #include "Drovane/toolkit/CommandReceiver.h"
 #include "Drovane/toolkit/SliderWindow.h"
-#include "X/Objects/PeoplePool.h"
+#include "X/Objects/pool/PeoplePool.h"
 #include "game/career/GameState.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"

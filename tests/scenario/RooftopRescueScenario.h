@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "X/Objects/PersonGroundHeight.h"
-#include "X/Objects/TileClasses.h"
+#include "X/Objects/person/PersonGroundHeight.h"
+#include "X/Objects/placement/TileClasses.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/city/TileObjects.h"

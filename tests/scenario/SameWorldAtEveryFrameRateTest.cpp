@@ -10,7 +10,7 @@
 #include "Drovane/base/GameRandom.h"
 #include "Drovane/files/FourCharCode.h"
 #include "Drovane/files/RecordFile.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/GameCommandId.h"
 #include "game/city/CitySites.h"
 #include "game/missions/MissionTypes.h"

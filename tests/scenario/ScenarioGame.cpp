@@ -15,7 +15,7 @@
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/base/GameRandom.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/WorldAssert.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/TileClasses.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/placement/TileClasses.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/city/TerrainMaps.h"
 #include "game/city/TileObjects.h"

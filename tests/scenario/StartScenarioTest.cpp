@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"

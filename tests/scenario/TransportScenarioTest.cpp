@@ -1,6 +1,6 @@
 #include <string>
 
-#include "X/Objects/PeoplePool.h"
+#include "X/Objects/pool/PeoplePool.h"
 #include "game/city/CitySites.h"
 #include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTypes.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Drovane/toolkit/GraphicWindow.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/GameCommandId.h"
 #include "game/career/EventLog.h"
 #include "game/career/GameState.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/GameCommandId.h"
 #include "game/world/WorldChunks.h"
 #include "game/camera/CameraClearance.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PreparedGameFixture.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/GameCommandId.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"

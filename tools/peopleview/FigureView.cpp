@@ -6,7 +6,7 @@
 #include "X/Body/BodyRaster.h"
 #include "X/Body/DrawBody.h"
 #include "X/Body/FaceTable.h"
-#include "X/Objects/PersonDraw.h"
+#include "X/Objects/person/PersonDraw.h"
 #include "imagefiles/GamePalette.h"
 #include "imagefiles/PngFile.h"
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Drovane/base/GameRandom.h"
-#include "X/Objects/AwakeCounts.h"
+#include "X/Objects/placement/AwakeCounts.h"
 #include "X/Objects/DefaultCityWorld.h"
-#include "X/Objects/MissionPlaces.h"
-#include "X/Objects/PeopleMissions.h"
-#include "X/Objects/PeoplePool.h"
+#include "X/Objects/missions/MissionPlaces.h"
+#include "X/Objects/missions/PeopleMissions.h"
+#include "X/Objects/pool/PeoplePool.h"
 #include "X/Objects/PeopleTestHelpers.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "X/Y/PeopleRandom.h"
 #include "game/camera/Camera.h"
 #include "game/city/CellMap.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Drovane/base/Arena.h"
-#include "X/Objects/PeopleLibrary.h"
+#include "X/Objects/pool/PeopleLibrary.h"
 #include "X/Y/XAssert.h"
 #include "support/GeneratedDataSet.h"
 

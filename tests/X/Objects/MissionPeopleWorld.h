@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "X/Objects/AmbientPlacement.h"
-#include "X/Objects/AwakeCounts.h"
 #include "X/Objects/PeopleLibraryWorld.h"
-#include "X/Objects/PeopleMissions.h"
 #include "X/Objects/PeopleTestHelpers.h"
+#include "X/Objects/missions/PeopleMissions.h"
+#include "X/Objects/placement/AmbientPlacement.h"
+#include "X/Objects/placement/AwakeCounts.h"
 #include "game/missions/MissionServices.h"
 #include "game/missions/MissionTable.h"
 

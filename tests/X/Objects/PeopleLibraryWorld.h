@@ -4,9 +4,9 @@
 #include <string>
 
 #include "X/Body/BodyLists.h"
-#include "X/Objects/PeopleLibrary.h"
-#include "X/Objects/PeoplePool.h"
 #include "X/Objects/PeopleWorld.h"
+#include "X/Objects/pool/PeopleLibrary.h"
+#include "X/Objects/pool/PeoplePool.h"
 #include "peoplefiles/FigureCompiler.h"
 #include "peoplefiles/TreeCompiler.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "X/Objects/PeoplePool.h"
-#include "X/Objects/YAvatar.h"
+#include "X/Objects/pool/PeoplePool.h"
+#include "X/Objects/pool/YAvatar.h"
 #include "game/missions/MissionServices.h"
 #include "game/missions/MissionTable.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Drovane/base/Arena.h"
-#include "X/Objects/AwakeCounts.h"
-#include "X/Objects/PersonRecord.h"
+#include "X/Objects/placement/AwakeCounts.h"
+#include "X/Objects/person/PersonRecord.h"
 #include "X/Y/XAssert.h"
 #include "game/heli/HeliWorldFixture.h"
 #include "Drovane/files/DataSetFault.h"
