@@ -12,7 +12,7 @@
 #include "platform/system/QuitSignals.h"
 #include "platform/system/UserSignal.h"
 #include "platform/window/MessageBox.h"
-#include "shell/GameApp.h"
+#include "shell/app/GameApp.h"
 #include "sound/SoundBank.h"
 #include "sound/SoundSystem.h"
 

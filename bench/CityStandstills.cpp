@@ -21,9 +21,9 @@
 #include "game/traffic/offroad/TrainTable.h"
 #include "screens/menus/MenuWindow.h"
 #include "scenario/LivingCityWatch.h"
-#include "shell/GameApp.h"
-#include "shell/GameAppDisplay.h"
-#include "shell/GameAppModes.h"
+#include "shell/app/GameApp.h"
+#include "shell/app/GameAppDisplay.h"
+#include "shell/app/GameAppModes.h"
 #include "sound/Radio.h"
 
 namespace {

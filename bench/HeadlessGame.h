@@ -12,8 +12,8 @@
 
 #include "Drovane/app/ProgramEntry.h"
 #include "platform/system/Clock.h"
-#include "shell/GameApp.h"
-#include "shell/GameAppDisplay.h"
+#include "shell/app/GameApp.h"
+#include "shell/app/GameAppDisplay.h"
 
 class HeadlessGame {
 public:

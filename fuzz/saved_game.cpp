@@ -11,9 +11,9 @@
 #include "game/career/GameStateSnapshot.h"
 #include "game/city/CityArrays.h"
 #include "game/city/CityFile.h"
-#include "shell/FileErrors.h"
-#include "shell/GameFileKind.h"
-#include "shell/LoadSavedGame.h"
+#include "shell/files/FileErrors.h"
+#include "shell/files/GameFileKind.h"
+#include "shell/files/LoadSavedGame.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "screens/cockpit/MessageLines.h"
 #include "screens/hangar/CheckupWindow.h"
 #include "screens/menus/MenuWindow.h"
-#include "shell/GameAppCareer.h"
-#include "shell/GameAppFlight.h"
-#include "shell/GameAppWindows.h"
+#include "shell/app/GameAppCareer.h"
+#include "shell/app/GameAppFlight.h"
+#include "shell/app/GameAppWindows.h"
 
 namespace career_scenario {
 

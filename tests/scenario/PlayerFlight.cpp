@@ -14,8 +14,8 @@
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldGlobals.h"
 #include "screens/menus/MenuWindow.h"
-#include "shell/GameAppDisplay.h"
-#include "shell/GameAppFlight.h"
+#include "shell/app/GameAppDisplay.h"
+#include "shell/app/GameAppFlight.h"
 #include "sound/Radio.h"
 #include "support/ScreenPixels.h"
 

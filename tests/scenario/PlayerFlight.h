@@ -10,7 +10,7 @@
 #include "game/GameCommandId.h"
 #include "game/heli/fleet/HeliRec.h"
 #include "platform/system/Clock.h"
-#include "shell/GameApp.h"
+#include "shell/app/GameApp.h"
 #include "support/IsolatedFiles.h"
 
 // The game a player plays, frame by frame at a display's frame time: what a flight feels like

@@ -10,9 +10,9 @@
 #include "platform/system/Clock.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/MessageQueue.h"
-#include "shell/GameAppDisplay.h"
-#include "shell/GameAppModes.h"
-#include "shell/WorldRunningState.h"
+#include "shell/app/GameAppDisplay.h"
+#include "shell/app/GameAppModes.h"
+#include "shell/app/WorldRunningState.h"
 #include "support/DaytimeWallClock.h"
 
 void PrepareProgram(platform::ManualClock& clock, uint32_t startMs, std::vector<std::string>& boxes) {

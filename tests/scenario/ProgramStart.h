@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/system/Clock.h"
-#include "shell/GameApp.h"
+#include "shell/app/GameApp.h"
 #include "support/IsolatedFiles.h"
 
 // Before the program starts: the test's clock stands at `startMs` and drives the game, no

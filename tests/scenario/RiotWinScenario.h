@@ -19,7 +19,7 @@
 #include "game/world/WorldGlobals.h"
 #include "scenario/MissionPlays.h"
 #include "screens/hangar/CheckupWindow.h"
-#include "shell/GameAppWindows.h"
+#include "shell/app/GameAppWindows.h"
 
 namespace riot_win_scenario {
 

@@ -17,8 +17,8 @@
 #include "game/missions/Missions.h"
 #include "game/world/WorldStepClock.h"
 #include "scenario/PlayerFlight.h"
-#include "shell/SaveGameFile.h"
-#include "shell/SavedGameChunks.h"
+#include "shell/files/SaveGameFile.h"
+#include "shell/files/SavedGameChunks.h"
 
 namespace same_world {
 

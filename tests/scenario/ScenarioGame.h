@@ -15,7 +15,7 @@
 #include "game/world/WorldStepClock.h"
 #include "pel3d/math/Vec3.h"
 #include "platform/system/Clock.h"
-#include "shell/GameApp.h"
+#include "shell/app/GameApp.h"
 #include "support/IsolatedFiles.h"
 
 // Lengths in the world's units, and the city's size in tiles.

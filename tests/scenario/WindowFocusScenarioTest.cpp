@@ -6,8 +6,8 @@
 #include "platform/window/MessageQueue.h"
 #include "screens/menus/MenuWindow.h"
 #include "scenario/ScenarioGame.h"
-#include "shell/GameAppDisplay.h"
-#include "shell/GameAppModes.h"
+#include "shell/app/GameAppDisplay.h"
+#include "shell/app/GameAppModes.h"
 
 namespace window_focus_scenario {
 

@@ -19,8 +19,8 @@
 #include "scenario/ScenarioGame.h"
 #include "screens/cockpit/MessageLines.h"
 #include "screens/dialogs/MessageBoxButtons.h"
-#include "shell/GameAppFlight.h"
-#include "shell/MessageBoxIds.h"
+#include "shell/app/GameAppFlight.h"
+#include "shell/modes/MessageBoxIds.h"
 
 namespace {
 

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Drovane/base/SubtractiveRandom.h"
+#include "Drovane/files/DataSetFault.h"
+#include "shell/commands/CommandTable.h"
+#include "platform/files/FileFaults.h"
+#include "platform/input/VirtualKeys.h"
+#include "screens/menus/MenuWindow.h"
+#include "screens/dialogs/MessageBoxButtons.h"
+#include "shell/app/GameAppModes.h"
+#include "shell/modes/MessageBoxIds.h"
+#include "PreparedGameFixture.h"
+#include "support/LinkedDataSet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How a file of the data set is damaged.
+enum class Harm { kCutShort, kZeroed, kHeaderFlipped };
+
+const char* HarmName(Harm harm) {
+  switch (harm) {
+    case Harm::kCutShort: return "CutShort";
+    case Harm::kZeroed: return "Zeroed";
+    case Harm::kHeaderFlipped: return "HeaderFlipped";
+  }
+  return "";
+}
+
+// The byte of the file's header that holds a length, a count or an offset, by the file's
+// kind: flipped, it points past the file or counts what is not there.
+size_t HeaderByte(const fs::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+  if (extension == ".bmp") return 10 + 3;     // the pixel offset's high byte
+  if (extension == ".wav") return 4 + 3;      // the RIFF length's high byte
+  if (extension == ".smk") return 8 + 1;      // the frame count
+  if (extension == ".mv2") return 4;          // the FORM length's high byte
+  if (extension == ".zef") return 4 + 3;      // the first chunk's length
+  if (extension == ".df") return 4;           // the resource map's offset
+  if (extension == ".tbl") return 24 + 3;     // the record file's length
+  return 0;                                   // a text file's first character
+}
+
+void HarmFile(const fs::path& path, Harm harm) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  in.close();
+  switch (harm) {
+    case Harm::kCutShort: bytes.resize(bytes.size() / 2); break;
+    case Harm::kZeroed: std::fill(bytes.begin(), bytes.end(), '\0'); break;
+    case Harm::kHeaderFlipped: {
+      const size_t at = HeaderByte(path);
+      if (at < bytes.size()) bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+      break;
+    }
+  }
+  fs::remove(path);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The files the road below reads, as the list beside this test names them.
+std::vector<std::string> RoadFiles() {
+  std::vector<std::string> files;
+  std::ifstream list(HALVORINE_ROAD_FILES);
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && line[0] != '#') files.push_back(line);
+  }
+  return files;
+}
+
+struct DamageCase {
+  std::string file;
+  Harm harm;
+};
+
+// The files of one folder of the data set (or of its top), each damaged in each way;
+// `part` of `parts` of them, so that a large folder runs as several tests side by side.
+std::vector<DamageCase> DamageCases(const std::string& folder, int part = 0, int parts = 1) {
+  std::vector<DamageCase> cases;
+  int index = 0;
+  for (const std::string& file : RoadFiles()) {
+    const size_t slash = file.find('/');
+    const std::string top = slash == std::string::npos ? "" : file.substr(0, slash);
+    if (top != folder || index++ % parts != part) continue;
+    for (Harm harm : {Harm::kCutShort, Harm::kZeroed, Harm::kHeaderFlipped}) cases.push_back({file, harm});
+  }
+  return cases;
+}
+
+void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.file << " " << HarmName(damage.harm); }
+
+std::string DamageCaseName(const testing::TestParamInfo<DamageCase>& info) {
+  std::string name = info.param.file + "_" + HarmName(info.param.harm);
+  for (char& c : name) {
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+// The processes whose parent is this one: a box process left behind would be one.
+int ChildProcesses() {
+  int children = 0;
+  DIR* proc = opendir("/proc");
+  if (!proc) return 0;
+  const std::string self = std::to_string(getpid());
+  while (dirent* entry = readdir(proc)) {
+    std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+    std::string pid, name, state, parent;
+    if (stat >> pid >> name >> state >> parent && parent == self) ++children;
+  }
+  closedir(proc);
+  return children;
+}
+
+// The road a new player takes: the start and the intro, the main menu, a flight over the
+// default city, the hangar and its catalog. Every message box on the way is answered OK,
+// and the messages that name a damaged data file are kept, the game's and the system's.
+class DataSetRoad : public PreparedGameFixture {
+protected:
+  void SetUp() override {
+    PreparedGameFixture::SetUp();
+    ForgetDamagedDataFiles();
+  }
+  void TearDown() override {
+    platform::SetFileReadWatcher({});
+    PreparedGameFixture::TearDown();
+    ForgetDamagedDataFiles();
+  }
+
+  // In each screen the player asks for the system report (Ctrl+V), so that the message box
+  // of each screen's look is read on the way.
+  void Travel() {
+    Prepare(false);
+    platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
+      if (text.rfind("The data file", 0) == 0) systemMessages.push_back(text);
+      return int{platform::IDOK};
+    });
+    app->EnterMode(kModeIntroStart);
+    Steps(3);
+    if (app->CurrentMode() == kModeIntro) app->OnKeyDown(platform::VK_ESCAPE, 0);
+    Steps(5);
+    if (!Reached(kModeMainMenu)) return;
+    app->DoMainMenuChoice(kMenuCancelled);
+    Steps(20);
+    if (!Reached(kModeFlight)) return;
+    app->ExecuteCommand(kCommandEnterHangar);
+    Steps(3);
+    if (!Reached(kModeHangar)) return;
+    app->Modes().mHangarScreen.Suspend();
+    // A seed whose catalog page shows a stain and a clip, so that their pictures are read.
+    gSubtractiveRandom = SubtractiveRandom(1);
+    app->EnterMode(kModeCatalog);
+    Steps(3);
+    Reached(kModeCatalog);
+  }
+
+  // Notes the mode the road came to, and opens the system report there.
+  bool Reached(int32_t mode) {
+    reached.push_back(app->CurrentMode());
+    if (app->CurrentMode() != mode) return false;
+    app->ExecuteCommand(kCommandSystemReport);
+    Steps(2);
+    return app->CurrentMode() == mode;
+  }
+
+  // Frames, each followed by the answer to every box it left open.
+  void Steps(int count) {
+    for (int step = 0; step < count && app->CurrentMode() != kModeQuit; ++step) {
+      Frame();
+      AnswerBoxes();
+    }
+  }
+  void AnswerBoxes() {
+    for (int answered = 0; answered < 10 && !Boxes().empty(); ++answered) {
+      const int32_t id = Boxes().back();
+      if (id == kFileErrorBox) gameMessages.push_back(Box(id)->mText);
+      Press(id, kBoxOk);
+      Frame();
+    }
+  }
+
+  std::vector<std::string> gameMessages;
+  std::vector<std::string> systemMessages;
+  std::vector<int32_t> reached;
+};
+
+class DamagedDataFileTest : public DataSetRoad, public testing::WithParamInterface<DamageCase> {};
+
+// Whatever the damage, the game neither stops nor hangs nor leaves a process behind; every
+// message it shows names the damaged file, once, and the road goes on to the main menu at
+// least. A file with every byte zeroed is damaged for every reader: it is named.
+TEST_P(DamagedDataFileTest, IsNamedOnceAndTheGameGoesOn) {
+  const DamageCase& damage = GetParam();
+  const fs::path data = files.folder.System("data");
+  LinkDataSet(HALVORINE_DATA_SET, data, [&](const fs::path& relative) { return relative == damage.file; });
+  fs::copy_file(fs::path(HALVORINE_DATA_SET) / damage.file, data / damage.file);
+  HarmFile(data / damage.file, damage.harm);
+  Travel();
+  const std::string named = "The data file \"" + damage.file + "\" ";
+  std::vector<std::string> messages = gameMessages;
+  messages.insert(messages.end(), systemMessages.begin(), systemMessages.end());
+  for (const std::string& text : messages) {
+    EXPECT_EQ(text.rfind(named, 0), 0u) << text;
+  }
+  EXPECT_LE(messages.size(), 1u);
+  if (damage.harm == Harm::kZeroed) {
+    EXPECT_EQ(messages.size(), 1u) << "a zeroed file is named";
+  }
+  ASSERT_FALSE(reached.empty());
+  EXPECT_EQ(reached.front(), kModeMainMenu);
+  EXPECT_NE(app->CurrentMode(), kModeQuit);
+  EXPECT_EQ(ChildProcesses(), 0);
+  RecordProperty("seen", messages.empty() ? "nothing" : messages.front());
+  RecordProperty("box", !gameMessages.empty() ? "game" : !systemMessages.empty() ? "system" : "none");
+  RecordProperty("reached", std::to_string(app->CurrentMode()));
+}
+
+// The damage cases are only as good as their list: the road over the data set as generated
+// reads exactly the files it names, and names no file as damaged.
+TEST_F(DataSetRoad, ReadsTheFilesOfTheDamageCases) {
+  std::mutex lock;
+  std::set<std::string> read;
+  const std::string root = files.folder.System("data") + "/";
+  platform::SetFileReadWatcher([&](const std::string& path) {
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (slashed.rfind(root, 0) != 0) return;
+    std::lock_guard<std::mutex> guard(lock);
+    read.insert(slashed.substr(root.size()));
+  });
+  LinkDataSet(HALVORINE_DATA_SET, files.folder.System("data"), [](const fs::path&) { return false; });
+  Travel();
+  EXPECT_EQ(gameMessages, std::vector<std::string>{});
+  EXPECT_EQ(systemMessages, std::vector<std::string>{});
+  EXPECT_EQ(reached, (std::vector<int32_t>{kModeMainMenu, kModeFlight, kModeHangar, kModeCatalog}));
+  const std::vector<std::string> listed = RoadFiles();
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<std::string> unlisted, unread;
+  std::set_difference(read.begin(), read.end(), listed.begin(), listed.end(), std::back_inserter(unlisted));
+  std::set_difference(listed.begin(), listed.end(), read.begin(), read.end(), std::back_inserter(unread));
+  EXPECT_EQ(unlisted, std::vector<std::string>{}) << "read, but not in tests/shell/DataSetRoadFiles.txt";
+  EXPECT_EQ(unread, std::vector<std::string>{}) << "in tests/shell/DataSetRoadFiles.txt, but not read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Top, DamagedDataFileTest, testing::ValuesIn(DamageCases("")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Bitmaps0, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 0, 2)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Bitmaps1, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 1, 2)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds0, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 0, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds1, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 1, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds2, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 2, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds3, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 3, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Geometry, DamagedDataFileTest, testing::ValuesIn(DamageCases("geo")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(People, DamagedDataFileTest, testing::ValuesIn(DamageCases("X")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Cities, DamagedDataFileTest, testing::ValuesIn(DamageCases("cities")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Videos, DamagedDataFileTest, testing::ValuesIn(DamageCases("smk")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Fonts, DamagedDataFileTest, testing::ValuesIn(DamageCases("fonts")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Tuning, DamagedDataFileTest, testing::ValuesIn(DamageCases("tweak")), DamageCaseName);
+
+}  // namespace
