@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Drovane/text/BitmapFont.h"
-#include "Drovane/BitmapFontFixture.h"
+#include "BitmapFontFixture.h"
 #include "Drovane/text/FontDescription.h"
 #include "platform/files/ProfileFile.h"
 

@@ -2,11 +2,11 @@
 
 #include "Drovane/app/Application.h"
 #include "Drovane/app/Comander.h"
-#include "Drovane/RecordingCommander.h"
+#include "RecordingCommander.h"
 #include "Drovane/app/WinWindow.h"
 #include "platform/window/Window.h"
 
-#include "Drovane/IdleApplication.h"
+#include "IdleApplication.h"
 
 using namespace platform;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Drovane/StringTableFixture.h"
 #include "Drovane/debug/SystemReport.h"
 #include "Drovane/debug/VersionInfo.h"
 #include "FakeProcessor.h"
 #include "StringIds.h"
-#include "StringTableFixture.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "Drovane/app/Application.h"
 #include "Drovane/app/MainWindow.h"
-#include "Drovane/RecordingCommander.h"
+#include "RecordingCommander.h"
 #include "platform/display/Display.h"
 #include "platform/window/MessageQueue.h"
 #include "platform/window/NativeWindow.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/window/Window.h"
 
-#include "Drovane/IdleApplication.h"
+#include "IdleApplication.h"
 
 using namespace platform;
 
