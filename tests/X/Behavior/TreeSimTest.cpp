@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PeopleTest.h"
-#include "TreeTestSupport.h"
+#include "X/PeopleTest.h"
+#include "X/TreeTestSupport.h"
 #include "game/city/CellRecords.h"
 
 namespace {

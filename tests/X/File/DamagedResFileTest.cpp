@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ResFileFixture.h"
 #include "X/File/ResFile.h"
+#include "X/ResFileFixture.h"
 
 namespace {
 

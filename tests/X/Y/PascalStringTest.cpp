@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "PeopleTest.h"
+#include "X/PeopleTest.h"
 #include "X/Y/ByteSwap.h"
 #include "X/Y/PascalString.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Drovane/files/FourCharCode.h"
-#include "ResFileFixture.h"
 #include "X/File/Array2D.h"
 #include "X/File/ArrayTable.h"
 #include "X/File/ResFile.h"
+#include "X/ResFileFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PeopleTest.h"
+#include "X/PeopleTest.h"
 #include "X/Y/PeopleRandom.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "PeopleTest.h"
 #include "X/File/FlatFile.h"
+#include "X/PeopleTest.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "BodyRasterFixture.h"
+#include "X/BodyRasterFixture.h"
 #include "X/Body/BodyDiscs.h"
 #include "X/Body/BodyNumbers.h"
 #include "X/Body/BodyLimbs.h"

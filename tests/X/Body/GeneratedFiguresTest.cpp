@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "BodyRasterFixture.h"
 #include "X/Body/BodyLists.h"
 #include "X/Body/FaceTable.h"
+#include "X/BodyRasterFixture.h"
 #include "X/Objects/person/PersonDraw.h"
 #include "X/Objects/pool/FigureParms.h"
 #include "peoplefiles/FigureCompiler.h"

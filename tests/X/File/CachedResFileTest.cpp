@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ResFileFixture.h"
 #include "X/File/CachedResFile.h"
+#include "X/ResFileFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <functional>
 
-#include "BodyFileFixture.h"
 #include "X/Body/DrawBody.h"
 #include "X/Body/FaceTable.h"
 #include "X/Body/FramePartTable.h"
+#include "X/BodyFileFixture.h"
 #include "X/File/ArrayTable.h"
 
 namespace {

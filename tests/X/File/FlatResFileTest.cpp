@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ResFileFixture.h"
 #include "X/File/ResFile.h"
+#include "X/ResFileFixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "ResFileFixture.h"
-#include "TreeTestSupport.h"
 #include "X/Behavior/BehaviorManager.h"
 #include "X/Behavior/BhavSwizzle.h"
 #include "X/Behavior/PeopleBehaviors.h"
+#include "X/ResFileFixture.h"
+#include "X/TreeTestSupport.h"
 #include "peoplefiles/TreeCompiler.h"
 
 namespace {

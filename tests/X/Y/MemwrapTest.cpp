@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "PeopleTest.h"
+#include "X/PeopleTest.h"
 
 namespace {
 

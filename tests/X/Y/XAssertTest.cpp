@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PeopleTest.h"
+#include "X/PeopleTest.h"
 #include "platform/window/MessageBox.h"
 
 namespace {
