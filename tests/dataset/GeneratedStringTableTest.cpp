@@ -11,7 +11,7 @@
 #include "citygen/CityRecipe.h"
 #include "game/career/CareerTable.h"
 #include "platform/system/Process.h"
-#include "screens/CommandAndKeyNames.h"
+#include "screens/options/CommandAndKeyNames.h"
 
 namespace {
 

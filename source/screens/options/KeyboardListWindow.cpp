@@ -11,7 +11,7 @@
 #include "StringIds.h"
 #include "game/GameCommandId.h"
 #include "platform/input/VirtualKeys.h"
-#include "screens/CommandAndKeyNames.h"
+#include "screens/options/CommandAndKeyNames.h"
 #include "screens/options/ControlsColors.h"
 #include "screens/dialogs/SoundPushButton.h"
 

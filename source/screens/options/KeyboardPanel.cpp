@@ -7,7 +7,7 @@
 #include "Drovane/text/Languages.h"
 #include "StringIds.h"
 #include "platform/input/VirtualKeys.h"
-#include "screens/CommandAndKeyNames.h"
+#include "screens/options/CommandAndKeyNames.h"
 #include "screens/options/ControlsPicture.h"
 
 using namespace platform;

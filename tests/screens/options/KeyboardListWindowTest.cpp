@@ -10,8 +10,8 @@
 #include "StringIds.h"
 #include "game/GameCommandId.h"
 #include "platform/input/VirtualKeys.h"
-#include "screens/CommandAndKeyNames.h"
 #include "screens/ScreensFixture.h"
+#include "screens/options/CommandAndKeyNames.h"
 
 using platform::Rect;
 
