@@ -1,7 +1,7 @@
 #pragma once
 #include "imagefiles/ControlImages.h"
 
-// The compass and radio panel's pictures, drawn to its layout (screens/CompassLayout.h).
+// The compass and radio panel's pictures, drawn to its layout (screens/cockpit/CompassLayout.h).
 // The panel "dash4.bmp": the station scale and the volume scale with their marker tracks
 // in the track colour, and the framed window the compass strip shows through.
 ControlImage CompassPanelImage();

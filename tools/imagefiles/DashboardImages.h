@@ -1,7 +1,7 @@
 #pragma once
 #include "imagefiles/ControlImages.h"
 
-// The dashboard's pictures, drawn to the dashboard's layout (screens/DashboardLayout.h).
+// The dashboard's pictures, drawn to the dashboard's layout (screens/cockpit/DashboardLayout.h).
 // The panel "dash6.bmp": a dark face with the fuel, altitude and airspeed dials whose
 // scales follow the needles' sweeps, the money window, the points bar's well, the lamp
 // sockets, the altitude digit's window and the spotlight's box with its four arrows.

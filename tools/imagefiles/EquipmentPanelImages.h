@@ -1,7 +1,7 @@
 #pragma once
 #include "imagefiles/ControlImages.h"
 
-// The equipment panels' pictures, drawn to their layout (screens/EquipmentPanelLayout.h).
+// The equipment panels' pictures, drawn to their layout (screens/cockpit/EquipmentPanelLayout.h).
 // "flap0.bmp" to "flap3.bmp": the bucket, megaphone, winch and tear-gas panels with their
 // buttons up; the bucket's water bar as an empty load shows it, the tear gas's ten pips
 // spent, since a panel draws these only when they change.

@@ -1,7 +1,7 @@
 #pragma once
 #include "imagefiles/ControlImages.h"
 
-// The passenger drawer's pictures, drawn to its layout (screens/PassengerSeatLayout.h).
+// The passenger drawer's pictures, drawn to its layout (screens/cockpit/PassengerSeatLayout.h).
 // "seatwin2.bmp": the drawer's face with four rows of five seat wells and the open and
 // close arrows at its top right.
 ControlImage SeatPanelImage();

@@ -1,7 +1,7 @@
 #pragma once
 #include "imagefiles/ControlImages.h"
 
-// The radar panel's pictures, drawn to its layout (screens/MapPanelLayout.h).
+// The radar panel's pictures, drawn to its layout (screens/cockpit/MapPanelLayout.h).
 // "dash5.bmp": the face with the frame round the radar map's place, six button sockets
 // and the mission name's box.
 ControlImage RadarPanelImage();
