@@ -108,6 +108,9 @@ protected:
   // needs it made in a certain way hands it over.
   void MakeApp(const char* commandLine = "-w", std::unique_ptr<App> made = nullptr) {
     StoreCommandLine(commandLine);
+    // The application keeps one memory pool for the process: the old one goes before the
+    // new one is made, so that each frees its own.
+    app.reset();
     app = made ? std::move(made) : std::make_unique<App>();
     app->Display().mDesktopMode = {1024, 768, 8};
     gpApplication = app.get();
