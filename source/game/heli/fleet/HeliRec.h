@@ -104,6 +104,7 @@ struct HeliRec {
   Fixedpoint slideRate = 0;
   Fixedpoint forwardRate = 0;
   Fixedpoint yawRate = 0;
+  bool turnKeyHeld = false;  // this tick; a held key stops the yaw rate's decay
   Fixedpoint verticalSpeed = 0;
   Fixedpoint actualSpeed = 0;  // the forward speed actually flown
   Fixedpoint actualSpeedChange = 0;  // in this tick

@@ -40,6 +40,7 @@ void ForwardControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
 void TurnControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
   const bool right = IsCommandActive(kCommandRotateRight);
   const bool left = IsCommandActive(kCommandRotateLeft);
+  heli.turnKeyHeld = right || left;
   if (right || left) {
     const Fixedpoint bank = FixMul(dt, model.bankAcceleration);
     const Fixedpoint yaw = FixMul(dt, FixMul(model.yawAcceleration, heli.liftMargin));
@@ -103,6 +104,7 @@ int32_t HeliControls(HeliRec& heli) {
   // The release and the tool action last one tick: a tick that reads no input has neither.
   heli.releaseWater = 0;
   heli.toolAction = kHeliToolNone;
+  heli.turnKeyHeld = false;
   const bool downed = heli.state == kHeliCrashing || heli.state == kHeliWrecked;
   if (downed) heli.winchCommand = kWinchNone;
   if (TakeLeaveRequest()) return 0;  // the player steps out

@@ -60,15 +60,25 @@ void LimitForwardAndBank(HeliRec& heli, const HeliModel& model) {
   heli.bankRate = Limit(heli.bankRate, std::abs(heli.forwardRate) + kBankOverForward);
 }
 
-void LimitSlideAndYaw(HeliRec& heli, const HeliModel& model) {
+void LimitSlide(HeliRec& heli, const HeliModel& model) {
   if (heli.flags & kHeliPlayerControl) heli.slideRate += gHeliBuffet[kBuffetSlide].jitter;
   heli.slideRate = Limit(heli.slideRate, model.maxSlide);
-  heli.yawRate += gHeliBuffet[kBuffetYaw].jitter;
-  heli.yawRate = Limit(heli.yawRate, model.maxYaw);
 }
 
-void Turn(HeliRec& heli, Fixedpoint dt) {
-  Fixedpoint heading = heli.headingAngle + FixMul(heli.yawRate, FixMul(dt, kHeadingDegreesPerSecond));
+// The buffet shakes this tick's turn but is not kept in the yaw rate. A held turn key
+// stops the rate's decay, so a kept shake would add up tick after tick into a spin either
+// way: in calm air, with a full bucket, held Left then turned the helicopter right about a
+// third of the time.
+void Turn(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
+  Fixedpoint turnRate;
+  if (heli.turnKeyHeld) {
+    heli.yawRate = Limit(heli.yawRate, model.maxYaw);
+    turnRate = Limit(heli.yawRate + gHeliBuffet[kBuffetYaw].jitter, model.maxYaw);
+  } else {
+    heli.yawRate = Limit(heli.yawRate + gHeliBuffet[kBuffetYaw].jitter, model.maxYaw);
+    turnRate = heli.yawRate;
+  }
+  Fixedpoint heading = heli.headingAngle + FixMul(turnRate, FixMul(dt, kHeadingDegreesPerSecond));
   while (heading >= kAngleFullTurn) heading -= kAngleFullTurn;
   while (heading < 0) heading += kAngleFullTurn;
   heli.headingAngle = heading;
@@ -88,8 +98,8 @@ void HeliLimits(HeliRec& heli) {
     heli.forwardRate = heli.bankRate = heli.slideRate = heli.yawRate = 0;
   } else {
     LimitForwardAndBank(heli, *model);
-    LimitSlideAndYaw(heli, *model);
-    Turn(heli, FrameStep);
+    LimitSlide(heli, *model);
+    Turn(heli, *model, FrameStep);
     if (std::abs(heli.slideRate) > std::abs(heli.bankRate)) heli.bankRate = heli.slideRate;
   }
   AnglesToMatrix(body->orientation, heli.headingAngle, heli.forwardRate, heli.bankRate);

@@ -1,12 +1,17 @@
+#include <random>
+
 #include "game/GameCommandId.h"
 #include "game/heli/HeliFlight.h"
 #include "game/heli/fleet/CheatFlags.h"
 #include "game/heli/fleet/HeliModel.h"
+#include "game/heli/flight/HeliBuffet.h"
+#include "game/heli/flight/HeliBuffetHistory.h"
 #include "game/heli/flight/HeliControls.h"
 #include "game/heli/flight/HeliFuel.h"
 #include "game/heli/flight/HeliLimits.h"
 #include "game/heli/flight/HeliTick.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/WorldStepClock.h"
 #include "game/world/WorldGlobals.h"
 #include "support/FixedUnits.h"
 
@@ -174,6 +179,39 @@ TEST_F(HeliFlight, YawTurnsTheHeadingAndWrapsItPastAFullTurn) {
   h.headingAngle = 0;
   HeliLimits(h);
   EXPECT_EQ(h.headingAngle, Whole(3600) - 491550);
+}
+
+// In calm air, with a full bucket (the least lift, so the slowest turn), a turn key held for
+// 3 s turns the helicopter its own way by about the same amount in every random state:
+// the calm buffet shakes the turn but does not add up into a spin either way.
+TEST_F(HeliFlight, AHeldTurnKeyTurnsItsOwnWayInCalmAirWithAFullBucket) {
+  constexpr int32_t kTrainer = 4;
+  constexpr int kTicks = 37;  // 3 s of 80 ms steps
+  FrameStep = kWorldStep;
+  for (const int32_t key : {kCommandRotateLeft, kCommandRotateRight}) {
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+      HeliRec& h = Heli(kTrainer);
+      h.state = kHeliFlying;
+      h.heightAboveGround = Whole(200);
+      h.water = gHeliModels[kTrainer].waterCapacity;
+      h.liftMargin = HeliLiftMargin(h);
+      h.headingAngle = Whole(1800);
+      ClearHeliBuffet();
+      std::mt19937 draws(seed);
+      for (int i = 0; i < kTicks * 6; ++i) random.values.push_back(static_cast<int32_t>(draws() & 0x7fff));
+      commands.Clear();
+      commands.held[static_cast<size_t>(key)] = 1;
+      for (int tick = 0; tick < kTicks; ++tick) {
+        HeliControls(h);
+        HeliBuffet(h);
+        HeliLimits(h);
+      }
+      const double degrees = (h.headingAngle - Whole(1800)) / 65536.0 / 10.0;
+      const double ownWay = key == kCommandRotateRight ? degrees : -degrees;
+      EXPECT_GT(ownWay, 4.0) << "key " << key << " seed " << seed;
+      EXPECT_LT(ownWay, 11.0) << "key " << key << " seed " << seed;
+    }
+  }
 }
 
 TEST_F(HeliFlight, ForwardIsLimitedByTheViewAndRisesNearTheGround) {
