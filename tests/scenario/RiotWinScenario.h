@@ -62,22 +62,48 @@ protected:
     }
     return best;
   }
-  // The keys of one step's keeping a grenade's range off the point and facing it.
+  // The keys of one step's keeping a grenade's range off the point and facing it. Far from
+  // that range it flies to the stand-off point and there turns to face the point; near it,
+  // it keeps the nose on the point and only moves along it: after each grenade the crowd
+  // runs, and flying round to a stand-off point just behind and turning back to the crowd
+  // would take two slow half turns of the Trainer for a few units of way.
   void HoldOffFacing(const Vec3& point) {
+    constexpr double kNearTheRange = 80.0;
     const Vec3 at = HeliPosition();
     const double range = GrenadeRange(Units(at.y - point.y));
     const double tx = Units(WrappedWay(at.x, point.x)), tz = Units(WrappedWay(at.z, point.z));
     const double away = std::hypot(tx, tz);
+    const double error = HeadingError(tx, tz);
+    if (std::abs(away - range) < kNearTheRange) {
+      KeepTheRangeFacing(error, away - range);
+      return;
+    }
     // The stand-off point on the way from the point to the helicopter.
     const double back = away > 1.0 ? (away - range) / away : 0.0;
     const bool there = SteerToward(at.x + static_cast<Fixedpoint>(tx * back * kUnit),
                                    at.z + static_cast<Fixedpoint>(tz * back * kUnit), 8 * kFixedOne);
     // There, it turns on the spot to face the point.
-    constexpr double kAimRadians = 0.04;
-    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
-    const double error = std::atan2(hx * tz - hz * tx, hx * tx + hz * tz);  // > 0: the point lies left
-    if (there && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
+    if (there && std::abs(error) > kFacingRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
   }
+  // The angle from the nose to the way (tx, tz) over the ground; > 0: the way lies left.
+  double HeadingError(double tx, double tz) {
+    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
+    return std::atan2(hx * tz - hz * tx, hx * tx + hz * tz);
+  }
+  // Turns to face the point while moving along the nose toward the range, `beyond` units
+  // off it (> 0: too far), slower as it comes near.
+  void KeepTheRangeFacing(double error, double beyond) {
+    constexpr double kSpeedPerUnitOff = 0.4;  // units a second, for each unit off the range
+    constexpr double kSpeedSlack = 3.0;
+    const HeliRec& heli = Heli();
+    const double ahead = (Units(heli.stepX) * Units(heli.heading.x) + Units(heli.stepZ) * Units(heli.heading.z)) / kStepSeconds;
+    const double wanted = beyond * kSpeedPerUnitOff;
+    for (int32_t command : {kCommandRotateLeft, kCommandRotateRight, kCommandMoveForward, kCommandMoveBackward}) Release(command);
+    if (std::abs(error) > kFacingRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
+    if (ahead > wanted + kSpeedSlack) Hold(kCommandMoveBackward);
+    if (ahead < wanted - kSpeedSlack) Hold(kCommandMoveForward);
+  }
+  static constexpr double kFacingRadians = 0.04;
   // How far ahead a grenade launched level comes down from the height (see GrenadeFall).
   static double GrenadeRange(double height) {
     double ahead = 0.0, down = 0.0;
