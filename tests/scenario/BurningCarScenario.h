@@ -84,14 +84,14 @@ protected:
     return id;
   }
 
-  // From the start the player flies with the bucket lowered to the water, fills it, and
-  // empties it on the burning car.
+  // From the start the player flies with the bucket lowered to the water, fills an eighth of
+  // it, and empties it on the burning car.
   void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
     ASSERT_NE(BurningCarOf(id), nullptr);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_TRUE(FlyToHeight(kFireCruise));
     ASSERT_NO_FATAL_FAILURE(LowerBucket());
-    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY));
+    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY, kCarShare));
     ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
     const Vec3 car = BurningCarOf(id)->dyObj.position;
     ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
@@ -99,6 +99,10 @@ protected:
   }
 
   static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
+  // Any water that reaches a burning car puts it out, and the car burns out 120 s after it
+  // caught fire: an eighth of a bucket fills sooner and leaves the Trainer light, quicker to
+  // climb away from the water and to turn toward the car.
+  static constexpr double kCarShare = 0.125;
 };
 
 }  // namespace burning_car_scenario

@@ -64,8 +64,8 @@ void MissionPlays::StowTheBucket() {
   ASSERT_TRUE(stowed) << "the bucket wound up";
 }
 
-void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
-  ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
+void MissionPlays::FillBucket(int32_t waterX, int32_t waterY, double share) {
+  ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, share));
   ASSERT_TRUE(FlyToHeight(kFireCruise));
 }
 
@@ -100,9 +100,9 @@ void MissionPlays::MindTheNose(Fixedpoint x, Fixedpoint z) {
   }
 }
 
-void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY) {
+void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY, double share) {
   ASSERT_TRUE(FlyHighOverWater(waterX, waterY)) << "reached the water, " << HeliSummary();
-  const int32_t load = FindHeliModel(Heli().model)->waterCapacity / 2;
+  const int32_t load = static_cast<int32_t>(FindHeliModel(Heli().model)->waterCapacity * share);
   // Down towards the water, slower as the bucket nears it, and held still while the bucket
   // under the surface fills: a full bucket's weight would sink the helicopter onto the water.
   constexpr double kSinkPerUnitLeft = 1.5;  // units a second, for each unit the bucket hangs above the water
