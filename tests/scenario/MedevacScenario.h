@@ -91,6 +91,7 @@ protected:
     constexpr double kSlowingPerUnitLeft = 0.3;
     constexpr double kOverTheMiddle = 6.0;  // units from the roof's middle
     constexpr double kHandsOffAbove = 4.0;  // units above the roof
+    constexpr double kStill = 4.0;  // units a second, well inside the touchdown's limits
     bool landed = false;
     for (const int64_t end = Deadline(seconds); StepsPlayed() < end && !landed;) {
       const double left = Units(HeliPosition().y - Heli().topHeight);
@@ -106,8 +107,13 @@ protected:
       else
         SteerToward(x, z, 2 * kFixedOne);
       const bool overTheMiddle = handsOff || fromTheMiddle < kOverTheMiddle;
+      // The last units down only while it hangs still: one still moving when it meets the
+      // roof strikes it.
+      const bool still = std::abs(Units(Heli().actualSpeed)) < kStill && std::abs(Units(Heli().forwardRate)) < kStill &&
+                         std::abs(Units(Heli().slideRate)) < kStill;
+      const bool mayGoDown = overTheMiddle && (still || left >= kHandsOffAbove);
       Release(kCommandDecreaseAltitude);
-      if (overTheMiddle && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCommandDecreaseAltitude);
+      if (mayGoDown && -Units(Heli().verticalSpeed) < wanted - 2.0) Hold(kCommandDecreaseAltitude);
       Step();
       landed = Heli().state == kHeliLanded;
     }
@@ -115,10 +121,11 @@ protected:
     return landed;
   }
   // Landed near them, the player carries each of the hurt aboard in turn, stepping out again
-  // after each (the one put aboard last leaves the player in it), and boards.
+  // after each (the one put aboard last leaves the player in it), and boards. The walk with
+  // one may take another aboard too: the player carries on while anyone still waits.
   void CarryThemAllAboard(int32_t missionId, int32_t people) {
     const auto heliAt = [&] { return HeliBody(Heli())->position; };
-    for (int32_t carried = 0; carried < people; ++carried) {
+    for (int32_t carried = 0; carried < people && !Waiting(missionId).empty(); ++carried) {
       SCOPED_TRACE(testing::Message() << "person " << carried);
       DeclineCheckup();
       ASSERT_NO_FATAL_FAILURE(CarryOneAboard(missionId));
