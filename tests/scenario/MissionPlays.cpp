@@ -64,13 +64,15 @@ void MissionPlays::StowTheBucket() {
   ASSERT_TRUE(stowed) << "the bucket wound up";
 }
 
-void MissionPlays::FillBucket(int32_t waterX, int32_t waterY, double share) {
-  ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, share));
+void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
+  ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
   ASSERT_TRUE(FlyToHeight(kFireCruise));
 }
 
 bool MissionPlays::FlyHighOverWater(int32_t waterX, int32_t waterY) {
-  constexpr Fixedpoint kNear = 16 * kFixedOne;
+  // Near enough for the bucket to go down: the filling holds it over the tile's middle. A
+  // stricter arrival swung back and forth past the middle under the brake for many seconds.
+  constexpr Fixedpoint kNear = 24 * kFixedOne;
   constexpr double kLimitSeconds = 300;
   const Fixedpoint high = HighOverTheWay(waterX, waterY, kFireCruise);
   if (HeliPosition().y - Heli().topHeight < high && !FlyToHeight(high, kLimitSeconds)) return false;

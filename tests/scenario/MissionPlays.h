@@ -30,11 +30,9 @@ protected:
   // A bucket left hanging from an earlier mission wound up again: the winch lets the
   // harness down only while the bucket is stowed.
   void StowTheBucket();
-  // Over the water with the bucket below its surface until it holds the share of its capacity
-  // (half by default: a full one leaves the Trainer too little lift to climb away), then up
-  // again.
-  static constexpr double kHalfFull = 0.5;
-  void FillBucket(int32_t waterX, int32_t waterY, double share = kHalfFull);
+  // Over the water with the bucket below its surface until it is half full (a full one
+  // leaves the Trainer too little lift to climb away), then up again.
+  void FillBucket(int32_t waterX, int32_t waterY);
   // Up above everything on the way (never down where it stands: over the flames it would sink
   // into their heat), then over the water as FlyToTile does, minding the nose
   // (MindTheNose): a fast way in swings past the water and back at long looks; whether it
@@ -45,7 +43,9 @@ protected:
   // allows, the brake stays on; once the nose is up, it comes off, so the helicopter slows to
   // the point instead of braking on into a flight backward.
   void MindTheNose(Fixedpoint x, Fixedpoint z);
-  // FillBucket, left hanging low over the water.
+  // FillBucket, left hanging low over the water; the bucket filled to the share of its
+  // capacity.
+  static constexpr double kHalfFull = 0.5;
   void FillBucketAtWater(int32_t waterX, int32_t waterY, double share = kHalfFull);
   // One look's climb or descent key toward the height over the roofs: the helicopter rises
   // or sinks at a rate that falls with the height left, so that it comes to hang at the
