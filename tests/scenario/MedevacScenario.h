@@ -48,7 +48,10 @@ protected:
     BoardAt(padX, padY);
   }
   // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
-  // and back carrying it until it is put aboard.
+  // and back carrying it until it is put aboard. The walk out is noted as it goes, and the
+  // way back is the way out walked backward: a way that led there leads back, however narrow.
+  // Held up on the way back (a car stopped between, a wall behind), the player backs off
+  // and walks the way afresh from there.
   void CarryOneAboard(int32_t missionId) {
     Press(kCommandLeaveHeli);
     PlayFor(0.3);
@@ -57,17 +60,20 @@ protected:
     ASSERT_FALSE(waiting.empty());
     YObject& hurt = *waiting.front();
     const dyobj* heli = HeliBody(Heli());
-    ASSERT_TRUE(WalkByTheLevelWay([&] { return hurt.object.position; }, [&] { return hurt.master == &TheAvatar()->object; },
-                                  false))
+    std::vector<Vec3> wayOut;
+    const auto pickedUp = [&] {
+      NoteOnTheWay(wayOut, TheAvatar()->object.position);
+      return hurt.master == &TheAvatar()->object;
+    };
+    ASSERT_TRUE(WalkByTheLevelWay([&] { return hurt.object.position; }, pickedUp, false))
         << "picked up; the player at " << OnFootSummary() << ", the hurt in cell ("
         << CellXOfPoint(hurt.object.position.x) << ", " << CellYOfPoint(hurt.object.position.z) << ") at ("
         << Units(hurt.object.position.x) << ", " << Units(hurt.object.position.y) << ", "
         << Units(hurt.object.position.z) << ")";
-    // Held up on the way back (a car stopped between, a wall behind), the player backs off
-    // and walks the way afresh from there.
+    const auto heliAt = [&] { return heli->position; };
     const auto aboard = [&] { return hurt.master == heli; };
-    ASSERT_TRUE(WalkByTheLevelWay([&] { return heli->position; }, aboard, true) ||
-                (BackOff() && WalkByTheLevelWay([&] { return heli->position; }, aboard, true)))
+    ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkByTheLevelWay(heliAt, aboard, true) ||
+                (BackOff() && WalkByTheLevelWay(heliAt, aboard, true)))
         << "put aboard; the player at " << OnFootSummary();
   }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.

@@ -287,57 +287,6 @@ protected:
     PlayFor(0.4);
     DeclineCheckup();
   }
-  // Notes the place on the way, a pace past the last noted; back where the way already
-  // went, the loop since is left out.
-  static void NoteOnTheWay(std::vector<Vec3>& way, const Vec3& at) {
-    constexpr double kPace = 2.0;
-    const auto near = [&](const Vec3& place) {
-      return std::hypot(Units(WrappedWay(at.x, place.x)), Units(WrappedWay(at.z, place.z))) < kPace;
-    };
-    const auto again = std::find_if(way.begin(), way.end(), near);
-    if (again != way.end()) way.erase(again + 1, way.end());
-    else way.push_back(at);
-  }
-  // Back over the places of the way out, last first, then into the helicopter, until the
-  // test holds: where the player walked in, the player walks out again, however narrow the
-  // alley.
-  // Held up on the way (someone, or a car, stopped on it), the player walks round as
-  // WalkUntil walks; false when still held up.
-  bool WalkBack(const std::vector<Vec3>& wayOut, const std::function<Vec3()>& aim, const std::function<bool()>& test) {
-    constexpr double kReach = 2.5;
-    constexpr double kSecondsRound = 5;
-    for (auto place = wayOut.rbegin(); place != wayOut.rend() && !test(); ++place) {
-      const Vec3 to = *place;
-      const auto reached = [&] {
-        const Vec3 at = TheAvatar()->object.position;
-        return test() || std::hypot(Units(WrappedWay(at.x, to.x)), Units(WrappedWay(at.z, to.z))) < kReach;
-      };
-      if (!WalkCloselyTo(to, reached) && !WalkUntil([to] { return to; }, reached, true, kSecondsRound)) return false;
-    }
-    return test() || WalkUntil(aim, test, true);
-  }
-  // Toward the point, walking only while facing it closely (a narrow way leaves no room for
-  // the wide curve of a turn walked at full pace), until the test holds; false when held up
-  // a second, or not there in time.
-  bool WalkCloselyTo(const Vec3& point, const std::function<bool()>& test) {
-    constexpr double kWalkRadians = 0.3;
-    constexpr double kHeldSeconds = 1;
-    constexpr double kSeconds = 6;
-    constexpr double kMoved = 1.0;
-    Vec3 last = TheAvatar()->object.position;
-    bool held = false;
-    for (int64_t stuckAt = Deadline(kHeldSeconds), end = Deadline(kSeconds); StepsPlayed() < end && !(held = test());) {
-      const Vec3 at = TheAvatar()->object.position;
-      const bool moved = std::hypot(Units(WrappedWay(at.x, last.x)), Units(WrappedWay(at.z, last.z))) > kMoved;
-      // Turning on the spot is not being held up.
-      if (moved || app->GetCommandState(kCommandMoveForward) == 0) last = at, stuckAt = Deadline(kHeldSeconds);
-      if (StepsPlayed() > stuckAt) break;
-      StepToward(point.x, point.z, 0, kWalkRadians);
-      Step();
-    }
-    ReleaseAll();
-    return held;
-  }
   // The middle of the roof of the hospital nearest the point.
   static bool NearestHospitalRoof(const Vec3& from, Vec3& roof) {
     int64_t best = INT64_MAX;
