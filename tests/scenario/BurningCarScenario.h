@@ -85,17 +85,25 @@ protected:
   }
 
   // From the start the player flies with the bucket lowered to the water, fills an eighth of
-  // it, and empties it on the burning car.
+  // it, climbs clear of the roofs on the way and empties it on the burning car.
   void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
     ASSERT_NE(BurningCarOf(id), nullptr);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_TRUE(FlyToHeight(kFireCruise));
     ASSERT_NO_FATAL_FAILURE(LowerBucket());
-    ASSERT_NO_FATAL_FAILURE(FillBucket(waterX, waterY, kCarShare));
+    ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, kCarShare));
     ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
     const Vec3 car = BurningCarOf(id)->dyObj.position;
+    ASSERT_TRUE(FlyToHeight(OverTheWayToTheCar(car))) << HeliSummary();
     ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
     DropOnCar(id);
+  }
+
+  // Up from the water only as high as the bucket needs to hang clear of the tallest roofs
+  // on the way to the car: the lower it flies, the less it has to come down over the car.
+  Fixedpoint OverTheWayToTheCar(const Vec3& car) {
+    constexpr Fixedpoint kBucketBelow = 40 * kFixedOne;  // the rope's length
+    return HighOverTheWay(CellXOfPoint(car.x), CellYOfPoint(car.z), kOverTheCar) + kBucketBelow;
   }
 
   static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
