@@ -6,10 +6,12 @@
 
 namespace plane_crash_scenario {
 
-// The airliner's crash, watched from over the west of the city: the airliner is placed
-// around the viewer, and from there it dives onto a street, clear of the buildings that
-// would take its crash over as a fire. It dives from wherever it flies when its crash is
-// called, ahead of where the player looks: the crash is called once the player watches.
+// The airliner's crash, watched from over the south-east of the wide open ground in the
+// city's west: the airliner is placed around the viewer heading for it, and dives from
+// wherever it flies when its crash is called, some tiles past the viewer: the crash is called
+// once the player watches. Seen from here its dive ends on open ground or a street, clear of
+// the buildings that would take its crash over as a fire, and more than a few tiles from the
+// hospital east of that ground, whose paramedic would treat the hurt.
 class PlaneCrashScenario : public crash_scenario::CrashScenario {
 protected:
   void SeeThePlaneComeDown() {
@@ -19,8 +21,8 @@ protected:
     ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(nullptr));
   }
 
-  static constexpr int32_t kWatchX = 40;
-  static constexpr int32_t kWatchY = 40;
+  static constexpr int32_t kWatchX = 28;
+  static constexpr int32_t kWatchY = 31;
 };
 
 // The airliner comes down on a street where the player sees it; its hurt lie by the wreck.
