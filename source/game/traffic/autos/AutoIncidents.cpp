@@ -28,9 +28,12 @@ int32_t StartIncident(int32_t missionId, IncidentTile& tile, CanTake canTake, Se
 
 }  // namespace
 
+// Never a car stalled in a jam: set burning it would leave the jam, which would then wait
+// without a car for others to join until its time was up. The jam's start takes the first
+// car it can as well, so that is the car this start would take first.
 int32_t P3StartBurningCar(int32_t missionId, IncidentTile& tile) {
   return StartIncident(
-      missionId, tile, [](const Auto& vehicle) { return !(vehicle.flags & kAutoBurning); },
+      missionId, tile, [](const Auto& vehicle) { return !(vehicle.flags & (kAutoBurning | kAutoJammed)); },
       [](Auto& vehicle, int32_t mission) { vehicle.SetBurning(mission); });
 }
 

@@ -277,6 +277,26 @@ TEST_F(AutoIncidents, AJammedCarSetBurningLeavesItsJam) {
   EXPECT_EQ(Car(0).missionId, kMission + 1);
 }
 
+// The burning car is not a car stalled in a jam: both starts take the first car they can, so
+// the fire took the jam's own car, and the jam, left without it, waited for cars that never
+// joined until its time was up.
+TEST_F(AutoIncidents, TheBurningCarStartPassesOverAJammedCar) {
+  StartGrid();
+  Place(Car(0), 40, 45, 0);
+  Place(Car(1), 40, 35, 0);
+  IncidentTile tile;
+  ASSERT_EQ(P3StartTrafficJam(kMission, tile), 1);
+  ASSERT_TRUE(Car(0).flags & kAutoJammed);
+  ASSERT_EQ(P3StartBurningCar(kMission + 1, tile), 1);
+  EXPECT_TRUE(Car(0).flags & kAutoJammed);
+  EXPECT_FALSE(Car(0).flags & kAutoBurning);
+  EXPECT_EQ(Car(0).missionId, kMission);
+  EXPECT_TRUE(Car(1).flags & kAutoBurning);
+  EXPECT_EQ(Car(1).missionId, kMission + 1);
+  EXPECT_EQ(tile.x, Car(1).PositionTile().x);
+  EXPECT_EQ(tile.y, Car(1).PositionTile().y);
+}
+
 // Only dousing cleared the object's burning bit: a car placed again after its explosion
 // stayed a burning object for the fire truck.
 TEST_F(AutoIncidents, ACarPlacedAgainAfterItsExplosionIsNoBurningObject) {
