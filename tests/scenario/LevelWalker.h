@@ -21,13 +21,13 @@ protected:
 
   // Straight there as WalkUntil walks; held up (a raised block between them and where they
   // go, as a player sees it), over level ground by its corners (through a gap in the block),
-  // then on as WalkUntil walks. Corners close by
-  // the parked helicopter are left out: WalkUntil first steps clear of it on its own, and a
-  // way back toward it would board it.
+  // then on as WalkUntil walks. Corners close by the parked helicopter are left out:
+  // WalkUntil first steps clear of it on its own, and a way back toward it would board it.
   bool WalkByTheLevelWay(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli) {
     constexpr double kCornerReach = 3.0;
     constexpr double kSecondsToACorner = 30;
     constexpr double kSecondsStraight = 45;
+    constexpr int32_t kPlans = 3;
     if (WalkUntil(aim, test, intoHeli, kSecondsStraight)) return true;
     // Turned about by a step in the way, the walk may have ended back aboard: out again.
     if (!intoHeli && gCameraMode != CMODE_PERSON) {
@@ -36,22 +36,30 @@ protected:
       PlayFor(0.3);
       if (gCameraMode != CMODE_PERSON) return false;
     }
-    const Vec3 from = TheAvatar()->object.position;
     const dyobj& heli = *HeliBody(Heli());
     const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
     const double climb = TheAvatar()->Attr(kAttrClimbLimit);
-    std::vector<Vec3> corners = LevelWay(from, aim(), climb, heli.position, keepOff);
-    // No wide way: along an alley between two buildings, close by their walls.
-    if (corners.empty()) corners = LevelWay(from, aim(), climb, heli.position, keepOff, kAlleyClearance);
-    for (size_t i = 0; i + 1 < corners.size() && !test(); ++i) {
-      const Vec3 corner = corners[i];
-      if (std::hypot(Units(WrappedWay(heli.position.x, corner.x)), Units(WrappedWay(heli.position.z, corner.z))) < keepOff)
-        continue;
-      const auto reached = [&] {
-        const Vec3 at = TheAvatar()->object.position;
-        return test() || std::hypot(Units(WrappedWay(at.x, corner.x)), Units(WrappedWay(at.z, corner.z))) < kCornerReach;
-      };
-      WalkUntil([corner] { return corner; }, reached, intoHeli, kSecondsToACorner);
+    // Held up short of a corner (someone walking the same narrow way ahead), the player has
+    // strayed from the way: the next corner may lie behind a block from there, so the way is
+    // planned afresh from where the player stands.
+    for (int32_t plan = 0; plan < kPlans && !test(); ++plan) {
+      const Vec3 from = TheAvatar()->object.position;
+      std::vector<Vec3> corners = LevelWay(from, aim(), climb, heli.position, keepOff);
+      // No wide way: along an alley between two buildings, close by their walls.
+      if (corners.empty()) corners = LevelWay(from, aim(), climb, heli.position, keepOff, kAlleyClearance);
+      bool onTheWay = true;
+      for (size_t i = 0; i + 1 < corners.size() && onTheWay && !test(); ++i) {
+        const Vec3 corner = corners[i];
+        if (std::hypot(Units(WrappedWay(heli.position.x, corner.x)), Units(WrappedWay(heli.position.z, corner.z))) <
+            keepOff)
+          continue;
+        const auto reached = [&] {
+          const Vec3 at = TheAvatar()->object.position;
+          return test() || std::hypot(Units(WrappedWay(at.x, corner.x)), Units(WrappedWay(at.z, corner.z))) < kCornerReach;
+        };
+        onTheWay = WalkUntil([corner] { return corner; }, reached, intoHeli, kSecondsToACorner);
+      }
+      if (onTheWay) break;
     }
     return WalkUntil(aim, test, intoHeli);
   }
