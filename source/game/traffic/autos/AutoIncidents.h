@@ -11,8 +11,8 @@ struct IncidentTile {
   int32_t y = 0;
 };
 
-// Sets the first placed auto (slot order) off the highways that can burn and is not stalled
-// in a jam burning for the mission and gives its tile; 1, or 0 (nothing changed) when no
+// Sets burning for the mission the first placed auto (slot order) off the highways that can
+// burn and is not stalled in a jam, and gives its tile; 1, or 0 (nothing changed) when no
 // auto can be set burning.
 int32_t P3StartBurningCar(int32_t missionId, IncidentTile& tile);
 // The same with the first placed auto that can be jammed.
