@@ -7,12 +7,16 @@
 namespace {
 
 constexpr int32_t kRiotKind = 3;
+constexpr int32_t kMedevacKind = 4;
 
-// Only those who stand about with nothing tied to the spot they stand on make way.
+// Those who stand about with nothing tied to the spot they stand on make way, and so do those
+// who wait in the road for the helicopter: the step to the kerb keeps them on their tile, and
+// two of them in the lanes on either side of a service vehicle would hold it there until
+// their mission ended.
 bool MakesWay(const PersonRecord& person) {
   if (!person.IsAwake() || person.IsAvatar() || person.master) return false;
   const int32_t kind = person.Attr(kAttrMissionKind);
-  return kind == kAmbientKind || kind == kRiotKind;
+  return kind == kAmbientKind || kind == kRiotKind || kind == kMedevacKind || kind == kTransportKind;
 }
 
 }  // namespace

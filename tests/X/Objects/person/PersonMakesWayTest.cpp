@@ -15,9 +15,9 @@ class PersonMakesWayTest : public PeopleWorld {
   }
 };
 
-// A passer-by or a rioter steps aside for a waiting vehicle; the hurt, those waiting at their
-// spot to be picked up, crews at work, a rider and the player's own person stay put.
-TEST_F(PersonMakesWayTest, OnlyThoseFreeToLeaveTheirSpotStepAside) {
+// A passer-by, a rioter and those waiting in the road for the helicopter step aside for a
+// waiting vehicle; crews at work, a rider and the player's own person stay put.
+TEST_F(PersonMakesWayTest, PassersByRiotersAndThoseWaitingForTheHelicopterStepAside) {
   dyobj ridden;
   struct Case {
     const char* who;
@@ -30,9 +30,9 @@ TEST_F(PersonMakesWayTest, OnlyThoseFreeToLeaveTheirSpotStepAside) {
       {"passer-by", kAmbientKind, 1, false, false, true},
       {"rioter", 3, 1, false, false, true},
       {"asleep", kAmbientKind, 0, false, false, false},
-      {"medevac victim", 4, 1, false, false, false},
+      {"medevac victim", 4, 1, false, false, true},
       {"paramedic", kParamedicKind, 1, false, false, false},
-      {"transport passenger", kTransportKind, 1, false, false, false},
+      {"transport passenger", kTransportKind, 1, false, false, true},
       {"firefighter", 9, 1, false, false, false},
       {"rider", kAmbientKind, 1, true, false, false},
       {"player", kAmbientKind, 1, false, true, false},
