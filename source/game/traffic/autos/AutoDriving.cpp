@@ -1,4 +1,6 @@
 // One frame of an auto's driving along the lanes of the road tiles.
+#include <algorithm>
+
 #include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
@@ -28,6 +30,8 @@ constexpr Fixedpoint kPersonWait = 60 * kFixedOne;
 // level crossing: after half a minute the car turns back, so that no queue stands for good.
 constexpr Fixedpoint kHeldWait = 30 * kFixedOne;
 constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
+// A service vehicle's time held counts on through a queue's short creeps forward.
+constexpr Fixedpoint kClearSpell = 5 * kFixedOne;
 constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
 constexpr int32_t kSoundTurn = 49;
 constexpr int32_t kStraightCrossing = 10;
@@ -88,6 +92,8 @@ void Auto::Drive() {
   const int32_t code = LookAhead(travel, blocker);
   if (code != kWayClear) {
     waitTime += FrameStep;
+    if (code == kPersonAhead || code == kAutoAhead) heldTime += FrameStep;
+    clearTime = 0;
     // A service vehicle's siren asks the person in its way to clear the lane once the horn's
     // wait is over; one who may not leave its spot holds it until the give-up rule. Other
     // cars leave the people be: a riot stands in the road, and its people keep their places.
@@ -100,6 +106,8 @@ void Auto::Drive() {
     if (flags & kAutoMissionCar) MakeWay();
   }
   waitTime = 0;
+  clearTime += FrameStep;
+  if (clearTime > kClearSpell) heldTime = 0;
   if (flags & kAutoHighway) {
     HighwayStep(travel);
     return;
@@ -116,14 +124,17 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
       return false;
     }
   }
-  // A person who stays in the road (one lying hurt in it), or a car that does not move on (a
+  // A person who stays in the road (a crew at work in it), or a car that does not move on (a
   // jam, a burning car, another service vehicle facing it in a junction, a queue standing on
   // or beyond a level crossing), would hold a service vehicle for good: after half a minute it
-  // turns back and takes another way. The train itself is waited out.
+  // turns back and takes another way. Creeping up a queue that drains one car each half
+  // minute does not start its half minute afresh. The train itself is waited out.
   const bool queueAtCrossing = code == kCrossingClosed && blocker != nullptr;
   const bool heldForGood = code == kPersonAhead || code == kAutoAhead || queueAtCrossing;
   if (heldForGood && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
-    if (waitTime <= kHeldWait) return false;
+    if (std::max(waitTime, heldTime) <= kHeldWait) return false;
+    heldTime = 0;
+    if (StopsWhereHeld()) return false;
     const RoadGoal heldOn = goal;
     TurnAround();
     TurnedBack(heldOn);

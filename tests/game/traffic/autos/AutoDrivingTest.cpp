@@ -234,6 +234,25 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ServiceVehicleHeld,
                                          HeldCase{"BurningCar", 0, kAutoBurning}, HeldCase{"StandingCar", 0, 0}),
                          [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
 
+// Creeping up a queue that drains one car each half minute does not start the service
+// vehicle's half minute afresh: held twenty seconds, a second's creep, and ten more held turn
+// it back.
+TEST_F(AutoDriving, AServiceVehicleCreepingUpAQueueTurnsBackAfterHalfAMinuteHeldInAll) {
+  Place(Car(0), 40, 33, 2);
+  Auto& car = Car(0);
+  car.model = kModelPoliceCar;
+  ViewFrom(40, 33);
+  Auto& ahead = CarAhead(0);
+  Run(car, 20 * 30);
+  ahead.Unplace();
+  Run(car, 30);
+  ASSERT_EQ(car.goal.heading, 2);
+  ASSERT_EQ(car.waitTime, 0) << "crept on";
+  CarAhead(0);
+  Run(car, 11 * 30);
+  EXPECT_EQ(car.goal.heading, 0) << "turned back";
+}
+
 // A person standing in a service vehicle's lane is asked, once the horn's wait is over, to
 // step toward the kerb on the vehicle's right; one who takes the steps clears the lane and the
 // vehicle drives on long before it would give up. Another car never asks.
