@@ -83,6 +83,21 @@ TEST_P(SceneKerb, WithNoFreePlaceNearItComesRoundTheBlockUntilOneIsFree) {
   EXPECT_TRUE(assertions.empty());
 }
 
+// A jam shuts the scene's road from its only way in: the vehicle turns back once for another
+// way, and held there again, stops within two tiles of the scene for its crew to walk on.
+TEST_P(SceneKerb, HeldNearItsSceneASecondTimeItStopsThere) {
+  StartWithStations();
+  Auto& jammed = Car(0);
+  Place(jammed, kSceneX - 1, kSceneY, 1);
+  jammed.flags |= kAutoJammed;
+  ASSERT_TRUE(Send());
+  EmergencyVehicle& car = Vehicle();
+  ASSERT_TRUE(RunUntil(car, 240 * kFramesPerSecond, [&] { return car.speedState != kStateToScene; }));
+  EXPECT_LE(TilesFromScene(), 2);
+  EXPECT_EQ(car.heldNearScene, 2);
+  EXPECT_TRUE(assertions.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SceneKerb, testing::Values(kKindAmbulance, kKindPoliceCar),
                          [](const testing::TestParamInfo<ServiceKind>& info) {
                            return std::string(info.param == kKindAmbulance ? "Ambulance" : "PoliceCar");
