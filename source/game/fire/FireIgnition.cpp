@@ -1,6 +1,7 @@
 #include "game/fire/FireIgnition.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
@@ -50,6 +51,18 @@ Fixedpoint RandomWallOffset() {
   return (roll % (2 * spread + 1) - spread) * kFixedOne;
 }
 
+// The sides whose faces are open, in the usual turn, so that flames go where a truck and a
+// helicopter's jet can reach them; all four when the building is closed in on every side.
+int32_t SidesToBurn(const cell_info& cell, const Body* wall, std::array<uint32_t, 4>& sides) {
+  int32_t count = 0;
+  for (const uint32_t side : kSidesInTurn) {
+    if (WallFaceIsOpen(cell, wall, side)) sides[static_cast<size_t>(count++)] = side;
+  }
+  if (count > 0) return count;
+  std::copy(std::begin(kSidesInTurn), std::end(kSidesInTurn), sides.begin());
+  return 4;
+}
+
 }  // namespace
 
 bool IsFlammableTile(int32_t x, int32_t y) {
@@ -92,9 +105,11 @@ int32_t IgniteBuilding(BurningCell* entry, int32_t cellX, int32_t cellY, int32_t
   if (!entry || (entry->cell && entry->cell != cell)) return 0;
   const Body* wall = WallBody(*cell);
   const int32_t wanted = std::min(gFireParms.ignitionCount, 2 * static_cast<int32_t>(cell->size));
+  std::array<uint32_t, 4> sides{};
+  const int32_t open = SidesToBurn(*cell, wall, sides);
   int32_t lit = 0;
   for (int32_t i = 0; i < wanted; ++i) {
-    const uint32_t side = kSidesInTurn[i % 4];
+    const uint32_t side = sides[static_cast<size_t>(i % open)];
     Vec3 foot;
     // An offset past a narrow wall's end falls back to its middle.
     if (FindWallPlace(wall, side, RandomWallOffset(), 0, foot) || FindWallPlace(wall, side, 0, 0, foot)) {

@@ -18,3 +18,8 @@ const Body* WallBody(const cell_info& cell);
 // the Z sides, z for the X sides) and the height, both relative to the cell's centre, found
 // within 2.0 of that line. False when no such face is there.
 bool FindWallPlace(const Body* wall, uint32_t side, Fixedpoint along, Fixedpoint height, Vec3& place);
+
+// Whether the face on the side opens onto a street, a lot, a park or water: nothing taller
+// than a kerb stands half a tile out from the middle of its foot. A flame there is in reach
+// of a truck on the street and of a helicopter's jet.
+bool WallFaceIsOpen(const cell_info& cell, const Body* wall, uint32_t side);

@@ -86,6 +86,29 @@ TEST_F(FireIgnition, FlamesBySizeRoundTheSidesAtTheWallsFoot) {
   }
 }
 
+// A face that looks onto a neighbour's wall gets no flame while another face is open; a house
+// closed in on every side burns on its faces in the usual turn.
+TEST_F(FireIgnition, FlamesTakeTheFacesOpenToTheStreet) {
+  const auto sidesBurning = [this] {
+    std::vector<uint32_t> sides;
+    for (const FireObject* fire : LiveFires()) sides.push_back(fire->flags & kFireSides);
+    return sides;
+  };
+  for (const int y : {39, 40, 41}) Block(40, y, 1, kHouse);
+  for (const auto& [x, y] : {std::pair{50, 50}, {50, 49}, {50, 51}, {49, 50}, {51, 50}}) Block(x, y, 1, kHouse);
+  Block(60, 60, 2, kApartments);
+  Block(62, 60, 2, kOffice);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(IgniteBuilding(nullptr, 40, 40, 4, 0), 2);
+  EXPECT_EQ(sidesBurning(), (std::vector<uint32_t>{kFireSideMinusX, kFireSidePlusX}));
+  FireReset();
+  ASSERT_EQ(IgniteBuilding(nullptr, 50, 50, 4, 0), 2);
+  EXPECT_EQ(sidesBurning(), (std::vector<uint32_t>{kFireSideMinusZ, kFireSidePlusZ}));
+  FireReset();
+  ASSERT_EQ(IgniteBuilding(nullptr, 60, 60, 4, 0), 4);
+  EXPECT_EQ(sidesBurning(), (std::vector<uint32_t>{kFireSideMinusZ, kFireSidePlusZ, kFireSidePlusX, kFireSideMinusZ}));
+}
+
 TEST_F(FireIgnition, RefusesBurningUnflammableAndEmptyCells) {
   Block(30, 30, 1, kHouse);
   Block(32, 30, 1, 211);  // the fire station
