@@ -143,6 +143,10 @@ int Radio::SelectStationById(int32_t id) {
   return 0;
 }
 
+int Radio::HasStation(int32_t id) const {
+  return std::any_of(mStations.begin(), mStations.end(), [id](const RadioStation& s) { return s.GetId() == id; });
+}
+
 int Radio::Update() {
   if (!mPlaying || static_cast<size_t>(mStationIndex) >= mStations.size()) return 0;
   return mStations[static_cast<size_t>(mStationIndex)].Update();

@@ -22,54 +22,56 @@ constexpr int32_t kRadioDuckedVolume = 100;
 class Radio {
 public:
   Radio() = default;
-  ~Radio();
+  virtual ~Radio();
   Radio(const Radio&) = delete;
   Radio& operator=(const Radio&) = delete;
 
   // Builds the stations, then restores the saved settings; without a saved record (or with
   // a damaged one) the settings are the defaults, whatever a game before this one left. 1.
-  int Initialize();
+  virtual int Initialize();
   // Saves the settings and unloads the sound. 1.
-  int Shutdown();
+  virtual int Shutdown();
 
   // Takes every word of the record. The station index is kept inside the station list; a
   // new index takes effect (its station is tuned) when the radio is next switched on.
-  void SetState(const RadioState& state);
-  void GetState(RadioState& state) const;
+  virtual void SetState(const RadioState& state);
+  virtual void GetState(RadioState& state) const;
   // Restores the preferences' record when it is exactly 28 bytes; a record whose enabled
   // word is neither 0 nor 1, or whose volume is below 100, loads with enabled 0. 1.
-  int LoadSettings();
+  virtual int LoadSettings();
   // Stores the record in the preferences; 0 when there are none.
-  int SaveSettings();
+  virtual int SaveSettings();
 
   // Switches the radio on (tuning and starting the current station, when there is one) or
   // off. It does not look at the enabled flag: the callers do. 1.
-  int SetPlaying(int32_t on);
+  virtual int SetPlaying(int32_t on);
   // Nested: while any duck is on the sound plays at no more than 100.
-  void Duck(int32_t on);
+  virtual void Duck(int32_t on);
   // Index 0 the DJ setting, 1 the commercials setting, 2 the language fallback; others do
   // nothing. The value comes first.
-  void SetSetting(int32_t value, int32_t index);
+  virtual void SetSetting(int32_t value, int32_t index);
   // The setting of index 0, 1 or 2; 0 for any other.
-  int32_t GetSetting(int32_t index) const;
+  virtual int32_t GetSetting(int32_t index) const;
   // Clamps to 0..10000, stores it and applies it to the sound (lowered while ducked). 1.
-  int SetVolume(int32_t volume);
+  virtual int SetVolume(int32_t volume);
 
+  // SelectStation of the first station with that id; 0 when none has it.
+  virtual int SelectStationById(int32_t id);
   // Stops the sound and tunes the station of that index, the last one for an index past
   // the list; 1, or 0 when there is no such station. The current index changes nothing.
   // Its first item follows on a later Update after the gap.
-  int SelectStation(int32_t index);
-  // SelectStation of the first station with that id; 0 when none has it.
-  int SelectStationById(int32_t id);
-  int32_t GetStationCount() const { return static_cast<int32_t>(mStations.size()); }
+  virtual int SelectStation(int32_t index);
+  // 1 when a station has that id, else 0.
+  virtual int HasStation(int32_t id) const;
+  virtual int32_t GetStationCount() const { return static_cast<int32_t>(mStations.size()); }
   // While playing, the current station's step and its result; 0 otherwise.
-  int Update();
+  virtual int Update();
 
   // The stations from the radio folder's "stations\" subfolders that name themselves with an
   // "*.id*" file, in listing order; their spoken items in the current language's folder,
   // else (by the language fallback setting) language 1's folder or the spoken folder itself.
   // Returns the count.
-  int32_t BuildStations();
+  virtual int32_t BuildStations();
   static int IsGenreDirectory(const std::string& name);
   // Whether the folder (ending in a backslash) holds a "*.wav" file.
   static int HasWaveFiles(const std::string& folder);

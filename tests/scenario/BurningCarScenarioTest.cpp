@@ -42,7 +42,7 @@ TEST_F(BurningCarScenario, ACarLeftBurningExplodesAndTheMissionEndsInTheRed) {
   const MissionRec& last = *LastSeen(id);
   EXPECT_EQ(MissionCount(last, WorldEventKind::kCarBurned), 1);
   EXPECT_EQ(MissionCount(last, WorldEventKind::kCarDoused), 0);
-  EXPECT_TRUE(Logged(name + ":  Car Burned Lost Points!  10 Points"));
+  EXPECT_TRUE(Logged(name + ":  Car Burned Inc Points!  -10 Points"));
   const MissionLedgerLines ledger = Ledger(name);
   EXPECT_LT(ledger.bonusPoints, 0);
   EXPECT_EQ(ledger.bonusMoney, 0);

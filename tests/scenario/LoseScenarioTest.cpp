@@ -43,7 +43,7 @@ TEST_F(LoseScenario, AFireLeftAloneBurnsTheBuildingDownAndCostsPoints) {
   EXPECT_LT(bonus.points, 0);
   EXPECT_EQ(ledger.bonusPoints, bonus.points);
   EXPECT_EQ(ledger.bonusMoney, 0) << "a loss pays nothing";
-  EXPECT_TRUE(Logged(name + ":  Building Destroyed Lost Points!  100 Points"));
+  EXPECT_TRUE(Logged(name + ":  Building Destroyed Inc Points!  -100 Points"));
   EXPECT_EQ(ledger.awardMoney, 0);
   EXPECT_FALSE(Logged(name + ":  Building Saved Inc Money!  100 Dollars"));
   EXPECT_EQ(MoneyNow(), startMoney);

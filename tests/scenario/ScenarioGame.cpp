@@ -523,7 +523,6 @@ MissionLedgerLines ScenarioGame::Ledger(const std::string& name) const {
     int64_t value = 0;
     if (NumberAfter(line, "Inc Money!", value)) ledger.awardMoney += value;
     if (NumberAfter(line, "Inc Points!", value)) ledger.awardPoints += value;
-    if (NumberAfter(line, "Lost Points!", value)) ledger.awardPoints -= value;
     if (std::strstr(line, "Canceled.") != nullptr) ledger.canceled = true;
     if (NumberAfter(line, "Bonus award", value)) {
       ledger.ended = true;
@@ -578,7 +577,6 @@ void ScenarioGame::ExpectPaidAsLogged() {
     const char* line = entries[i].text.data();
     if (NumberAfter(line, "Inc Money!", value)) money += value;
     if (NumberAfter(line, "Inc Points!", value)) points += value;
-    if (NumberAfter(line, "Lost Points!", value)) points -= value;
     if (NumberAfter(line, "Bonus award", value)) {
       points += value;
       const char* after = std::strstr(line, "Points");

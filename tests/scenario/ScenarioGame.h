@@ -71,7 +71,7 @@ public:
   void Wait(uint32_t) override {}
 };
 
-// What the log says a mission paid, and what its end gave.
+// What the log says a mission paid (a loss is a negative increase), and what its end gave.
 struct MissionLedgerLines {
   int64_t awardMoney = 0;
   int64_t awardPoints = 0;

@@ -72,6 +72,8 @@ TEST_F(RadioTest, StationsAreTheFoldersWithAnIdFileInNameOrder) {
   EXPECT_EQ(alpha.mGroups[kRadioCommercial].folder, RadioRoot() + "commercl\\English\\");
   EXPECT_EQ(alpha.mGroups[kRadioJingle].folder, Stations() + "alpha\\jingle\\English\\");
   EXPECT_EQ(alpha.GetId(), -1);
+  EXPECT_EQ(radio->HasStation(-1), 1) << "building gives no station an id of its own";
+  EXPECT_EQ(radio->HasStation(0), 0);
   EXPECT_TRUE(alpha.mGroups[kRadioMusic].files.empty()) << "lists are read when a station is tuned";
 }
 
@@ -80,6 +82,7 @@ TEST_F(RadioTest, WithoutARadioFolderThereAreNoStationsAndNothingPlays) {
   EXPECT_EQ(radio->SetPlaying(1), 1);
   EXPECT_EQ(radio->mPlaying, 0);
   EXPECT_EQ(radio->SelectStation(1), 0);
+  EXPECT_EQ(radio->HasStation(-1), 0);
   EXPECT_EQ(radio->Update(), 0);
 }
 

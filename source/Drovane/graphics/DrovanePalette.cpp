@@ -104,6 +104,8 @@ DrovanePalette::~DrovanePalette() {
   if (mOwnsEntries && mpEntries) delete[] mpEntries;
 }
 
+void DrovanePalette::GetEntry(int32_t index, uint32_t* pEntry) const { *pEntry = mpEntries[index]; }
+
 void DrovanePalette::FindNearestColor(const uint32_t* pColor, int32_t* pIndex) const {
   *pIndex = platform::NearestColourIndex(mpEntries, mCount, *pColor);
 }

@@ -14,6 +14,8 @@ public:
   DrovanePalette(const DrovanePalette&) = delete;
   DrovanePalette& operator=(const DrovanePalette&) = delete;
 
+  // Copies entry index (0 to mCount - 1; not checked) to *pEntry.
+  virtual void GetEntry(int32_t index, uint32_t* pEntry) const;
   // The entry nearest to the colour by 3 red² + 2 blue² + 4 green², the first on ties;
   // 0 for an empty palette.
   virtual void FindNearestColor(const uint32_t* pColor, int32_t* pIndex) const;

@@ -1,7 +1,6 @@
 #include "Drovane/text/LanguageStrings.h"
 
-#include <cstdio>
-
+#include "Drovane/debug/DebugLog.h"
 #include "Drovane/text/Languages.h"
 #include "Drovane/text/StringTable.h"
 
@@ -14,11 +13,10 @@ uint32_t GetLanguageStringId(uint32_t baseId, int32_t language) {
 int32_t LoadLanguageString(std::string& text, uint32_t id) {
   if (gStringTable.Find(id, text) && !text.empty()) return static_cast<int32_t>(text.size());
   if (!gStringTable.Find(id % 1000, text)) {
-    // Without either text the string's id stands in, so that the player can name what is
-    // missing.
-    char standIn[24];
-    std::snprintf(standIn, sizeof standIn, "#%u(!)", static_cast<unsigned>(id % 1000));
-    text = standIn;
+    // Without either text the mark stands alone; the log names the id that is missing.
+    const uint32_t baseId = id % 1000;
+    if (gStringTable.FirstMissing(baseId)) DebugPrintf("String %u is missing in every language.\n", baseId);
+    text = "(!)";
     return 0;
   }
   int32_t length = static_cast<int32_t>(text.size());

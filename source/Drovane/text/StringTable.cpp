@@ -27,6 +27,17 @@ std::string ReadChunkText(RecordFile& file) {
 
 }  // namespace
 
+void StringTable::Clear() {
+  mTexts.clear();
+  const std::lock_guard<std::mutex> lock(mMissingLock);
+  mMissing.clear();
+}
+
+bool StringTable::FirstMissing(uint32_t id) const {
+  const std::lock_guard<std::mutex> lock(mMissingLock);
+  return mMissing.insert(id).second;
+}
+
 bool StringTable::Add(uint32_t id, const std::string& text) {
   if (id > kMaxId) {
     DebugPrintf("String id %u is outside the table; dropped.\n", id);

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "Drovane/files/FourCharCode.h"
@@ -19,7 +21,7 @@ public:
   static constexpr size_t kMaxTextLength = 4095;
   static constexpr const char* kFileName = "strings.tbl";
 
-  void Clear() { mTexts.clear(); }
+  void Clear();
   // Keeps the text (cut to kMaxTextLength). An id past kMaxId or already held is dropped
   // with a debug line; false then.
   bool Add(uint32_t id, const std::string& text);
@@ -28,6 +30,9 @@ public:
   bool Has(uint32_t id) const { return mTexts.count(id) != 0; }
   size_t Count() const { return mTexts.size(); }
   const std::map<uint32_t, std::string>& Texts() const { return mTexts; }
+  // True the first time since the table was cleared or loaded that an id is named missing:
+  // a text missing in every language goes to the debug log once, not on every frame showing it.
+  bool FirstMissing(uint32_t id) const;
 
   // Replaces the table with a table file's strings, keeping every string it can read from a
   // damaged file. False when the file cannot be opened or is not a string table.
@@ -37,6 +42,8 @@ public:
 
 private:
   std::map<uint32_t, std::string> mTexts;
+  mutable std::mutex mMissingLock;
+  mutable std::set<uint32_t> mMissing;
 };
 
 // The game's one table, read once at start-up.

@@ -31,6 +31,7 @@ public:
   uint32_t GetMinute() const { return LocalSeconds() % 86400 % 3600 / 60; }
   uint32_t GetSecond() const { return mSeconds % 60; }
   uint32_t GetUtcHour() const { return mSeconds % 86400 / 3600; }
+  uint32_t GetUtcMinute() const { return mSeconds % 86400 % 3600 / 60; }
   // The local day.
   CalendarDate LocalDate() const;
   int32_t WithDate() const { return mWithDate; }

@@ -16,3 +16,8 @@ const uint8_t* bPrivAnim::GetFrame(int32_t frame) const {
   if (!mFrames) return nullptr;
   return mFrames->Row(frame);
 }
+
+const uint8_t* bPrivAnim::GetFramePart(int32_t frame, int32_t part) const {
+  if (!mFrames) return nullptr;
+  return mFrames->Entry(frame, part);
+}

@@ -16,8 +16,9 @@ public:
   Array2D* Frames() const { return mFrames; }
   int32_t FrameCount() const { return mFrames ? mFrames->Rows() : 0; }
   int32_t ColumnCount() const { return mFrames ? mFrames->Columns() : 0; }
-  // The frame's row; null (reported) outside the array.
+  // The frame's row, or the 8-byte entry of one part in it; null (reported) outside the array.
   const uint8_t* GetFrame(int32_t frame) const;
+  const uint8_t* GetFramePart(int32_t frame, int32_t part) const;
 
 private:
   Array2D* mFrames = nullptr;

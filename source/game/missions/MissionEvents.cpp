@@ -156,9 +156,8 @@ void AwardEvent(const WorldEvent& event, int32_t& slot) {
   if (event.kind == WorldEventKind::kUfoShotDown) PlayMissionSound(kSoundShotDown);
   LastAwardedMissionId() = mission ? mission->id : -1;
   if (money != 0) LogAwardLine(mission, "%s:  %s Inc Money!  %d Dollars", award.name, money);
-  // A loss reads as one, its amount shown as the points lost.
-  if (points > 0) LogAwardLine(mission, "%s:  %s Inc Points!  %d Points", award.name, points);
-  if (points < 0) LogAwardLine(mission, "%s:  %s Lost Points!  %d Points", award.name, Held(-int64_t{points}));
+  // A loss is logged as a negative increase.
+  if (points != 0) LogAwardLine(mission, "%s:  %s Inc Points!  %d Points", award.name, points);
 }
 
 void MissionReportEvent(const WorldEvent& event) {

@@ -54,6 +54,7 @@ void RegisterRescueMissions() {
   MissionTypeHooks vehicle;
   vehicle.start = StartTrainRescueMission;
   vehicle.check = CheckVehicleRescueMission;
+  vehicle.cancel = ReleaseMissionCrowd;
   vehicle.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionTrainCrash | kMissionRescue, vehicle);
   vehicle.start = StartBoatRescueMission;
@@ -62,6 +63,7 @@ void RegisterRescueMissions() {
   MissionTypeHooks rooftop;
   rooftop.start = StartRooftopRescueMission;
   rooftop.check = CheckRooftopRescueMission;
+  rooftop.cancel = ReleaseMissionCrowd;
   rooftop.peopleUnsaved = true;
   SetMissionTypeHooks(kMissionRooftop | kMissionRescue, rooftop);
 }

@@ -39,6 +39,7 @@ public:
   virtual int32_t SelectItem(int32_t index);
   virtual int32_t SelectChoice(int32_t choice) { return SelectItem(choice - mDescription.firstChoice); }
   virtual int32_t GetSelectedIndex() const { return mSelected; }
+  virtual int32_t GetSelectedChoice() const { return mSelected + mDescription.firstChoice; }
   virtual int32_t GetItemCount() const { return mDescription.itemCount; }
   // Reports the item's choice number to the notify target. 1.
   virtual int32_t Activate(int32_t index);

@@ -224,7 +224,7 @@ public:
   // Strings 550 and 551 on the message lines and the chime "gradnot.wav". 1 when the chime
   // played, else 0.
   virtual int32_t PostGameMessage();
-  // Every 64th game frame: the graduation notice and the leaving for the ceremony. True
+  // Every 64th world step: the graduation notice and the leaving for the ceremony. True
   // when the frame ends at once.
   bool RunCareerTimer();
   // The cheat box's phrase, trimmed and compared ignoring case: "IRONHULL", "BOTTOMLESS",

@@ -150,7 +150,7 @@ bool CGameApp::RunCareerTimer() {
       }
       return false;
     case kCareerTimerRunning:
-      // The stopwatch is not restarted: from then on the notice comes every 64th frame.
+      // The stopwatch is not restarted: from then on the notice comes every 64th world step.
       if (PlayTimeElapsed() > kNoticeRepeatMs) PostGameMessage();
       return false;
     case kCareerTimerEnding:

@@ -96,7 +96,7 @@ TEST(SystemReportTest, WithoutAStringTableTheFormatsAreEnglish) {
   FakeProcessor processor;
   processor.hasCpuid = false;
   EXPECT_EQ(BuildSystemReport(VersionInfo(nullptr), k32MB, ""),
-            "#4(!)\nWindows NT, version 4.0\n32MB Memory\n#370(!), 0 Mhz.");
+            "(!)\nWindows NT, version 4.0\n32MB Memory\n(!), 0 Mhz.");
 }
 
 }  // namespace

@@ -166,6 +166,10 @@ TEST_F(DrovanePaletteTest, FindNearestColorWeighsGreenMostAndTakesTheFirstOnTies
     int32_t index = -1;
     small.FindNearestColor(&c.colour, &index);
     EXPECT_EQ(index, c.index) << std::hex << c.colour;
+    // The index found reads back as the colour of that entry.
+    uint32_t nearest = 0xDEADBEEF;
+    small.GetEntry(index, &nearest);
+    EXPECT_EQ(nearest, entries[c.index]) << std::hex << c.colour;
   }
   DrovanePalette empty;
   int32_t index = -1;

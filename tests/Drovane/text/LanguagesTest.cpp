@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -36,8 +37,15 @@ TEST_F(LanguagesTest, MissingTextsFallBackMarked) {
   EXPECT_EQ(text, "Are you sure you want to quit?(!)");
   EXPECT_EQ(LoadLanguageString(text, GetLanguageStringId(kStringQuitQuestion, 1)), 30);
   EXPECT_EQ(text, "Are you sure you want to quit?");
-  EXPECT_EQ(LoadLanguageString(text, 2999), 0);
-  EXPECT_EQ(text, "#999(!)");
+  // Missing in every language: the mark alone, and the id in the log once.
+  for (uint32_t id : {2999u, 999u}) {
+    EXPECT_EQ(LoadLanguageString(text, id), 0);
+    EXPECT_EQ(text, "(!)");
+  }
+  const auto& log = gpDebugConsole->Log();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("String 999 is missing") == 0; }),
+            1);
   EXPECT_EQ(LocalizedString(kStringLanguageFolder, 12), "english(!)");
 }
 

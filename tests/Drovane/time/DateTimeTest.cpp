@@ -85,6 +85,13 @@ TEST_F(DateTimeTest, NoDaylightSavingWithoutTheFlag) {
   EXPECT_FALSE(DateTime::IsDaylightSavingTime(summer.Seconds()));
   EXPECT_EQ(summer.GetUtcHour(), 17u);
   EXPECT_NE(DateTime(CalendarDate(7u, 4u, 1996u), 2, 30, 0).Seconds(), 0u);
+  // Half an hour off UTC the minutes of the two clocks part too.
+  ScopedEnvironment halfHour("TZ", "NST3:30");
+  tzset();
+  DateTime evening(CalendarDate(15u, 7u, 1996u), 21, 10, 0);
+  EXPECT_EQ(evening.GetUtcHour(), 0u);
+  EXPECT_EQ(evening.GetUtcMinute(), 40u);
+  EXPECT_EQ(evening.GetMinute(), 10u);
 }
 
 struct ClockCase {

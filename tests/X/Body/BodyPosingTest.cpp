@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "X/Body/DrawBody.h"
@@ -171,7 +172,7 @@ TEST_F(BodyFileTest, PartsWhoseColumnIsNotThereAreSkipped) {
 
 TEST_F(BodyFileTest, ItemsOwnTheArraysNamedAfterThem) {
   AddBody("ABCd", {{12, 0, 3, 7, 1, "dot ", "", 0, 0, 0}}, {{"NoMo", "WXYz"}});
-  AddAnimation("WXYz", {{FrameEntry{}}, {FrameEntry{}}}, 1);
+  AddAnimation("WXYz", {{FrameEntry{}}, {FrameEntry{1, -2, 3, 4, 5, 6, -7, 8}}}, 1);
   Load();
   bBody* body = FindBody(NameCode("ABCd"));
   ASSERT_NE(body, nullptr);
@@ -181,8 +182,16 @@ TEST_F(BodyFileTest, ItemsOwnTheArraysNamedAfterThem) {
   ASSERT_NE(anim, nullptr);
   EXPECT_EQ(anim->Frames(), sArrayTable::Find(NameCode("WXYi")));
   EXPECT_EQ(anim->FrameCount(), 2);
+  const uint8_t* part = anim->GetFramePart(1, 0);
+  ASSERT_NE(part, nullptr);
+  FrameEntry read{};
+  std::memcpy(read.data(), part, read.size());
+  EXPECT_EQ(read, (FrameEntry{1, -2, 3, 4, 5, 6, -7, 8}));
   EXPECT_EQ(Array2D::LoadedCount(), 0);
   EXPECT_TRUE(mAsserts.empty());
+  for (const auto& [frame, column] : {std::pair{2, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+    EXPECT_EQ(anim->GetFramePart(frame, column), nullptr) << frame << "," << column;
+  EXPECT_TRUE(Asserted("array read out of bounds"));
   DeleteAllBodies();
   EXPECT_EQ(sArrayTable::Count(), 0);
 }

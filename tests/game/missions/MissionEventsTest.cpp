@@ -68,17 +68,17 @@ TEST_F(MissionEventsTest, TheNoAwardFlagStillCounts) {
   EXPECT_TRUE(Logged().empty());
 }
 
-TEST_F(MissionEventsTest, NegativeAwardsLowerThePointsWithALostPointsLine) {
+TEST_F(MissionEventsTest, NegativeAwardsLowerThePointsWithANegativeIncPointsLine) {
   struct Case {
     WorldEventKind kind;
     int32_t points;
     const char* line;
   };
   const Case cases[] = {
-      {kFlameAdded, -20, "FIRE 2:  Flame add Lost Points!  20 Points"},
-      {kBuildingDestroyed, -100, "FIRE 2:  Building Destroyed Lost Points!  100 Points"},
-      {kDebrisCreated, -10, "FIRE 2:  Debris Created Lost Points!  10 Points"},
-      {kCarBurned, -10, "FIRE 2:  Car Burned Lost Points!  10 Points"},
+      {kFlameAdded, -20, "FIRE 2:  Flame add Inc Points!  -20 Points"},
+      {kBuildingDestroyed, -100, "FIRE 2:  Building Destroyed Inc Points!  -100 Points"},
+      {kDebrisCreated, -10, "FIRE 2:  Debris Created Inc Points!  -10 Points"},
+      {kCarBurned, -10, "FIRE 2:  Car Burned Inc Points!  -10 Points"},
   };
   int32_t total = 0;
   for (const Case& c : cases) {
@@ -183,18 +183,18 @@ TEST_F(MissionEventsTest, AwardsBeyond32BitsAreHeld) {
   EXPECT_EQ(Money(), 0x7FFFFFFF);
 }
 
-// A loss held at the lowest 32-bit number is still shown as a number of points lost.
-TEST_F(MissionEventsTest, AHeldLossIsShownAsPointsLost) {
+// A loss past 32 bits is held at the lowest 32-bit number, and logged as held.
+TEST_F(MissionEventsTest, AHeldLossIsLoggedAsHeld) {
   Report(kBuildingDestroyed, MID_NOMISSION, 0x7FFFFFFF);
   EXPECT_EQ(Points(), INT32_MIN);
-  EXPECT_EQ(Logged().back().text, "NO MISSION:  Building Destroyed Lost Points!  2147483647 Points");
+  EXPECT_EQ(Logged().back().text, "NO MISSION:  Building Destroyed Inc Points!  -2147483648 Points");
 }
 
 // A gain's amount taken back (a negative amount of a paying kind) is a loss as well.
-TEST_F(MissionEventsTest, AGainTakenBackIsLoggedAsPointsLost) {
+TEST_F(MissionEventsTest, AGainTakenBackIsLoggedAsANegativeIncrease) {
   Report(kSpeederCaught, 8, -1);
   EXPECT_EQ(Points(), -30);
-  EXPECT_EQ(Logged().back().text, "FIRE 2:  Speeder Caught Lost Points!  30 Points");
+  EXPECT_EQ(Logged().back().text, "FIRE 2:  Speeder Caught Inc Points!  -30 Points");
 }
 
 }  // namespace

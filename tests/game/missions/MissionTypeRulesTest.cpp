@@ -344,16 +344,18 @@ TEST_F(MissionTypeRulesTest, ACanceledMedevacOrTransportLetsItsPeopleGo) {
   }
 }
 
-// The hurt still lying by a wreck when its time runs out would stay bound to a mission that is
-// gone: a player looking for them finds them waiting for good, and those aboard keep their seats.
+// The hurt still lying by a wreck, or the people still waiting on a roof, a train or a boat,
+// when the time runs out would stay bound to a mission that is gone: a player looking for them
+// finds them waiting for good, and those aboard keep their seats.
 TEST_F(MissionTypeRulesTest, ACanceledCrashLetsItsHurtGo) {
-  for (uint32_t type : {kMissionPlaneCrash, kMissionTrainCrash}) {
+  const uint32_t types[] = {kMissionPlaneCrash, kMissionTrainCrash, kTrainRescue, kBoatRescue, kRooftop};
+  for (uint32_t type : types) {
     SCOPED_TRACE(type);
     crowd.room[{3, 4}] = kCrashVictims;
     MissionRec* crash = Start(type, {{3, 4}});
     ASSERT_NE(crash, nullptr);
     Report(kMissionState, *crash, kMissionRunning);
-    ASSERT_EQ(MissionCount(*crash, kPeoplePlaced), kCrashVictims);
+    ASSERT_GT(MissionCount(*crash, kPeoplePlaced) + MissionCount(*crash, kPeopleStranded), 0);
     crash->elapsed = 900 * kFixedOne + 1;
     gStarterCalls.clear();
     MissionTick();

@@ -177,6 +177,7 @@ TEST_F(MenuWindowTest, TheGameSettingsMenuKeepsItsChoiceNumbersInEveryGame) {
     EXPECT_EQ(menu->mRect.top, (480 - 400) / 2);
     menu->SelectChoice(1);
     EXPECT_EQ(menu->Items()[static_cast<size_t>(menu->GetSelectedIndex())]->mCaption, "Graphics");
+    EXPECT_EQ(menu->GetSelectedChoice(), 1) << "game mode " << c.gameMode;
     // The marker's middle row is its item's.
     const Rect& item = menu->Items()[static_cast<size_t>(menu->GetSelectedIndex())]->mRect;
     const Point marker = menu->MarkerPosition();

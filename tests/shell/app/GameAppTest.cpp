@@ -192,7 +192,8 @@ TEST_F(LanguageStartupTest, WithoutATableTextsAreMarked) {
   files.folder.Write("data/strings.tbl", "");
   ASSERT_EQ(app->Startup(), 0u);
   EXPECT_TRUE(Logged("could not be read"));
-  EXPECT_EQ(LocalizedString(kStringQuitQuestion), "#3(!)");
+  EXPECT_EQ(LocalizedString(kStringQuitQuestion), "(!)");
+  EXPECT_TRUE(Logged("String 3 is missing in every language."));
 }
 
 struct DisplayCase {
