@@ -93,8 +93,9 @@ void BM_ScreenBufferSwap(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenBufferSwap);
 
-// The renderer's present alone: the picture the window holds shown again, nothing copied
-// or converted; what a swap costs beyond its own work.
+// The picture the window holds shown again, nothing blitted to it: on the window's surface
+// (SDL's dummy driver) that converts the picture again, through a renderer it is the
+// renderer's present alone. BM_FlightFrameAndFloor's bare present is SDL's update alone.
 void BM_BarePresent(benchmark::State& state) {
   PresentingScreen presenting;
   presenting.Screen().Swap(nullptr, 0, 0);
