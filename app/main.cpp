@@ -6,6 +6,7 @@
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/time/Stopwatch.h"
 #include "platform/display/Display.h"
+#include "platform/display/PresentProbe.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
@@ -18,8 +19,10 @@
 
 int main(int argc, char** argv) {
   if (platform::IsMessageBoxChild(argc, argv)) return platform::RunMessageBoxChild(argc, argv);
+  if (platform::IsPresentProbeChild(argc, argv)) return platform::RunPresentProbeChild();
   platform::InstallQuitSignalHandlers();
   platform::ShowMessageBoxesFromChildren();
+  platform::ProbePresentPathInChild();
   platform::InstallUserSignalHandler();
   platform::SetProcessArguments(argc, argv);
   StoreCommandLine(platform::GetCommandLine());

@@ -1,19 +1,20 @@
 // One whole flight frame of the game as a player runs it: the world step, the 3D view, the
 // panels, the compose and the present through SDL (its dummy driver when there is no
 // display), over the default city at the deepest view, the helicopter hovering in the chase
-// camera, in a 640 x 480 window and full screen; in CPU time per frame, run back to back and
-// paced at the display's frame time as the game runs.
+// camera, in a 640 x 480 window, full screen (the dummy driver's desktop is 1024 x 768) and
+// on a 1920 x 1080 screen; in CPU time per frame, run back to back and paced at the display's
+// frame time as the game runs.
 //
-// Beside it the same frame against its floor, in one run: what the frame could not cost
-// less than. The floor is the reference span loop texturing every view pixel once, one
-// 640 x 480 copy of 32-bit pixels (what turning the 8-bit picture into the screen's pixels
-// cannot beat), the bare present (the window's picture shown again) and the world step and
-// the panels as this frame measured them.
+// Beside it the same frame against its floor, in one run, the two measured in turn: what the
+// frame could not cost less than. The floor is the reference span loop texturing every view
+// pixel once, a plain table-lookup loop turning as many 8-bit pixels into 32-bit ones as the
+// window shows, and the bare present (the window's pixels handed to the display as they
+// stand); the world step and the panels are reported beside it, not in it.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "game/world/WorldResources.h"
 #include "pel3d/math/View.h"
 #include "platform/display/PictureConversion.h"
+#include "platform/display/PictureMapping.h"
 #include "platform/display/PresentPacer.h"
 #include "platform/window/Window.h"
 #include "shell/app/GameApp.h"
@@ -96,12 +98,33 @@ public:
   }
 };
 
+// The screen the game shows on.
+enum class Screen {
+  kWindow,      // a 640 x 480 window
+  kFullScreen,  // full screen on the display's desktop
+  k1920x1080,   // the picture letterboxed into 1920 x 1080, as full screen on such a desktop
+};
+
+// The game's window on SDL's display: the one shown (the debug console's stays hidden), the
+// latest made, since SDL never gives an id twice.
+SDL_Window* GameWindow() {
+  SDL_Window* found = nullptr;
+  for (uint32_t id = 1; id < 4096; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) found = window;
+  }
+  return found;
+}
+
 // The game prepared and flying.
 class Flight {
 public:
-  explicit Flight(bool fullScreen)
-      : mGame([] { return std::make_unique<TimedGameApp>(); }, fullScreen ? "-f" : "-w") {
+  explicit Flight(Screen screen)
+      : mGame([] { return std::make_unique<TimedGameApp>(); }, screen == Screen::kFullScreen ? "-f" : "-w") {
     if (!mGame.Prepared()) return;
+    mWindow = GameWindow();
+    if (!mWindow) return;
+    if (screen == Screen::k1920x1080 && !ShowAt1920x1080()) return;
     CGameApp& app = mGame.App();
     app.Modes().mModeStack = {kModeStartup};
     app.EnterMode(kModeMainMenu);
@@ -112,9 +135,20 @@ public:
 
   bool Flying() const { return mFlying; }
   void Frame() { mGame.Frame(kFrameMs); }
+  SDL_Window* Window() const { return mWindow; }
   TimedGameApp& App() { return static_cast<TimedGameApp&>(mGame.App()); }
 
 private:
+  // SDL's dummy driver has one desktop, 1024 x 768: a window of 1920 x 1080 shows the
+  // picture as full screen on such a desktop shows it. The game's window keeps to its
+  // picture's size, so the limit goes first.
+  bool ShowAt1920x1080() {
+    SDL_SetWindowMaximumSize(mWindow, 1920, 1080);
+    SDL_SetWindowSize(mWindow, 1920, 1080);
+    const SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
+    return surface && surface->w == 1920 && surface->h == 1080;
+  }
+
   // The player starts on foot beside the helicopter the game gave it (the current one):
   // it steps up to it, boards it (which turns the camera to the chase view), lets a second
   // pass and holds the climb for two seconds, the keys a player at the window presses
@@ -162,6 +196,7 @@ private:
   // Well clear of the ground: what the climb must at least reach.
   static constexpr Fixedpoint kClearHeight = 4 * kFixedOne;
   HeadlessGame mGame;
+  SDL_Window* mWindow = nullptr;
   bool mFlying = false;
 };
 
@@ -177,18 +212,26 @@ bool Settled(Flight& flight, benchmark::State& state) {
 }
 
 void BM_FlightFrame(benchmark::State& state) {
-  Flight flight(state.range(0) != 0);
+  Flight flight(state.range(0) != 0 ? Screen::kFullScreen : Screen::kWindow);
   if (!Settled(flight, state)) return;
   for (auto _ : state) flight.Frame();
 }
 BENCHMARK(BM_FlightFrame)->ArgName("fullScreen")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frame full screen on a 1920 x 1080 desktop: 1440 x 1080 of picture between bars.
+void BM_FlightFrame1920x1080(benchmark::State& state) {
+  Flight flight(Screen::k1920x1080);
+  if (!Settled(flight, state)) return;
+  for (auto _ : state) flight.Frame();
+}
+BENCHMARK(BM_FlightFrame1920x1080)->Unit(benchmark::kMicrosecond);
 
 // The same frame paced as the game paces it where nothing waits for the display's refresh:
 // each frame waits out the rest of its display frame time, so the caches meet the frame as
 // they meet the game's, cooled by the wait and by whatever else ran meanwhile. Its time is the
 // thread's CPU per frame, the wait's own share included, as the game's main thread spends it.
 void BM_FlightFramePaced(benchmark::State& state) {
-  Flight flight(state.range(0) != 0);
+  Flight flight(state.range(0) != 0 ? Screen::kFullScreen : Screen::kWindow);
   if (!Settled(flight, state)) return;
   platform::PresentPacer pacer{std::chrono::milliseconds(kFrameMs)};
   for (auto _ : state) {
@@ -210,14 +253,20 @@ BENCHMARK(BM_FlightFramePaced)
 // The floor's own parts and what the frame's parts are measured against, summed.
 struct FloorParts {
   double referenceSpans = 0;  // every view pixel textured once by the reference loop
-  double copy32 = 0;  // one 640 x 480 copy of 32-bit pixels
-  double barePresent = 0;  // the window's picture shown again
-  double conversion = 0;  // the frame's picture through its colours into 32-bit pixels
+  double lookup = 0;  // the window's pixels turned into 32-bit ones by a plain table lookup
+  double barePresent = 0;  // the window's pixels handed to the display, nothing converted
+  double conversion = 0;  // the game's own conversion of the frame's picture, at its size
   double listing = 0;  // the visible cells found and sorted
 };
 
-// The floor's parts measured once each, beside the frame just run.
-void MeasureFloor(TimedGameApp& app, FloorParts& floor) {
+// One 8-bit pixel a step through the table: what turning a picture into the screen's pixels
+// costs with nothing clever about it.
+void LookUpPixels(const uint8_t* from, std::size_t count, const uint32_t* table, uint32_t* to) {
+  for (std::size_t i = 0; i < count; ++i) to[i] = table[from[i]];
+}
+
+// The floor's parts measured once each.
+void MeasureFloor(TimedGameApp& app, SDL_Window* window, FloorParts& floor) {
   const platform::Rect& view = app.Flight().mCockpitScreen.FullView();
   static std::vector<uint8_t> target, texture(64 * 64);
   target.resize(static_cast<std::size_t>(view.Width()) * view.Height());
@@ -228,21 +277,29 @@ void MeasureFloor(TimedGameApp& app, FloorParts& floor) {
   });
   benchmark::DoNotOptimize(target.data());
 
-  static std::vector<uint32_t> from(640 * 480, 7), to(640 * 480);
-  Timed(floor.copy32, [&] { std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t)); });
-  benchmark::DoNotOptimize(to.data());
-
-  const platform::WindowHandle window = app.Display().mpMainWindow->mWindow;
-  Timed(floor.barePresent, [&] { platform::ShowPictureAgain(window); });
-
   static platform::WindowPicture picture;
-  platform::GetWindowPicture(window, picture);
+  platform::GetWindowPicture(app.Display().mpMainWindow->mWindow, picture);
   const platform::ArgbColours colours = platform::ToArgb(picture.colours);
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  const platform::PictureFit fit = platform::FitPicture({surface->w, surface->h}, picture.size);
+  static std::vector<uint8_t> shown;
   static std::vector<uint32_t> converted;
-  converted.resize(picture.pixels.size());
+  shown.resize(static_cast<std::size_t>(fit.width) * fit.height);
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = picture.pixels[i % picture.pixels.size()];
+  converted.resize(shown.size());
+  Timed(floor.lookup, [&] { LookUpPixels(shown.data(), shown.size(), colours.data(), converted.data()); });
+  benchmark::DoNotOptimize(converted.data());
+
+  Timed(floor.barePresent, [&] { SDL_UpdateWindowSurface(window); });
+
   Timed(floor.conversion, [&] {
-    platform::ConvertPicture(picture.pixels.data(), picture.size.x, picture.size.x, picture.size.y, colours,
-                             converted.data(), picture.size.x * 4);
+    const uint8_t* pixels = picture.pixels.data();
+    const platform::Point size = picture.size;
+    if (fit.width == size.x && fit.height == size.y)
+      platform::ConvertPicture(pixels, size.x, size.x, size.y, colours, converted.data(), size.x * 4);
+    else
+      platform::ConvertPictureScaled(pixels, size.x, size.x, size.y, colours, converted.data(), fit.width * 4,
+                                     fit.width, fit.height);
   });
   benchmark::DoNotOptimize(converted.data());
 
@@ -251,47 +308,52 @@ void MeasureFloor(TimedGameApp& app, FloorParts& floor) {
   benchmark::DoNotOptimize(cells.data());
 }
 
-// The pixels the 3D view writes over the view once its sky is down, per view pixel.
-double DrawnPerViewPixel(TimedGameApp& app) {
+// The pixels the 3D view writes per view pixel: the sky picture and the fill below it cover
+// the view once, then the cells draw over them.
+double WritesPerViewPixel(TimedGameApp& app) {
   const platform::Rect& view = app.Flight().mCockpitScreen.FullView();
   const int64_t drawn = CountPixelsDrawn([] { DrawVisibleCells(WorldBitmapGroup); },
                                          static_cast<std::size_t>(GetFrameBufferSize()));
-  return static_cast<double>(drawn) / (static_cast<double>(view.Width()) * view.Height());
+  const double viewPixels = static_cast<double>(view.Width()) * view.Height();
+  return 1.0 + static_cast<double>(drawn) / viewPixels;
 }
 
+// The frame and its floor in turn, each first every other time, so that neither always meets
+// the caches as the other left them.
 void BM_FlightFrameAndFloor(benchmark::State& state) {
-  Flight flight(state.range(0) != 0);
+  Flight flight(state.range(0) != 0 ? Screen::kFullScreen : Screen::kWindow);
   if (!Settled(flight, state)) return;
   TimedGameApp& app = flight.App();
-  const double drawnPerViewPixel = DrawnPerViewPixel(app);
+  const double writesPerViewPixel = WritesPerViewPixel(app);
   app.parts = {};
   app.timing = true;
   FloorParts floor;
+  bool floorFirst = false;
   for (auto _ : state) {
+    if (floorFirst) MeasureFloor(app, flight.Window(), floor);
     const double before = app.parts.frame;
     flight.Frame();
     state.SetIterationTime(app.parts.frame - before);
-    MeasureFloor(app, floor);
+    if (!floorFirst) MeasureFloor(app, flight.Window(), floor);
+    floorFirst = !floorFirst;
   }
   app.timing = false;
   const FrameParts& parts = app.parts;
   const double frames = static_cast<double>(state.iterations());
   const auto us = [frames](double seconds) { return seconds / frames * 1e6; };
-  const double world = parts.game - parts.draw;
-  const double panels = parts.frame - parts.game - parts.present;
-  const double floorSum = floor.referenceSpans + floor.copy32 + floor.barePresent + world + panels;
+  const double floorSum = floor.referenceSpans + floor.lookup + floor.barePresent;
   state.counters["floor_us"] = us(floorSum);
   state.counters["ratio"] = parts.frame / floorSum;
-  state.counters["world_us"] = us(world);
-  state.counters["panels_us"] = us(panels);
+  state.counters["world_us"] = us(parts.game - parts.draw);
+  state.counters["panels_us"] = us(parts.frame - parts.game - parts.present);
   state.counters["draw_us"] = us(parts.draw);
   state.counters["present_us"] = us(parts.present);
   state.counters["refSpans_us"] = us(floor.referenceSpans);
-  state.counters["copy32_us"] = us(floor.copy32);
+  state.counters["lookup_us"] = us(floor.lookup);
   state.counters["barePresent_us"] = us(floor.barePresent);
   state.counters["convert_us"] = us(floor.conversion);
   state.counters["listing_us"] = us(floor.listing);
-  state.counters["drawnPerViewPx"] = drawnPerViewPixel;
+  state.counters["writesPerViewPx"] = writesPerViewPixel;
 }
 BENCHMARK(BM_FlightFrameAndFloor)
     ->ArgName("fullScreen")

@@ -37,6 +37,23 @@ void BM_ConvertFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertFrame);
 
+// The same frame scaled as it converts, to the size full screen shows it at: the dummy
+// driver's 1024 x 768 desktop and the 1440 x 1080 between the bars of a 1920 x 1080 one.
+void BM_ConvertFrameScaled(benchmark::State& state) {
+  const auto outWidth = static_cast<int32_t>(state.range(0));
+  const auto outHeight = static_cast<int32_t>(state.range(1));
+  std::vector<uint8_t> frame(kWidth * kHeight);
+  for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint8_t>(i * 31);
+  std::vector<uint32_t> out(static_cast<size_t>(outWidth) * outHeight);
+  const ArgbColours argb = ToArgb(Ramp());
+  for (auto _ : state) {
+    ConvertPictureScaled(frame.data(), kWidth, kWidth, kHeight, argb, out.data(), outWidth * 4, outWidth, outHeight);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(out.size() * sizeof(uint32_t)));
+}
+BENCHMARK(BM_ConvertFrameScaled)->Args({1024, 768})->Args({1440, 1080});
+
 // The screen buffer of a 640 x 480 window on SDL (its dummy driver when there is no display),
 // filled with one colour.
 class PresentingScreen {
@@ -76,8 +93,9 @@ void BM_ScreenBufferSwap(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenBufferSwap);
 
-// The renderer's present alone: the picture the window holds shown again, nothing copied
-// or converted; what a swap costs beyond its own work.
+// The picture the window holds shown again, nothing blitted to it: on the window's surface
+// (SDL's dummy driver) that converts the picture again, through a renderer it is the
+// renderer's present alone. BM_FlightFrameAndFloor's bare present is SDL's update alone.
 void BM_BarePresent(benchmark::State& state) {
   PresentingScreen presenting;
   presenting.Screen().Swap(nullptr, 0, 0);

@@ -7,9 +7,10 @@
 #
 # The game flies bench_FlightFrame's flight: a new game over the default city, the player walks
 # into the helicopter it starts beside, waits a second, climbs two seconds as the benchmark does,
-# and hovers in the chase camera at the deepest view in a 640 x 480 window. The last
-# stretch of the walk goes in short steps, each followed by a look at the window: once the
-# cockpit's panel shows, the player is aboard and lets go, so the helicopter stays on its pad.
+# and hovers in the chase camera at the deepest view in a 640 x 480 window. The player starts
+# facing the helicopter, so it walks straight ahead as it stands, in short steps, each followed
+# by a look at the window: once the cockpit's panel shows, the player is aboard and lets go, so
+# the helicopter stays on its pad.
 # Its frames are counted by a uprobe on SDL_UpdateWindowSurface (the one present a frame),
 # and its main thread's CPU is read from /proc/PID/task/PID/stat before and after. Last the
 # benchmark runs once more on the same display, to keep a picture of its hover beside the game's.
@@ -108,8 +109,8 @@ aboard() {
             convert - -format '%[pixel:p{5,400}] %[pixel:p{110,470}] %[pixel:p{450,400}]' info: 2>/dev/null) || return 1
   [[ $colours == "srgb(76,79,86) srgb(76,79,86) srgb(76,79,86)" ]]
 }
-# Forward in short steps until aboard, for at most 15 seconds of walking: the key is let go
-# right after boarding, before it moves the helicopter on.
+# Forward in short steps from the start's own facing until aboard, for at most 15 seconds of
+# walking: the key is let go right after boarding, before it moves the helicopter on.
 walk_aboard() {
   for _ in $(seq 75); do
     hold Up 0.2
@@ -123,10 +124,6 @@ walk_aboard() {
 sleep 2; xdotool key --window "$win" Escape   # the intro
 sleep 2; xdotool key --window "$win" Escape   # a user game over the default city
 sleep 6
-hold Down 2.0                                  # level with the helicopter's middle
-sleep 0.5
-hold Left 1.3                                  # toward it
-sleep 0.8
 walk_aboard || { echo "measure-flight-frame: the player did not board (see $out/walk.png)"; exit 1; }
 sleep 1
 hold q 2.0                                     # the benchmark's climb

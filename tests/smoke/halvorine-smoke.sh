@@ -3,8 +3,9 @@
 # temporary folder, asks it to quit with SIGTERM as soon as its first console line has
 # appeared on stderr, and checks that it ended cleanly, wrote its preferences into its own
 # XDG_DATA_HOME and nothing into the program's folder. The system report's version line must
-# be among the console lines. Sound is prepared without an error line; with an audio driver
-# given that does not exist, the game says it plays without sound (EXPECTED) and runs on.
+# be among the console lines, and the way the windows present, once. Sound is prepared
+# without an error line; with an audio driver given that does not exist, the game says it
+# plays without sound (EXPECTED) and runs on.
 # With LIST_FILE given, the saved preferences must hold the radio's settings record.
 #   halvorine-smoke.sh PROGRAM [LIST_FILE [AUDIO-DRIVER EXPECTED]]
 set -u
@@ -52,6 +53,11 @@ if [[ "$first" != "Halvorine Startup..." ]]; then
 fi
 if ! grep -qE '^Version [0-9]+\.[0-9]+\.[0-9]+$' <<<"$rest"; then
   echo "FAIL: no version line of the system report among the console lines"
+  exit 1
+fi
+# The dummy driver shows no window, so there is no OpenGL to probe: the window's surface.
+if [[ $(grep -c '^Present path: ' <<<"$rest") -ne 1 ]] || ! grep -qx 'Present path: surface' <<<"$rest"; then
+  echo "FAIL: not one \"Present path: surface\" line among the console lines"
   exit 1
 fi
 if [[ -z $expected ]] && grep -q "Error" <<<"$rest"; then

@@ -11,6 +11,7 @@
 #include "Drovane/debug/VersionInfo.h"
 #include "Drovane/debug/WindowsVersion.h"
 #include "StringIds.h"
+#include "platform/display/PresentPath.h"
 #include "platform/system/PhysicalMemory.h"
 #include "platform/system/SystemVersion.h"
 
@@ -72,4 +73,6 @@ std::string BuildSystemReport() {
 void WriteSystemReportToLog() {
   std::istringstream lines(BuildSystemReport());
   for (std::string line; std::getline(lines, line);) DebugPrintf("%s\n", line.c_str());
+  if (const std::optional<platform::PresentPath> path = platform::ChosenPresentPath())
+    DebugPrintf("Present path: %s\n", platform::PresentPathName(*path));
 }

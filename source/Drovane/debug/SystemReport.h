@@ -12,5 +12,6 @@ class VersionInfo;
 std::string BuildSystemReport(const VersionInfo& version, uint64_t totalMemoryBytes, const std::string& system);
 // The report of this program on this machine.
 std::string BuildSystemReport();
-// Writes the report to the debug log, one line at a time.
+// Writes the report to the debug log, one line at a time, and after it the way the
+// windows present their pictures when one was chosen.
 void WriteSystemReportToLog();

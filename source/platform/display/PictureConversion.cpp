@@ -55,6 +55,57 @@ void ConvertRow(const uint8_t* from, int32_t width, const ArgbColours& colours, 
   for (; x < width; ++x) to[x] = colours[from[x]];
 }
 
+// Which source column or row each of `outCount` places of a scaled picture shows: the
+// nearest-pixel walk SDL's scaling blit takes, in 16.16 steps from the middle of the first
+// step, so that a picture looks as it did when SDL scaled it.
+std::vector<uint16_t> NearestSources(int32_t count, int32_t outCount) {
+  std::vector<uint16_t> sources(static_cast<std::size_t>(outCount));
+  const uint32_t step = (static_cast<uint32_t>(count) << 16) / static_cast<uint32_t>(outCount);
+  uint32_t position = step / 2;
+  for (uint16_t& source : sources) {
+    source = static_cast<uint16_t>(position >> 16);
+    position += step;
+  }
+  return sources;
+}
+
+// NearestSources for one pair of sizes, made again only when the sizes change.
+class NearestMap {
+public:
+  const uint16_t* For(int32_t count, int32_t outCount) {
+    if (count != mCount || outCount != mOutCount) {
+      mSources = NearestSources(count, outCount);
+      mCount = count;
+      mOutCount = outCount;
+    }
+    return mSources.data();
+  }
+
+private:
+  int32_t mCount = 0;
+  int32_t mOutCount = 0;
+  std::vector<uint16_t> mSources;
+};
+
+// The pair table of the colours, one a thread, so that a picture converted off the main
+// thread never races it.
+const uint64_t* PairsFor(const ArgbColours& colours) {
+  thread_local PixelPairs pixelPairs;
+  return pixelPairs.For(colours);
+}
+
+// One scaled row: each pair of output pixels from the pair table, its two colour indices
+// read at the columns the map gives.
+void ConvertScaledRow(const uint8_t* from, const uint16_t* columns, int32_t outWidth, const ArgbColours& colours,
+                      const uint64_t* pairs, uint32_t* to) {
+  int32_t x = 0;
+  for (; x + 2 <= outWidth; x += 2) {
+    const uint64_t pair = pairs[from[columns[x]] | from[columns[x + 1]] << 8];
+    std::memcpy(to + x, &pair, sizeof(pair));
+  }
+  if (x < outWidth) to[x] = colours[from[columns[x]]];
+}
+
 }  // namespace
 
 ArgbColours ToArgb(const std::array<Rgb, 256>& colours) {
@@ -68,13 +119,33 @@ ArgbColours ToArgb(const std::array<Rgb, 256>& colours) {
 
 void ConvertPicture(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, const ArgbColours& colours,
                     uint32_t* out, int32_t outPitch) {
-  // One table a thread, so that a picture converted off the main thread never races it.
-  thread_local PixelPairs pixelPairs;
-  const uint64_t* pairs = pixelPairs.For(colours);
+  const uint64_t* pairs = PairsFor(colours);
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* from = pixels + static_cast<ptrdiff_t>(y) * pitch;
     auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * outPitch);
     ConvertRow(from, width, colours, pairs, to);
+  }
+}
+
+void ConvertPictureScaled(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height,
+                          const ArgbColours& colours, uint32_t* out, int32_t outPitch, int32_t outWidth,
+                          int32_t outHeight) {
+  if (width <= 0 || height <= 0 || outWidth <= 0 || outHeight <= 0) return;
+  thread_local NearestMap columnMap, rowMap;
+  const uint64_t* pairs = PairsFor(colours);
+  const uint16_t* columns = columnMap.For(width, outWidth);
+  const uint16_t* rows = rowMap.For(height, outHeight);
+  const auto outRow = [&](int32_t y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * outPitch);
+  };
+  for (int32_t y = 0; y < outHeight; ++y) {
+    // A row that shows the same source row as the one above is a copy of it.
+    if (y > 0 && rows[y] == rows[y - 1]) {
+      std::memcpy(outRow(y), outRow(y - 1), static_cast<std::size_t>(outWidth) * sizeof(uint32_t));
+      continue;
+    }
+    const uint8_t* from = pixels + static_cast<ptrdiff_t>(rows[y]) * pitch;
+    ConvertScaledRow(from, columns, outWidth, colours, pairs, outRow(y));
   }
 }
 

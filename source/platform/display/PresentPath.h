@@ -33,4 +33,8 @@ PresentPath ChoosePresentPath(const RendererFacts& facts, std::optional<PresentP
 
 const char* PresentPathName(PresentPath path);
 
+// The path this run's windows present through, once the first window on a display chose
+// it; none before, and none in a run without one.
+std::optional<PresentPath> ChosenPresentPath();
+
 }  // namespace platform

@@ -6,11 +6,10 @@
 #include <thread>
 
 #include "platform/display/Display.h"
+#include "platform/display/PresentProbe.h"
 
 namespace platform {
 namespace {
-
-constexpr unsigned kGlRendererName = 0x1F01;  // GL_RENDERER
 
 // The path every window of this run presents through, once the first has chosen it.
 std::optional<PresentPath> gChosenPath;
@@ -31,29 +30,6 @@ int OpenGlDriverIndex() {
   return -1;
 }
 
-// SDL's OpenGL renderer for the window, with vertical sync where the driver gives it.
-SDL_Renderer* CreateOpenGlRenderer(SDL_Window* window) {
-  const int index = OpenGlDriverIndex();
-  if (index < 0) return nullptr;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  return renderer ? renderer : SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
-}
-
-// What the renderer is; its context is current right after it was made.
-RendererFacts FactsOf(SDL_Renderer* renderer) {
-  RendererFacts facts;
-  if (!renderer) return facts;
-  facts.created = true;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  facts.softwareFlag = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  using GetString = const unsigned char* (*)(unsigned);
-  if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
-    if (const unsigned char* name = getString(kGlRendererName)) facts.glRenderer = reinterpret_cast<const char*>(name);
-  }
-  return facts;
-}
-
 std::unique_ptr<SdlPresenter> CreateSoftwarePresenter(SDL_Window* window) {
   // SDL's software renderer draws into the window's surface, which must not itself be a
   // texture of the OpenGL renderer.
@@ -70,23 +46,25 @@ std::unique_ptr<SdlPresenter> CreatePresenterOf(SDL_Window* window, PresentPath 
   return nullptr;
 }
 
-// The first window's choice: a forced path as it is; else an OpenGL renderer is made and
-// kept when a hardware driver serves it, and given up for the window's surface otherwise.
+// The first window's choice: a forced path as it is; else the probe's, asked of a child
+// process so that this one loads no OpenGL driver it does not present through. A display
+// that shows nothing has no OpenGL to ask.
 std::unique_ptr<SdlPresenter> ChooseAndCreate(SDL_Window* window) {
   const std::optional<PresentPath> forced = ForcedPath();
-  if (forced) {
-    gChosenPath = forced;
-    return CreatePresenterOf(window, *forced);
-  }
-  // A display that shows nothing has no OpenGL to ask.
-  SDL_Renderer* renderer = WindowlessVideoDriver() ? nullptr : CreateOpenGlRenderer(window);
-  gChosenPath = ChoosePresentPath(FactsOf(renderer), std::nullopt);
-  if (*gChosenPath == PresentPath::kOpenGl) return CreateRendererPresenter(window, renderer);
-  if (renderer) SDL_DestroyRenderer(renderer);
+  gChosenPath = forced                   ? *forced
+                : WindowlessVideoDriver() ? PresentPath::kWindowSurface
+                                          : ProbePresentPath();
   return CreatePresenterOf(window, *gChosenPath);
 }
 
 }  // namespace
+
+SDL_Renderer* CreateOpenGlRenderer(SDL_Window* window) {
+  const int index = OpenGlDriverIndex();
+  if (index < 0) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return renderer ? renderer : SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
+}
 
 void SdlPresenter::WaitForRefresh() {
   if (!mPacer) return;
@@ -100,6 +78,8 @@ std::optional<PresentPacer> PacerFor(SDL_Window* window, bool verticalSync) {
   const int hertz = SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
   return PresentPacer(PresentPacer::PeriodOf(hertz));
 }
+
+std::optional<PresentPath> ChosenPresentPath() { return gChosenPath; }
 
 std::unique_ptr<SdlPresenter> CreateSdlPresenter(SDL_Window* window) {
   std::unique_ptr<SdlPresenter> presenter = gChosenPath ? CreatePresenterOf(window, *gChosenPath) : ChooseAndCreate(window);

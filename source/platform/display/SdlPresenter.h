@@ -28,14 +28,18 @@ protected:
   std::optional<PresentPacer> mPacer;
 };
 
-// The presenter of the path chosen for this process: the first window tries SDL's OpenGL
-// renderer and chooses from what it finds (HALVORINE_PRESENT forces a path); later windows
-// take the same path. Falls back to the window's surface when the chosen path cannot be had.
+// The presenter of the path chosen for this process: the first window chooses it through
+// the probe (PresentProbe.h; HALVORINE_PRESENT forces a path); later windows take the same
+// path. Falls back to the window's surface when the chosen path cannot be had.
 std::unique_ptr<SdlPresenter> CreateSdlPresenter(SDL_Window* window);
 
 // The two families of presenters; null when SDL cannot make one for the window.
 std::unique_ptr<SdlPresenter> CreateRendererPresenter(SDL_Window* window, SDL_Renderer* renderer);
 std::unique_ptr<SdlPresenter> CreateSurfacePresenter(SDL_Window* window);
+
+// SDL's OpenGL renderer for the window, with vertical sync where the driver gives it; null
+// where there is none.
+SDL_Renderer* CreateOpenGlRenderer(SDL_Window* window);
 
 // A pacer at the window's display rate, or none where the display paces presents itself or
 // there is no display to wait for (SDL's window-less drivers).

@@ -27,13 +27,14 @@ void FillLetterbox(SDL_Surface& surface, const PictureFit& fit) {
 }
 
 // Straight into the window's own surface, which SDL then copies to the display: no texture
-// and no GL driver between. A picture shown at its own size is converted in place; a scaled
-// one (full screen) goes through a picture-sized surface that SDL scales into place.
+// and no GL driver between. The picture is converted into its place, scaled there as it
+// converts when it is shown larger (full screen), each of the window's pixels written once; a
+// surface of another pixel layout takes a picture-sized copy that SDL converts and scales.
 class SurfacePresenter : public SdlPresenter {
 public:
   explicit SurfacePresenter(SDL_Window* window) : mWindow(window) { mPacer = PacerFor(window, false); }
   ~SurfacePresenter() override {
-    if (mScaled) SDL_FreeSurface(mScaled);
+    if (mCopy) SDL_FreeSurface(mCopy);
   }
 
   void Present(const WindowPicture& picture) override {
@@ -59,37 +60,42 @@ private:
     }
     const PictureFit fit = FitPicture({surface->w, surface->h}, size);
     FillLetterbox(*surface, fit);
-    if (fit.width == size.x && fit.height == size.y && TakesArgbPixels(*surface)) return DrawInPlace(*surface, fit);
-    return DrawScaled(*surface, fit);
+    return TakesArgbPixels(*surface) ? DrawInPlace(*surface, fit) : DrawThroughSdl(*surface, fit);
   }
 
   bool DrawInPlace(SDL_Surface& surface, const PictureFit& fit) {
     if (SDL_LockSurface(&surface) != 0) return false;
-    auto* corner = static_cast<uint8_t*>(surface.pixels) + fit.top * surface.pitch + fit.left * 4;
-    ConvertPicture(mPicture->pixels.data(), mPicture->size.x, mPicture->size.x, mPicture->size.y,
-                   ToArgb(mPicture->colours), reinterpret_cast<uint32_t*>(corner), surface.pitch);
+    auto* corner = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + fit.top * surface.pitch +
+                                               fit.left * 4);
+    const Point size = mPicture->size;
+    const uint8_t* pixels = mPicture->pixels.data();
+    if (fit.width == size.x && fit.height == size.y)
+      ConvertPicture(pixels, size.x, size.x, size.y, ToArgb(mPicture->colours), corner, surface.pitch);
+    else
+      ConvertPictureScaled(pixels, size.x, size.x, size.y, ToArgb(mPicture->colours), corner, surface.pitch,
+                           fit.width, fit.height);
     SDL_UnlockSurface(&surface);
     return true;
   }
 
-  bool DrawScaled(SDL_Surface& surface, const PictureFit& fit) {
+  bool DrawThroughSdl(SDL_Surface& surface, const PictureFit& fit) {
     const Point size = mPicture->size;
-    if (!mScaled || mScaled->w != size.x || mScaled->h != size.y) {
-      if (mScaled) SDL_FreeSurface(mScaled);
-      mScaled = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (!mScaled) return false;
+    if (!mCopy || mCopy->w != size.x || mCopy->h != size.y) {
+      if (mCopy) SDL_FreeSurface(mCopy);
+      mCopy = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!mCopy) return false;
     }
     ConvertPicture(mPicture->pixels.data(), size.x, size.x, size.y, ToArgb(mPicture->colours),
-                   static_cast<uint32_t*>(mScaled->pixels), mScaled->pitch);
+                   static_cast<uint32_t*>(mCopy->pixels), mCopy->pitch);
     SDL_Rect place{fit.left, fit.top, fit.width, fit.height};
-    return SDL_BlitScaled(mScaled, nullptr, &surface, &place) == 0;
+    return SDL_BlitScaled(mCopy, nullptr, &surface, &place) == 0;
   }
 
   SDL_Window* mWindow;
   // The last picture presented, shown again from where its owner keeps it rather than
   // copied each frame; none before the first.
   const WindowPicture* mPicture = nullptr;
-  SDL_Surface* mScaled = nullptr;
+  SDL_Surface* mCopy = nullptr;
 };
 
 }  // namespace
