@@ -133,11 +133,13 @@ double Spread(const std::vector<double>& turns) {
   return *high - *low;
 }
 
-// Holding Left longer turns further, in a hover and in forward flight. The air's buffet is
-// added to the yaw rate every step, and while a turn key is held nothing damps it, so the
-// same hold turns the helicopter by several degrees more or less from one random state of
-// the city to another: the turns are checked to grow on the average and every 3 s hold to
-// outturn every 1 s hold, and their spread is printed.
+// Holding Left longer turns further, in a hover and in forward flight. While a turn key is
+// held the yaw rate is not damped, and the air's buffet shakes each step's turn without
+// adding to the rate; but the hold starts from the rate the hover's wander left, kept
+// undamped under the key, and after the release the rate dies away with the buffet added to
+// it again. So the same hold turns the helicopter by several degrees more or less from one
+// random state of the city to another: the turns are checked to grow on the average and
+// every 3 s hold to outturn every 1 s hold, and their spread is printed.
 TEST_F(FlightFeel, HeldLeftTurnsGrowWithTheTimeHeld) {
   HeldTurns turns;
   for (uint32_t seed : kSeeds) ASSERT_NO_FATAL_FAILURE(FlyHeldTurns(seed, turns));

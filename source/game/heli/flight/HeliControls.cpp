@@ -37,6 +37,10 @@ void ForwardControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
   heli.forwardRate = FixMul(heli.forwardRate, Keep(gCameraMode == kCameraChase ? 2 : 1, dt));
 }
 
+// A held turn key keeps its yaw rate undamped, so the turn grows for as long as it is held.
+// Damped like a released one, the key's rate would settle at a sixth of the most, a
+// fiftieth with a full bucket, and the calm air's shake would outweigh it: with a full
+// bucket a held key would turn the helicopter the other way in about two holds of five.
 void TurnControl(HeliRec& heli, const HeliModel& model, Fixedpoint dt) {
   const bool right = IsCommandActive(kCommandRotateRight);
   const bool left = IsCommandActive(kCommandRotateLeft);
