@@ -78,10 +78,17 @@ bool OnTop(const HeliRec& heli, const dyobj& body) {
   return heli.roofObject == nullptr || int64_t{heli.topHeight} - body.position.y <= kLandingReach;
 }
 
+// Down at the ground, whatever roof stands near enough to count as the top.
+bool AtGround(const HeliRec& heli, const dyobj& body) {
+  return int64_t{body.position.y} - heli.groundHeight <= kLandingReach;
+}
+
 // Coming down onto the ground, or onto a roof just below the body, faster than a touchdown
-// allows; anything else below a roof is a building struck from the side.
+// allows; anything else below a roof is a building struck from the side. Set down hard
+// beside a building, the helicopter struck the ground: the player is told so.
 HeliHurt StrikeHurt(const HeliRec& heli, const dyobj& body) {
-  return OnTop(heli, body) && heli.verticalSpeed < 0 ? kHurtHardLanding : kHurtBuilding;
+  const bool cameDown = OnTop(heli, body) || AtGround(heli, body);
+  return cameDown && heli.verticalSpeed < 0 ? kHurtHardLanding : kHurtBuilding;
 }
 
 // The ground or the roof the body came down on is where it stands after the strike. Left

@@ -149,8 +149,8 @@ TEST_F(Contact, OnlyStatesOneToFourTouch) {
 namespace {
 
 // What a contact is blamed for, kept for the wreck's message: the side of a building, a
-// touchdown too fast onto the ground or onto a roof just below, ground where nothing lands,
-// water. A later scrape does not take the blame from a bigger loss.
+// touchdown too fast onto the ground (beside a building too) or onto a roof just below,
+// ground where nothing lands, water. A later scrape does not take the blame from a bigger loss.
 TEST_F(Contact, EachContactIsBlamedForWhatItWas) {
   StaticObjectNode roof;
   struct Case {
@@ -168,6 +168,8 @@ TEST_F(Contact, EachContactIsBlamedForWhatItWas) {
       {"falling past a roof's side", Whole(60), Whole(80), true, -Whole(16), 1, 0, kHurtBuilding},
       {"onto level ground too fast", Whole(31), Whole(32), false, -Whole(16), 1, 0, kHurtHardLanding},
       {"onto a roof just below", Whole(79), Whole(80), true, -Whole(16), 1, 0, kHurtHardLanding},
+      {"onto the ground beside a building", Whole(31), Whole(80), true, -Whole(16), 1, 0, kHurtHardLanding},
+      {"hanging at the ground beside a building", Whole(33), Whole(80), true, 0, 1, 0, kHurtBuilding},
       {"ground where nothing lands", Whole(30), Whole(32), false, -Whole(16), 0, 0, kHurtGround},
       {"water", Whole(30), Whole(32), false, -Whole(16), 0, 1, kHurtWater},
   };
