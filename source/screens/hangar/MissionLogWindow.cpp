@@ -1,11 +1,13 @@
 #include "screens/hangar/MissionLogWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/graphics/BitmapFileReader.h"
 #include "Drovane/text/LanguageStrings.h"
+#include "Drovane/toolkit/ScrollBarWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "StringIds.h"
 #include "game/career/EventLog.h"
@@ -33,11 +35,10 @@ constexpr platform::Rect kListRect{66, 84, 592, 370};
 constexpr int32_t kListFontHeight = 18;
 constexpr uint32_t kBlack = 0x000000;
 
-// The strip's tile and where the backdrop's 21 tiles start.
+// The strip's tile and where the backdrop's tiles start.
 constexpr platform::Rect kStripTile{0, 0, 24, 290};
 constexpr int32_t kBackdropLeft = 66;
 constexpr int32_t kBackdropTop = 80;
-constexpr int32_t kBackdropTiles = 21;
 
 }  // namespace
 
@@ -151,10 +152,16 @@ int32_t MissionLogWindow::Draw() {
   return 1;
 }
 
+// Whole tiles from the list's left edge, and a cut one, up to where the lines stop at the
+// scroll bar. Twenty-one whole tiles end a few pixels short of it: a long line's last letter
+// drawn there stayed, after a refill or a scroll, at the end of the shorter line drawn over it.
 void MissionLogWindow::PaintListBackdrop() {
-  if (!mpStrip || !mpImage) return;
-  for (int32_t i = 0; i < kBackdropTiles; ++i) {
-    mpStrip->Compose(mpImage, kBackdropLeft + kStripTile.right * i, kBackdropTop, kStripTile.left, kStripTile.top,
-                     kStripTile.right, kStripTile.bottom);
+  if (!mpStrip || !mpImage || !mpList) return;
+  const int32_t scrollBar = mpList->mpVerticalScrollBar ? mpList->mpVerticalScrollBar->Width() : 0;
+  const int32_t right = kListRect.right - scrollBar;
+  for (int32_t left = kBackdropLeft; left < right; left += kStripTile.right) {
+    const int32_t width = std::min(kStripTile.right, right - left);
+    mpStrip->Compose(mpImage, left, kBackdropTop, kStripTile.left, kStripTile.top, kStripTile.left + width,
+                     kStripTile.bottom);
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drovane/text/StringTable.h"
+#include "Drovane/toolkit/ScrollBarWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "StringIds.h"
 #include "game/career/EventLog.h"
@@ -140,6 +141,25 @@ TEST_F(MissionLogWindowTest, TheBackdropStripShowsUnderTheList) {
   EXPECT_EQ(PixelAt(*rootImage, 30, 30), 20);
   ASSERT_NE(log->mpList->mpVerticalScrollBar, nullptr);
   EXPECT_EQ(PixelAt(*rootImage, 584, 90), 46);  // the strip's up arrow
+  log->Close();
+}
+
+// A line long enough to reach the scroll bar, then a short one drawn in its place: nothing
+// of the long line is left between the end of the short one and the scroll bar.
+TEST_F(MissionLogWindowTest, AShortLineDrawnOverALongOneLeavesNothingOfItBehind) {
+  Log(kMonday, 1, "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+  MissionLogWindow* log = Open();
+  manager.DrawWindows();
+  log->mpList->RemoveAllItems();
+  log->mpList->InsertItem("short", -1);
+  manager.DrawWindows();
+  ASSERT_NE(log->mpList->mpVerticalScrollBar, nullptr);
+  const int32_t linesRight = 592 - log->mpList->mpVerticalScrollBar->Width();
+  for (int32_t x = 66 + 24 * 20; x < linesRight; ++x) {
+    for (int32_t y = 84; y < 84 + log->mpList->LineHeight(); ++y) {
+      ASSERT_EQ(PixelAt(*rootImage, x, y), 21) << "at " << x << ", " << y;
+    }
+  }
   log->Close();
 }
 
