@@ -5,11 +5,12 @@
 #include "game/heli/fleet/HeliRec.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/radar/RadarCellColours.h"
+#include "game/radar/RadarMap.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/MissionPlays.h"
 
 namespace {
-
 
 class TransportScenario : public MissionPlays {
 protected:
@@ -23,6 +24,25 @@ protected:
       cells += " (" + std::to_string(person->cellX) + ", " + std::to_string(person->cellY) + ")";
     }
     return cells;
+  }
+
+  // Whether the radar map as last drawn holds a mission's mark (a 3 x 3 square of its yellow)
+  // toward the cell: its middle on the cell's side of the map's middle in both directions.
+  static bool RadarMarksTheWayTo(int32_t x, int32_t y) {
+    const RadarImage& image = RadarMapImage();
+    const RadarPixel place = RadarMapFrame().CellMiddle(x, y);
+    const RadarPixel middle{kRadarWidth / 2, kRadarHeight / 2};
+    const auto sameSide = [](int32_t a, int32_t b, int32_t from) { return (a - from) * (b - from) >= 0; };
+    for (int32_t my = 1; my + 1 < kRadarHeight; ++my) {
+      for (int32_t mx = 1; mx + 1 < kRadarWidth; ++mx) {
+        bool square = true;
+        for (int32_t dy = -1; dy <= 1 && square; ++dy)
+          for (int32_t dx = -1; dx <= 1 && square; ++dx)
+            square = image[static_cast<size_t>((my + dy) * kRadarWidth + mx + dx)] == kRadarMissionColour;
+        if (square && sameSide(mx, place.x, middle.x) && sameSide(my, place.y, middle.y)) return true;
+      }
+    }
+    return false;
   }
 };
 
@@ -69,6 +89,20 @@ TEST_F(TransportScenario, EveryPassengerBoardsTheTrainerParkedWhereItStood) {
     EXPECT_EQ(Heli().cabin.Count(), people);
     EXPECT_EQ(HeliPosition().x, parked.x);
     EXPECT_EQ(HeliPosition().z, parked.z);
+    // Everyone aboard, the mission's next check moves its place to the destination, and the
+    // radar shows the player where to fly them at every zoom, however far across the city that
+    // lies.
+    PlayFor(0.5);
+    ASSERT_NE(GetMission(id), nullptr);
+    const int32_t destX = GetMission(id)->destX, destY = GetMission(id)->destY;
+    EXPECT_EQ(GetMission(id)->placeX, destX);
+    EXPECT_EQ(GetMission(id)->placeY, destY);
+    for (int32_t zoom = kRadarZoomMin; zoom <= kRadarZoomMax; ++zoom) {
+      while (RadarMapZoom() > zoom) RadarMapZoomOut();
+      while (RadarMapZoom() < zoom) RadarMapZoomIn();
+      PlayFor(0.5);
+      EXPECT_TRUE(RadarMarksTheWayTo(destX, destY)) << name << " to " << destX << ", " << destY << " at zoom " << zoom;
+    }
   });
 }
 

@@ -70,8 +70,9 @@ public:
   virtual uint32_t DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width);
   // Text in mTextColor, broken into lines at spaces, in the rectangle; length -1 for the
   // whole text. Options: kTextCenter (before kTextRight), kTextRight, kTextVCenter,
-  // kTextOpaque (a white background), kTextMeasure (nothing drawn; the rectangle becomes
-  // the text's extent). The font is the one given, else the buffer's, else the default.
+  // kTextOpaque (a white background), kTextDarkEdge (a black edge round the letters, for
+  // text over a picture), kTextMeasure (nothing drawn; the rectangle becomes the text's
+  // extent). The font is the one given, else the buffer's, else the default.
   // 0, kNoSurface, or kErrorFailure for a missing rectangle.
   virtual uint32_t DrawBufferText(const char* text, int32_t length, uint32_t options, platform::Rect* rect,
                                   GdiFont* font);
@@ -129,6 +130,7 @@ constexpr uint32_t kTextVCenter = 2;
 constexpr uint32_t kTextOpaque = 4;
 constexpr uint32_t kTextRight = 8;
 constexpr uint32_t kTextMeasure = 16;
+constexpr uint32_t kTextDarkEdge = 32;
 
 // Failure of LoadImageFile.
 constexpr uint32_t kErrorImageFile = 0x80000006;

@@ -84,6 +84,7 @@ uint32_t CBackBuffer::DrawBufferText(const char* text, int32_t length, uint32_t 
     return kNoSurface;
   }
   context.SetBackgroundOpaque((options & kTextOpaque) != 0);
+  context.SetTextEdged((options & kTextDarkEdge) != 0);
   GdiFont* chosen = font ? font : mpFont.get();
   if (chosen && chosen->mhFont) context.SelectFont(chosen->mhFont.get());
   context.SetTextColor(mTextColor);

@@ -18,8 +18,11 @@ constexpr std::array<uint8_t, static_cast<size_t>(RadarCell::kCount)> kRadarCell
     209,  // outside the city
 };
 
-// The marks drawn over the cells.
+// The marks drawn over the cells. A mission's yellow mark stands in a one-pixel ring, black,
+// or white while the selected mission's blinks.
 constexpr uint8_t kRadarMissionColour = 76;
+constexpr uint8_t kRadarMissionRingColour = 0;
+constexpr uint8_t kRadarMissionBlinkColour = 255;
 constexpr uint8_t kRadarHeliColour = 63;
 constexpr uint8_t kRadarPersonColour = 79;
 

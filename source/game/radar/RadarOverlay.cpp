@@ -1,5 +1,6 @@
 #include "game/radar/RadarOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/heli/fleet/HeliRec.h"
@@ -13,22 +14,52 @@ constexpr uint32_t kBlinkDraws = 4;
 // The cross's arm along the heading reaches 3 pixels each way, the one across it 2.
 constexpr int32_t kCrossLength = 3;
 constexpr int32_t kCrossWidth = 2;
+// A mission's mark reaches this far from its middle pixel, its ring included.
+constexpr int32_t kMarkReach = 2;
 
-void DrawSquare(RadarImage& image, RadarPixel middle, uint8_t colour) {
-  for (int32_t dy = -1; dy <= 1; ++dy) {
-    for (int32_t dx = -1; dx <= 1; ++dx) PutRadarPixel(image, middle.x + dx, middle.y + dy, colour);
+void DrawSquare(RadarImage& image, RadarPixel middle, uint8_t colour, int32_t reach = 1) {
+  for (int32_t dy = -reach; dy <= reach; ++dy) {
+    for (int32_t dx = -reach; dx <= reach; ++dx) PutRadarPixel(image, middle.x + dx, middle.y + dy, colour);
   }
 }
 
-bool SelectedShown(uint32_t drawCount) { return (drawCount / kBlinkDraws) % 2 == 0; }
+void DrawMissionMark(RadarImage& image, RadarPixel middle, uint8_t ring) {
+  DrawSquare(image, middle, ring, kMarkReach);
+  DrawSquare(image, middle, kRadarMissionColour);
+}
 
-void DrawMissionMarks(RadarImage& image, const RadarFrame& frame, uint32_t drawCount) {
+bool RingLit(uint32_t drawCount) { return (drawCount / kBlinkDraws) % 2 == 0; }
+
+// The selected mission is where the player is asked to fly: a place off the map is shown at
+// the map's edge, whole, on the straight way from the middle to it.
+RadarPixel OnTheMap(RadarPixel pixel) {
+  const double middleX = kRadarWidth / 2.0, middleY = kRadarHeight / 2.0;
+  const double dx = pixel.x - middleX, dy = pixel.y - middleY;
+  const double reachX = middleX - 1 - kMarkReach, reachY = middleY - 1 - kMarkReach;
+  const double scale = std::max({1.0, std::abs(dx) / reachX, std::abs(dy) / reachY});
+  return {static_cast<int32_t>(std::lround(middleX + dx / scale)), static_cast<int32_t>(std::lround(middleY + dy / scale))};
+}
+
+const MissionRec* SelectedMission(const MissionTable& table) {
+  for (const MissionRec& mission : table.slots) {
+    if (mission.InUse() && !mission.CountsAsDelayed() && mission.id == table.currentId) return &mission;
+  }
+  return nullptr;
+}
+
+void DrawOtherMissions(RadarImage& image, const RadarFrame& frame) {
   const MissionTable& table = GetMissionTable();
   for (const MissionRec& mission : table.slots) {
-    if (!mission.InUse() || mission.CountsAsDelayed()) continue;
-    if (mission.id == table.currentId && !SelectedShown(drawCount)) continue;
-    DrawSquare(image, frame.CellMiddle(mission.placeX, mission.placeY), kRadarMissionColour);
+    if (!mission.InUse() || mission.CountsAsDelayed() || mission.id == table.currentId) continue;
+    DrawMissionMark(image, frame.CellMiddle(mission.placeX, mission.placeY), kRadarMissionRingColour);
   }
+}
+
+void DrawSelectedMission(RadarImage& image, const RadarFrame& frame, uint32_t drawCount) {
+  const MissionRec* mission = SelectedMission(GetMissionTable());
+  if (!mission) return;
+  const uint8_t ring = RingLit(drawCount) ? kRadarMissionBlinkColour : kRadarMissionRingColour;
+  DrawMissionMark(image, OnTheMap(frame.CellMiddle(mission->placeX, mission->placeY)), ring);
 }
 
 void DrawBlips(RadarImage& image, const RadarFrame& frame) {
@@ -74,8 +105,9 @@ void DrawPerson(RadarImage& image, const RadarFrame& frame) {
 }  // namespace
 
 void DrawRadarOverlay(RadarImage& image, const RadarFrame& frame, const RadarOverlay& overlay) {
-  DrawMissionMarks(image, frame, overlay.drawCount);
+  DrawOtherMissions(image, frame);
   DrawBlips(image, frame);
   if (overlay.heli) DrawHeliCross(image, frame, *overlay.heli);
+  DrawSelectedMission(image, frame, overlay.drawCount);
   if (overlay.onFoot) DrawPerson(image, frame);
 }

@@ -114,6 +114,7 @@ void DeviceContext::DrawTextLine(int32_t x, int32_t y, std::string_view text, in
   const uint8_t index = IndexOf(mTextColour);
   const InkMask mask = font.Render(Windows1252ToUtf8(text));
   const Rect drawn = Intersect({x, y, x + mask.width, y + mask.height}, clip);
+  if (mEdged) DrawInkEdge(x, y, mask, drawn);
   for (int32_t row = drawn.top; row < drawn.bottom; ++row) {
     const uint8_t* ink = &mask.ink[static_cast<size_t>(row - y) * mask.width];
     uint8_t* pixels = mDesc.bits + static_cast<ptrdiff_t>(row) * mDesc.pitch;
@@ -129,6 +130,17 @@ void DeviceContext::DrawTextLine(int32_t x, int32_t y, std::string_view text, in
   if (font.Request().strikeOut) {
     const int32_t top = y + font.Ascent() - font.Ascent() / 3;
     FillClipped({x, top, x + lineWidth, top + thickness}, clip, index);
+  }
+}
+
+void DeviceContext::DrawInkEdge(int32_t x, int32_t y, const InkMask& mask, const Rect& drawn) {
+  const Rect reach = Intersect({drawn.left - 1, drawn.top - 1, drawn.right + 1, drawn.bottom + 1}, Whole());
+  const uint8_t index = IndexOf(kTextEdgeColour);
+  for (int32_t row = drawn.top; row < drawn.bottom; ++row) {
+    const uint8_t* ink = &mask.ink[static_cast<size_t>(row - y) * mask.width];
+    for (int32_t column = drawn.left; column < drawn.right; ++column) {
+      if (ink[column - x]) FillClipped({column - 1, row - 1, column + 2, row + 2}, reach, index);
+    }
   }
 }
 

@@ -23,6 +23,9 @@ constexpr uint32_t DT_NOPREFIX = 0x800;
 
 // The opaque background's colour: white, as no caller sets another.
 constexpr uint32_t kOpaqueBackground = 0x00FFFFFF;
+// The colour of the edge round edged text: black, which every picture's bright parts stand
+// out against.
+constexpr uint32_t kTextEdgeColour = 0x00000000;
 
 // A solid pen of a width and a colour. Each pen made has a serial number of its own.
 class Pen {
@@ -55,6 +58,9 @@ public:
   const TextFont* SelectFont(const TextFont* font);
   void SetTextColor(uint32_t rgb) { mTextColour = rgb; }
   void SetBackgroundOpaque(bool opaque) { mOpaque = opaque; }
+  // Edged text: every pixel next to a glyph's ink (the eight round it) takes the edge colour
+  // before the ink is drawn, so the letters read over a picture of any brightness.
+  void SetTextEdged(bool edged) { mEdged = edged; }
 
   // Draws, or with DT_CALCRECT measures, Windows-1252 text in the rectangle; see the
   // formats above. Measuring sets right to left + the widest line and bottom to top + the
@@ -87,6 +93,9 @@ private:
   // One line of text at (x, y), lineWidth wide, clipped to clip (already within the surface).
   void DrawTextLine(int32_t x, int32_t y, std::string_view text, int32_t lineWidth, const Rect& clip);
   void FillClipped(Rect rect, const Rect& clip, uint8_t index);
+  // The edge round the ink of the mask drawn at (x, y) inside `drawn`, one pixel beyond it
+  // at most.
+  void DrawInkEdge(int32_t x, int32_t y, const InkMask& mask, const Rect& drawn);
   void PlotPen(int32_t x, int32_t y, int32_t width, uint8_t index);
   Rect Whole() const { return {0, 0, mDesc.width, mDesc.height}; }
 
@@ -99,6 +108,7 @@ private:
   Point mPenPosition;
   uint32_t mTextColour = 0;
   bool mOpaque = false;
+  bool mEdged = false;
 };
 
 }  // namespace platform

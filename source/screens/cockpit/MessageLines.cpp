@@ -77,8 +77,8 @@ void MessageLines::DrawAndExpire(CBackBuffer* target) {
   platform::Rect rect{mLeft, mTop, kTextRightEdge, kTextBottomEdge};
   for (int32_t i = 0; i < mUsed; ++i) {
     const std::string& line = mLines[static_cast<size_t>(i)];
-    target->DrawBufferText(line.empty() ? nullptr : line.data(), static_cast<int32_t>(line.size()), 0, &rect,
-                           &mFont);
+    target->DrawBufferText(line.empty() ? nullptr : line.data(), static_cast<int32_t>(line.size()), kTextDarkEdge,
+                           &rect, &mFont);
     rect.top += mLineHeight;
   }
 }

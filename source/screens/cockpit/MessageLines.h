@@ -10,7 +10,7 @@
 class CBackBuffer;
 
 // Short notices over the flight view: up to three lines of white text from (20, 20) down,
-// oldest first. The oldest goes once it has been shown for five seconds; the next one then
+// oldest first, edged in black so they read over bright roofs and sky as over dark streets. The oldest goes once it has been shown for five seconds; the next one then
 // gets its own five seconds. A notice added to a full list pushes the oldest out.
 class MessageLines : public EventMessageSink {
 public:

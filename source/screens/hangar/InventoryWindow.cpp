@@ -7,6 +7,7 @@
 #include "StringIds.h"
 #include "game/career/GameState.h"
 #include "game/heli/fleet/HeliEquipment.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "screens/menus/MenuPicture.h"
 
 namespace {
@@ -16,6 +17,10 @@ constexpr const char* kCheckMark = "invnchk.bmp";
 constexpr std::array<uint32_t, 3> kHeadingStrings = {kStringInventoryMaker, kStringSalesOfficeAddress,
                                                      kStringServiceDepotAddress};
 constexpr uint32_t kInkColour = 47 << 16 | 47 << 8 | 47;
+// A wrecked helicopter's row: its name struck through, and the note beside the tick columns
+// in red ink, as a clerk would mark a write-off.
+constexpr uint32_t kWreckedInk = 170 << 16;
+constexpr int32_t kWreckedNoteGap = 28;
 
 constexpr std::array<int32_t, 6> kColumnX = {171, 297, 322, 348, 376, 404};
 constexpr std::array<int32_t, 11> kRowY = {240, 258, 276, 294, 313, 332, 351, 369, 388, 407, 426};
@@ -68,6 +73,7 @@ int32_t InventoryWindow::Initialize() {
   for (size_t i = 0; i < mHeadings.size(); ++i) mHeadings[i] = LocalizedString(kHeadingStrings[i]);
   for (int32_t label = 0; label < kEquipmentColumns; ++label)
     mLabels[static_cast<size_t>(label)] = LocalizedString(kStringRescueHarness + static_cast<uint32_t>(label));
+  mWreckedNote = LocalizedString(kStringInventoryWrecked);
   return 1;
 }
 
@@ -120,13 +126,28 @@ void InventoryWindow::DrawHeadings() {
   }
 }
 
+bool InventoryWindow::IsWrecked(int32_t model) {
+  const HeliRec* heli = FindHeliByModel(model);
+  return heli && heli->state == kHeliWrecked;
+}
+
+void InventoryWindow::DrawWreckedNote(int32_t row) {
+  platform::Rect note = OnTarget({GetColumnX(kEquipmentColumns) + kWreckedNoteGap, GetRowY(row) + 3, Width(), GetRowY(row + 1)});
+  mpTarget->mTextColor = kWreckedInk;
+  mpTarget->DrawBufferText(mWreckedNote.c_str(), -1, 0, &note, &mAddressFont);
+  mpTarget->mTextColor = kInkColour;
+}
+
 void InventoryWindow::DrawItems() {
   const GameRecord& record = GetGameRecord();
   int32_t row = 0;
   for (int32_t model = 0; model < kModels; ++model) {
     if ((record.ownedHelis & (1u << model)) == 0) continue;
+    const bool wrecked = IsWrecked(model);
     platform::Rect name = OnTarget({GetColumnX(0) + 3, GetRowY(row) + 1, GetColumnX(1) - 1, GetRowY(row + 1)});
-    mpTarget->DrawBufferText(mModelNames[static_cast<size_t>(model)].c_str(), -1, 0, &name, &mListFont);
+    mpTarget->DrawBufferText(mModelNames[static_cast<size_t>(model)].c_str(), -1, 0, &name,
+                             wrecked ? &mStruckListFont : &mListFont);
+    if (wrecked) DrawWreckedNote(row);
     for (int32_t column = 1; column <= kEquipmentColumns && mpCheckMark; ++column) {
       if ((record.equipment & ColumnEquipmentBit(column)) == 0) continue;
       mpCheckMark->Compose(mpTarget, mAbsRect.left + GetColumnX(column) - 4, mAbsRect.top + GetRowY(row) + 2, 0, 0,

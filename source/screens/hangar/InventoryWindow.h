@@ -12,7 +12,8 @@ inline constexpr int32_t kInventoryWindowId = 2103;
 
 // The full-screen inventory: a printed form with the supplier's heading, five slanted
 // equipment column heads, and one row per owned helicopter model with a tick in every
-// column of equipment the game owns. It draws the current game's record on every frame and
+// column of equipment the game owns; a wrecked helicopter's name is struck through and
+// marked "Wrecked" beside the ticks, as it can no longer fly. It draws the current game's record on every frame and
 // takes no input: keys pass on to the screen's command map, which leaves it with Esc.
 class InventoryWindow : public GraphicWindow {
 public:
@@ -52,13 +53,18 @@ public:
   std::array<std::string, kModels> mModelNames;
   std::array<std::string, kEquipmentColumns> mLabels;
   std::array<std::string, 3> mHeadings;
+  std::string mWreckedNote;
   GdiFont mListFont{"MS Sans Serif", 16, 0, 0, 1};
+  GdiFont mStruckListFont{"MS Sans Serif", 16, 0, kFontStrikeOut, 1};
   GdiFont mHeadingFont{"Arial", 28, 0, 0, 1};
   GdiFont mAddressFont{"Arial", 12, 0, 0, 1};
 
 private:
   void DrawHeadings();
   void DrawItems();
+  // The model's helicopter lies wrecked.
+  static bool IsWrecked(int32_t model);
+  void DrawWreckedNote(int32_t row);
   // The rectangle moved from the window into the screen.
   platform::Rect OnTarget(const platform::Rect& rect) const;
 };

@@ -106,16 +106,55 @@ TEST_F(RadarMapTest, MissionSelectionWrapsRoundTheMissionsInUse) {
   EXPECT_EQ(GetMissionTable().currentId, 0);
 }
 
-TEST_F(RadarMapTest, OnlyActiveMissionsAreMarkedAndTheSelectedOneBlinks) {
+// Every active mission's mark is a yellow 3 x 3 square in a black ring; the selected one
+// never goes out: its ring blinks white and black, four draws each.
+TEST_F(RadarMapTest, OnlyActiveMissionsAreMarkedAndTheSelectedOneBlinksItsRing) {
   radar_city::AddMissions();
-  std::vector<bool> selectedShown;
+  std::vector<bool> ringLit;
   for (int32_t draw = 0; draw < 9; ++draw) {
     RadarMapDraw(radar_city::kCrossing, &heli, false);
-    selectedShown.push_back(CellPixel(44, 40) == kRadarMissionColour);
-    EXPECT_EQ(CellPixel(35, 25), kRadarMissionColour);
+    for (const MapCell& marked : {MapCell{44, 40}, MapCell{35, 25}}) {
+      const RadarPixel middle = RadarMapFrame().CellMiddle(marked.x, marked.y);
+      for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+          EXPECT_EQ(Pixel({middle.x + dx, middle.y + dy}), kRadarMissionColour) << marked.x << ", " << marked.y;
+        }
+      }
+    }
+    const RadarPixel other = RadarMapFrame().CellMiddle(35, 25);
+    EXPECT_EQ(Pixel({other.x - 2, other.y + 2}), kRadarMissionRingColour);
+    const RadarPixel selected = RadarMapFrame().CellMiddle(44, 40);
+    ringLit.push_back(Pixel({selected.x + 2, selected.y - 2}) == kRadarMissionBlinkColour);
     EXPECT_EQ(CellPixel(30, 45), kRadarCellColours[size_t(RadarCell::kLand)]);
   }
-  EXPECT_EQ(selectedShown, (std::vector<bool>{true, true, true, true, false, false, false, false, true}));
+  EXPECT_EQ(ringLit, (std::vector<bool>{true, true, true, true, false, false, false, false, true}));
+}
+
+// The selected mission's place off the map at the closest zoom: its mark stands whole at the
+// map's edge, on the straight way from the middle to the place.
+TEST_F(RadarMapTest, TheSelectedMissionOffTheMapIsMarkedAtTheEdgeOnTheWayToIt) {
+  struct Case {
+    const char* what;
+    MapCell place;
+    RadarPixel mark;
+  };
+  const Case cases[] = {
+      {"east", {100, 36}, {125, 57}},
+      {"north", {40, 0}, {65, 3}},
+      {"south-west", {0, 60}, {3, 94}},
+  };
+  SetZoom(kRadarZoomMax);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MissionReset();
+    radar_city::AddMission(2, 7, c.place.x, c.place.y, kMissionRunning);
+    GetMissionTable().currentId = 7;
+    RadarMapDraw(radar_city::kCrossing, &heli, false);
+    EXPECT_EQ(Pixel(c.mark), kRadarMissionColour);
+    EXPECT_EQ(Pixel({c.mark.x - 1, c.mark.y + 1}), kRadarMissionColour);
+    EXPECT_EQ(Pixel({c.mark.x + 2, c.mark.y - 2}), kRadarMissionBlinkColour);
+    EXPECT_EQ(Pixel({c.mark.x - 2, c.mark.y}), kRadarMissionBlinkColour);
+  }
 }
 
 TEST_F(RadarMapTest, OddPhasesDrawAroundTheHelicopterOrThePersonOnFoot) {

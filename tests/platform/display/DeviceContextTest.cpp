@@ -131,6 +131,45 @@ TEST_F(DeviceContextTest, GlyphPixelsTakeTheColourOrStayAsTheyWere) {
   for (const auto& [x, y] : changed) EXPECT_EQ(Pixel(x, y), kRedIndex) << x << ", " << y;
 }
 
+// Every neighbour of the ink is ink or edge, and every edge pixel touches ink: a one-pixel
+// black ring round the letters, clipped to the surface only.
+TEST_F(DeviceContextTest, EdgedTextRingsItsInkWithOneBlackPixel) {
+  std::unique_ptr<TextFont> font = TextFont::Create({"Arial", 20});
+  ASSERT_TRUE(font);
+  Rect rect{1, 1, 40, 30};
+  {
+    DeviceContext context(surface);
+    context.SelectFont(font.get());
+    context.SetTextColor(kRed);
+    context.SetTextEdged(true);
+    context.DrawText("Wx", rect, DT_WORDBREAK);
+  }
+  const auto black = static_cast<uint8_t>(NearestColourIndex(ShownScreenColours().data(), 256, kTextEdgeColour));
+  const auto inside = [](int32_t x, int32_t y) { return x >= 0 && x < 40 && y >= 0 && y < 30; };
+  int32_t inkPixels = 0, edgePixels = 0;
+  for (const auto& [x, y] : Changed()) {
+    const uint8_t pixel = Pixel(x, y);
+    ASSERT_TRUE(pixel == kRedIndex || pixel == black) << x << ", " << y;
+    bool touchesInk = false;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+      for (int32_t dx = -1; dx <= 1; ++dx) {
+        if (!inside(x + dx, y + dy)) continue;
+        const uint8_t next = Pixel(x + dx, y + dy);
+        touchesInk = touchesInk || next == kRedIndex;
+        if (pixel == kRedIndex) EXPECT_NE(next, 7) << "beside the ink at " << x << ", " << y;
+      }
+    }
+    if (pixel == kRedIndex) {
+      ++inkPixels;
+    } else {
+      ++edgePixels;
+      EXPECT_TRUE(touchesInk) << "an edge pixel away from the ink at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(inkPixels, 0);
+  EXPECT_GT(edgePixels, inkPixels / 2);
+}
+
 TEST_F(DeviceContextTest, OpaqueTextFillsItsLineWithWhiteAndClipsToTheRectangle) {
   std::unique_ptr<TextFont> font = TextFont::Create({"Arial", 20});
   ASSERT_TRUE(font);

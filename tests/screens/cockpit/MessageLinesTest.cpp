@@ -126,6 +126,32 @@ TEST_F(MessageLinesTest, LinesStandTwentyRowsApartFromTheTopLeft) {
   screen().Unlock();
 }
 
+// Over a white sky or roof the white letters still read: each is ringed in black, and the
+// ring keeps to the line's own rows.
+TEST_F(MessageLinesTest, WhiteLettersReadOverAWhitePicture) {
+  constexpr uint8_t kWhite = 255;
+  constexpr uint8_t kBlack = 0;
+  MessageLines lines;
+  lines.AllocateLines();
+  lines.AddMessage("TRAFFIC JAM 1 Started");
+  clock.systemMs += 10;
+  screen().FillRect(kWhite, nullptr);
+  lines.DrawAndExpire(&screen());
+  ASSERT_EQ(screen().Lock(), 1);
+  int32_t ringed = 0;
+  for (int32_t y = 0; y < screen().mHeight; ++y) {
+    for (int32_t x = 0; x < screen().mWidth; ++x) {
+      const uint8_t pixel = screen().mpBits[y * screen().mStride + x];
+      EXPECT_TRUE(pixel == kWhite || pixel == kBlack) << x << ", " << y;
+      if (pixel != kBlack) continue;
+      ++ringed;
+      EXPECT_TRUE(y >= 19 && y <= 20 + lines.mLineHeight && x >= 19) << x << ", " << y;
+    }
+  }
+  screen().Unlock();
+  EXPECT_GT(ringed, 100) << "the letters' rings";
+}
+
 TEST_F(MessageLinesTest, AllocatingAgainDropsEveryLine) {
   MessageLines lines;
   lines.AllocateLines();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/career/GameState.h"
 #include "game/career/GameStateData.h"
 #include "game/heli/fleet/HeliEquipment.h"
+#include "game/heli/fleet/HeliRec.h"
 #include "screens/ScreensFixture.h"
 #include "screens/hangar/InventoryWindow.h"
 
@@ -31,6 +33,7 @@ protected:
     MakeRoot(640, 480);
   }
   void TearDown() override {
+    for (int32_t model = 0; model < InventoryWindow::kModels; ++model) FindHeliByModel(model)->state = kHeliLanded;
     ResetGameState();
     ScreensFixture::TearDown();
   }
@@ -94,6 +97,45 @@ TEST_F(InventoryWindowTest, TheEquipmentBitsTickTheirColumnsOnEveryRow) {
     for (int32_t row = 0; row < InventoryWindow::kModels; ++row) EXPECT_EQ(TickedColumns(row), c.columns) << row;
     inventory->Close();
   }
+}
+
+// Pixels that are not paper in the row between two x, and the longest run of them along one
+// line of pixels.
+struct Ink {
+  int32_t pixels = 0;
+  int32_t longestRun = 0;
+};
+
+// A wrecked helicopter still belongs to the game, but it no longer flies: its name is struck
+// through and "Wrecked" is written beside its ticks; the others' rows stay as they were.
+TEST_F(InventoryWindowTest, AWreckedHelicoptersRowIsStruckThroughAndMarkedWrecked) {
+  constexpr int32_t kWrecked = 4;
+  Own(1u << 1 | 1u << kWrecked, kEquipmentMegaphone);
+  FindHeliByModel(kWrecked)->state = kHeliWrecked;
+  InventoryWindow* inventory = OpenAndDraw();
+  const auto inkIn = [&](int32_t row, int32_t left, int32_t right) {
+    Ink ink;
+    for (int32_t y = InventoryWindow::GetRowY(row) + 1; y < InventoryWindow::GetRowY(row + 1); ++y) {
+      int32_t run = 0;
+      for (int32_t x = left; x < right; ++x) {
+        const bool inked = PixelAt(*rootImage, x, y) != kPaper && PixelAt(*rootImage, x, y) != kTick;
+        run = inked ? run + 1 : 0;
+        ink.pixels += inked;
+        ink.longestRun = std::max(ink.longestRun, run);
+      }
+    }
+    return ink;
+  };
+  const int32_t nameLeft = InventoryWindow::GetColumnX(0) + 3, nameRight = InventoryWindow::GetColumnX(1) - 1;
+  const int32_t noteLeft = InventoryWindow::GetColumnX(InventoryWindow::kEquipmentColumns) + 20;
+  EXPECT_LT(inkIn(0, nameLeft, nameRight).longestRun, 20) << "a name as written";
+  EXPECT_GE(inkIn(1, nameLeft, nameRight).longestRun, 40) << "a name struck through";
+  EXPECT_EQ(inkIn(0, noteLeft, 640).pixels, 0);
+  EXPECT_GT(inkIn(1, noteLeft, 640).pixels, 20) << "the note beside the ticks";
+  EXPECT_EQ(inventory->mWreckedNote, "Item 415");
+  EXPECT_EQ(TickedColumns(0), std::vector<int32_t>{4});
+  EXPECT_EQ(TickedColumns(1), std::vector<int32_t>{4});
+  inventory->Close();
 }
 
 TEST_F(InventoryWindowTest, ItReadsTheRecordOfTheGameBeingPlayed) {

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int32_t kRotorLoopSound = 0;
 constexpr int32_t kTopRotorSpeed = 360;
+// The rotor at full speed (hundredths of a decibel): it sounds through the whole flight under
+// everything else, so it plays this far below the other sounds' level: the spoken words (the
+// megaphone, the dispatcher's calls) stand some 10 dB over it, and a siren a few blocks off
+// is heard as loud as it.
+constexpr int32_t kFlyingRotorVolume = -800;
 // A rotor just starting or just stopping is this much quieter (hundredths of a decibel) than
 // one at full speed, and plays this many hertz below the file's own rate.
 constexpr int32_t kStillRotorVolume = -2400;
@@ -52,7 +57,8 @@ void CountWindingDown(const HeliRec& heli) {
 
 int32_t RotorSoundVolume(int32_t rotorSpeed, int32_t stepsWindingDown) {
   const int32_t steps = std::clamp(stepsWindingDown, 0, kWindDownSteps);
-  return kStillRotorVolume * ShortOfTopSpeed(rotorSpeed) / kTopRotorSpeed + kWindDownVolume * steps / kWindDownSteps;
+  return kFlyingRotorVolume + kStillRotorVolume * ShortOfTopSpeed(rotorSpeed) / kTopRotorSpeed +
+         kWindDownVolume * steps / kWindDownSteps;
 }
 
 int32_t RotorSoundPitchShift(int32_t rotorSpeed) {

@@ -3,6 +3,7 @@
 #include "Drovane/debug/DebugLog.h"
 #include "game/camera/Camera.h"
 #include "game/traffic/autos/AutoSounds.h"
+#include "pel3d/math/Wrap32.h"
 
 std::array<Fixedpoint, kSirenSounds> gSirenDistances{kSirenReach, kSirenReach, kSirenReach, kSirenReach};
 
@@ -17,11 +18,19 @@ void StopSiren(AutoSounds& sounds, int32_t effect) {
   DebugPrintf("Siren effect %d off\n", effect);
 }
 
-// The sound stands straight ahead of the camera at the vehicle's distance, turned down from
-// full at the camera to -40 dB at the reach.
+// The sound stands straight ahead of the camera at the vehicle's distance, along the way the
+// camera looks: heard in both ears alike, whichever way the player faces (a place a fixed way
+// off in the world would swing from ear to ear, one of them 12.5 dB down, as the camera
+// turns), and turned down from full at the camera to -40 dB at the reach.
+Vec3 AheadOfTheCamera(Fixedpoint d) {
+  const EyePose& pose = CameraEyePose();
+  const Matrix& axes = pose.orientation;
+  return {wrap32::Add(pose.eye.x, FixMul(d, axes[2])), wrap32::Add(pose.eye.y, FixMul(d, axes[6])),
+          wrap32::Add(pose.eye.z, FixMul(d, axes[10]))};
+}
+
 void RunSiren(AutoSounds& sounds, int32_t effect, Fixedpoint d) {
-  const Vec3& eye = CameraEyePose().eye;
-  const Vec3 place{eye.x, eye.y, eye.z + d};
+  const Vec3 place = AheadOfTheCamera(d);
   if (sounds.IsPlaying(effect)) {
     sounds.Move(effect, place);
   } else {

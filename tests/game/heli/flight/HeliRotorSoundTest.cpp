@@ -15,9 +15,9 @@ TEST(RotorSoundLevels, FollowTheRotorAndSinkOverTheWindDown) {
   struct Case {
     int32_t speed, stepsWindingDown, volume, pitch;
   } cases[] = {
-      {360, 0, 0, 0},        {0, 0, -2400, -8000},      {180, 0, -1200, -4000},   {300, 0, -400, -1333},
-      {360, 19, -900, 0},    {360, 38, -1800, 0},        {360, 500, -1800, 0},     {0, 38, -4200, -8000},
-      {400, 0, 0, 0},        {-5, -3, -2400, -8000},
+      {360, 0, -800, 0},     {0, 0, -3200, -8000},      {180, 0, -2000, -4000},   {300, 0, -1200, -1333},
+      {360, 19, -1700, 0},   {360, 38, -2600, 0},        {360, 500, -2600, 0},     {0, 38, -5000, -8000},
+      {400, 0, -800, 0},     {-5, -3, -3200, -8000},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RotorSoundVolume(c.speed, c.stepsWindingDown), c.volume) << c.speed << " " << c.stepsWindingDown;
@@ -66,7 +66,7 @@ TEST_F(RotorSound, OneLoopFromTheSpinUpToTheRotorsStop) {
   EXPECT_GE(Sounds(kTakeOffSound), 1);
   EXPECT_NE(h.state, kHeliLanded);
   EXPECT_EQ(h.rotorSpeed, 360);
-  EXPECT_EQ(Volume(), 0);
+  EXPECT_EQ(Volume(), -800) << "at full speed, under the spoken words";
   EXPECT_EQ(Pitch(), 0);
 
   commands.held[kCommandIncreaseAltitude] = 0;
