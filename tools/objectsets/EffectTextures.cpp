@@ -32,6 +32,14 @@ constexpr std::array<ParticleLook, 12> kLooks{{
 
 }  // namespace
 
+// Inside this share of its radius a particle is whole; beyond it its texels thin out toward
+// the rim, so that a puff has a ragged edge rather than a ball's outline.
+constexpr double kWholeCore = 0.5;
+constexpr double kRimKept = 0.3;  // the share of texels kept at the very rim
+// How much of a texel's lightness is its place (lightest at the centre) and how much noise:
+// mottled, not shaded as a sphere is.
+constexpr double kMottle = 0.4;
+
 Canvas PaintParticle(uint32_t kind) {
   const ParticleLook& look = kLooks[kind % kLooks.size()];
   Canvas canvas(kParticleSide, kParticleSide);
@@ -40,8 +48,12 @@ Canvas PaintParticle(uint32_t kind) {
     for (int32_t x = 0; x < static_cast<int32_t>(kParticleSide); ++x) {
       const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre) / look.radius;
       if (d > 1.0) continue;
-      if ((Noise(static_cast<uint32_t>(x), static_cast<uint32_t>(y), kind) % 1000) / 1000.0 >= look.fill && d > 0.3) continue;
-      const double light = 1.0 - d;
+      const double rim = d < kWholeCore ? 0.0 : (d - kWholeCore) / (1.0 - kWholeCore);
+      const double kept = look.fill * (1.0 - (1.0 - kRimKept) * rim);
+      const auto ux = static_cast<uint32_t>(x), uy = static_cast<uint32_t>(y);
+      if ((Noise(ux, uy, kind) % 1000) / 1000.0 >= kept && d > 0.3) continue;
+      const double mottle = (Noise(ux, uy, kind + static_cast<uint32_t>(kLooks.size())) % 1000) / 1000.0;
+      const double light = (1.0 - kMottle) * (1.0 - d) + kMottle * mottle;
       canvas.Set(x, y, static_cast<uint8_t>(look.ramp + look.low + std::lround(light * (look.high - look.low))));
     }
   }

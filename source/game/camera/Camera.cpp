@@ -41,6 +41,7 @@ struct CameraTarget {
   bool cockpit = false;
   Fixedpoint heading = 0;  // the cockpit's turn
   Fixedpoint bank = 0;
+  bool wreck = false;  // what is followed crashes or lies wrecked
 };
 
 struct CameraState {
@@ -145,10 +146,27 @@ void HandOver() {
   ViewerCell = {CellXOfPoint(gCamera.pose.eye.x), CellYOfPoint(gCamera.pose.eye.z)};
 }
 
-// The views behind the helicopter keep out of the city's trees and buildings.
+bool KeepsClear() { return !gCamera.target.cockpit && gCameraMode != CMODE_PERSON; }
+
+// At a crash or a wreck, the view's place is the first of those ClearCameraEye tries that is
+// clear of the city's trees and buildings and in sight of the wreck.
+void KeepWreckInSight() {
+  CameraTarget& target = gCamera.target;
+  if (KeepsClear() && target.wreck) target.eye = ClearCameraEye(target.eye, target.look, EyeRule::kClearAndInSight);
+}
+
+// The views behind the helicopter keep out of the city's trees and buildings. At a wreck the
+// eye on its way to its place cuts to it rather than pass through one, or lose the wreck
+// behind one.
 void KeepEyeClear() {
-  if (gCamera.target.cockpit || gCameraMode == CMODE_PERSON) return;
-  gCamera.pose.eye = ClearCameraEye(gCamera.pose.eye, gCamera.target.look);
+  if (!KeepsClear()) return;
+  const CameraTarget& target = gCamera.target;
+  Vec3& eye = gCamera.pose.eye;
+  if (!target.wreck) {
+    eye = ClearCameraEye(eye, target.look, EyeRule::kClear);
+  } else if (!CameraEyeClear(eye) || !CameraSightClear(eye, target.look)) {
+    eye = target.eye;
+  }
 }
 
 }  // namespace
@@ -159,24 +177,26 @@ void ChaseCameraPoint(const HeliRec& heli) {
   CameraTarget& target = gCamera.target;
   if (gCameraMode == kCameraCockpit) {
     target = {Offset(body->position, 0, gCameraParms.cockpitEyeHeight, 0), body->position, true, heli.headingAngle,
-              heli.bankRate};
+              heli.bankRate, false};
     return;
   }
   Fixedpoint sine = 0;
   Fixedpoint cosine = 0;
   SinCos(heli.headingAngle, sine, cosine);
-  target = {BehindPoint(body->position, sine, cosine, CurrentSettings()), body->position, false, 0, 0};
+  const bool wreck = heli.state == kHeliCrashing || heli.state == kHeliWrecked;
+  target = {BehindPoint(body->position, sine, cosine, CurrentSettings()), body->position, false, 0, 0, wreck};
 }
 
 void PersonCameraPoint(const Vec3& position, Fixedpoint headingAngle) {
   Fixedpoint sine = 0;
   Fixedpoint cosine = 0;
   SinCos(headingAngle, sine, cosine);
-  gCamera.target = {BehindPoint(position, sine, cosine, gCamera.settings[CMODE_PERSON]), position, false, 0, 0};
+  gCamera.target = {BehindPoint(position, sine, cosine, gCamera.settings[CMODE_PERSON]), position, false, 0, 0, false};
 }
 
 void UpdateView() {
   ReadHeldAdjustments();
+  KeepWreckInSight();
   CloseOnTarget();
   KeepEyeClear();
   TurnCamera();

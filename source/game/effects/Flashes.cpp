@@ -11,8 +11,7 @@ void AddFlash(int32_t cellX, int32_t cellY, const Vec3& offset, int32_t kind, in
   const Vec3 centre = CellCentre(cellX, cellY);
   const Vec3 position{wrap32::Add(centre.x, offset.x), wrap32::Add(centre.y, offset.y), wrap32::Add(centre.z, offset.z)};
   const uint32_t particle = kind <= 2 ? kSmallFlashParticle : kBigFlashParticle;
-  if (!StartParticle(*record, cellX, cellY, position, particle)) return;
+  if (!StartParticle(*record, cellX, cellY, position, {particle, kFlashLife, FlashSpread(kind)})) return;
   record->kind = kind;
-  record->life = kFlashLife;
   record->missionId = missionId;
 }

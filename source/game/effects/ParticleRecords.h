@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/city/CellRecords.h"
+#include "game/effects/PuffTable.h"
 #include "pel3d/math/FixedPoint.h"
 #include "pel3d/math/Vec3.h"
 
@@ -14,6 +15,9 @@ struct ParticleRecord {
   bool inUse = false;
   int32_t kind = 0;
   Fixedpoint life = 0;  // seconds left
+  Fixedpoint span = 0;  // the whole life, seconds
+  uint32_t particle = 0;
+  ParticleSpread spread;
   Fixedpoint rise = 0;  // units per second
   int32_t cellX = 0;  // the cell whose dynamic list holds the object
   int32_t cellY = 0;
@@ -40,9 +44,19 @@ ParticleRecord* FirstFreeParticle(std::array<ParticleRecord, N>& pool) {
   return nullptr;
 }
 
+// What a particle is and how long it lives: it starts with the spread's first look.
+struct ParticleStart {
+  uint32_t particle = 0;
+  Fixedpoint life = 0;
+  ParticleSpread spread;
+};
+
 // Shows the particle at the position and links it into the cell; false (the record stays
 // free) when the map has no such cell.
-bool StartParticle(ParticleRecord& record, int32_t cellX, int32_t cellY, const Vec3& position, uint32_t particle);
+bool StartParticle(ParticleRecord& record, int32_t cellX, int32_t cellY, const Vec3& position, const ParticleStart& start);
+// Ages a live particle by the frame time and draws it with its look at that age; true when its
+// life has run out.
+bool AgeParticle(ParticleRecord& record);
 // Moves a live particle to the point and into the cell under it.
 void MoveParticle(ParticleRecord& record, const Vec3& position);
 // Unlinks the particle from its cell and frees the record.

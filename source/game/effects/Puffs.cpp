@@ -37,12 +37,6 @@ void FreePool(std::array<ParticleRecord, N>& pool) {
   }
 }
 
-// Ages a live record by the frame; true when its life has run out.
-bool Expired(ParticleRecord& record) {
-  record.life = wrap32::Sub(record.life, FrameStep);
-  return record.life <= 0;
-}
-
 }  // namespace
 
 int32_t PuffsInit() {
@@ -65,9 +59,8 @@ void PuffsShutdown() {
 void AddPuff(int32_t cellX, int32_t cellY, const Vec3& position, int32_t kind) {
   const PuffKind* row = FindPuffKind(kind);
   ParticleRecord* record = row ? FirstFreeParticle(gPuffs) : nullptr;
-  if (!record || !StartParticle(*record, cellX, cellY, position, row->particle)) return;
+  if (!record || !StartParticle(*record, cellX, cellY, position, {row->particle, row->life, row->spread})) return;
   record->kind = kind;
-  record->life = row->life;
   record->rise = row->rise;
   if (kind == kPuffSpark) {
     StartEffect(kEffectSpark, cellX, cellY, position, SparkDirection(), kSparkLevel, nullptr, kSparkValue, -1);
@@ -83,7 +76,7 @@ void SmokeTrailStep(int32_t cellX, int32_t cellY, const Vec3& position, int32_t&
 void PuffsTick() {
   for (ParticleRecord& record : gPuffs) {
     if (!record.inUse) continue;
-    if (Expired(record)) {
+    if (AgeParticle(record)) {
       EndParticle(record);
       continue;
     }
@@ -92,6 +85,6 @@ void PuffsTick() {
     MoveParticle(record, position);
   }
   for (ParticleRecord& record : gFlashes) {
-    if (record.inUse && Expired(record)) EndParticle(record);
+    if (record.inUse && AgeParticle(record)) EndParticle(record);
   }
 }

@@ -1,10 +1,10 @@
 #include "game/world/WorldFaceRoutines.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/heli/body/HeliStub.h"
 #include "game/people/PeopleServices.h"
+#include "game/world/ParticleWord.h"
 #include "game/world/WorldFrameTime.h"
 #include "game/world/WorldResources.h"
 #include "pel3d/bodies/ScreenVertex.h"
@@ -15,7 +15,6 @@
 #include "pel3d/math/Projection.h"
 #include "pel3d/math/View.h"
 #include "pel3d/math/ViewFrameBuffer.h"
-#include "platform/display/PixelCopy.h"
 
 namespace {
 
@@ -58,23 +57,32 @@ void FillClipped(int64_t x, int64_t y, int64_t width, int64_t height, uint8_t co
 
 int64_t PixelOf(int32_t screenCoordinate) { return screenCoordinate >> kScreenFraction; }
 
-// The bitmap scaled to a square of side size from (x, y), texel 0 left out: stepped, not
-// divided, per pixel, as a particle near the camera covers much of the view.
-void DrawSquare(const Bitmap& bitmap, int64_t x, int64_t y, int32_t size) {
+// A 4 x 4 ordered dither: a pixel of a particle thinned by t sixteenths is drawn where its
+// entry is t or more, so that the drawn texels spread evenly over the square.
+constexpr uint8_t kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+bool DitherKeeps(int64_t column, int64_t row, uint32_t thinning) { return kDither[row & 3][column & 3] >= thinning; }
+
+// The bitmap scaled to a square of side size from (x, y), texel 0 left out and the thinned
+// share of the rest dithered away; destination pixel d reads texel d x bitmap side / size.
+void DrawSquare(const Bitmap& bitmap, int64_t x, int64_t y, int32_t size, uint32_t thinning) {
   const PixelArea area = WritableArea();
   const int64_t left = std::max(x, area.left);
   const int64_t right = std::min(x + size, area.right);
   const int64_t top = std::max(y, area.top);
   const int64_t bottom = std::min(y + size, area.bottom);
-  constexpr uint32_t kLargestSide = std::numeric_limits<int32_t>::max();
-  if (left >= right || top >= bottom || bitmap.width > kLargestSide || bitmap.height > kLargestSide) return;
-  constexpr platform::PixelKey kTransparentTexel{0, 0};
-  const auto width = static_cast<int32_t>(bitmap.width);
-  const auto height = static_cast<int32_t>(bitmap.height);
-  platform::CopyPixelsStretched({bitmap.pixels, width}, {RowStart(top) + left, gView.pitch},
-                                static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top),
-                                static_cast<int32_t>(left - x), static_cast<int32_t>(top - y), {size, width},
-                                {size, height}, &kTransparentTexel);
+  if (left >= right || top >= bottom) return;
+  const int64_t width = bitmap.width;
+  const int64_t height = bitmap.height;
+  for (int64_t row = top; row < bottom; ++row) {
+    const uint8_t* texels = bitmap.pixels + (row - y) * height / size * width;
+    uint8_t* pixels = RowStart(row);
+    for (int64_t column = left; column < right; ++column) {
+      if (!DitherKeeps(column, row, thinning)) continue;
+      const uint8_t texel = texels[(column - x) * width / size];
+      if (texel != 0) pixels[column] = texel;
+    }
+  }
 }
 
 }  // namespace
@@ -100,11 +108,13 @@ void DrawBlinkingLight(const DrawBlock& block) {
 
 void DrawParticleSprite(const DrawBlock& block) {
   const ScreenVertex* vertex = FirstVertex(block);
-  if (!vertex || block.word >= kParticleKinds || vertex->z >= kParticleFarDepth) return;
-  const Bitmap* bitmap = GetBitmapRecord(WorldBitmapGroup, kFirstParticleBitmap + block.word);
+  ParticleLook look;
+  if (!vertex || !ReadParticleWord(block.word, look) || look.kind >= kParticleKinds || vertex->z >= kParticleFarDepth)
+    return;
+  const Bitmap* bitmap = GetBitmapRecord(WorldBitmapGroup, kFirstParticleBitmap + look.kind);
   if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
-  const int32_t size = std::max(ProjectLength(kParticleSize, vertex->z), 1);
-  DrawSquare(*bitmap, PixelOf(vertex->x) - size / 2, PixelOf(vertex->y) - size / 2, size);
+  const int32_t size = std::max(ProjectLength(look.side, vertex->z), 1);
+  DrawSquare(*bitmap, PixelOf(vertex->x) - size / 2, PixelOf(vertex->y) - size / 2, size, look.thinning);
 }
 
 void BindGameRoutines() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -238,6 +239,50 @@ TEST_F(CameraInScenery, UnderTheRoofAllTheWayTheEyeRisesOverIt) {
   EXPECT_TRUE(CameraEyeClear(eye));
   EXPECT_GE(eye.y, Roof() + Units(2));
   EXPECT_NEAR(eye.x, body.position.x - gCameraParms.chaseDistance, Units(1)) << "as far behind";
+}
+
+// A wreck beside the house's wall, under its roof, is seen from nowhere nearer behind it:
+// the eye goes round it, at the view's distance and height, to where it is clear and in
+// sight, rather than look down onto the roof.
+TEST_F(CameraInScenery, AtAWreckUnderTheRoofAllTheWayTheEyeGoesRound) {
+  Place(30);
+  heli.state = kHeliWrecked;
+  Settle();
+  const Vec3 eye = CameraEyePose().eye;
+  EXPECT_TRUE(CameraEyeClear(eye));
+  EXPECT_TRUE(CameraSightClear(eye, body.position));
+  const double across = std::hypot((eye.x - body.position.x) / 65536.0, (eye.z - body.position.z) / 65536.0);
+  EXPECT_NEAR(across, gCameraParms.chaseDistance / 65536.0, 1.0) << "as far away";
+  EXPECT_NEAR(eye.y, body.position.y + gCameraParms.chaseHeight, Units(1)) << "as high";
+}
+
+// Set higher, the view behind a crashing helicopter stands clear over the roof, but the roof
+// hides the helicopter beyond it: the eye moves to where it sees it. In flight it stays, so
+// that it does not jump about behind every tree and house.
+TEST_F(CameraInScenery, AHouseBetweenTheEyeAndACrashMovesTheEye) {
+  gCameraParms.chaseHeight = Units(30);
+  CameraReset();
+  gCameraMode = kCameraChase;
+  Place(50);
+  const Vec3 behind{body.position.x - gCameraParms.chaseDistance, body.position.y + Units(30), body.position.z};
+  ASSERT_TRUE(CameraEyeClear(behind));
+  ASSERT_FALSE(CameraSightClear(behind, body.position));
+  Settle();
+  ExpectNear(CameraEyePose().eye, behind);
+  heli.state = kHeliCrashing;
+  Settle();
+  const Vec3 eye = CameraEyePose().eye;
+  EXPECT_TRUE(CameraEyeClear(eye));
+  EXPECT_TRUE(CameraSightClear(eye, body.position));
+}
+
+// Landed on the roof, the helicopter is in sight of the view behind it, over the roof.
+TEST_F(CameraInScenery, AHelicopterOnTheRoofIsSeenFromItsViewsPlace) {
+  Place(0);
+  body.position.y = Roof();
+  Settle();
+  ExpectNear(CameraEyePose().eye,
+             {body.position.x - gCameraParms.chaseDistance, Roof() + gCameraParms.chaseHeight, body.position.z});
 }
 
 TEST_F(CameraInScenery, TheCockpitEyeStaysInTheHelicopterUnderARoof) {

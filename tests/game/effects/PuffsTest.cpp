@@ -9,6 +9,7 @@
 #include "game/effects/ParticleRecords.h"
 #include "game/effects/PuffTable.h"
 #include "game/effects/Puffs.h"
+#include "game/world/ParticleWord.h"
 #include "game/world/WorldFrameTime.h"
 #include "pel3d/bodies/Body.h"
 
@@ -49,7 +50,14 @@ protected:
     for (const DrawObject* o = CellOfTile(x, y)->firstObjects; o; o = o->nextFirst) ++length;
     return length;
   }
-  static uint32_t Particle(const ParticleRecord& record) { return record.object->body->faces->textureId; }
+  // The look the record's face gives the particle routine.
+  static ParticleLook Look(const ParticleRecord& record) {
+    ParticleLook look;
+    EXPECT_TRUE(ReadParticleWord(record.object->body->faces->textureId, look));
+    EXPECT_EQ(record.object->body->faces->colour, record.object->body->faces->textureId);
+    return look;
+  }
+  static uint32_t Particle(const ParticleRecord& record) { return Look(record).kind; }
 };
 
 TEST_F(Puffs, RecordsAreMadeAsParticlesThatNothingHits) {
@@ -112,6 +120,41 @@ TEST_F(Puffs, EachKindRisesForItsLifeAndIsThenFreed) {
   // Smoke climbs; the dark the fastest.
   EXPECT_GT(FindPuffKind(kPuffDarkSmoke)->rise, FindPuffKind(kPuffGreySmoke)->rise);
   EXPECT_GT(FindPuffKind(kPuffGreySmoke)->rise, 0);
+}
+
+// Each puff leaves its source small and dense and spreads out as it thins away, never
+// shrinking nor thickening; a flash swells and fades in its fifth of a second.
+TEST_F(Puffs, PuffsAndFlashesSpreadAndThinAsTheyAge) {
+  for (int32_t kind = 0; kind < kPuffKindCount; ++kind) {
+    const ParticleSpread& spread = FindPuffKind(kind)->spread;
+    EXPECT_LE(spread.firstSide, spread.lastSide) << kind;
+    EXPECT_LT(spread.firstThinning, spread.lastThinning) << kind;
+    AddPuff(20, 20, InCell(20, 20), kind);
+    const ParticleRecord& puff = gPuffs[0];
+    ParticleLook last = Look(puff);
+    EXPECT_EQ(last.side, spread.firstSide * kFixedOne) << kind;
+    EXPECT_EQ(last.thinning, spread.firstThinning) << kind;
+    while (puff.inUse) {
+      PuffsTick();
+      if (!puff.inUse) break;
+      const ParticleLook now = Look(puff);
+      EXPECT_GE(now.side, last.side) << kind;
+      EXPECT_GE(now.thinning, last.thinning) << kind;
+      last = now;
+    }
+    EXPECT_GE(last.side, (spread.firstSide + spread.lastSide) * kFixedOne / 2) << kind << ": grown by its end";
+    EXPECT_GT(last.thinning, spread.firstThinning) << kind;
+  }
+  // The damage smoke a helicopter trails leaves it far smaller than the helicopter, whose
+  // smallest is about 24.0 long and 6.0 high.
+  EXPECT_LE(FindPuffKind(kPuffGreySmoke)->spread.firstSide, 4);
+  AddFlash(12, 14, {}, 1, -1);
+  AddFlash(12, 14, {}, 3, -1);
+  const ParticleLook small = Look(gFlashes[0]), big = Look(gFlashes[1]);
+  EXPECT_LT(small.side, big.side);
+  PuffsTick();
+  EXPECT_GT(Look(gFlashes[0]).side, small.side);
+  EXPECT_GT(Look(gFlashes[0]).thinning, small.thinning);
 }
 
 TEST_F(Puffs, AFreedRecordIsTakenAgainFirst) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "WorldBitmaps.h"
 #include "game/world/WorldFrameTime.h"
+#include "game/world/ParticleWord.h"
 #include "game/world/WorldFaceRoutines.h"
 #include "pel3d/bodies/ScreenVertex.h"
 #include "pel3d/draw/DrawBlock.h"
@@ -114,7 +116,7 @@ protected:
 TEST_F(ParticleSprites, AParticleIsASquareOfItsProjectedSize) {
   ASSERT_NE(WorldBitmapGroup, nullptr);
   const Fixedpoint depth = 300 * kFixedOne;
-  const int32_t size = ProjectLength(kParticleSize, depth);
+  const int32_t size = ProjectLength(kPlainParticleSide, depth);
   ASSERT_GT(size, 8);
   DrawParticleSprite(Block(200, 100, 3, depth));
   const int32_t left = 200 - size / 2, top = 100 - size / 2;
@@ -150,9 +152,63 @@ TEST_F(ParticleSprites, AFarParticleIsStillAPixel) {
   EXPECT_EQ(frame.At(50, 50), WorldBitmaps::ParticleColour(5));
 }
 
-TEST_F(ParticleSprites, UnknownKindsDrawNothing) {
-  for (uint32_t kind : {kParticleKinds, 100u, 0xFFFFFFFFu}) DrawParticleSprite(Block(50, 50, kind));
+TEST_F(ParticleSprites, UnknownKindsAndWordsOfNoParticleDrawNothing) {
+  const uint32_t words[] = {kParticleKinds, 100u, 0xFFFFFFFFu, 0x01000001u, 0x00100001u, 0x00FF2001u};
+  for (uint32_t word : words) DrawParticleSprite(Block(50, 50, word));
   EXPECT_EQ(Written(), 0);
+}
+
+TEST_F(ParticleSprites, AParticlesWordGivesItsSide) {
+  const Fixedpoint depth = 300 * kFixedOne;
+  for (Fixedpoint side : {4 * kFixedOne, 11 * kFixedOne / 2, 40 * kFixedOne}) {
+    frame.Clear(kBackground);
+    DrawParticleSprite(Block(200, 150, ParticleWord({2, side, 0}), depth));
+    const int32_t size = ProjectLength(side, depth);
+    // The square less its transparent last texel, an eighth of its side each way.
+    const int32_t clear = size - (7 * size + 7) / 8;
+    EXPECT_EQ(frame.CountOf(WorldBitmaps::ParticleColour(2)), size * size - clear * clear) << side;
+  }
+}
+
+// A thinned particle is drawn in a share of the pixels its solid square covers, spread over
+// the square: the thinner, the fewer, down to about one in sixteen.
+TEST_F(ParticleSprites, AThinnedParticleLeavesOutItsShareOfPixels) {
+  const Fixedpoint depth = 100 * kFixedOne;
+  const uint8_t colour = WorldBitmaps::ParticleColour(1);
+  const auto draw = [&](uint32_t thinning) {
+    frame.Clear(kBackground);
+    DrawParticleSprite(Block(200, 150, ParticleWord({1, 40 * kFixedOne, thinning}), depth));
+    std::vector<bool> drawn;
+    for (int32_t y = 0; y < kHeight; ++y) {
+      for (int32_t x = 0; x < kWidth; ++x) drawn.push_back(frame.At(x, y) == colour);
+    }
+    return drawn;
+  };
+  const std::vector<bool> solid = draw(0);
+  const auto solidCount = static_cast<double>(std::count(solid.begin(), solid.end(), true));
+  ASSERT_GT(solidCount, 1000);
+  struct Case {
+    uint32_t thinning;
+    double least, most;  // shares of the solid square's pixels
+  } cases[] = {{4, 0.70, 0.80}, {8, 0.45, 0.55}, {12, 0.20, 0.30}, {15, 0.04, 0.09}};
+  for (const Case& c : cases) {
+    const std::vector<bool> thin = draw(c.thinning);
+    double count = 0;
+    for (std::size_t i = 0; i < thin.size(); ++i) {
+      if (!thin[i]) continue;
+      ++count;
+      ASSERT_TRUE(solid[i]) << "only where the solid particle is: " << c.thinning;
+    }
+    EXPECT_GE(count / solidCount, c.least) << c.thinning;
+    EXPECT_LE(count / solidCount, c.most) << c.thinning;
+    // Spread evenly: each quarter of the square keeps about its share.
+    double topLeft = 0;
+    for (std::size_t i = 0; i < thin.size(); ++i) {
+      const auto x = static_cast<int32_t>(i % kWidth), y = static_cast<int32_t>(i / kWidth);
+      if (thin[i] && x < 200 && y < 150) ++topLeft;
+    }
+    EXPECT_NEAR(topLeft / count, 0.25, 0.05) << c.thinning;
+  }
 }
 
 TEST_F(ParticleSprites, NearParticlesAreClippedToTheView) {

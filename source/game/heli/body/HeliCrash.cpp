@@ -23,6 +23,9 @@ constexpr int32_t kDebrisLevel = 3;
 constexpr int32_t kCrashSound = 4;
 constexpr int32_t kDamageSound = 14;
 constexpr int32_t kSmokyTicks = 8;  // a damaged helicopter smokes for the first ticks of each round
+// A damaged helicopter's smoke leaves its engine behind the mast, at the rotor's hub, so that
+// it climbs and trails away over the helicopter rather than through it.
+constexpr Fixedpoint kExhaustBehindMast = 2 * kFixedOne;
 
 // The crash's smoke by the cycle's time: black at its start, then grey, then light.
 int32_t CrashPuffKind(Fixedpoint timer) {
@@ -53,13 +56,22 @@ void ThrowDebris(HeliRec& heli, dyobj& body) {
                                 &body, speed, kNoMission);
 }
 
+// The engine's exhaust: behind the mast along the heading, at the height of the main rotor's
+// hub (the top of its part), or of the body's top without one.
+Vec3 Exhaust(const HeliRec& heli, const dyobj& body) {
+  const dyobj* rotor = heli.parts[kHeliPartMainRotor];
+  const Fixedpoint up = rotor != nullptr ? rotor->height : body.height;
+  return {body.position.x - FixMul(heli.heading.x, kExhaustBehindMast), body.position.y + up,
+          body.position.z - FixMul(heli.heading.z, kExhaustBehindMast)};
+}
+
 // Damage smokes for a few ticks of each round and sounds its warning once the round, which
 // is longer the more hit points are left, is over.
 void DamageSmoke(HeliRec& heli, const HeliModel& model, const dyobj& body) {
   if (heli.hitPoints >= model.maxHitPoints || heli.state == kHeliLanded || heli.state == kHeliWrecked) return;
   heli.smokeCounter += 1;
   HeliServices& services = GetHeliServices();
-  if (heli.smokeCounter < kSmokyTicks) services.AddPuff(heli.cellX, heli.cellY, body.position, 1);
+  if (heli.smokeCounter < kSmokyTicks) services.AddPuff(heli.cellX, heli.cellY, Exhaust(heli, body), 1);
   if (heli.smokeCounter < heli.hitPoints / 8 + 7) return;
   if (!services.IsSoundPlaying(kDamageSound)) services.PlaySound(kDamageSound, body.position);
   heli.smokeCounter = 0;

@@ -1,5 +1,7 @@
 #include "game/heli/flight/HeliTick.h"
 
+#include <algorithm>
+
 #include "game/camera/Camera.h"
 #include "game/career/GameState.h"
 #include "game/heli/flight/HeliAltitude.h"
@@ -10,6 +12,7 @@
 #include "game/heli/flight/HeliControls.h"
 #include "game/heli/body/HeliCrash.h"
 #include "game/heli/flight/HeliFuel.h"
+#include "game/heli/flight/HeliHeights.h"
 #include "game/heli/flight/HeliLimits.h"
 #include "game/heli/fleet/HeliModel.h"
 #include "game/heli/flight/HeliMotion.h"
@@ -28,6 +31,7 @@
 #include "game/heli/body/HeliWreckNotice.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
+#include "game/city/GroundHeight.h"
 #include "game/effects/Effects.h"
 #include "game/people/PeopleServices.h"
 #include "game/world/WorldGlobals.h"
@@ -128,10 +132,19 @@ bool OtherSteps(HeliRec& heli) {
   return false;
 }
 
-// A crashing body rides its trajectory.
+// A crashing body rides its trajectory, which falls through whatever stands in its way, but
+// not into a building or a tree: while its trajectory is inside one, the body keeps its
+// place across and only falls, down the wall it struck and not below the ground there, so
+// that the wreck lies where the player can see it.
 void FollowCrash(const HeliRec& heli, dyobj& body) {
   if (heli.state != kHeliCrashing || !CrashEffectLive(heli, body) || heli.crashEffect->object == nullptr) return;
-  body.position = heli.crashEffect->object->position;
+  const Vec3& to = heli.crashEffect->object->position;
+  const RoofUnder over = HighestRoofUnder(to, 0);
+  if (over.object == nullptr || over.height <= to.y) {
+    body.position = to;
+    return;
+  }
+  body.position.y = std::max(to.y, GroundHeight(body.position.x, body.position.z));
 }
 
 void Relink(HeliRec& heli) {

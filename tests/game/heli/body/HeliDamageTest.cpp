@@ -66,6 +66,32 @@ TEST_F(HeliFlight, DamageSmokesAndWarnsOnceTheCounterReachesTheMark) {
   EXPECT_EQ(h.smokeCounter, 0);
 }
 
+// The smoke leaves the engine behind the mast at the height of the rotor's hub, whichever
+// way the helicopter faces, so that it climbs over the helicopter rather than through it.
+TEST_F(HeliFlight, DamageSmokeLeavesTheEngineBehindTheMast) {
+  dyobj rotor;
+  rotor.height = Units(6);
+  struct Case {
+    Vec3 heading;
+    Fixedpoint up;  // the rotor's hub, or without a rotor the body's top
+    bool withRotor;
+  } cases[] = {{{0, 0, kFixedOne}, Units(6), true}, {{kFixedOne, 0, 0}, Units(6), true}, {{0, 0, -kFixedOne}, Units(4), false}};
+  for (const Case& c : cases) {
+    HeliRec& h = Heli(1);
+    h.parts[kHeliPartMainRotor] = c.withRotor ? &rotor : nullptr;
+    body.height = Units(4);
+    h.state = kHeliFlying;
+    h.hitPoints = 80;
+    h.heading = c.heading;
+    services.calls.clear();
+    HeliCrash(h);
+    const Vec3 exhaust{body.position.x - 2 * c.heading.x, body.position.y + c.up, body.position.z - 2 * c.heading.z};
+    ASSERT_EQ(services.calls.size(), 1u);
+    EXPECT_EQ(services.calls.front(), "puff 1 at " + std::to_string(exhaust.x) + ' ' + std::to_string(exhaust.y) + ' ' +
+                                          std::to_string(exhaust.z));
+  }
+}
+
 TEST_F(HeliFlight, ACrashingHelicopterSmokesByItsTimer) {
   struct Case {
     Fixedpoint timerBefore;

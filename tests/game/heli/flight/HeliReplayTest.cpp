@@ -121,7 +121,7 @@ TEST_F(HeliReplay, TwoFlightsFromOneStartAreTheSameAndKeepTheirChecksum) {
   EXPECT_TRUE(Heard(first, "sound 16 ")) << "the fire burned it";
   EXPECT_TRUE(Heard(first, "effect 8 ")) << "the crash's trajectory";
   EXPECT_TRUE(Heard(first, "sound 4 ")) << "the impact";
-  EXPECT_EQ(Checksum(first), 6704537942985595360u);
+  EXPECT_EQ(Checksum(first), 11160779185361571903u);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -6,6 +9,7 @@
 #include "game/GameCommandId.h"
 #include "game/heli/flight/HeliControls.h"
 #include "game/heli/flight/HeliRotorWash.h"
+#include "game/world/WorldFrameTime.h"
 #include "game/heli/tools/HeliToolControls.h"
 #include "game/heli/tools/HeliTurret.h"
 
@@ -97,13 +101,26 @@ TEST_F(ToolAction, TheRotorWashBlowsDustOrSprayUnderALowHelicopter) {
     h.rotorSpeed = c.rotor;
     h.topHeight = kSurface;
     h.overWater = c.overWater;
+    h.parts[kHeliPartMainRotor]->radius = Units(10);
     services.calls.clear();
-    for (int tick = 0; tick < 10; ++tick) HeliRotorWash(h);
+    std::vector<std::pair<Fixedpoint, Fixedpoint>> struck;
+    for (int tick = 0; tick < 10; ++tick) {
+      const std::size_t before = services.calls.size();
+      HeliRotorWash(h);
+      ++gDrawFrameCounter;
+      if (services.calls.size() == before) continue;
+      long long x = 0, y = 0, z = 0;
+      int kind = 0;
+      ASSERT_EQ(std::sscanf(services.calls.back().c_str(), "puff %d at %lld %lld %lld", &kind, &x, &y, &z), 4);
+      EXPECT_EQ(y, kSurface) << c.what << ": on the top";
+      const double out = std::hypot((x - body.position.x) / 65536.0, (z - body.position.z) / 65536.0);
+      EXPECT_NEAR(out, 10.0, 0.01) << c.what << ": under the rotor's rim";
+      struck.emplace_back(static_cast<Fixedpoint>(x), static_cast<Fixedpoint>(z));
+    }
     EXPECT_EQ(services.Numbers("puff"), c.puffs) << c.what;
-    if (c.puffs.empty()) continue;
-    EXPECT_EQ(services.calls.front(), "puff " + std::to_string(c.puffs[0]) + " at " + std::to_string(body.position.x) +
-                                          ' ' + std::to_string(kSurface) + ' ' + std::to_string(body.position.z))
-        << c.what << ": on the top under the body";
+    if (struck.size() == 2) {
+      EXPECT_NE(struck[0], struck[1]) << c.what << ": each puff turned from the last";
+    }
   }
 }
 
