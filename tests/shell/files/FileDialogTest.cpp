@@ -391,9 +391,8 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
     const std::string base = saves + c.saved;
     EXPECT_EQ(startFolder, files.folder.Game(saves));
     EXPECT_TRUE(files.folder.Exists(base + ".hvu"));
-    // Saved again under the same name, the city takes the other name of its pair.
     const std::string city = CityNamedBySavedGame(files.folder.Game(base + ".hvu"));
-    EXPECT_TRUE(city == files.folder.Game(base + ".mv2") || city == files.folder.Game(base + "~1.mv2")) << city;
+    EXPECT_EQ(city, files.folder.Game(base + ".mv2"));
     EXPECT_TRUE(platform::RegularFileExists(city)) << city;
     EXPECT_EQ(GetSavedGamePath(), files.folder.Game(base + ".hvu"));
     EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
