@@ -25,6 +25,8 @@
 #include "shell/app/GameAppDisplay.h"
 #include "shell/app/GameAppWindows.h"
 #include "shell/app/PreparedGameFixture.h"
+#include "StringIds.h"
+#include "shell/files/FileErrors.h"
 #include "shell/files/SaveFolder.h"
 #include "shell/files/SaveGameFile.h"
 
@@ -399,6 +401,41 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
   }
   gCityArrays = nullptr;
   ResetGameState();
+}
+
+// A folder remembered in the preferences that is no absolute folder that exists (a
+// hand-edited file's relative folder, the top of the disk, a folder since removed) sends
+// neither dialog there: each starts in its default folder.
+TEST_F(FileDialogTest, ARememberedFolderThatIsNoAbsoluteFolderFallsBackToTheDefault) {
+  const std::string saves = files.folder.Game("xdg/halvorine/My Saved Cities/");
+  for (const std::string& remembered : {std::string("saves\\"), std::string("\\"), std::string("/"),
+                                       files.folder.Game("gone\\")}) {
+    SCOPED_TRACE(remembered);
+    for (uint32_t id : {kLastSaveFolderPrefsId, kLastOpenFolderPrefsId})
+      GetPrefsFile()->SetData(id, remembered.c_str(), static_cast<uint32_t>(remembered.size() + 1));
+    std::string saveFolder, openFolder;
+    Then([&] {
+      saveFolder = Dialog()->Folder();
+      Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(app->ChooseSaveFileName(), kFileErrorCancelled);
+    Then([&] {
+      openFolder = Dialog()->Folder();
+      Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(app->OpenGameFromMenu(kStringOpenUserGameTitle, kStringUserGameFilter), kFileErrorCancelled);
+    EXPECT_EQ(saveFolder, saves);
+    EXPECT_EQ(openFolder, saves);
+  }
+  // A folder that is there is still the one the dialogs start in.
+  GetPrefsFile()->SetData(kLastSaveFolderPrefsId, Folder().c_str(), static_cast<uint32_t>(Folder().size() + 1));
+  std::string saveFolder;
+  Then([&] {
+    saveFolder = Dialog()->Folder();
+    Key(VK_ESCAPE);
+  });
+  app->ChooseSaveFileName();
+  EXPECT_EQ(saveFolder, Folder());
 }
 
 }  // namespace
