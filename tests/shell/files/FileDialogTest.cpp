@@ -323,17 +323,45 @@ TEST_F(FileDialogTest, BackspaceRedrawsWhatItErases) {
   EXPECT_TRUE(erased == typed) << "the erased letters still show";
 }
 
-TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
-  Then([&] {
-    Type("\\x");
-    Key(VK_RETURN);
-  });
-  Then([&] {
-    EXPECT_NE(Dialog(), nullptr) << "refused: the dialog stays";
-    Key(VK_BACK);
-    Key(VK_BACK);
-    Key(VK_RETURN);
-  });
+// A name with a folder's separator, or too long, is refused with the reason where the title
+// was; the dialog stays with the name to edit, and editing brings the title back. An empty
+// name is refused too.
+TEST_F(FileDialogTest, SavingRefusesANameThatIsNoNameAndSaysWhy) {
+  const std::string separator = "A name cannot hold \\, / or :.";
+  const std::string tooLong = "That name is too long for this folder.";
+  // A folder deep enough that the field's longest name overflows the path.
+  const std::string deep = std::string(150, 'd');
+  files.folder.Write("deep/" + deep + "/x", "x");
+  struct Case {
+    std::string typed;
+    std::string folder;
+    std::string word;
+  };
+  const std::string deepFolder = files.folder.Game("deep\\" + deep + "\\");
+  for (const Case& c : {Case{"a\\b", Folder(), separator}, Case{"a/b", Folder(), separator},
+                        Case{"c:", Folder(), separator}, Case{std::string(128, 'n'), deepFolder, tooLong}}) {
+    SCOPED_TRACE(c.typed);
+    std::string shown, after;
+    Then([&] {
+      Type(c.typed);
+      Key(VK_RETURN);
+    });
+    Then([&] {
+      ASSERT_NE(Dialog(), nullptr) << "refused: the dialog stays";
+      shown = Dialog()->TitleLine();
+      Key(VK_BACK);
+    });
+    Then([&] {
+      after = Dialog()->TitleLine();
+      Key(VK_ESCAPE);
+    });
+    std::string path;
+    EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, c.folder), kFileDialogCancelled);
+    EXPECT_FALSE(app->ranOut);
+    EXPECT_EQ(shown, c.word);
+    EXPECT_EQ(after, "Save");
+  }
+  Then([&] { Key(VK_RETURN); });
   Then([&] {
     EXPECT_NE(Dialog(), nullptr) << "an empty name is refused too";
     ActOnLine(2);  // a file's second click fills the name
@@ -342,6 +370,27 @@ TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
   std::string path;
   EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
   EXPECT_EQ(path, Folder("A.HVU"));
+}
+
+// A character the game's texts cannot show (it comes as its code point) is refused with a
+// word and never turns into the offered name: typed alone, Enter saves nothing; the name
+// the player then types is the one saved.
+TEST_F(FileDialogTest, ACharacterTheGameCannotShowIsRefusedAndTheOfferedNameIsNotTaken) {
+  std::string shown;
+  Then([&] {
+    Post(WM_CHAR, 0x65E5);
+    Key(VK_RETURN);
+  });
+  Then([&] {
+    ASSERT_NE(Dialog(), nullptr) << "nothing saved under the offered name";
+    shown = Dialog()->TitleLine();
+    Type("ok");
+    Key(VK_RETURN);
+  });
+  std::string path = Folder("offered");
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
+  EXPECT_EQ(shown, "A name can hold only letters this game can show.");
+  EXPECT_EQ(path, Folder("ok"));
 }
 
 TEST_F(FileDialogTest, EscapeCancelsAndKeepsThePath) {
