@@ -5,7 +5,9 @@
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/time/Stopwatch.h"
+#include "platform/display/Desktop.h"
 #include "platform/display/Display.h"
+#include "platform/files/DataRoots.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
@@ -27,6 +29,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No display found: set DISPLAY, or SDL_VIDEODRIVER=dummy to run without a window\n");
     platform::ShutdownVideo();
     return 1;
+  }
+  // Without a data set nothing can be drawn: the system's box says where the game looked and
+  // how to make one, and standard error says the same where a real box shows.
+  const std::string noDataSet = platform::MissingDataSetText();
+  if (!noDataSet.empty()) {
+    if (platform::HasDesktopDisplay()) std::fprintf(stderr, "%s\n", noDataSet.c_str());
+    platform::ShowMessageBox(noDataSet, kGameTitle, platform::MB_OK);
+    platform::ShutdownVideo();
+    return 2;
   }
   gPerformanceFrequency = static_cast<float>(platform::QueryPerformanceFrequency());
   int result = RunApplication(new (std::nothrow) CGameApp);
