@@ -20,6 +20,7 @@
 
 CityArrays* gCityArrays = nullptr;
 bool gCityFellBack = false;
+bool gFallenCityNamed = false;
 
 namespace {
 
@@ -57,6 +58,12 @@ bool ReadCity(const std::string& path, CityArrays& city) {
   RememberRefusedCity(path);
   MakeBlankCity(city, "");
   gCityFellBack = true;
+  // A city of the data set (a career city) is named as any damaged file of the data set is;
+  // the player's own city is told as the game tells it, by the flight's notice.
+  if (IsDataSetFile(path) && platform::RegularFileExists(path)) {
+    ReportDamagedDataFile(path, reason);
+    gFallenCityNamed = true;
+  }
   const std::string fallback = DefaultCityPath();
   if (fallback.empty()) return false;
   if (CityFileRead(fallback, city, &reason)) return true;
@@ -94,6 +101,7 @@ bool CityStart(const std::string& path) {
   // A new city's sky holds the second plane only once the helicopters' placement calls it.
   gSecondPlaneSwitch = 0;
   gCityFellBack = false;
+  gFallenCityNamed = false;
   if (CityArena >= 0) ArenaDestroy(CityArena);
   CityArena = ArenaCreate(kCityArenaFirstBlock);
   CityArrays* city = CityArraysAlloc();
