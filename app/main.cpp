@@ -5,8 +5,10 @@
 
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/time/Stopwatch.h"
+#include "platform/display/Desktop.h"
 #include "platform/display/Display.h"
 #include "platform/display/PresentProbe.h"
+#include "platform/files/DataRoots.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Process.h"
@@ -22,7 +24,6 @@ int main(int argc, char** argv) {
   if (platform::IsPresentProbeChild(argc, argv)) return platform::RunPresentProbeChild();
   platform::InstallQuitSignalHandlers();
   platform::ShowMessageBoxesFromChildren();
-  platform::ProbePresentPathInChild();
   platform::InstallUserSignalHandler();
   platform::SetProcessArguments(argc, argv);
   StoreCommandLine(platform::GetCommandLine());
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
     platform::ShutdownVideo();
     return 1;
   }
+  // Without a data set nothing can be drawn: the system's box says where the game looked and
+  // how to make one, and standard error says the same where a real box shows.
+  const std::string noDataSet = platform::MissingDataSetText();
+  if (!noDataSet.empty()) {
+    if (platform::HasDesktopDisplay()) std::fprintf(stderr, "%s\n", noDataSet.c_str());
+    platform::ShowMessageBox(noDataSet, kGameTitle, platform::MB_OK);
+    platform::ShutdownVideo();
+    return 2;
+  }
+  platform::ProbePresentPathInChild();
   gPerformanceFrequency = static_cast<float>(platform::QueryPerformanceFrequency());
   int result = RunApplication(new (std::nothrow) CGameApp);
   // Sounds go before the device they play on, and the timer thread stops with the device,

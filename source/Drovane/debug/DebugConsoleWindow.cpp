@@ -73,7 +73,10 @@ intptr_t DebugConsole::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
   switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_SIZE: Layout(); return 0;
-    case WM_CHAR: OnChar(static_cast<uint8_t>(wParam)); return 0;
+    case WM_CHAR:
+      // A character outside the game's set (over 255) types nothing here.
+      if (wParam <= 0xFF) OnChar(static_cast<uint8_t>(wParam));
+      return 0;
     case WM_KEYDOWN: OnKeyDown(wParam); return 0;
     case WM_VSCROLL: Scroll(wParam & 0xFFFF, static_cast<int16_t>((wParam >> 16) & 0xFFFF)); return 0;
     case WM_CLOSE: Hide(); return 0;

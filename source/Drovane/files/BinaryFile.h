@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files/FileHandle.h"
+
 // A named file with a run-time file handle: opened with a mode word, created, closed,
 // measured and tested for existence. The base of the record file and of the image readers.
 // Names are paths in the game's form; a name that does not fit the game's 260-character
@@ -14,7 +16,8 @@ public:
   static constexpr uint16_t kModeReadDenyWrite = 0x8020;
   static constexpr uint16_t kModeReadWrite = 0x8002;
   static constexpr uint16_t kModeRead = 0;
-  static constexpr int kPermissionReadWrite = 384;
+  // A file that may be read and written (0666 less the umask).
+  static constexpr int kPermissionReadWrite = platform::kPermissionReadWrite;
 
   BinaryFile() = default;
   explicit BinaryFile(const char* name);

@@ -52,6 +52,14 @@ std::string DamagedText(const std::string& file, const std::string& reason) {
 
 }  // namespace
 
+bool IsDataSetFile(const std::string& path) {
+  const std::string slashed = WithSlashes(path);
+  for (const std::string& root : {gDataPaths.RootA(), gDataPaths.RootB()}) {
+    if (!InsideRoot(slashed, root).empty()) return true;
+  }
+  return false;
+}
+
 std::string DataFileName(const std::string& path) {
   const std::string slashed = WithSlashes(path);
   for (const std::string& root : {gDataPaths.RootA(), gDataPaths.RootB()}) {

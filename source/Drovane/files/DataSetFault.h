@@ -33,6 +33,9 @@ bool TakeDamagedDataFileMessage(std::string& text);
 // Forgets which files were named and drops the messages not handed out (a test's new game).
 void ForgetDamagedDataFiles();
 
+// Whether a data root holds the file (a file of the data set, not one of the player's).
+bool IsDataSetFile(const std::string& path);
+
 // The file's name as the player reads it: its path inside the data root that holds it, or
 // the whole path when no root does, with "/" between its folders.
 std::string DataFileName(const std::string& path);

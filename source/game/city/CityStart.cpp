@@ -20,6 +20,7 @@
 
 CityArrays* gCityArrays = nullptr;
 bool gCityFellBack = false;
+bool gFallenCityNamed = false;
 
 namespace {
 
@@ -59,7 +60,16 @@ bool ReadCity(const std::string& path, CityArrays& city) {
   gCityFellBack = true;
   const std::string fallback = DefaultCityPath();
   if (fallback.empty()) return false;
-  if (CityFileRead(fallback, city, &reason)) return true;
+  const std::string refusedReason = reason;
+  if (CityFileRead(fallback, city, &reason)) {
+    // A city of the data set (a career city) is named as any damaged file of the data set
+    // is; the player's own city is told as the game tells it, by the flight's notice.
+    if (IsDataSetFile(path) && platform::RegularFileExists(path)) {
+      ReportDamagedDataFile(path, refusedReason);
+      gFallenCityNamed = true;
+    }
+    return true;
+  }
   DebugPrintf("CityStart: cannot read %s: %s\n", fallback.c_str(), reason.c_str());
   // The default city is the data set's own: a damaged one is named as any damaged file of
   // the data set is. (Without one at all, the city cannot start: box 2011.)
@@ -94,6 +104,7 @@ bool CityStart(const std::string& path) {
   // A new city's sky holds the second plane only once the helicopters' placement calls it.
   gSecondPlaneSwitch = 0;
   gCityFellBack = false;
+  gFallenCityNamed = false;
   if (CityArena >= 0) ArenaDestroy(CityArena);
   CityArena = ArenaCreate(kCityArenaFirstBlock);
   CityArrays* city = CityArraysAlloc();

@@ -8,6 +8,8 @@ extern CityArrays* gCityArrays;
 // Set when CityStart could not read its city and fell back to "pengland.mv2"; the flight
 // entry reads it to tell the player.
 extern bool gCityFellBack;
+// The city that could not be read was a file of the data set, named to the player as such.
+extern bool gFallenCityNamed;
 
 // The data set's default city, "pengland.mv2" of the cities folder; empty when its path does
 // not fit.

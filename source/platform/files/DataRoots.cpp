@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/files/FileHandle.h"
 #include "platform/system/Process.h"
 
 #ifndef HALVORINE_DEFAULT_DATA_DIR
@@ -15,6 +16,14 @@ std::string SecondDataRoot() {
   std::string root = ToGamePath(chosen && chosen[0] ? chosen : HALVORINE_DEFAULT_DATA_DIR);
   if (root.back() != '\\') root += '\\';
   return root;
+}
+
+std::string MissingDataSetText() {
+  const std::string root = SecondDataRoot();
+  if (FolderExists(root)) return {};
+  return "The game's data set is not in \"" + ShownPath(root) +
+         "\". Make it with \"make run\" in the game's source folder, or point HALVORINE_DATA at the folder of a "
+         "data set.";
 }
 
 }  // namespace platform

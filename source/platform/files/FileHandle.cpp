@@ -17,6 +17,9 @@ namespace {
 
 thread_local std::string gLastFailure;
 
+// Folders are made as any program makes them: open to all, less the umask.
+constexpr mode_t kFolderPermission = 0777;
+
 // Opening never waits: a FIFO without a writer would hold the game until one came.
 int SystemFlags(uint32_t flags) {
   int system = O_CLOEXEC | O_NONBLOCK;
@@ -182,7 +185,7 @@ bool RemoveFile(const std::string& gamePath) {
 
 bool MakeFolder(const std::string& gamePath) {
   std::string path = ResolvePath(gamePath);
-  return !path.empty() && mkdir(path.c_str(), 0755) == 0;
+  return !path.empty() && mkdir(path.c_str(), kFolderPermission) == 0;
 }
 
 bool MakeFolders(const std::string& gamePath) {
@@ -190,7 +193,7 @@ bool MakeFolders(const std::string& gamePath) {
   if (path.empty()) return false;
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     std::string partial = path.substr(0, slash);
-    if (!partial.empty() && mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (!partial.empty() && mkdir(partial.c_str(), kFolderPermission) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) return true;
   }
 }

@@ -20,8 +20,9 @@ enum FileOpenFlags : uint32_t {
   kFileExclusive = 0x400,
 };
 
-// Permission bits of a created file: read 0x100, write 0x80 (384 is both, for the owner).
-constexpr int kPermissionReadWrite = 384;
+// Permission bits of a created file that may be read and written: for everyone, less the
+// umask, as any program creates its files.
+constexpr int kPermissionReadWrite = 0666;
 // Read and write for the owner, read for everyone else (0644): what the tools write.
 constexpr int kPermissionReadableByAll = 0644;
 

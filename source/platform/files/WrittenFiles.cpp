@@ -1,6 +1,8 @@
 #include "platform/files/WrittenFiles.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files/FileHandle.h"
 #include "platform/system/Process.h"
@@ -14,6 +16,17 @@ std::string AbsoluteVariable(const char* name) {
   return value;
 }
 
+// HALVORINE_WRITE as the player gave it: a relative folder ("saves", "./saves") is taken
+// from the working folder, as any program takes a relative path.
+std::string ChosenFolder() {
+  const char* value = std::getenv("HALVORINE_WRITE");
+  if (!value || value[0] == '\0') return {};
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(value, error);
+  if (error) return {};
+  return absolute.lexically_normal().string();
+}
+
 std::string AsFolder(const std::string& systemPath) {
   std::string folder = ToGamePath(systemPath);
   if (folder.back() != '\\') folder += '\\';
@@ -23,7 +36,7 @@ std::string AsFolder(const std::string& systemPath) {
 }  // namespace
 
 std::string WrittenFilesFolder() {
-  std::string chosen = AbsoluteVariable("HALVORINE_WRITE");
+  std::string chosen = ChosenFolder();
   if (!chosen.empty()) return AsFolder(chosen);
   std::string base = AbsoluteVariable("XDG_DATA_HOME");
   if (base.empty()) {

@@ -6,9 +6,10 @@
 // copy can be deleted or replaced without losing what the player made.
 namespace platform {
 
-// The folder named by HALVORINE_WRITE, else "$XDG_DATA_HOME\halvorine\" (or
-// "$HOME\.local\share\halvorine\"), in the game's form with a trailing backslash; empty
-// when none of these variables names an absolute folder.
+// The folder named by HALVORINE_WRITE (a relative one taken from the working folder), else
+// "$XDG_DATA_HOME\halvorine\" (or "$HOME\.local\share\halvorine\"), in the game's form
+// with a trailing backslash; empty when none of these variables names a folder (XDG_DATA_HOME
+// and HOME count only when absolute).
 std::string WrittenFilesFolder();
 
 // Called when creating a file fails because its folder is missing: the written-files

@@ -198,8 +198,7 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& key, const Transl
 void SdlEventTranslator::TranslateText(const SDL_TextInputEvent& text, const TranslationTarget& target,
                                        std::vector<Message>& messages) const {
   if (mLeftAltHeld) return;
-  for (char character : Utf8ToWindows1252(text.text))
-    Add(messages, target, WM_CHAR, static_cast<uint8_t>(character), 1);
+  for (uint32_t character : TypedCharacters(text.text)) Add(messages, target, WM_CHAR, character, 1);
 }
 
 void SdlEventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, const TranslationTarget& target,

@@ -79,6 +79,23 @@ std::string Windows1252ToUtf8(std::string_view text) {
   return result;
 }
 
+std::vector<uint32_t> TypedCharacters(const std::string& utf8) {
+  std::vector<uint32_t> characters;
+  size_t position = 0;
+  while (position < utf8.size()) {
+    uint32_t codePoint = 0;
+    const size_t length = DecodeUtf8(utf8, position, codePoint);
+    position += length == 0 ? 1 : length;
+    if (length == 0) continue;
+    if (const uint8_t character = ToWindows1252(codePoint)) {
+      characters.push_back(character);
+    } else if (codePoint > 0xFF) {
+      characters.push_back(codePoint);
+    }
+  }
+  return characters;
+}
+
 bool Utf8ToWindows1252Exact(const std::string& utf8, std::string& out, size_t& badOffset) {
   out.clear();
   size_t position = 0;

@@ -10,6 +10,7 @@
 #include "Drovane/toolkit/DispatchBracket.h"
 #include "Drovane/toolkit/PopupListWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
+#include "StringIds.h"
 #include "platform/files/DirectoryListing.h"
 #include "platform/system/Process.h"
 #include "platform/input/VirtualKeys.h"
@@ -86,9 +87,8 @@ bool IsTopOfDrive(const std::string& folder) {
   return bare.empty() || bare.back() == ':';
 }
 
-bool IsAcceptableName(const std::string& name) {
-  return !name.empty() && name.find_first_of("\\/:") == std::string::npos;
-}
+// Characters of the game's set are bytes; one outside it comes as its code point.
+constexpr uint32_t kLastCharacterOfTheSet = 0xFF;
 
 }  // namespace
 
@@ -120,9 +120,9 @@ int32_t FileDialogWindow::Initialize() {
 }
 
 void FileDialogWindow::AddControls() {
-  auto* title = new TextWindow(kTitleArea, 0, mTitle, this, nullptr, 1);
-  title->SetFontAttributes(kTitleFontHeight, 0, 0);
-  title->SetTextColor(&kTextColour);
+  mpTitleText = new TextWindow(kTitleArea, 0, mTitle, this, nullptr, 1);
+  mpTitleText->SetFontAttributes(kTitleFontHeight, 0, 0);
+  mpTitleText->SetTextColor(&kTextColour);
   mpFolderText = new TextWindow(kFolderArea, 0, mFolder, this, nullptr, 1);
   mpFolderText->SetFontAttributes(kTextFontHeight, 0, 0);
   mpFolderText->SetTextColor(&kTextColour);
@@ -191,10 +191,27 @@ void FileDialogWindow::LoadPicture() {
 
 // The folder line is drawn into the dialog's picture: the picture's own pixels go back under
 // it before a new folder is written, or the two would print over each other.
-void FileDialogWindow::RestoreFolderBackdrop() {
+void FileDialogWindow::RestoreFolderBackdrop() { RestoreBackdrop(kFolderArea); }
+
+void FileDialogWindow::RestoreBackdrop(const Rect& r) {
   if (!mpImage || !mpPicture) return;
-  const Rect& r = kFolderArea;
   mpPicture->Compose(mpImage, r.left, r.top, r.left, r.top, r.right, r.bottom);
+}
+
+// Why a name is refused stands where the title stood, until the name is edited.
+void FileDialogWindow::ShowRefusal(uint32_t stringId) {
+  RestoreBackdrop(kTitleArea);
+  mpTitleText->SetText(LocalizedString(stringId));
+  mRefusalShown = true;
+  SetDirty(1, 1);
+}
+
+void FileDialogWindow::ShowTitleAgain() {
+  if (!mRefusalShown) return;
+  RestoreBackdrop(kTitleArea);
+  mpTitleText->SetText(mTitle);
+  mRefusalShown = false;
+  SetDirty(1, 1);
 }
 
 // Opening takes no typed name: the picture's name well is painted over with the dialog's
@@ -206,6 +223,8 @@ void FileDialogWindow::HideNameWell() {
   mpImage->Unlock();
   mpImage->FillRect(face, &kNameWell);
 }
+
+std::string FileDialogWindow::TitleLine() const { return mpTitleText ? mpTitleText->mCaption : std::string(); }
 
 std::vector<std::string> FileDialogWindow::Lines() const { return mpList->mItems; }
 
@@ -236,7 +255,10 @@ int32_t FileDialogWindow::OnKeyDown(uint32_t key, uint32_t flags) {
     default:
       // The keys that edit the name (Backspace, Delete) edit the offered one rather than
       // replace it; a key that types comes back as its character, which decides.
-      if (key == platform::VK_BACK || key == platform::VK_DELETE) mNameOffered = false;
+      if (key == platform::VK_BACK || key == platform::VK_DELETE) {
+        mNameOffered = false;
+        ShowTitleAgain();
+      }
       if (mpNameField) mpNameField->OnKeyDown(key, flags);
       return 1;
   }
@@ -244,11 +266,18 @@ int32_t FileDialogWindow::OnKeyDown(uint32_t key, uint32_t flags) {
 
 // The offered name (the city's, or a file's clicked in the list) stands as if selected: the
 // first character typed replaces it, as a player expects, instead of joining its end. A
-// control character (the Enter that opened the dialog, a Backspace's) types nothing.
+// control character (the Enter that opened the dialog, a Backspace's) types nothing. A
+// character the game's texts cannot show is refused with a word; the offered name goes all
+// the same, so that it is never saved under in place of what the player typed.
 int32_t FileDialogWindow::OnChar(uint32_t character) {
   if (!mpNameField || character < ' ') return 1;
   if (mNameOffered) ClearName();
   mNameOffered = false;
+  if (character > kLastCharacterOfTheSet) {
+    ShowRefusal(kStringSaveNameUnshowable);
+    return 1;
+  }
+  ShowTitleAgain();
   mpNameField->OnChar(character);
   return 1;
 }
@@ -298,8 +327,14 @@ void FileDialogWindow::AcceptName() {
   std::string name;
   mpNameField->GetText(name);
   const std::string path = mFolder + name;
-  if (!IsAcceptableName(name) || path.size() > kLongestPath) {
+  if (name.empty()) {
+    DebugPrintf("An empty name is no name to save under.\n");
+    return;
+  }
+  const bool separator = name.find_first_of("\\/:") != std::string::npos;
+  if (separator || path.size() > kLongestPath) {
     DebugPrintf("\"%s\" is no name to save under.\n", name.c_str());
+    ShowRefusal(separator ? kStringSaveNameSeparator : kStringSaveNameTooLong);
     return;
   }
   Answer(path);

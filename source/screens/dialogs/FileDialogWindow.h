@@ -29,9 +29,11 @@ struct FileDialogAnswer {
 // show with "/", as the system writes them. Enter is OK, Escape Cancel, the arrows
 // and Page keys move the list, every other key goes to the name field. A second click on a
 // line (or OK, when opening) acts on it: a folder is entered, a file answers (when saving,
-// it fills the name). Saving, OK answers the folder and the name; an empty name, one with
-// "\", "/" or ":", or a path over 259 characters is refused with a debug line. The answer
-// goes to the record the creator gave, and the dialog closes itself.
+// it fills the name). Saving, OK answers the folder and the name; an empty name is refused
+// with a debug line, and one with "\", "/" or ":", a path over 259 characters or a typed
+// character the game's texts cannot show is refused with a word in the title's place, the
+// dialog staying open with the name to edit. The answer goes to the record the creator
+// gave, and the dialog closes itself.
 class FileDialogWindow : public GraphicWindow {
 public:
   enum class Kind { kOpen, kSave };
@@ -54,6 +56,8 @@ public:
   void Cancel();
 
   const std::string& Folder() const { return mFolder; }
+  // The title line as shown: the title, or why a name was refused.
+  std::string TitleLine() const;
   // The list's lines as shown.
   std::vector<std::string> Lines() const;
   FileDialogList* List() const { return mpList; }
@@ -69,6 +73,9 @@ private:
   void AddControls();
   void LoadPicture();
   void RestoreFolderBackdrop();
+  void RestoreBackdrop(const platform::Rect& area);
+  void ShowRefusal(uint32_t stringId);
+  void ShowTitleAgain();
   void HideNameWell();
   // A button's caption and its colours (black when none are given).
   struct ButtonCaption {
@@ -97,10 +104,13 @@ private:
   FileDialogAnswer* mpAnswer;
   std::vector<Line> mLines;
   FileDialogList* mpList = nullptr;
+  TextWindow* mpTitleText = nullptr;
   TextWindow* mpFolderText = nullptr;
   TextEntryField* mpNameField = nullptr;
   // The name field holds a name the dialog offered, not one the player began typing.
   bool mNameOffered = true;
+  // The title's place tells why the name was refused.
+  bool mRefusalShown = false;
   // The dialog's picture as loaded, before any text was drawn into it.
   std::unique_ptr<CBackBuffer> mpPicture;
   SoundPushButton* mpFilterButton = nullptr;

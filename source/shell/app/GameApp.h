@@ -275,13 +275,15 @@ public:
                                       const std::string& initialDirectory);
   // Asks for a name in the save dialog (the last folder saved into, else the save folder;
   // the city's name proposed) and saves there: the saved game with the game's extension and
-  // its city as ".mv2" beside it. A city file there that is not one of the game's saves is
-  // replaced only when the player says Yes to AskToReplaceCity. The save's result, or 9
-  // when cancelled or refused.
+  // its city as ".mv2" beside it, through SaveAsking. The save's result, or 9 when
+  // cancelled or refused.
   virtual int32_t ChooseSaveFileName();
-  // Asks in a Yes/No box, in its own loop, whether the city file may be replaced; Escape, a
+  // Saves to the paths; each file there that this game did not save is replaced only when
+  // the player says Yes to AskToReplaceFile. The save's result, or 9 when refused.
+  int32_t SaveAsking(const std::string& savePath, const std::string& cityPath);
+  // Asks in a Yes/No box (2019), in its own loop, whether the file may be replaced; Escape, a
   // close request and the quit message answer No. True for Yes.
-  virtual bool AskToReplaceCity(const std::string& cityPath);
+  virtual bool AskToReplaceFile(const std::string& path);
   // Starts the game a classified file holds: a city (probed again) a user game on it, a
   // saved game loaded. 0, or the file error (0x80000000 for another kind).
   virtual uint32_t OpenGameFileByKind(const std::string& path, int32_t kind);

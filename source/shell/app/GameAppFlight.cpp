@@ -169,7 +169,7 @@ void CGameApp::ShowFirstEntryNotices() {
     Flight().mJoysticksChecked = true;
     if (CheckJoysticksChanged()) ShowStringMessage(kNoticeBox, kStringJoysticksChanged, kBoxOk);
   }
-  if (gCityFellBack) ShowStringMessage(kNoticeBox, kStringFileCorrupt, kBoxOk);
+  if (gCityFellBack && !gFallenCityNamed) ShowStringMessage(kNoticeBox, kStringFileCorrupt, kBoxOk);
 }
 
 void CGameApp::RunGameFrame() {

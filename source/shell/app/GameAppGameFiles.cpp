@@ -108,17 +108,23 @@ int32_t CGameApp::ChooseSaveFileName() {
   const std::string base = ChosenBase(path, extension);
   const std::string savePath = base + extension;
   const std::string cityPath = base + ".mv2";
-  const std::string atRisk = CityFileAtRisk(savePath, cityPath);
-  if (!atRisk.empty() && !AskToReplaceCity(atRisk)) return kFileErrorCancelled;
-  const int32_t result = SaveGameFile(savePath, cityPath, atRisk);
+  const int32_t result = SaveAsking(savePath, cityPath);
   if (result == kFileErrorNone) StoreFolderPreference(kLastSaveFolderPrefsId, path);
   return result;
 }
 
-bool CGameApp::AskToReplaceCity(const std::string& cityPath) {
+int32_t CGameApp::SaveAsking(const std::string& savePath, const std::string& cityPath) {
+  const std::vector<std::string> atRisk = FilesAtRisk(savePath, cityPath);
+  for (const std::string& path : atRisk) {
+    if (!AskToReplaceFile(path)) return kFileErrorCancelled;
+  }
+  return SaveGameFile(savePath, cityPath, atRisk);
+}
+
+bool CGameApp::AskToReplaceFile(const std::string& path) {
   std::string name;
-  GetFileNamePart(cityPath, name);
-  std::string text = LocalizedString(kStringReplaceCityQuestion);
+  GetFileNamePart(path, name);
+  std::string text = LocalizedString(kStringReplaceFileQuestion);
   const size_t at = text.find("%s");
   if (at != std::string::npos) text.replace(at, 2, name);
   // The flight view comes back where the save dialog was, not to leave its frame around the box.
@@ -126,7 +132,7 @@ bool CGameApp::AskToReplaceCity(const std::string& cityPath) {
     DrawGameFrame();
   BoxAnswer answer;
   ModalRun run;
-  run.open = [&](GraphicWindow&) { return OpenMessageBox(kReplaceCityBox, text, kBoxYes | kBoxNo, &answer); };
+  run.open = [&](GraphicWindow&) { return OpenMessageBox(kReplaceFileBox, text, kBoxYes | kBoxNo, &answer); };
   run.answered = [&] { return answer.button != 0; };
   run.closeUnanswered = [](GraphicWindow& box) { box.Close(); };
   RunModal(*this, run);

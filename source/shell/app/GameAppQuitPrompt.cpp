@@ -47,7 +47,7 @@ int32_t CGameApp::AnswerQuitPrompt(GraphicWindow*, int32_t code, intptr_t) {
 }
 
 int32_t CGameApp::SaveCurrentGame() {
-  if (IsGameFinished()) return SaveGameFile(GetSavedGamePath(), SavedGameCityPath(GetSavedGamePath()));
+  if (IsGameFinished()) return SaveAsking(GetSavedGamePath(), SavedGameCityPath(GetSavedGamePath()));
   return ChooseSaveFileName();
 }
 

@@ -10,9 +10,9 @@
 #include "game/career/GameBlocks.h"
 #include "game/career/GameState.h"
 #include "game/city/CityFile.h"
-#include "platform/files/ByteOrder.h"
 #include "shell/files/FileErrors.h"
 #include "shell/files/GameFileKind.h"
+#include "shell/files/InterruptedSaves.h"
 #include "shell/files/SavedGameChunks.h"
 
 namespace {
@@ -78,18 +78,8 @@ int32_t ReadCareerCity(RecordFile& file, SavedGameContents& contents) {
   return kFileErrorNone;
 }
 
-int32_t ReadCitySum(RecordFile& file, SavedGameContents& contents) {
-  if (!file.FindChunk(kCitySumTag)) return kFileErrorNone;
-  uint8_t bytes[4];
-  if (file.GetChunkDataSize() != sizeof bytes || !file.ReadChunkData(bytes, sizeof bytes)) {
-    DebugPrintf("A saved game's city sum is not 4 bytes.\n");
-    return kFileErrorBadData;
-  }
-  contents.citySum = platform::ReadLE32(bytes);
-  return kFileErrorNone;
-}
-
-// The city beside the saved game, in its own folder.
+// The city beside the saved game, in its own folder; a save stopped before its city took
+// its name is finished first.
 int32_t FindCity(const std::string& path, SavedGameContents& contents) {
   std::string folder;
   GetDirectoryPart(path, folder);
@@ -98,6 +88,7 @@ int32_t FindCity(const std::string& path, SavedGameContents& contents) {
     DebugPrintf("A saved game's city path does not fit %zu characters.\n", kGamePathSize - 1);
     return kFileErrorBadData;
   }
+  FinishInterruptedSave(contents.cityPath, contents.citySum);
   return CityFileProbe(contents.cityPath) ? kFileErrorNone : kFileErrorCityMissing;
 }
 
@@ -106,7 +97,7 @@ int32_t ReadContents(RecordFile& file, const std::string& path, SavedGameContent
   int32_t code = CheckHeader(file, contents);
   if (code == kFileErrorNone) code = ReadNameAndBlock(file, contents);
   if (code == kFileErrorNone) code = ReadCareerCity(file, contents);
-  if (code == kFileErrorNone) code = ReadCitySum(file, contents);
+  if (code == kFileErrorNone) code = ReadCitySumChunk(file, contents.citySum);
   if (code == kFileErrorNone) code = FindCity(path, contents);
   return code;
 }

@@ -10,6 +10,18 @@
 #include "StringIds.h"
 #include "platform/files/FileHandle.h"
 
+namespace {
+
+// A folder the preferences may send the dialogs to: absolute, not the top of the disk (a
+// hand-edited "\\" or "/"), and there.
+bool IsRememberableFolder(const std::string& folder) {
+  const bool absolute = !folder.empty() && (folder[0] == '\\' || folder[0] == '/');
+  const bool top = folder.find_first_not_of("\\/") == std::string::npos;
+  return absolute && !top && platform::FolderExists(folder);
+}
+
+}  // namespace
+
 std::string SaveFolder() {
   std::string folder;
   if (!gDataPaths.GetWritePathString(LocalizedString(kStringSaveFolder), folder)) return {};
@@ -37,7 +49,14 @@ std::string FolderPreference(uint32_t id) {
   const auto* data = static_cast<const char*>(prefs->GetData(id));
   const size_t size = prefs->GetSize(id);
   if (!data || size == 0 || std::memchr(data, 0, size) == nullptr) return {};
-  return std::string(data);
+  std::string folder(data);
+  if (!IsRememberableFolder(folder)) {
+    DebugPrintf("The remembered folder \"%s\" is no absolute folder that exists: the default one is used.\n",
+                folder.c_str());
+    return {};
+  }
+  AppendBackslash(folder);
+  return folder;
 }
 
 void StoreFolderPreference(uint32_t id, const std::string& path) {

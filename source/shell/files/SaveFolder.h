@@ -14,7 +14,9 @@ std::string OpenDialogStartFolder(bool forCity);
 // The preferences records of the last folder opened from and saved into.
 inline constexpr uint32_t kLastOpenFolderPrefsId = 0x6eeeeee;
 inline constexpr uint32_t kLastSaveFolderPrefsId = 0x7eeeeee;
-// The text of a folder record, empty when there is none or it has no zero.
+// The folder of a folder record, with its trailing backslash; empty when there is none, it
+// has no zero, or it is no absolute folder that exists (the top of the disk counts as none),
+// which a debug line tells.
 std::string FolderPreference(uint32_t id);
 // Stores the folder of the path (drive and folders) as the record, with its zero.
 void StoreFolderPreference(uint32_t id, const std::string& path);

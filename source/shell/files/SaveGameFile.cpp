@@ -1,5 +1,6 @@
 #include "shell/files/SaveGameFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Drovane/files/BinaryFile.h"
@@ -19,6 +20,7 @@
 #include "platform/files/WholeFile.h"
 #include "shell/files/FileErrors.h"
 #include "shell/files/GameFileKind.h"
+#include "shell/files/InterruptedSaves.h"
 #include "shell/files/SavedGameChunks.h"
 
 namespace {
@@ -67,34 +69,14 @@ bool WorldReadsBack(const RecordFile& file) {
   return false;
 }
 
-// The second name of a city's pair: "NAME~1.mv2" beside "NAME.mv2".
-std::string PartnerCityPath(const std::string& cityPath) {
+// The alternate city name of earlier builds, which took turns with the city's own name:
+// "NAME~1.mv2" beside "NAME.mv2".
+std::string EarlierPartnerCityPath(const std::string& cityPath) {
   std::string name;
   GetFileNamePart(cityPath, name);
   const size_t dot = name.rfind('.');
   const size_t at = cityPath.size() - (dot == std::string::npos || dot == 0 ? 0 : name.size() - dot);
   return cityPath.substr(0, at) + "~1" + cityPath.substr(at);
-}
-
-bool InPair(const std::string& path, const std::string& cityPath) {
-  return platform::EqualIgnoringCase(path, cityPath) || platform::EqualIgnoringCase(path, PartnerCityPath(cityPath));
-}
-
-// Where a save puts its city: "previous" is the city the saved game being replaced names,
-// "target" the name of the pair that one does not use.
-struct CityPlan {
-  std::string previous;
-  std::string target;
-  // The replaced save's city is of the same pair: the game's own, which the save replaces.
-  bool ownPair = false;
-};
-
-CityPlan PlanCity(const std::string& savePath, const std::string& cityPath) {
-  CityPlan plan;
-  plan.previous = CityNamedBySavedGame(savePath);
-  plan.target = platform::EqualIgnoringCase(plan.previous, cityPath) ? PartnerCityPath(cityPath) : cityPath;
-  plan.ownPair = !plan.previous.empty() && InPair(plan.previous, cityPath);
-  return plan;
 }
 
 // The city the player opened: the current city of a game that has no saved game of its
@@ -107,32 +89,48 @@ bool IsOpenedCity(const std::string& path) {
 // opened and every city file the game could not read.
 bool IsPlayersCity(const std::string& path) { return IsOpenedCity(path) || IsRefusedCity(path); }
 
-std::string AtRisk(const CityPlan& plan) {
-  if (!platform::NameExists(plan.target)) return {};
-  if (!plan.ownPair || IsPlayersCity(plan.target)) return plan.target;
-  return {};
+// The saved game under the name is one a save may replace: none, or a saved game.
+bool SavedGameReplaceable(const std::string& savePath) {
+  return !platform::NameExists(savePath) || GetSavedGameKind(savePath) != kGameFileNone;
+}
+
+// The city under the name is one a save may replace: none, or the city of the saved game
+// being replaced that the player did not open.
+bool CityReplaceable(const std::string& savePath, const std::string& cityPath) {
+  if (!platform::NameExists(cityPath)) return true;
+  return platform::EqualIgnoringCase(CityNamedBySavedGame(savePath), cityPath) && !IsPlayersCity(cityPath);
 }
 
 bool Fits(const std::string& path) { return !path.empty() && path.size() < kGamePathSize; }
 
-// The switch: the city goes in under the name the old saved game does not use, then the
-// saved game replaces the old one in one rename, and only then does the old city go. Up to
-// the switch the old pair stays whole, after it the new one is.
-bool PutInPlace(RecordFile& file, const std::string& cityTemporary, const std::string& target) {
-  const bool targetExisted = platform::NameExists(target);
-  if (!platform::ReplaceFile(cityTemporary, target)) return false;
-  platform::FlushFolderOf(target);
-  if (file.Close()) return true;
-  if (!targetExisted) platform::RemoveFile(target);
-  return false;
+// The switch: the saved game replaces the old one in one rename, then the city takes its
+// name. Up to the first rename the old pair stays whole; stopped between the two, the next
+// open or save finishes the second (the saved game's sum names the waiting city). A second
+// rename that fails is finished the same way, so the save stands.
+bool PutInPlace(RecordFile& file, const std::string& cityTemporary, const std::string& cityPath) {
+  if (!file.Close()) return false;
+  if (!platform::ReplaceFile(cityTemporary, cityPath)) {
+    DebugPrintf("The city \"%s\" waits in its temporary file; the next open or save puts it in place.\n",
+                cityPath.c_str());
+    return true;
+  }
+  platform::FlushFolderOf(cityPath);
+  return true;
 }
 
-// The city of the replaced save goes with it, unless the player opened it or the game could
-// not read it: those stay where they are.
-void RemoveReplacedCity(const CityPlan& plan) {
-  if (!plan.ownPair || IsPlayersCity(plan.previous)) return;
-  if (!platform::RemoveFile(plan.previous))
-    DebugPrintf("The city \"%s\" of the replaced save could not be removed.\n", plan.previous.c_str());
+// A saved game of an earlier build may name its city "NAME~1.mv2": once the new city is in
+// place that one goes, unless the player opened it, the game could not read it or a saved
+// game "NAME~1" names it too.
+void RemoveEarlierPartner(const std::string& previous, const std::string& cityPath) {
+  const std::string partner = EarlierPartnerCityPath(cityPath);
+  if (previous.empty() || !platform::EqualIgnoringCase(previous, partner) || IsPlayersCity(previous)) return;
+  std::string partnerBase = partner;
+  CutExtension(partnerBase);
+  for (const char* extension : {".hvu", ".hvc"}) {
+    if (platform::EqualIgnoringCase(CityNamedBySavedGame(partnerBase + extension), partner)) return;
+  }
+  if (!platform::RemoveFile(previous))
+    DebugPrintf("The city \"%s\" of the replaced save could not be removed.\n", previous.c_str());
 }
 
 }  // namespace
@@ -155,35 +153,43 @@ std::string CityNamedBySavedGame(const std::string& savePath) {
   return folder + name;
 }
 
-std::string CityFileAtRisk(const std::string& savePath, const std::string& cityPath) {
-  return AtRisk(PlanCity(savePath, cityPath));
+std::vector<std::string> FilesAtRisk(const std::string& savePath, const std::string& cityPath) {
+  std::vector<std::string> atRisk;
+  if (!SavedGameReplaceable(savePath)) atRisk.push_back(savePath);
+  if (!CityReplaceable(savePath, cityPath)) atRisk.push_back(cityPath);
+  return atRisk;
 }
 
-int32_t SaveGameFile(const std::string& savePath, const std::string& cityPath, const std::string& agreedReplacement) {
-  const std::string partner = PartnerCityPath(cityPath);
-  if (!gCityArrays || !Fits(savePath) || !Fits(partner)) {
+int32_t SaveGameFile(const std::string& savePath, const std::string& cityPath,
+                     const std::vector<std::string>& agreedReplacements) {
+  const std::string cityTemporary = platform::TemporarySibling(cityPath);
+  if (!gCityArrays || !Fits(savePath) || !Fits(platform::TemporarySibling(cityTemporary))) {
     DebugPrintf("The game cannot be saved to \"%s\": no city, or a path that does not fit.\n", savePath.c_str());
     return kFileErrorWrite;
   }
-  const CityPlan plan = PlanCity(savePath, cityPath);
-  const std::string atRisk = AtRisk(plan);
-  if (!atRisk.empty() && !platform::EqualIgnoringCase(atRisk, agreedReplacement)) {
-    DebugPrintf("Saving would replace the city \"%s\", which is not this game's.\n", atRisk.c_str());
-    return kFileErrorWrite;
+  for (const std::string& atRisk : FilesAtRisk(savePath, cityPath)) {
+    const auto agreed = [&](const std::string& path) { return platform::EqualIgnoringCase(path, atRisk); };
+    if (std::none_of(agreedReplacements.begin(), agreedReplacements.end(), agreed)) {
+      DebugPrintf("Saving would replace \"%s\", which this game did not save.\n", atRisk.c_str());
+      return kFileErrorWrite;
+    }
   }
-  const std::string cityTemporary = platform::TemporarySibling(plan.target);
+  std::string folder;
+  GetDirectoryPart(savePath, folder);
+  ClearStoppedSaves(folder);
+  const std::string previous = CityNamedBySavedGame(savePath);
   RecordFile file;
   file.SetName(savePath.c_str());
-  if (!WriteSavedGame(file, plan.target, cityTemporary) || !WorldReadsBack(file) ||
-      !PutInPlace(file, cityTemporary, plan.target)) {
+  if (!WriteSavedGame(file, cityPath, cityTemporary) || !WorldReadsBack(file) ||
+      !PutInPlace(file, cityTemporary, cityPath)) {
     file.Abandon();
     platform::RemoveFile(cityTemporary);
     DebugPrintf("The game could not be saved to \"%s\".\n", savePath.c_str());
     return kFileErrorWrite;
   }
-  RemoveReplacedCity(plan);
+  RemoveEarlierPartner(previous, cityPath);
   SetGameFinished(1);
   SetSavedGamePath(savePath);
-  SetCityPath(plan.target);
+  SetCityPath(cityPath);
   return kFileErrorNone;
 }

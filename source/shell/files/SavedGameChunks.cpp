@@ -5,6 +5,7 @@
 
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/files/RecordFile.h"
+#include "platform/files/ByteOrder.h"
 #include "shell/files/FileErrors.h"
 
 int32_t ReadCityNameData(RecordFile& file, std::string& name) {
@@ -24,4 +25,16 @@ int32_t ReadCityNameData(RecordFile& file, std::string& name) {
 int32_t ReadCityNameChunk(RecordFile& file, std::string& name) {
   if (!file.FindChunk(kCityNameTag)) return kFileErrorIncomplete;
   return ReadCityNameData(file, name);
+}
+
+int32_t ReadCitySumChunk(RecordFile& file, uint32_t& sum) {
+  sum = 0;
+  if (!file.FindChunk(kCitySumTag)) return kFileErrorNone;
+  uint8_t bytes[4];
+  if (file.GetChunkDataSize() != sizeof bytes || !file.ReadChunkData(bytes, sizeof bytes)) {
+    DebugPrintf("A saved game's city sum is not 4 bytes.\n");
+    return kFileErrorBadData;
+  }
+  sum = platform::ReadLE32(bytes);
+  return kFileErrorNone;
 }

@@ -21,3 +21,6 @@ inline constexpr size_t kCityNameChunkMax = 260;
 int32_t ReadCityNameData(RecordFile& file, std::string& name);
 // Finds the first "CFIL" chunk and reads it as above; 2 (incomplete) when there is none.
 int32_t ReadCityNameChunk(RecordFile& file, std::string& name);
+// Finds the "MUSC" chunk and reads the city's byte sum: 0 when there is none (a saved game
+// of an earlier build). 0, or 8 (bad data) with a debug line when it is not 4 bytes.
+int32_t ReadCitySumChunk(RecordFile& file, uint32_t& sum);

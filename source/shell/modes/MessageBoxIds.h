@@ -12,6 +12,6 @@ enum MessageBoxId : int32_t {
   kQuitPromptBox = 2014,          // quit?
   kCheatBox = 2015,               // the cheat phrase
   kClosingNoticeBox = 2016,       // a last notice, after which the game quits
-  kReplaceCityBox = 2017,         // a save would replace a city file that is not the game's: replace it?
   kStrandedBox = 2018,            // nothing is left to fly or buy: leave the city for a new game?
+  kReplaceFileBox = 2019,         // a save would replace a file this game did not save: replace it?
 };

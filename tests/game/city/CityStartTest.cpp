@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DataSetFault.h"
 #include "game/world/StartedCity.h"
 #include "game/city/CitySites.h"
 #include "game/city/TileObjects.h"
@@ -43,11 +44,26 @@ TEST_F(CityStarting, ReadsTheCityAndKeepsItsArrays) {
   for (auto [x, y] : {std::pair{-1, 0}, {0, 128}, {128, 5}}) EXPECT_EQ(tileObjID(x, y), -1);
 }
 
-TEST_F(CityStarting, ADamagedCityFallsBackToPengland) {
+// A damaged city falls back to Pengland; one of the data set (a career city) is named once
+// as a damaged data file, the player's own is left to the flight's notice.
+TEST_F(CityStarting, ADamagedCityFallsBackToPenglandAndOneOfTheDataSetIsNamed) {
   WriteFallbackCity();
-  folder.Write("damaged.mv2", std::string("FORM\0\0\0\x40MVDHXBLD", 16));
-  ASSERT_TRUE(CityStart(folder.Game("damaged.mv2")));
+  const std::string damaged("FORM\0\0\0\x40MVDHXBLD", 16);
+  folder.Write("cities/career/city0.mv2", damaged);
+  ForgetDamagedDataFiles();
+  ASSERT_TRUE(CityStart(folder.Game("cities/career/city0.mv2")));
   EXPECT_TRUE(gCityFellBack);
+  EXPECT_TRUE(gFallenCityNamed);
+  std::string text;
+  ASSERT_TRUE(TakeDamagedDataFileMessage(text));
+  EXPECT_EQ(text.rfind("The data file \"cities/career/city0.mv2\" is damaged: ", 0), 0u) << text;
+  EXPECT_FALSE(TakeDamagedDataFileMessage(text));
+  TempFolder players;
+  players.Write("damaged.mv2", damaged);
+  ASSERT_TRUE(CityStart(players.Game("damaged.mv2")));
+  EXPECT_TRUE(gCityFellBack);
+  EXPECT_FALSE(gFallenCityNamed);
+  EXPECT_FALSE(TakeDamagedDataFileMessage(text));
   EXPECT_EQ(CityNameText(gCityArrays->CityStr), "Pengland");
   EXPECT_EQ((gCitySites.start), (TileSite{7, 7}));
   EXPECT_NE(CellOfTile(200, 200), nullptr);

@@ -108,19 +108,34 @@ TEST_F(FilePathTest, OnlyRegularFilesOpenAndOthersSayWhy) {
   EXPECT_FALSE(platform::ReadWholeFile(folder.Game("pipe"), contents));
 }
 
+// A new file is made as any program makes one: read and write for all, less the umask.
 TEST_F(FilePathTest, SavedFilesGetTheirPermissionWhenNew) {
+  using std::filesystem::perms;
+  const mode_t before = umask(022);
+  const struct {
+    mode_t mask;
+    perms expected;
+  } cases[] = {
+      {022, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+      {002, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write | perms::others_read},
+      {077, perms::owner_read | perms::owner_write},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    umask(c.mask);
+    std::filesystem::remove(folder.System("game"));
+    ASSERT_TRUE(platform::SaveWholeFile(folder.Game("game"), "g", 1));
+    EXPECT_EQ(std::filesystem::status(folder.System("game")).permissions(), c.expected);
+  }
   umask(022);
-  ASSERT_TRUE(platform::SaveWholeFile(folder.Game("private"), "p", 1));
   ASSERT_TRUE(platform::SaveWholeFile(folder.Game("shared"), "s", 1, platform::kPermissionReadableByAll));
-  EXPECT_EQ(std::filesystem::status(folder.System("private")).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(std::filesystem::status(folder.System("shared")).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
   // A file replaced keeps its own bits.
-  ASSERT_TRUE(platform::SaveWholeFile(folder.Game("private"), "q", 1, platform::kPermissionReadableByAll));
-  EXPECT_EQ(std::filesystem::status(folder.System("private")).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(folder.System("shared"), perms::owner_read | perms::owner_write);
+  ASSERT_TRUE(platform::SaveWholeFile(folder.Game("shared"), "q", 1));
+  EXPECT_EQ(std::filesystem::status(folder.System("shared")).permissions(), perms::owner_read | perms::owner_write);
+  umask(before);
 }
 
 TEST_F(FilePathTest, RenameReplacingMovesFilesAndFoldersOverAnOlderFile) {

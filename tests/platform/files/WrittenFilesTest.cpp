@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "platform/files/FileHandle.h"
 #include "platform/files/WrittenFiles.h"
 #include "support/TempFolder.h"
@@ -26,6 +28,19 @@ TEST_F(WrittenFilesTest, ChosenFolderComesFirstThenXdgThenHome) {
   EXPECT_EQ(platform::WrittenFilesFolder(), "\\home\\pilot\\.local\\share\\halvorine\\");
   ScopedEnvironment noHome("HOME", nullptr);
   EXPECT_EQ(platform::WrittenFilesFolder(), "");
+}
+
+// A relative HALVORINE_WRITE is taken from the working folder, not ignored.
+TEST_F(WrittenFilesTest, ARelativeChosenFolderIsTakenFromTheWorkingFolder) {
+  char working[4096];
+  ASSERT_NE(getcwd(working, sizeof working), nullptr);
+  ASSERT_EQ(chdir(folder.System().c_str()), 0);
+  for (const char* relative : {"saves", "./saves/", "other/../saves"}) {
+    SCOPED_TRACE(relative);
+    ScopedEnvironment chosen("HALVORINE_WRITE", relative);
+    EXPECT_EQ(platform::WrittenFilesFolder(), folder.Game("saves\\"));
+  }
+  ASSERT_EQ(chdir(working), 0);
 }
 
 TEST_F(WrittenFilesTest, FolderIsCreatedOnTheFirstWrite) {

@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TranslationCase{"Accented", Text("\xC3\xA9"), kSameSize, {{WM_CHAR, 0xE9, 1}}},
                     TranslationCase{"Euro", Text("\xE2\x82\xAC"), kSameSize, {{WM_CHAR, 0x80, 1}}},
                     TranslationCase{"Several", Text("ok"), kSameSize, {{WM_CHAR, 'o', 1}, {WM_CHAR, 'k', 1}}},
-                    TranslationCase{"OutsideTheSet", Text("\xE6\x97\xA5"), kSameSize, {}}),
+                    TranslationCase{"OutsideTheSetComesAsItsCodePoint", Text("\xE6\x97\xA5"), kSameSize,
+                                    {{WM_CHAR, 0x65E5, 1}}},
+                    TranslationCase{"ControlCharacterDropped", Text("\xC2\x85"), kSameSize, {}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,11 +11,13 @@
 #include "shell/app/GameAppDisplay.h"
 #include "shell/app/GameAppFlight.h"
 #include "shell/files/SaveFolder.h"
+#include "shell/files/SaveGameFile.h"
 #include "shell/modes/MessageBoxIds.h"
 
 namespace {
 
 constexpr int32_t kMainMenuNewUserGame = 2;
+constexpr int32_t kPlayMenuSaveGame = 4;
 constexpr int32_t kPlayMenuSaveGameAs = 5;
 // The last byte of the city file's format number (a big-endian word at bytes 63 and 64):
 // 0x22 in 290, the only number the reader takes.
@@ -56,6 +58,13 @@ protected:
     for (char c : name)
       platform::PostMessage(app->Display().mpMainWindow->mWindow, platform::WM_CHAR, static_cast<uint8_t>(c), 0);
     PostKey(platform::VK_RETURN);
+  }
+  // New User Game over the data set's Pengland, chosen where the open dialog starts.
+  void FlyOverPengland() {
+    app->EnterMode(kModeMainMenu);
+    Then([&] { ChooseLine("pengland.mv2"); });
+    app->DoMainMenuChoice(kMainMenuNewUserGame);
+    ASSERT_EQ(app->CurrentMode(), kModeFlight);
   }
   std::string BoxText(int32_t id) const { return Box(id) ? Box(id)->mText : std::string(); }
 
@@ -102,13 +111,12 @@ TEST_F(PlayersCityTest, ReplacingThePlayersCityIsAskedFirst) {
     std::string question;
     SaveGameAs({[&] { TypeAndOk(c.typed); },
                 [&] {
-                  question = BoxText(kReplaceCityBox);
-                  Press(kReplaceCityBox, c.answer);
+                  question = BoxText(kReplaceFileBox);
+                  Press(kReplaceFileBox, c.answer);
                 }});
     EXPECT_FALSE(app->ranOut);
-    EXPECT_EQ(question,
-              "The city file \"city5.mv2\" is there already, and it is not one this game saved. Do you want to "
-              "replace it?");
+    EXPECT_EQ(question, "The file \"city5.mv2\" is there already, and this game did not save it. Do you want to "
+                        "replace it?");
     const bool replaced = c.answer == kBoxYes;
     EXPECT_EQ(files.folder.Read(kSaves + "city5.mv2") == playersCity, !replaced);
     EXPECT_EQ(files.folder.Exists(kSaves + "city5.hvu"), replaced);
@@ -116,6 +124,52 @@ TEST_F(PlayersCityTest, ReplacingThePlayersCityIsAskedFirst) {
     app->DestroyScreens();
     ResetGameState();
     std::filesystem::remove(files.folder.System(kSaves + "city5.hvu"));
+  }
+}
+
+// The smallest case: a file of the player's named "pengland~1.mv2" beside the saves
+// survives Save Game As with the offered name and Save Game after it, and the saved game
+// keeps its city as "pengland.mv2".
+TEST_F(PlayersCityTest, SavingAgainLeavesAFileNamedAsAnAlternateCityAlone) {
+  Prepare();
+  files.folder.Write(kSaves + "pengland~1.mv2", "the player's file");
+  FlyOverPengland();
+  SaveGameAs({[&] { PostKey(platform::VK_RETURN); }});
+  EXPECT_EQ(BoxText(kNoticeBox), "Game saved!");
+  Press(kNoticeBox, kBoxOk);
+  app->OpenPlayMenu();
+  ASSERT_EQ(app->DoGameSettingsChoice(kPlayMenuSaveGame), 1);
+  EXPECT_FALSE(app->ranOut) << "no question";
+  EXPECT_EQ(BoxText(kNoticeBox), "Game saved!");
+  EXPECT_EQ(files.folder.Read(kSaves + "pengland~1.mv2"), "the player's file");
+  EXPECT_EQ(CityNamedBySavedGame(files.folder.Game(kSaves + "pengland.hvu")), files.folder.Game(kSaves + "pengland.mv2"));
+}
+
+// A file under the saved game's name that is no saved game is replaced only after the
+// question, in its own box: No keeps it and says so, Yes saves.
+TEST_F(PlayersCityTest, AFileNamedAsTheSavedGameIsReplacedOnlyAfterTheQuestion) {
+  Prepare();
+  for (uint32_t answer : {kBoxNo, kBoxYes}) {
+    SCOPED_TRACE(answer);
+    files.folder.Write(kSaves + "pengland.hvu", "the player's notes");
+    FlyOverPengland();
+    std::string question;
+    app->OpenPlayMenu();
+    Then([&] { PostKey(platform::VK_RETURN); });
+    Then([&] {
+      question = BoxText(kReplaceFileBox);
+      Press(kReplaceFileBox, answer);
+    });
+    ASSERT_EQ(app->DoGameSettingsChoice(kPlayMenuSaveGame), 1);
+    EXPECT_FALSE(app->ranOut);
+    EXPECT_EQ(question, "The file \"pengland.hvu\" is there already, and this game did not save it. Do you want "
+                        "to replace it?");
+    const bool replaced = answer == kBoxYes;
+    EXPECT_EQ(files.folder.Read(kSaves + "pengland.hvu") == "the player's notes", !replaced);
+    EXPECT_EQ(BoxText(kNoticeBox), replaced ? "Game saved!" : "");
+    EXPECT_EQ(BoxText(kFileErrorBox), replaced ? "" : "Open/Save Canceled.");
+    app->DestroyScreens();
+    ResetGameState();
   }
 }
 

@@ -47,7 +47,7 @@ public:
       step();
       return;
     }
-    if (OpenDialog() || (Windows().mpRootWindow && Windows().mpRootWindow->FindChild(kReplaceCityBox))) {
+    if (OpenDialog() || (Windows().mpRootWindow && Windows().mpRootWindow->FindChild(kReplaceFileBox))) {
       ranOut = true;
       platform::PostMessage(Display().mpMainWindow->mWindow, platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
     }

@@ -25,6 +25,8 @@
 #include "shell/app/GameAppDisplay.h"
 #include "shell/app/GameAppWindows.h"
 #include "shell/app/PreparedGameFixture.h"
+#include "StringIds.h"
+#include "shell/files/FileErrors.h"
 #include "shell/files/SaveFolder.h"
 #include "shell/files/SaveGameFile.h"
 
@@ -321,17 +323,45 @@ TEST_F(FileDialogTest, BackspaceRedrawsWhatItErases) {
   EXPECT_TRUE(erased == typed) << "the erased letters still show";
 }
 
-TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
-  Then([&] {
-    Type("\\x");
-    Key(VK_RETURN);
-  });
-  Then([&] {
-    EXPECT_NE(Dialog(), nullptr) << "refused: the dialog stays";
-    Key(VK_BACK);
-    Key(VK_BACK);
-    Key(VK_RETURN);
-  });
+// A name with a folder's separator, or too long, is refused with the reason where the title
+// was; the dialog stays with the name to edit, and editing brings the title back. An empty
+// name is refused too.
+TEST_F(FileDialogTest, SavingRefusesANameThatIsNoNameAndSaysWhy) {
+  const std::string separator = "A name cannot hold \\, / or :.";
+  const std::string tooLong = "That name is too long for this folder.";
+  // A folder deep enough that the field's longest name overflows the path.
+  const std::string deep = std::string(150, 'd');
+  files.folder.Write("deep/" + deep + "/x", "x");
+  struct Case {
+    std::string typed;
+    std::string folder;
+    std::string word;
+  };
+  const std::string deepFolder = files.folder.Game("deep\\" + deep + "\\");
+  for (const Case& c : {Case{"a\\b", Folder(), separator}, Case{"a/b", Folder(), separator},
+                        Case{"c:", Folder(), separator}, Case{std::string(128, 'n'), deepFolder, tooLong}}) {
+    SCOPED_TRACE(c.typed);
+    std::string shown, after;
+    Then([&] {
+      Type(c.typed);
+      Key(VK_RETURN);
+    });
+    Then([&] {
+      ASSERT_NE(Dialog(), nullptr) << "refused: the dialog stays";
+      shown = Dialog()->TitleLine();
+      Key(VK_BACK);
+    });
+    Then([&] {
+      after = Dialog()->TitleLine();
+      Key(VK_ESCAPE);
+    });
+    std::string path;
+    EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, c.folder), kFileDialogCancelled);
+    EXPECT_FALSE(app->ranOut);
+    EXPECT_EQ(shown, c.word);
+    EXPECT_EQ(after, "Save");
+  }
+  Then([&] { Key(VK_RETURN); });
   Then([&] {
     EXPECT_NE(Dialog(), nullptr) << "an empty name is refused too";
     ActOnLine(2);  // a file's second click fills the name
@@ -340,6 +370,27 @@ TEST_F(FileDialogTest, SavingRefusesANameThatIsNoName) {
   std::string path;
   EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
   EXPECT_EQ(path, Folder("A.HVU"));
+}
+
+// A character the game's texts cannot show (it comes as its code point) is refused with a
+// word and never turns into the offered name: typed alone, Enter saves nothing; the name
+// the player then types is the one saved.
+TEST_F(FileDialogTest, ACharacterTheGameCannotShowIsRefusedAndTheOfferedNameIsNotTaken) {
+  std::string shown;
+  Then([&] {
+    Post(WM_CHAR, 0x65E5);
+    Key(VK_RETURN);
+  });
+  Then([&] {
+    ASSERT_NE(Dialog(), nullptr) << "nothing saved under the offered name";
+    shown = Dialog()->TitleLine();
+    Type("ok");
+    Key(VK_RETURN);
+  });
+  std::string path = Folder("offered");
+  EXPECT_EQ(RunSaveFileDialog(*app, path, "Save", filter, Folder()), 0u);
+  EXPECT_EQ(shown, "A name can hold only letters this game can show.");
+  EXPECT_EQ(path, Folder("ok"));
 }
 
 TEST_F(FileDialogTest, EscapeCancelsAndKeepsThePath) {
@@ -391,15 +442,49 @@ TEST_F(FileDialogTest, ChoosingASaveNameSavesTheGameAndItsCityInTheSaveFolder) {
     const std::string base = saves + c.saved;
     EXPECT_EQ(startFolder, files.folder.Game(saves));
     EXPECT_TRUE(files.folder.Exists(base + ".hvu"));
-    // Saved again under the same name, the city takes the other name of its pair.
     const std::string city = CityNamedBySavedGame(files.folder.Game(base + ".hvu"));
-    EXPECT_TRUE(city == files.folder.Game(base + ".mv2") || city == files.folder.Game(base + "~1.mv2")) << city;
+    EXPECT_EQ(city, files.folder.Game(base + ".mv2"));
     EXPECT_TRUE(platform::RegularFileExists(city)) << city;
     EXPECT_EQ(GetSavedGamePath(), files.folder.Game(base + ".hvu"));
     EXPECT_EQ(FolderPreference(kLastSaveFolderPrefsId), files.folder.Game(saves));
   }
   gCityArrays = nullptr;
   ResetGameState();
+}
+
+// A folder remembered in the preferences that is no absolute folder that exists (a
+// hand-edited file's relative folder, the top of the disk, a folder since removed) sends
+// neither dialog there: each starts in its default folder.
+TEST_F(FileDialogTest, ARememberedFolderThatIsNoAbsoluteFolderFallsBackToTheDefault) {
+  const std::string saves = files.folder.Game("xdg/halvorine/My Saved Cities/");
+  for (const std::string& remembered : {std::string("saves\\"), std::string("\\"), std::string("/"),
+                                       files.folder.Game("gone\\")}) {
+    SCOPED_TRACE(remembered);
+    for (uint32_t id : {kLastSaveFolderPrefsId, kLastOpenFolderPrefsId})
+      GetPrefsFile()->SetData(id, remembered.c_str(), static_cast<uint32_t>(remembered.size() + 1));
+    std::string saveFolder, openFolder;
+    Then([&] {
+      saveFolder = Dialog()->Folder();
+      Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(app->ChooseSaveFileName(), kFileErrorCancelled);
+    Then([&] {
+      openFolder = Dialog()->Folder();
+      Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(app->OpenGameFromMenu(kStringOpenUserGameTitle, kStringUserGameFilter), kFileErrorCancelled);
+    EXPECT_EQ(saveFolder, saves);
+    EXPECT_EQ(openFolder, saves);
+  }
+  // A folder that is there is still the one the dialogs start in.
+  GetPrefsFile()->SetData(kLastSaveFolderPrefsId, Folder().c_str(), static_cast<uint32_t>(Folder().size() + 1));
+  std::string saveFolder;
+  Then([&] {
+    saveFolder = Dialog()->Folder();
+    Key(VK_ESCAPE);
+  });
+  app->ChooseSaveFileName();
+  EXPECT_EQ(saveFolder, Folder());
 }
 
 }  // namespace

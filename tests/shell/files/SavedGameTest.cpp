@@ -228,46 +228,119 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFilesAndTheFlag) {
     SCOPED_TRACE(c.name);
     failWorldSave = c.failWorld;
     failWorldCheck = c.refuseWorld;
-    // A folder where the city's temporary file would be written makes its write fail; the
-    // city of this save takes the name the old one does not use.
-    if (c.blockCity) folder.MakeFolder("home~1.mv2.tmp.tmp");
+    // A folder where the city's temporary file would be written makes its write fail.
+    if (c.blockCity) folder.MakeFolder("home.mv2.tmp.tmp");
     worldWord = 2;
     EXPECT_EQ(SaveGameFile(folder.Game("home.hvu"), folder.Game("home.mv2")), kFileErrorWrite);
     EXPECT_EQ(folder.Read("home.hvu"), oldSave);
     EXPECT_EQ(folder.Read("home.mv2"), oldCity);
     EXPECT_FALSE(folder.Exists("home.hvu.tmp"));
-    EXPECT_FALSE(folder.Exists("home~1.mv2.tmp"));
-    EXPECT_FALSE(folder.Exists("home~1.mv2"));
+    EXPECT_FALSE(folder.Exists("home.mv2.tmp"));
     EXPECT_EQ(IsGameFinished(), 0);
     EXPECT_EQ(GetSavedGamePath(), "");
   }
 }
 
-TEST_F(SavedGameTest, ASaveNeverReplacesAnotherCity) {
+// A file under either name that this game did not save is replaced only when the player
+// agreed to replace that very file; the city the replaced save names needs no agreement.
+TEST_F(SavedGameTest, ASaveReplacesNothingItDidNotWriteUnlessAgreed) {
   StartUser();
-  folder.Write("other.mv2", "the player's own city");
-  EXPECT_EQ(SaveGameFile(folder.Game("other.hvu"), folder.Game("other.mv2")), kFileErrorWrite);
-  EXPECT_EQ(folder.Read("other.mv2"), "the player's own city");
-  EXPECT_FALSE(folder.Exists("other.hvu"));
+  struct Case {
+    const char* what;
+    const char* name;
+  };
+  for (const Case& c : {Case{"the player's city", "other.mv2"}, Case{"a file named as the saved game", "other.hvu"}}) {
+    SCOPED_TRACE(c.what);
+    folder.Write(c.name, "the player's own file");
+    EXPECT_EQ(FilesAtRisk(folder.Game("other.hvu"), folder.Game("other.mv2")),
+              std::vector<std::string>{folder.Game(c.name)});
+    for (const std::string& agreed : {std::string(), folder.Game("other.mv2.tmp")}) {
+      EXPECT_EQ(SaveGameFile(folder.Game("other.hvu"), folder.Game("other.mv2"), {agreed}), kFileErrorWrite);
+      EXPECT_EQ(folder.Read(c.name), "the player's own file");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.System()), {}), 1) << "nothing else written";
+    EXPECT_EQ(SaveGameFile(folder.Game("other.hvu"), folder.Game("other.mv2"), {folder.Game(c.name)}), 0);
+    EXPECT_EQ(GetSavedGameKind(folder.Game("other.hvu")), kGameFileUserGame);
+    EXPECT_TRUE(CityFileProbe(folder.Game("other.mv2")));
+    std::filesystem::remove(folder.System("other.hvu"));
+    std::filesystem::remove(folder.System("other.mv2"));
+  }
   // The city the replaced save names may be replaced.
   Save("mine");
   SetCityPath(folder.Game("home.mv2"));
+  EXPECT_EQ(FilesAtRisk(folder.Game("mine.hvu"), folder.Game("mine.mv2")), std::vector<std::string>{});
   EXPECT_EQ(SaveGameFile(folder.Game("mine.hvu"), folder.Game("mine.mv2")), 0);
 }
 
-// Each save puts its city under the name the saved game it replaces does not use, and
-// removes the old one only after the saved game took its place.
-TEST_F(SavedGameTest, TheCitysNameTakesTurnsAndTheOldOneGoes) {
+// What saves stopped part way left in the folder goes with the next save there, whatever
+// its name; a save stopped between its two renames is finished first, not lost, and the
+// player's own files stay.
+TEST_F(SavedGameTest, TheNextSaveClearsWhatStoppedSavesLeftInTheFolder) {
+  StartUser();
+  worldWord = 5;
+  Save("away");
+  const std::string awayCity = folder.Read("away.mv2");
+  // "away" stopped between its renames: the saved game is in place, its city still waits.
+  std::filesystem::rename(folder.System("away.mv2"), folder.System("away.mv2.tmp"));
+  folder.Write("away.mv2", "the city before that save");
+  for (const char* left : {"gone.hvu.tmp", "gone.HVC.tmp", "gone.mv2.tmp", "gone.mv2.tmp.tmp"}) folder.Write(left, "x");
+  folder.Write("notes.tmp", "the player's");
+  folder.Write("notes.mv2.txt", "the player's");
+  SetSavedGamePath("");
+  SetGameFinished(0);
+  SetCityPath(folder.Game("home.mv2"));
+  Save();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.System()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"away.hvu", "away.mv2", "home.hvu", "home.mv2", "notes.mv2.txt",
+                                             "notes.tmp"}));
+  EXPECT_EQ(folder.Read("away.mv2"), awayCity);
+  worldWord = 0;
+  EXPECT_EQ(LoadWithWorld(folder.Game("away.hvu")), 0);
+  EXPECT_TRUE(worldRead);
+  EXPECT_EQ(worldWord, 5);
+}
+
+// A saved game of an earlier build may name its city "NAME~1.mv2": the next save writes
+// "NAME.mv2" and lets the old one go, unless a saved game "NAME~1" names it.
+TEST_F(SavedGameTest, AnEarlierBuildsAlternateCityGoesUnlessAnotherSaveNamesIt) {
+  for (bool namedByAnother : {false, true}) {
+    SCOPED_TRACE(namedByAnother);
+    StartUser();
+    Save("home~1");
+    const std::string path = Save();
+    std::filesystem::remove(folder.System("home.mv2"));
+    if (!namedByAnother) std::filesystem::remove(folder.System("home~1.hvu"));
+    const std::string named = std::string("home~1.mv2") + '\0';
+    RewriteChunk("home.hvu", kCityNameTag, &named);
+    ResetGameState();
+    ASSERT_EQ(LoadWithWorld(path), 0);
+    ASSERT_TRUE(worldRead);
+    EXPECT_EQ(GetCityPath(), folder.Game("home~1.mv2"));
+    ASSERT_EQ(SaveGameFile(GetSavedGamePath(), SavedGameCityPath(GetSavedGamePath())), 0);
+    EXPECT_EQ(CityNamedBySavedGame(path), folder.Game("home.mv2"));
+    EXPECT_TRUE(folder.Exists("home.mv2"));
+    EXPECT_EQ(folder.Exists("home~1.mv2"), namedByAnother);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.System())) std::filesystem::remove(entry.path());
+  }
+}
+
+// Every save keeps the city's one name, "NAME.mv2", and leaves no other file behind.
+TEST_F(SavedGameTest, TheCityKeepsItsOneName) {
   StartUser();
   const std::string path = Save();
-  const char* names[] = {"home~1.mv2", "home.mv2", "home~1.mv2"};
-  for (const char* name : names) {
-    SCOPED_TRACE(name);
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
     ASSERT_EQ(SaveGameFile(GetSavedGamePath(), SavedGameCityPath(GetSavedGamePath())), 0);
-    EXPECT_EQ(ChunkData("home.hvu", kCityNameTag), std::string(name) + '\0');
-    EXPECT_EQ(GetCityPath(), folder.Game(name));
-    EXPECT_TRUE(folder.Exists(name));
-    EXPECT_FALSE(folder.Exists(std::string(name) == "home.mv2" ? "home~1.mv2" : "home.mv2"));
+    EXPECT_EQ(ChunkData("home.hvu", kCityNameTag), std::string("home.mv2") + '\0');
+    EXPECT_EQ(GetCityPath(), folder.Game("home.mv2"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.System()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"home.hvu", "home.mv2"}));
   }
   ResetGameState();
   EXPECT_EQ(LoadWithWorld(path), 0);
@@ -283,6 +356,9 @@ TEST_F(SavedGameTest, ASaveStoppedAtAnyStepLeavesAWholePair) {
   const std::string path = Save();
   const std::string oldSave = folder.Read("home.hvu");
   const std::string oldCity = folder.Read("home.mv2");
+  // The new save's city differs from the old one's, so that a saved game paired with the
+  // wrong city shows.
+  city->CityStr[1] ^= 1;
   // Every operation a good save does, in order.
   std::vector<std::pair<FileOperation, std::string>> steps;
   platform::SetFileFaultHook([&steps](FileOperation operation, const std::string& file) {
@@ -327,9 +403,8 @@ TEST_F(SavedGameTest, ASaveStoppedAtAnyStepLeavesAWholePair) {
       if (!stopsThere && !saved) {
         EXPECT_EQ(folder.Read("home.hvu"), oldSave);
         EXPECT_EQ(folder.Read("home.mv2"), oldCity);
-        EXPECT_FALSE(folder.Exists("home~1.mv2"));
         EXPECT_FALSE(folder.Exists("home.hvu.tmp"));
-        EXPECT_FALSE(folder.Exists("home~1.mv2.tmp"));
+        EXPECT_FALSE(folder.Exists("home.mv2.tmp"));
       }
       // Whatever was left behind, the next save goes through.
       worldWord = 3;
