@@ -11,13 +11,15 @@ jobs=${JOBS:-$(nproc)}
 # Each target first runs its whole seed corpus, then mutates it for the rest of the time:
 # enough to show that every target still reads its inputs; a longer FUZZ_SECONDS searches.
 seconds=${FUZZ_SECONDS:-10}
-findings=$(mkdir -p "$dir/findings" && cd "$dir/findings" && pwd)
 shopt -s nullglob
 targets=("$dir"/fuzz_*)
+# A run that fuzzed nothing proves nothing: a tree built without the fuzz targets, or a wrong
+# folder, fails rather than passing unseen.
 if [[ ${#targets[@]} -eq 0 ]]; then
-  echo "fuzz-smoke: no fuzz targets yet"
-  exit 0
+  echo "fuzz-smoke: no fuzz targets (fuzz_*) in $dir: build the tree with -DHALVORINE_FUZZ=ON" >&2
+  exit 1
 fi
+findings=$(mkdir -p "$dir/findings" && cd "$dir/findings" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "Drovane/time/DateTime.h"
 #include "Drovane/files/PrefsFile.h"
 #include "game/career/CareerTable.h"
 #include "game/camera/ViewState.h"
@@ -14,6 +14,7 @@
 #include "game/career/GameBlocks.h"
 #include "game/career/PlayTimer.h"
 #include "platform/system/Clock.h"
+#include "support/DaytimeWallClock.h"
 #include "support/ScopedDataRoots.h"
 #include "support/TempFolder.h"
 
@@ -29,6 +30,7 @@ protected:
   void TearDown() override {
     SetPrefsFile(nullptr);
     platform::SetClockSource(nullptr);
+    ReleaseWallClock();
   }
 
   static bool EndsWith(const std::string& text, const std::string& end) {
@@ -112,7 +114,16 @@ TEST_F(GameStateTest, AUserGameStartsFromTheFirstCareerCityAndItsOwnRecord) {
   EXPECT_EQ(record.ownedHelis, 16u);
   EXPECT_EQ(record.equipment, 0u);
   EXPECT_EQ(record.teargas, 0);
-  EXPECT_EQ(StartNightState(), IsDaytime() ? 0 : 1);
+}
+
+// A user game starts by day or by night as the local clock says.
+TEST_F(GameStateTest, AUserGameStartsAtNightAfterTheLocalEvening) {
+  for (auto [hour, night] : {std::pair{12, 0}, std::pair{18, 0}, std::pair{19, 1}, std::pair{5, 1}}) {
+    SCOPED_TRACE(hour);
+    HoldWallClockAtLocalHour(hour);
+    StartUserGame();
+    EXPECT_EQ(StartNightState(), night);
+  }
 }
 
 TEST_F(GameStateTest, OnlyAPreferencesRecordOfThirtySixBytesTunesTheUserGame) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Drovane/files/ProgramResourceTable.h"
+#include "Drovane/time/DateTime.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextWindow.h"
 #include "game/career/EventLog.h"
@@ -73,14 +74,16 @@ TEST_F(HangarScreensGoldenTest, TheHangarByNight) {
 }
 
 TEST_F(HangarScreensGoldenTest, TheMissionLogInTwoGroups) {
-  constexpr int64_t kMorning = 3'900'000'000;
+  // The log shows each entry's local date and time: stamped at a local hour, the lines read
+  // alike in every time zone.
+  const int64_t evening = DateTime(CalendarDate(1u, 8u, 2024u), 21, 20, 0).Seconds();
   // Lines as the missions write them when they end.
   const char* texts[] = {"FIRE 1:  Ended  Bonus award  150 Points  900 Dollars",
                          "MEDEVAC 2:  Ended  Bonus award  80 Points  400 Dollars", "FIRE 3:  Canceled."};
   const int32_t types[] = {1, 32, 1};
   for (int32_t i = 0; i < 3; ++i) {
     EventLogEntry entry = MakeEventLogEntry(kEventLogText, texts[i], types[i]);
-    entry.time = kMorning + 600 * i;
+    entry.time = evening + 600 * i;
     TheEventLog().Add(entry);
   }
   auto* log = new MissionLogWindow(root.get(), kMissionLogWindowId, nullptr, 1);

@@ -11,6 +11,7 @@
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/app/ProgramEntry.h"
 #include "Drovane/graphics/ScreenBuffer.h"
+#include "Drovane/input/KeyboardState.h"
 #include "Drovane/toolkit/ContainerWindow.h"
 #include "Drovane/toolkit/TextListWindow.h"
 #include "WorldRunningState.h"
@@ -84,6 +85,7 @@ protected:
     platform::SetClockSource(&clock);
     HoldWallClockAtMidday();
     platform::ClearMessageQueue();
+    gKeyboardState.ClearAll();
     gCameraMode = kCameraChase;
     ResetWorldRunningState();
     // The world's start reports what it misses in program-error boxes and carries on.
@@ -96,6 +98,9 @@ protected:
     gpApplication = nullptr;
     EXPECT_TRUE(GraphicWindow::listValidWindows.empty());
     platform::ClearMessageQueue();
+    // Keys a test pressed and never let go of (Shift before "_", say) would stay held for
+    // the next test's commander: let go of them, as the game does when its window loses focus.
+    gKeyboardState.ClearAll();
     platform::SetClockSource(nullptr);
     ReleaseWallClock();
     SetWorldCity("");
