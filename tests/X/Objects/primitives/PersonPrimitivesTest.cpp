@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "Drovane/base/GameRandom.h"
@@ -13,9 +15,11 @@
 #include "X/Objects/PeopleLibraryWorld.h"
 #include "X/Objects/PeopleTestHelpers.h"
 #include "X/Objects/person/PersonDirections.h"
+#include "X/Objects/person/PersonGroundHeight.h"
 #include "X/Objects/person/PersonMaster.h"
 #include "X/TreeTestSupport.h"
 #include "game/career/EventLog.h"
+#include "game/city/CellMap.h"
 #include "game/effects/EffectPools.h"
 #include "game/effects/Puffs.h"
 #include "game/world/DyobjArena.h"
@@ -37,6 +41,8 @@ class PersonPrimitivesTest : public PeopleLibraryWorld {
     // A road crossing at (70, 70) whose only neighbour off the road is (70, 69).
     const int roads[][2] = {{70, 70}, {70, 71}, {71, 70}, {69, 70}};
     for (const auto& road : roads) Block(road[0], road[1], 1, kRoadTile);
+    // A shore: water in column 101 from row 100 to row 106, open ground round it.
+    for (int y = 100; y <= 106; ++y) SetAltitude(101, y, 0, 1);
     PeopleLibraryWorld::SetUp();
     StartHelicopters(0);
     gCurrentHeli = &gHeliRecs[kStartingHeliModel];
@@ -442,6 +448,41 @@ TEST_F(PersonPrimitivesTest, TheSpotlitPersonLearnsTheHelicoptersStateAndWayToIt
   EXPECT_EQ(person.Top()->Local(0), 3);
   YObject& elsewhere = Awake(41, x + 3, y);
   EXPECT_EQ(Run(elsewhere, 22, {0, 1}), 0);
+}
+
+// A person walking to an object beyond the end of a shore walks along the shore and round its
+// end. Turning only the one way when the water blocks its way, it would step back along the
+// shore, see the object straight ahead, step up to the water again and so on for ever: where
+// it goes next follows from where it stands, so a place stood on twice is a loop never left.
+TEST_F(PersonPrimitivesTest, AWalkerHeadingToAnObjectPastAShoreWalksRoundItsEnd) {
+  dyobj target;
+  target.flags = kDyobjDrawn | kDyobjAuto;
+  target.radius = Units(3);
+  target.position = CellMiddle(102, 108);
+  target.position.y = P3PersonGroundHeight(target.position.x, target.position.z);
+  ASSERT_TRUE(LinkToCell(CellOfTile(102, 108), target));
+  YObject& walker = Awake(42, 100, 103);
+  walker.SetAttr(kAttrMission, 1);
+  walker.SetAttr(kAttrPace, 12);
+  TreeFrame& frame = *walker.Top();
+  frame.stackObject = &target;
+  std::set<std::pair<Fixedpoint, Fixedpoint>> stood;
+  constexpr int kSteps = 2000;  // some five times the steps of the way round
+  int steps = 0;
+  bool looped = false;
+  for (; steps < kSteps; ++steps) {
+    looped = !stood.insert({walker.object.position.x, walker.object.position.z}).second;
+    if (looped) break;
+    frame.SetLocal(0, 1);
+    if (Run(walker, 38, {0}) == kPrimTrue) break;
+  }
+  const std::string where = "after " + std::to_string(steps) + " steps in cell " + std::to_string(walker.cellX) + "," +
+                            std::to_string(walker.cellY);
+  EXPECT_FALSE(looped) << "back where it stood " << where;
+  EXPECT_LT(steps, kSteps) << "never reached it " << where;
+  EXPECT_LE(std::llabs(int64_t{target.position.x} - walker.object.position.x), Units(10));
+  EXPECT_LE(std::llabs(int64_t{target.position.z} - walker.object.position.z), Units(10));
+  UnlinkFromCell(CellOfTile(102, 108), target);
 }
 
 }  // namespace
