@@ -156,7 +156,9 @@ TEST_F(DeviceContextTest, EdgedTextRingsItsInkWithOneBlackPixel) {
         if (!inside(x + dx, y + dy)) continue;
         const uint8_t next = Pixel(x + dx, y + dy);
         touchesInk = touchesInk || next == kRedIndex;
-        if (pixel == kRedIndex) EXPECT_NE(next, 7) << "beside the ink at " << x << ", " << y;
+        if (pixel == kRedIndex) {
+          EXPECT_NE(next, 7) << "beside the ink at " << x << ", " << y;
+        }
       }
     }
     if (pixel == kRedIndex) {
