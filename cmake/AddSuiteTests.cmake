@@ -45,10 +45,17 @@ foreach(line IN LISTS suites)
   if(DEFINED cost_of_${suite})
     set(cost ${cost_of_${suite}})
   endif()
+  # A hung suite fails instead of stalling the run: ten times its cost (its seconds under the
+  # sanitizers, where it runs longest), and never under five minutes, room enough for a
+  # machine loaded with other builds.
+  math(EXPR timeout "${cost} * 10")
+  if(timeout LESS 300)
+    set(timeout 300)
+  endif()
   string(APPEND tests
     "add_test([==[${PREFIX}.${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_shuffle)\n"
     "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-    " ENVIRONMENT [==[SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy]==] COST ${cost})\n")
+    " ENVIRONMENT [==[SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy]==] COST ${cost} TIMEOUT ${timeout})\n")
 endforeach()
 # A cost for a suite that is gone (renamed, say) would no longer order anything.
 if(costed_suites)
