@@ -1,9 +1,8 @@
 // Naming the damaged files of the data set to the player, and message boxes whose own
-// pictures are damaged asked through the system's box.
+// pictures are missing or damaged asked through the system's box.
 #include "Drovane/files/DataSetFault.h"
 #include "Drovane/graphics/BackBuffer.h"
 #include "Drovane/toolkit/ContainerWindow.h"
-#include "platform/files/FileHandle.h"
 #include "platform/window/MessageBox.h"
 #include "screens/dialogs/MessageBoxButtons.h"
 #include "screens/dialogs/MessageBoxWindow.h"
@@ -14,19 +13,17 @@
 
 namespace {
 
-// A window whose picture file is there but could not be read: a box drawn with such a
-// picture would be an empty place that no click answers. (A picture that is not there at
-// all is a data set without it, as the tests make: the box goes on as before.)
-bool HasDamagedPicture(const GraphicWindow* window) {
-  if (!window || window->mImagePath.empty()) return false;
+// A window whose picture could not be read, missing or damaged: a box drawn without its
+// picture would be an empty place that no click answers.
+bool HasUnreadablePicture(const GraphicWindow* window) {
+  if (!window || window->mImageFileName.empty()) return false;
   const CBackBuffer* image = window->GetImage();
-  const bool drawn = image && image->GetWidth() > 0 && image->GetHeight() > 0;
-  return !drawn && platform::RegularFileExists(window->mImagePath);
+  return !image || image->GetWidth() <= 0 || image->GetHeight() <= 0;
 }
 
 bool IsDrawn(const MessageBoxWindow& box, uint32_t buttons) {
-  return !HasDamagedPicture(&box) &&
-         !HasDamagedPicture(box.FindChild(static_cast<int32_t>(ShownButtons(buttons).front())));
+  return !HasUnreadablePicture(&box) &&
+         !HasUnreadablePicture(box.FindChild(static_cast<int32_t>(ShownButtons(buttons).front())));
 }
 
 }  // namespace

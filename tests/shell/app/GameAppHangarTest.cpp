@@ -31,6 +31,9 @@ protected:
     WritePlainBitmap("nhangar.bmp", 984, 480, 21);
     WritePlainBitmap("mssnlog.bmp", 640, 480, 22);
     WritePlainBitmap("invntory.bmp", 640, 480, 23);
+    // The hangar's boxes by day and by night, drawn with their own pictures.
+    for (const char* box : {"MBox2d.bmp", "MBox2.bmp"}) WritePlainBitmap(box, 420, 320, 24);
+    for (const char* button : {"button2d.bmp", "button2.bmp"}) WritePlainBitmap(button, 80, 24, 25);
     ASSERT_NO_FATAL_FAILURE(Prepare(false));
   }
   void TearDown() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,14 @@ using namespace platform;
 
 namespace {
 
-// A prepared game in a window over a data set with the default box and the push button.
+// A prepared game in a window over a data set with the boxes and push buttons of the main
+// menu and of the flight: a box whose pictures are missing is asked in the system's box.
 class GameAppMessageBoxTest : public PreparedGame<CGameApp> {
 protected:
   void SetUp() override {
     PreparedGame::SetUp();
     for (const char* box : {"MBox.bmp", "MBox6.bmp"}) WriteBitmap(box, {420, 320, std::vector<uint8_t>(420 * 320, 21)});
-    WriteBitmap("button.bmp", ButtonImage());
+    for (const char* button : {"button.bmp", "button6.bmp"}) WriteBitmap(button, ButtonImage());
     ASSERT_NO_FATAL_FAILURE(Prepare(false));
   }
 
@@ -80,6 +82,8 @@ TEST_P(MessageBoxLookTest, TheBoxTakesTheLookOfTheScreenOnTop) {
   int32_t day = c.hangarDay;
   if (c.hangarDay != -1) app->Modes().mpHangarDayFlag = &day;
   app->Modes().mModeStack.push_back(c.mode);
+  WriteBitmap(c.box, {420, 320, std::vector<uint8_t>(420 * 320, 21)});
+  WriteBitmap(c.button, ButtonImage());
   MessageBoxWindow* box = app->ShowMessageBox(kNoticeBox, "Saved.", kBoxOk);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->mImageFileName, c.box);
@@ -192,6 +196,36 @@ TEST_F(GameAppMessageBoxTest, CommandTwoHundredFourShowsTheSystemReport) {
   EXPECT_EQ(report->mText, BuildSystemReport());
   EXPECT_EQ(report->mButtons, kBoxOk);
   EXPECT_EQ(app->Windows().mOpenBoxCount, 1);
+}
+
+// A box whose own picture is missing or damaged would be an empty place no click answers:
+// its message comes in the system's box, and no game box stays open.
+TEST_F(GameAppMessageBoxTest, ABoxWithoutItsPicturesIsAskedInTheSystemsBox) {
+  struct Case {
+    const char* name;
+    const char* picture;
+    const char* bytes;  // empty: the picture is left out
+  } const cases[] = {{"missing box", "MBox1.bmp", ""}, {"missing button", "button1.bmp", ""},
+                     {"damaged box", "MBox1.bmp", "BM not a picture"}, {"damaged button", "button1.bmp", "BM"}};
+  for (const Case& c : cases) {
+    WriteBitmap("MBox1.bmp", {420, 320, std::vector<uint8_t>(420 * 320, 21)});
+    WriteBitmap("button1.bmp", ButtonImage());
+    if (*c.bytes) {
+      files.folder.Write(std::string("data/bmp/") + c.picture, c.bytes);
+    } else {
+      std::filesystem::remove(files.folder.System(std::string("data/bmp/") + c.picture));
+    }
+    std::vector<std::string> asked;
+    platform::SetMessageBoxHandler([&](const std::string& text, const std::string&, uint32_t) {
+      asked.push_back(text);
+      return int{platform::IDOK};
+    });
+    app->Modes().mModeStack = {kModeStartup, kModeCareer};
+    EXPECT_EQ(app->ShowMessageBox(kNoticeBox, "Saved.", kBoxOk), nullptr) << c.name;
+    EXPECT_EQ(asked, std::vector<std::string>{"Saved."}) << c.name;
+    EXPECT_EQ(app->Windows().mpRootWindow->FindChild(kNoticeBox), nullptr) << c.name;
+    platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{platform::IDIGNORE}; });
+  }
 }
 
 TEST_F(GameAppMessageBoxTest, TheMainMenuAndFlightDrawTheirBoxes) {
