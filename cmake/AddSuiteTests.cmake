@@ -46,11 +46,11 @@ foreach(line IN LISTS suites)
     set(cost ${cost_of_${suite}})
   endif()
   # A hung suite fails instead of stalling the run: ten times its cost (its seconds under the
-  # sanitizers, where it runs longest), and never under five minutes, room enough for a
-  # machine loaded with other builds.
+  # sanitizers, where it runs longest), and never under ten minutes, room enough for a
+  # machine loaded with other builds or with only two cores.
   math(EXPR timeout "${cost} * 10")
-  if(timeout LESS 300)
-    set(timeout 300)
+  if(timeout LESS 600)
+    set(timeout 600)
   endif()
   string(APPEND tests
     "add_test([==[${PREFIX}.${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_shuffle)\n"
