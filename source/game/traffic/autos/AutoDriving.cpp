@@ -26,8 +26,9 @@ namespace {
 
 constexpr Fixedpoint kHornWait = 5 * kFixedOne;
 constexpr Fixedpoint kPersonWait = 60 * kFixedOne;
-// Behind a car that does not move on, before a junction another car holds, or before a
-// level crossing: after half a minute the car turns back, so that no queue stands for good.
+constexpr Fixedpoint kAutoWait = 70 * kFixedOne;
+// Before a junction another car holds, or before a level crossing: after half a minute the
+// car turns back, so that no queue stands for good.
 constexpr Fixedpoint kHeldWait = 30 * kFixedOne;
 constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
 // A service vehicle's time held counts on through a queue's short creeps forward.
@@ -49,7 +50,7 @@ bool OnWater(GridLoc tile) { return gCityArrays && CityWaterField(*gCityArrays, 
 Fixedpoint WaitLimit(int32_t code) {
   switch (code) {
     case kPersonAhead: return kPersonWait;
-    case kAutoAhead:
+    case kAutoAhead: return kAutoWait;
     case kJunctionTaken:
     case kCrossingClosed: return kHeldWait;
     case kDebrisAhead: return kDebrisWait;

@@ -193,7 +193,7 @@ TEST_P(Waits, AProtectedAutoWaitsOutDebrisAndTurnsBackFromAPersonOrACar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
-                         testing::Values(WaitCase{"Person", kDyobjPerson, 60, false}, WaitCase{"Auto", 0, 30, false},
+                         testing::Values(WaitCase{"Person", kDyobjPerson, 60, false}, WaitCase{"Auto", 0, 70, false},
                                          WaitCase{"Debris", kDyobjDebris, 30, true}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
@@ -399,12 +399,12 @@ TEST_F(AutoDriving, AutosBehindAJammedCarOfAnotherMissionDoNotJoinIt) {
   EXPECT_EQ(Count(WorldEventKind::kCarJammed), 0);
 }
 
-TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter30Seconds) {
+TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter70Seconds) {
   AllowJams();
   Place(Car(0), 40, 33, 2);
   CarAhead(kAutoJammed).missionId = 5;  // no such mission runs any more
   Auto& car = Car(0);
-  car.waitTime = 30 * kFixedOne - FrameStep;
+  car.waitTime = 70 * kFixedOne - FrameStep;
   random.script = {1};  // no horn
   car.Drive();
   EXPECT_EQ(car.goal.heading, 2);
