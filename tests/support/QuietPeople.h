@@ -28,7 +28,6 @@ public:
   void ReleaseCrew(int32_t) override {}
   bool RiotCenter(int32_t, int32_t&, int32_t&) override { return false; }
   int32_t KindFlagClear(const dyobj&) override { return 0; }
-  bool StepAside(dyobj&, const Vec3&) override { return false; }
   void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override {}
   void DrawFace(const DrawBlock&) override {}
 };

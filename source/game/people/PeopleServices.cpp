@@ -85,8 +85,6 @@ bool P3PersonRiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) {
 
 int32_t P3PersonKindFlagClear(const dyobj& person) { return gPeople ? gPeople->KindFlagClear(person) : 0; }
 
-bool P3PersonStepAside(dyobj& person, const Vec3& offset) { return gPeople && gPeople->StepAside(person, offset); }
-
 void personhitdispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {
   if (gPeople) gPeople->HitDispatch(hitterType, hitter, person, detail);
 }

@@ -75,10 +75,6 @@ public:
   virtual bool RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) = 0;
   // 1 when the person of the object has kind flag 0 (a suspect), else 0.
   virtual int32_t KindFlagClear(const dyobj& person) = 0;
-  // A vehicle waits for the person standing in its lane: the person steps aside by the offset
-  // when it may leave its spot and the step is free; true when it stepped.
-  virtual bool StepAside(dyobj& person, const Vec3& offset) = 0;
-
   // A person was hit (hitter type 0-19, what hit it, the person's object, a detail value).
   virtual void HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) = 0;
 
@@ -114,7 +110,6 @@ void P3PersonReleaseMissionPeople(int32_t missionId);
 void P3PersonReleaseCrew(int32_t vehicleSlot);
 bool P3PersonRiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY);
 int32_t P3PersonKindFlagClear(const dyobj& person);
-bool P3PersonStepAside(dyobj& person, const Vec3& offset);
 void personhitdispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail);
 // The frame draw's routine for the people's face type (22).
 void P3PersonDrawFace(const DrawBlock& block);

@@ -39,7 +39,6 @@ class RecordedPeople : public PeopleServices {
   void ReleaseCrew(int32_t) override {}
   bool RiotCenter(int32_t, int32_t&, int32_t&) override { return true; }
   int32_t KindFlagClear(const dyobj&) override { return 1; }
-  bool StepAside(dyobj&, const Vec3&) override { return false; }
   void HitDispatch(int32_t, dyobj*, dyobj&, int32_t) override { calls.push_back("hit"); }
   void DrawFace(const DrawBlock&) override { calls.push_back("draw"); }
 

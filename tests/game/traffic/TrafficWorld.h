@@ -69,15 +69,6 @@ public:
   // The one person the police count as a suspect, or none.
   int32_t KindFlagClear(const dyobj& person) override { return &person == suspectOnFoot ? 1 : 0; }
   const dyobj* suspectOnFoot = nullptr;
-  // The steps asked of people in the way; with movesAside the person takes each step.
-  std::vector<Vec3> stepsAsked;
-  bool movesAside = false;
-  bool StepAside(dyobj& person, const Vec3& offset) override {
-    stepsAsked.push_back(offset);
-    if (!movesAside) return false;
-    person.position = {person.position.x + offset.x, person.position.y, person.position.z + offset.z};
-    return true;
-  }
 };
 
 class EventRecorder : public MissionServices {

@@ -13,7 +13,6 @@
 #include "X/Objects/pool/FigureParms.h"
 #include "X/Objects/primitives/KickOutOfHeli.h"
 #include "X/Objects/pool/PeopleBodyCheck.h"
-#include "X/Objects/person/PersonMakesWay.h"
 #include "X/Objects/pool/PeopleClock.h"
 #include "X/Objects/placement/PeopleDetail.h"
 #include "X/Objects/missions/PeopleMissions.h"
@@ -228,11 +227,6 @@ bool PeopleLibrary::RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY
 int32_t PeopleLibrary::KindFlagClear(const dyobj& person) {
   const YObject* found = FindPersonByDyobj(&person);
   return found && found->Attr(kAttrKindFlag) == 0 ? 1 : 0;
-}
-
-bool PeopleLibrary::StepAside(dyobj& person, const Vec3& offset) {
-  YObject* found = mInitialised ? FindPersonByDyobj(&person) : nullptr;
-  return found && StepAsideForVehicle(*found, offset);
 }
 
 void PeopleLibrary::HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) {

@@ -31,7 +31,6 @@ public:
   void ReleaseCrew(int32_t vehicleSlot) override;
   bool RiotCenter(int32_t missionId, int32_t& cellX, int32_t& cellY) override;
   int32_t KindFlagClear(const dyobj& person) override;
-  bool StepAside(dyobj& person, const Vec3& offset) override;
   void HitDispatch(int32_t hitterType, dyobj* hitter, dyobj& person, int32_t detail) override;
   void DrawFace(const DrawBlock& block) override;
 

@@ -93,9 +93,6 @@ public:
   // After it turned back from what stood in its way (held on the goal it had then): a
   // vehicle on a route takes another.
   virtual void TurnedBack(const RoadGoal& /*heldOn*/) {}
-  // Held for good on its way: whether it takes where it stands as its stop instead of
-  // turning back.
-  virtual bool StopsWhereHeld() { return false; }
 
   // The mesh copy, the dynamic object and the paint; false (reported) when the body or the
   // arena is missing.
@@ -153,10 +150,6 @@ public:
   RoadGoal goal;
   Fixedpoint sideOffset = 0;
   Fixedpoint waitTime = 0;
-  // Time held by a person or a car in the way, and the spell of clear road since: a service
-  // vehicle turns back on the first, which only the second clears.
-  Fixedpoint heldTime = 0;
-  Fixedpoint clearTime = 0;
   Vec3 direction{0, 0, kFixedOne};
   int32_t spare = 0;
   Fixedpoint slowSpeed = 0;
@@ -209,8 +202,6 @@ protected:
   // one, or turns back once the wait is long enough. True when the auto turned and drives
   // on this frame.
   bool GiveUpWaiting(int32_t code, const dyobj* blocker);
-  // Asks the person the auto waits for to step out of its lane toward the kerb.
-  void AskToStepAside(dyobj& person) const;
   bool PlaceOnHighway(GridLoc ramp);
   void HighwayStep(Fixedpoint step);
   bool PlaceOnRoad(GridLoc tile);

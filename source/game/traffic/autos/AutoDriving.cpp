@@ -1,6 +1,4 @@
 // One frame of an auto's driving along the lanes of the road tiles.
-#include <algorithm>
-
 #include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/city/CityArrays.h"
@@ -27,13 +25,12 @@ namespace {
 constexpr Fixedpoint kHornWait = 5 * kFixedOne;
 constexpr Fixedpoint kPersonWait = 60 * kFixedOne;
 constexpr Fixedpoint kAutoWait = 70 * kFixedOne;
-// Before a junction another car holds, or before a level crossing: after half a minute the
-// car turns back, so that no queue stands for good.
-constexpr Fixedpoint kHeldWait = 30 * kFixedOne;
 constexpr Fixedpoint kJoinJamWait = 20 * kFixedOne;
-// A service vehicle's time held counts on through a queue's short creeps forward.
-constexpr Fixedpoint kClearSpell = 5 * kFixedOne;
 constexpr Fixedpoint kDebrisWait = 30 * kFixedOne;
+// Before a junction a burning car holds, a car would stand until it blew up two minutes on.
+constexpr Fixedpoint kJunctionWait = 30 * kFixedOne;
+// How long a service vehicle waits for a car or a person in its lane before it turns back.
+constexpr Fixedpoint kServiceHeldWait = 30 * kFixedOne;
 constexpr int32_t kSoundTurn = 49;
 constexpr int32_t kStraightCrossing = 10;
 constexpr int32_t kLastLaneStep = 9;
@@ -45,14 +42,13 @@ int BendKind(uint32_t id) { return static_cast<int>(id - kRoadBends.first); }
 uint32_t TileIdOf(GridLoc tile) { return gCityArrays ? CityTileId(*gCityArrays, tile.x, tile.y) : 0; }
 bool OnWater(GridLoc tile) { return gCityArrays && CityWaterField(*gCityArrays, tile.x, tile.y) != 0; }
 
-// How long a car waits for what is in its way before it gives up; 0 waits on (a helicopter,
-// anything else in the road).
+// How long a car waits for what is in its way before it gives up; 0 waits on (a closed level
+// crossing, a helicopter, anything else in the road).
 Fixedpoint WaitLimit(int32_t code) {
   switch (code) {
     case kPersonAhead: return kPersonWait;
     case kAutoAhead: return kAutoWait;
-    case kJunctionTaken:
-    case kCrossingClosed: return kHeldWait;
+    case kJunctionTaken: return kJunctionWait;
     case kDebrisAhead: return kDebrisWait;
     default: return 0;
   }
@@ -93,13 +89,6 @@ void Auto::Drive() {
   const int32_t code = LookAhead(travel, blocker);
   if (code != kWayClear) {
     waitTime += FrameStep;
-    if (code == kPersonAhead || code == kAutoAhead) heldTime += FrameStep;
-    clearTime = 0;
-    // A service vehicle's siren asks the person in its way to clear the lane once the horn's
-    // wait is over; one who may not leave its spot holds it until the give-up rule. Other
-    // cars leave the people be: a riot stands in the road, and its people keep their places.
-    const bool siren = IsEmergencyModel(model);
-    if (code == kPersonAhead && blocker && siren && waitTime > kHornWait) AskToStepAside(*blocker);
     if (!GiveUpWaiting(code, blocker)) return;
   }
   if (IsCriminalOrMissionCar() && waitTime != 0) {
@@ -107,8 +96,6 @@ void Auto::Drive() {
     if (flags & kAutoMissionCar) MakeWay();
   }
   waitTime = 0;
-  clearTime += FrameStep;
-  if (clearTime > kClearSpell) heldTime = 0;
   if (flags & kAutoHighway) {
     HighwayStep(travel);
     return;
@@ -125,17 +112,15 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
       return false;
     }
   }
-  // A person who stays in the road (a crew at work in it), or a car that does not move on (a
-  // jam, a burning car, another service vehicle facing it in a junction, a queue standing on
-  // or beyond a level crossing), would hold a service vehicle for good: after half a minute it
-  // turns back and takes another way. Creeping up a queue that drains one car each half
-  // minute does not start its half minute afresh. The train itself is waited out.
+  // A service vehicle drives into a junction whoever holds it, so two of them can meet there,
+  // each in the other's lane, and neither ever gives way; a crowd standing in the road holds
+  // it for as long as the crowd's mission lasts, when that is where it was sent; and a jam
+  // standing beyond a level crossing shuts the crossing for as long. Held by a car, a person or
+  // a crossing's queue for half a minute, it turns back and takes another way.
   const bool queueAtCrossing = code == kCrossingClosed && blocker != nullptr;
-  const bool heldForGood = code == kPersonAhead || code == kAutoAhead || queueAtCrossing;
-  if (heldForGood && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
-    if (std::max(waitTime, heldTime) <= kHeldWait) return false;
-    heldTime = 0;
-    if (StopsWhereHeld()) return false;
+  const bool heldInLane = code == kPersonAhead || code == kAutoAhead || queueAtCrossing;
+  if (heldInLane && IsEmergencyModel(model) && !(flags & kAutoHighway)) {
+    if (waitTime <= kServiceHeldWait) return false;
     const RoadGoal heldOn = goal;
     TurnAround();
     TurnedBack(heldOn);
@@ -143,15 +128,14 @@ bool Auto::GiveUpWaiting(int32_t code, const dyobj* blocker) {
   }
   const Fixedpoint limit = WaitLimit(code);
   if (limit == 0 || waitTime <= limit) return false;
-  // A junction held by a car that does not move, or a crossing the train or a queue holds,
-  // turns back every car but a service vehicle, which keeps to its route, and is no reason
-  // to start a traffic jam. A protected auto waits out anything else but a person who stays
-  // in its lane or a car that does not move on (a fire truck at its scene), from which it
-  // turns back as well, never starting a jam.
-  const bool held = code == kJunctionTaken || code == kCrossingClosed;
-  const bool turnsFromIt = (code == kPersonAhead || code == kAutoAhead) && !(flags & kAutoHighway);
-  if (held ? IsEmergencyModel(model) : IsProtected() && !turnsFromIt) return false;
-  if (!held && !IsProtected() && GameRand() % 16 == 0) {
+  // A protected auto waits out debris, but a crowd standing in its lane holds a getaway car
+  // for as long as the crowd's mission lasts, and a car ahead that waits on such a crowd as
+  // long: off the highway it turns back from a person or a car, as it does from a held
+  // junction, and starts no jam.
+  const bool heldOnLanes = (code == kPersonAhead || code == kAutoAhead) && !(flags & kAutoHighway);
+  const bool turnsFromIt = code == kJunctionTaken || heldOnLanes;
+  if (IsProtected() && !turnsFromIt) return false;
+  if (!IsProtected() && code != kJunctionTaken && GameRand() % 16 == 0) {
     const int32_t mission = StartMissionDirect(kMissionTrafficJam, *this);
     if (mission != -1) SetJammed(mission);
     return false;

@@ -85,7 +85,6 @@ bool Auto::PlaceOnRoad(GridLoc tile) {
   flags = (flags & ~(kAutoKerbModes | kAutoHighway | kAutoInJunction | kAutoRightOfWay)) | AUTO_PLACED;
   sideOffset = 0;
   waitTime = 0;
-  heldTime = 0;
   lane = 0;
   step = 0;
   distance = 0;

@@ -65,7 +65,6 @@ void EmergencyVehicle::StartOnLane(int32_t entryDirection) {
   flags &= ~(kAutoKerbModes | kAutoHighway | kAutoInJunction | kAutoRightOfWay);
   sideOffset = 0;
   waitTime = 0;
-  heldTime = 0;
   travelDirection = entryDirection & 3;
   distance = 0;
   step = 0;

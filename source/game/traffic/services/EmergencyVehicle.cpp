@@ -193,7 +193,6 @@ void EmergencyVehicle::StartJob() {
   pendingValue = 0;
   exitTime = 0;
   iconTime = 0;
-  heldNearScene = 0;
   flags &= ~kAutoArrived;
 }
 

@@ -50,8 +50,6 @@ public:
   void Moved() override;
   // A new route from where it turned back to its scene, or home.
   void TurnedBack(const RoadGoal& heldOn) override;
-  // An ambulance or a police car held for good near its scene a second time stops there.
-  bool StopsWhereHeld() override;
 
   // The turn the route gives at the vertex the vehicle reaches.
   int32_t NextPathStep(const RoadGoal& at);
@@ -114,7 +112,6 @@ public:
   GridLoc iconTile{kNoTile, kNoTile};
   int32_t dispatchKind = 0;
   int32_t iconTime = 0;  // the police car's pursuit: seconds without a suspect in sight
-  int32_t heldNearScene = 0;  // times held for good near the scene on this job
   dyobj dispatchIcon;
   int32_t reserved = 0;
   DispatchPath path;

@@ -39,17 +39,6 @@ bool EmergencyVehicle::MayStopNearScene() {
   return CanPullOver();
 }
 
-// The first time it turns back for another way in; held again, the scene's roads are shut
-// from both ends, and its crew walks the rest of the way, as from any kerb place near the
-// scene. A fire truck's hose must reach the fire: it always turns back.
-bool EmergencyVehicle::StopsWhereHeld() {
-  if (speedState != kStateToScene || model == kModelFireTruck || (flags & kAutoArrived)) return false;
-  if (P3TileDistance(Packed(CellTile()), Packed(iconTile)) > kKerbSearchTiles) return false;
-  if (heldNearScene++ == 0) return false;
-  flags |= kAutoArrived;
-  return true;
-}
-
 void EmergencyVehicle::TurnedBack(const RoadGoal& heldOn) {
   if (speedState == kStateToScene) RouteTo(iconTile, &heldOn);
   if (speedState == kStateHome) RouteTo(homeTile, &heldOn);

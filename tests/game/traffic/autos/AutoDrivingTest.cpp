@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/traffic/TrafficWorld.h"
-#include "game/people/PeopleServices.h"
 #include "game/missions/MissionTable.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
@@ -164,9 +163,9 @@ TEST_P(Waits, StartAJamOneTimeInSixteen) {
   EXPECT_EQ(Count(WorldEventKind::kCarJammed), 1);
 }
 
-// A speeder or a getaway car waits out debris ahead, but a person who stays in its lane, or a
-// car that does not move on (a fire truck at its scene), held a getaway car for good: it turns
-// back from either, and never starts a jam.
+// A speeder or a getaway car waits out debris ahead, but a crowd standing in its lane, or a car
+// ahead that waits on one, holds it for as long as the crowd's mission lasts: it turns back
+// from either, and never starts a jam.
 TEST_P(Waits, AProtectedAutoWaitsOutDebrisAndTurnsBackFromAPersonOrACar) {
   const std::pair<const char*, void (*)(Auto&)> protectedCars[] = {
       {"speeder", [](Auto& car) { car.flags |= kAutoMissionCar; }},
@@ -197,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Blockers, Waits,
                                          WaitCase{"Debris", kDyobjDebris, 30, true}),
                          [](const testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
 
-// A person who stays in the road (one lying hurt in it), or a car that does not move on (a
-// jam, a burning car, another service vehicle), would hold a service vehicle for good: it
-// waits half a minute, then turns back, where another protected auto waits on.
+// Held by a person or by a car (a jam, a burning car, another service vehicle, one standing),
+// a service vehicle waits half a minute, then turns back, where another protected auto waits
+// on.
 struct HeldCase {
   const char* name;
   uint32_t person;  // a person in the way, or else a car with these flags
@@ -233,97 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Blockers, ServiceVehicleHeld,
                          testing::Values(HeldCase{"Person", 1, 0}, HeldCase{"JammedCar", 0, kAutoJammed},
                                          HeldCase{"BurningCar", 0, kAutoBurning}, HeldCase{"StandingCar", 0, 0}),
                          [](const testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
-
-// Creeping up a queue that drains one car each half minute does not start the service
-// vehicle's half minute afresh: held twenty seconds, a second's creep, and ten more held turn
-// it back.
-TEST_F(AutoDriving, AServiceVehicleCreepingUpAQueueTurnsBackAfterHalfAMinuteHeldInAll) {
-  Place(Car(0), 40, 33, 2);
-  Auto& car = Car(0);
-  car.model = kModelPoliceCar;
-  ViewFrom(40, 33);
-  Auto& ahead = CarAhead(0);
-  Run(car, 20 * 30);
-  ahead.Unplace();
-  Run(car, 30);
-  ASSERT_EQ(car.goal.heading, 2);
-  ASSERT_EQ(car.waitTime, 0) << "crept on";
-  CarAhead(0);
-  Run(car, 11 * 30);
-  EXPECT_EQ(car.goal.heading, 0) << "turned back";
-}
-
-// A person standing in a service vehicle's lane is asked, once the horn's wait is over, to
-// step toward the kerb on the vehicle's right; one who takes the steps clears the lane and the
-// vehicle drives on long before it would give up. Another car never asks.
-class PersonInTheLane : public AutoDriving, public testing::WithParamInterface<int32_t> {
-protected:
-  void SetUp() override {
-    AutoDriving::SetUp();
-    InstallPeopleServices(&people);
-  }
-  void TearDown() override {
-    InstallPeopleServices(nullptr);
-    AutoDriving::TearDown();
-  }
-  // The car of the parameter's model heading south at (40, 33), and a person standing in its
-  // lane 14.0 ahead.
-  dyobj& PersonAheadOfCar() {
-    Place(Car(0), 40, 33, 2);
-    Car(0).model = GetParam();
-    Vec3 at = Car(0).dyObj.position;
-    at.z -= 14 * kFixedOne;
-    return Thing(kDyobjPerson, at);
-  }
-  PeopleRecorder people;
-};
-
-TEST_P(PersonInTheLane, IsAskedToStepTowardTheKerbAfterTheHornsWait) {
-  PersonAheadOfCar();
-  Auto& car = Car(0);
-  car.waitTime = 5 * kFixedOne - FrameStep;
-  random.script = {1};  // no horn
-  car.Drive();
-  EXPECT_TRUE(people.stepsAsked.empty()) << "asked before the horn's wait";
-  random.script = {1};
-  car.Drive();
-  ASSERT_EQ(people.stepsAsked.size(), 1u);
-  // Heading south (toward smaller Z), the car's right is toward smaller X.
-  EXPECT_LT(people.stepsAsked[0].x, 0);
-  EXPECT_EQ(people.stepsAsked[0].z, 0);
-}
-
-TEST_P(PersonInTheLane, WhoStepsAsideLetsTheCarDriveOn) {
-  dyobj& person = PersonAheadOfCar();
-  const Vec3 at = person.position;
-  Auto& car = Car(0);
-  people.movesAside = true;
-  ViewFrom(40, 33);
-  const Fixedpoint startZ = car.dyObj.position.z;
-  Run(car, 15 * 30);  // fifteen seconds: well before any give-up
-  EXPECT_EQ(car.goal.heading, 2) << "turned back";
-  EXPECT_FALSE(people.stepsAsked.empty());
-  EXPECT_LT(car.dyObj.position.z, person.position.z) << "still behind the person";
-  EXPECT_LT(car.dyObj.position.z, startZ);
-  EXPECT_LT(person.position.x, at.x - person.radius - 5 * kFixedOne) << "passed inside the car's look-ahead";
-}
-
-TEST_F(AutoDriving, AnotherCarNeverAsksAPersonInItsLaneToStepAside) {
-  PeopleRecorder people;
-  InstallPeopleServices(&people);
-  Place(Car(0), 40, 33, 2);
-  Vec3 at = Car(0).dyObj.position;
-  at.z -= 14 * kFixedOne;
-  Thing(kDyobjPerson, at);
-  Car(0).waitTime = 50 * kFixedOne;
-  random.script = {1};  // no horn
-  Car(0).Drive();
-  EXPECT_TRUE(people.stepsAsked.empty());
-  InstallPeopleServices(nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Vehicles, PersonInTheLane, testing::Values(kModelPoliceCar, kModelFireTruck, kModelAmbulance),
-                         [](const testing::TestParamInfo<int32_t>& info) { return "Model" + std::to_string(info.param); });
 
 // A car turned back halfway through a turn drives the figure the other way and leaves the
 // junction by the side it came in from, on the road: from each way in, turning either way.
@@ -414,14 +322,16 @@ TEST_F(AutoDriving, BehindAJamWhoseMissionEndedTurnBackAfter70Seconds) {
   EXPECT_FALSE(car.flags & kAutoJammed);
 }
 
-// A car stands in the junction at (40, 40), neither moving on nor at the kerb: the car
-// facing it turns back, even a speeder or a getaway car that waits out anything else.
+// A burning car stands in the junction at (40, 40): the car facing it, which would stand until
+// the fire blew the car up two minutes on, turns back after half a minute, even a speeder or a
+// getaway car that waits out anything else, and starts no jam.
 class HeldJunction : public AutoDriving, public testing::WithParamInterface<uint32_t> {};
 
 TEST_P(HeldJunction, TurnBackAfter30SecondsAndStartNoJam) {
   AllowJams();
   Place(Car(1), 40, 40, 1);
   Car(1).speed = 0;
+  Car(1).flags |= kAutoBurning;
   Place(Car(0), 40, 38, 2);
   Auto& car = Car(0);
   random.script.assign(300, 1);  // no horn
@@ -472,6 +382,47 @@ TEST_F(AutoDriving, ACarOnWaterCannotBeJammed) {
   Car(0).SetJammed(3);
   EXPECT_FALSE(Car(0).flags & kAutoJammed);
   EXPECT_TRUE(missions.events.empty());
+}
+
+// Two service vehicles take the junction at (40, 40) at once, as their right of way lets them:
+// one crossing it eastward, the other coming down from the north and turning left into the
+// same road east. Halfway through, each stands in the other's way and neither gives way, as
+// another car would: one of them turns back after its half minute, and both are soon gone.
+TEST_F(AutoDriving, TwoServiceVehiclesInEachOthersWayInAJunctionDoNotWaitForGood) {
+  Auto& east = Car(0);
+  Auto& turning = Car(1);
+  Place(east, 40, 40, 1);
+  turning.goal = east.goal;
+  turning.speed = east.speed;
+  turning.flags |= AUTO_PLACED;
+  turning.LinkToCell(east.goal.gridLoc);
+  const auto midway = [](Auto& car, int cameIn, int turn) {
+    car.model = kModelPoliceCar;
+    car.travelDirection = cameIn;
+    car.lane = turn;
+    car.step = 5;
+    car.distance = 0;
+    car.goal.heading = car.goal.edge = TurnToDirection(turn, cameIn);
+    car.SetSegmentLength(gLaneTables.segmentLength[turn][5][1]);
+    car.SetPositionOnLane(0);
+  };
+  midway(east, 1, 0);
+  midway(turning, 2, 2);
+  dyobj* blocker = nullptr;
+  ASSERT_EQ(east.LookAhead(0, blocker), kAutoAhead);
+  ASSERT_EQ(blocker, &turning.dyObj);
+  ASSERT_EQ(turning.LookAhead(0, blocker), kAutoAhead);
+  ASSERT_EQ(blocker, &east.dyObj);
+  ViewFrom(40, 40);
+  random.script.assign(40000, 1);  // no horn
+  const auto inTheJunction = [](const Auto& car) { return car.IsPlaced() && car.goal.gridLoc.x == 40 && car.goal.gridLoc.y == 40; };
+  int frame = 0;
+  for (; frame < 10 * 60 * 30 && (inTheJunction(east) || inTheJunction(turning)); ++frame) {
+    east.Tick();
+    turning.Tick();
+  }
+  EXPECT_FALSE(inTheJunction(east) || inTheJunction(turning)) << "both still wait after ten minutes";
+  EXPECT_GT(frame, 30 * 30) << "one gave way before its half minute";
 }
 
 }  // namespace

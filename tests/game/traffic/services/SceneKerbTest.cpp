@@ -83,33 +83,21 @@ TEST_P(SceneKerb, WithNoFreePlaceNearItComesRoundTheBlockUntilOneIsFree) {
   EXPECT_TRUE(assertions.empty());
 }
 
-// A jam shuts the scene's road from its only way in: the vehicle turns back once for another
-// way, and held there again, stops within two tiles of the scene for its crew to walk on.
-TEST_P(SceneKerb, HeldNearItsSceneASecondTimeItStopsThere) {
-  StartWithStations();
-  Auto& jammed = Car(0);
-  Place(jammed, kSceneX - 1, kSceneY, 1);
-  jammed.flags |= kAutoJammed;
-  ASSERT_TRUE(Send());
-  EmergencyVehicle& car = Vehicle();
-  ASSERT_TRUE(RunUntil(car, 240 * kFramesPerSecond, [&] { return car.speedState != kStateToScene; }));
-  EXPECT_LE(TilesFromScene(), 2);
-  EXPECT_EQ(car.heldNearScene, 2);
-  EXPECT_TRUE(assertions.empty());
-}
-
 INSTANTIATE_TEST_SUITE_P(Kinds, SceneKerb, testing::Values(kKindAmbulance, kKindPoliceCar),
                          [](const testing::TestParamInfo<ServiceKind>& info) {
                            return std::string(info.param == kKindAmbulance ? "Ambulance" : "PoliceCar");
                          });
 
-// Held by a jam standing in its lane before its scene, a sent vehicle turns back after half a
-// minute and comes to the scene from the far end of the road the jam stands on, round the
-// ring, instead of driving into the jam again from the same end: held on the scene's own road
-// between two junctions, or in a junction whose road out the jam stands on (the new route
-// keeps off that road, not only off the way back into the junction).
+// Held by a jam standing in its lane before its scene, or by a person who stays there (a
+// crowd at its scene stands as long as its mission lasts), a sent vehicle would never reach
+// its scene: it turns back after half a minute and comes to the scene from the far end of the
+// road the jam stands on, round the ring, instead of driving into the jam again from the same
+// end: held on the scene's own road between two junctions, or in a junction whose road out
+// the jam stands on (the new route keeps off that road, not only off the way back into the
+// junction).
 struct JamCase {
   const char* name;
+  bool person;  // a person stands where the jammed car would
   GridLoc scene;  // the jam stands on it
   int jamHeading;
   GridLoc start;
@@ -126,7 +114,13 @@ TEST_P(TurnedBackFromAJam, ComesToTheSceneFromTheJamsRoadsFarEnd) {
   P3CreateStationLists();
   Auto& jammed = Car(0);
   Place(jammed, jam.scene.x, jam.scene.y, jam.jamHeading);
-  jammed.flags |= kAutoJammed;
+  if (jam.person) {
+    const Vec3 at = jammed.dyObj.position;
+    jammed.Unplace();
+    Thing(kDyobjPerson, at);
+  } else {
+    jammed.flags |= kAutoJammed;
+  }
   Ambulance& car = FirstAmbulance();
   Place(car, jam.start.x, jam.start.y, jam.startHeading);
   car.speedState = kStateToScene;
@@ -152,10 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The ring's north road, between its junction at (43, 40) and the bend down to the one
         // at (46, 43): come to from the west.
-        JamCase{"OnTheScenesRoad", {44, 40}, 3, {46, 41}, 0, 1},
+        JamCase{"OnTheScenesRoad", false, {44, 40}, 3, {46, 41}, 0, 1},
+        JamCase{"APersonOnTheScenesRoad", true, {44, 40}, 3, {46, 41}, 0, 1},
         // The middle N-S road south of its crossing at (43, 43), held in the crossing: come to
         // from the south.
-        JamCase{"InTheJunctionBeforeIt", {43, 44}, 2, {43, 42}, 2, 0}),
+        JamCase{"InTheJunctionBeforeIt", false, {43, 44}, 2, {43, 42}, 2, 0}),
     [](const testing::TestParamInfo<JamCase>& info) { return std::string(info.param.name); });
 
 // A fire truck works at its scene for as long as the fire burns: it stands at the kerb there,
