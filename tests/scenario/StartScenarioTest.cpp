@@ -61,12 +61,13 @@ TEST_F(StartScenario, TheTrainerFacesTheCitysMiddleAndThePlayerFacesTheTrainer) 
 }
 
 // The Trainer climbs above the city's tallest towers, then flies straight ahead for a minute
-// with Forward held, and the radar shows a road or a building under it for a quarter of it.
-// (It crosses our whole city in about half a minute: the rest of the minute is flown beyond.)
+// with Forward held, and the radar shows a road or a building under it for a fifth of it.
+// (It crosses our whole city in about half a minute: the rest of the minute is flown beyond.
+// Its first seconds, slow yet, cross the open ground kept before the pad.)
 TEST_F(StartScenario, AStraightMinuteFromThePadIsFlownOverTheCity) {
   constexpr double kMinute = 60;
   constexpr Fixedpoint kClearOfRoofs = 200 * kFixedOne;
-  constexpr double kOverTheCityAtLeast = 15;
+  constexpr double kOverTheCityAtLeast = 12;
   ASSERT_NO_FATAL_FAILURE(StartUserGame());
   const TileSite start = gCitySites.start;
   ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
@@ -82,6 +83,35 @@ TEST_F(StartScenario, AStraightMinuteFromThePadIsFlownOverTheCity) {
   std::printf("a straight minute at %.1f degrees: %.1f s over roads or buildings\n", Degrees(heading), overTheCity);
   EXPECT_EQ(Heli().state, kHeliFlying) << HeliSummary();
   EXPECT_GE(overTheCity, kOverTheCityAtLeast) << HeliSummary();
+}
+
+// A newcomer's first hop: a moment's climb, a short push forward, then hands off. The
+// Trainer drifts on toward the city and settles into a low hover; nothing on the way is
+// struck, from any random state (a knock costs hit points, and a hover never lands to mend
+// them).
+TEST_F(StartScenario, AShortHopFromThePadStrikesNothing) {
+  constexpr double kClimb = 1.6;
+  constexpr double kForward = 0.6;
+  constexpr double kHover = 30;
+  HoldsInEveryState(
+      [this] {
+        ASSERT_NO_FATAL_FAILURE(StartUserGame());
+        const TileSite start = gCitySites.start;
+        ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+        const int32_t whole = Heli().hitPoints;
+        Hold(kCommandIncreaseAltitude);
+        PlayFor(kClimb);
+        Release(kCommandIncreaseAltitude);
+        Hold(kCommandMoveForward);
+        PlayFor(kForward);
+        Release(kCommandMoveForward);
+        for (const int64_t end = Deadline(kHover); StepsPlayed() < end;) {
+          Step();
+          ASSERT_EQ(Heli().hitPoints, whole) << "struck, " << HeliSummary();
+        }
+        EXPECT_EQ(Heli().state, kHeliFlying) << HeliSummary();
+      },
+      std::size(kRandomStates));
 }
 
 }  // namespace start_scenario

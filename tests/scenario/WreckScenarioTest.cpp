@@ -71,7 +71,7 @@ private:
   }
 };
 
-// Climb 1.5 s, turn to face south with the hangar on the left, slide left 0.5 s and descend
+// Climb 1.5 s, turn to face south with the hangar on the right, slide right 0.5 s and descend
 // 2.5 s: the hangar is struck and throws the helicopter back out, and the descent still held
 // brings it down onto the pad beside it far faster than a touchdown allows. The crash falls, the wreck lies still, the player is set
 // down on foot, and the message lines say what happened. With every other helicopter sold
@@ -89,7 +89,7 @@ TEST_F(Wreck, TheSmallestCaseIsToldAsAHardLandingAndTheStrandedPlayerIsOfferedTo
   ASSERT_NO_FATAL_FAILURE(Board());
   HoldFor(kCommandIncreaseAltitude, 1.5);
   TurnTo(180);
-  HoldFor(kCommandSlideLeft, 0.5);
+  HoldFor(kCommandSlideRight, 0.5);
   HoldFor(kCommandDecreaseAltitude, 2.5);
   Watch(8);
   EXPECT_TRUE(Seen(kHeliCrashing));

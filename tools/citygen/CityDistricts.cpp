@@ -1,7 +1,10 @@
 #include "citygen/CityDistricts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <functional>
 
 #include "citygen/CityPlan.h"
 #include "citygen/CitySkeleton.h"
@@ -43,6 +46,7 @@ public:
   void PlaceStations();
   void PlaceSites();
   void FillDistricts();
+  void OpenTheStartsApproach();
   std::vector<PlacedBuilding> Take() { return std::move(mPlaced); }
 
 private:
@@ -54,12 +58,18 @@ private:
   bool PlaceStationWithAccess(uint8_t id);
   bool PlaceSitesBlock(int pads, bool airBasePad);
   void FillTile(int x, int y);
+  bool OnTheApproach(int x, int y) const;
+  static bool Covers(const PlacedBuilding& placed, const std::function<bool(int, int)>& tile);
   int Roll(int n) { return mRandom.Next() % n; }
 
   CityPlan& mPlan;
   GameRandomSource& mRandom;
   std::array<std::array<bool, kPlanSide>, kPlanSide> mTaken{};
   std::vector<PlacedBuilding> mPlaced;
+  // The hangar's apron, where the player's helicopter starts; none until the sites are placed.
+  int mApronX = -1, mApronY = -1;
+  // The districts' buildings and parks follow the stations and sites in mPlaced.
+  size_t mFirstDistrictPiece = 0;
 };
 
 bool Placer::IsFree(int x, int y) const {
@@ -139,6 +149,8 @@ bool Placer::PlaceSitesBlock(int pads, bool airBasePad) {
       if (!Fits(x, y, 3) || !BesideRoad(x + 2, y + 1, 1)) continue;
       for (int i = 0; i < pads; ++i) Put(x + i + (pads == 1 ? 1 : 0), y, 1, 222, 4);
       Put(x + 1, y + 1, 1, 246, 4);
+      mApronX = x + 1;
+      mApronY = y + 1;
       Put(x + 2, y + 1, 1, 248, 4);
       if (airBasePad) Put(x, y + 2, 1, 119, 4);
       return true;
@@ -180,8 +192,50 @@ void Placer::FillTile(int x, int y) {
 }
 
 void Placer::FillDistricts() {
+  mFirstDistrictPiece = mPlaced.size();
   for (int x = 0; x < kPlanSide; ++x) {
     for (int y = 0; y < kPlanSide; ++y) FillTile(x, y);
+  }
+}
+
+// The helicopter on the apron faces the city. A newcomer's first hop (a moment's climb, a
+// short push forward, then hands off) drifts two or three tiles on that way at little more
+// than roof height: the ground there lies open, a strip of tiles along the way toward the
+// city's centre, so that the first flight does not end against a house. The hangar east of
+// the apron stands at the strip's edge, taller than the hop, and moves to the apron's west.
+constexpr double kApproachLength = 5.5;
+constexpr double kApproachHalfWidth = 1.5;
+constexpr uint8_t kHangar = 248;
+
+bool Placer::OnTheApproach(int x, int y) const {
+  const double wayX = kCentreX - mApronX, wayY = kCentreY - mApronY;
+  const double length = std::hypot(wayX, wayY);
+  if (length == 0) return false;
+  const double along = ((x - mApronX) * wayX + (y - mApronY) * wayY) / length;
+  const double across = std::abs((x - mApronX) * wayY - (y - mApronY) * wayX) / length;
+  return along > 0 && along <= kApproachLength && across <= kApproachHalfWidth;
+}
+
+bool Placer::Covers(const PlacedBuilding& placed, const std::function<bool(int, int)>& tile) {
+  for (int dx = 0; dx < placed.size; ++dx) {
+    for (int dy = 0; dy < placed.size; ++dy) {
+      if (tile(placed.x + dx, placed.y + dy)) return true;
+    }
+  }
+  return false;
+}
+
+// Done after the city is filled, so that the numbers drawn for the rest of it stay as they
+// were: whatever the districts put on the approach or on the hangar's new tile goes, whole.
+void Placer::OpenTheStartsApproach() {
+  if (mApronX < 1) return;
+  const int hangarX = mApronX - 1;
+  const auto inTheWay = [&](int x, int y) { return OnTheApproach(x, y) || (x == hangarX && y == mApronY); };
+  const auto districts = mPlaced.begin() + static_cast<std::ptrdiff_t>(mFirstDistrictPiece);
+  mPlaced.erase(std::remove_if(districts, mPlaced.end(), [&](const PlacedBuilding& placed) { return Covers(placed, inTheWay); }),
+                mPlaced.end());
+  for (PlacedBuilding& placed : mPlaced) {
+    if (placed.id == kHangar && placed.x == mApronX + 1 && placed.y == mApronY) placed.x = hangarX;
   }
 }
 
@@ -204,5 +258,6 @@ std::vector<PlacedBuilding> PlaceBuildings(CityPlan& plan, GameRandomSource& ran
   placer.PlaceStations();
   placer.PlaceSites();
   placer.FillDistricts();
+  if (plan.recipe.showcase) placer.OpenTheStartsApproach();
   return placer.Take();
 }

@@ -226,6 +226,19 @@ std::vector<Footprint> FindFootprints(const CityArrays& city, std::vector<std::s
   return footprints;
 }
 
+bool HasNeighbour(const CityArrays& city, int x, int y, uint32_t id) {
+  for (int d = 0; d < 4; ++d) {
+    int nx = x + kStepX[d], ny = y + kStepY[d];
+    if (Inside(nx, ny) && CityTileId(city, nx, ny) == id) return true;
+  }
+  return false;
+}
+
+// A hangar is reached across its apron, which gives onto the helipads and their street.
+bool ReachedAcrossItsApron(const CityArrays& city, const Footprint& f) {
+  return LookUpTile(f.id).kind == TileKind::kHangar && HasNeighbour(city, f.x, f.y, 246);
+}
+
 void CheckFootprint(const CityArrays& city, const Footprint& f, std::vector<std::string>& faults) {
   bool level = true, beside = false;
   for (int dx = 0; dx < f.size; ++dx) {
@@ -236,7 +249,7 @@ void CheckFootprint(const CityArrays& city, const Footprint& f, std::vector<std:
     }
   }
   if (!level) faults.push_back("building " + std::to_string(f.id) + " not on level dry land at " + At(f.x, f.y));
-  if (!beside && !IsOpenGround(LookUpTile(f.id).kind))
+  if (!beside && !IsOpenGround(LookUpTile(f.id).kind) && !ReachedAcrossItsApron(city, f))
     faults.push_back("building " + std::to_string(f.id) + " beside no road at " + At(f.x, f.y));
 }
 
@@ -252,14 +265,6 @@ int StationAccess(const CityArrays& city, const Footprint& f) {
 }
 
 bool IsStation(uint32_t id) { return id >= 209 && id <= 211; }
-
-bool HasNeighbour(const CityArrays& city, int x, int y, uint32_t id) {
-  for (int d = 0; d < 4; ++d) {
-    int nx = x + kStepX[d], ny = y + kStepY[d];
-    if (Inside(nx, ny) && CityTileId(city, nx, ny) == id) return true;
-  }
-  return false;
-}
 
 bool AnyTile(const CityArrays& city, bool (*test)(const CityArrays&, int, int)) {
   for (int x = 0; x < kSide; ++x) {
