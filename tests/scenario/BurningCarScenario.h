@@ -8,6 +8,7 @@
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
 #include "game/heli/fleet/HeliEquipment.h"
+#include "game/heli/fleet/HeliModel.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/traffic/autos/Auto.h"
@@ -89,15 +90,39 @@ protected:
   void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
     ASSERT_NE(BurningCarOf(id), nullptr);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
-    ASSERT_TRUE(FlyToHeight(kFireCruise));
-    ASSERT_NO_FATAL_FAILURE(LowerBucket());
-    ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, kCarShare));
+    ASSERT_NO_FATAL_FAILURE(KeepTheCarsShareOfWhatAnEarlierFireLeft());
+    ASSERT_TRUE(FlyToHeight(kFireCruise)) << HeliSummary();
+    if (Heli().bucketStowed != 0) {
+      ASSERT_NO_FATAL_FAILURE(LowerBucket());
+    }
+    if (Heli().water < CarShareOfWater()) {
+      ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, kCarShare));
+    }
     ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
     const Vec3 car = BurningCarOf(id)->dyObj.position;
     ASSERT_TRUE(FlyToHeight(OverTheWayToTheCar(car))) << HeliSummary();
     ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
     DropOnCar(id);
   }
+
+  // Water left in the bucket from an earlier fire weighs the Trainer down so far that the
+  // climb over the roofs takes longer than the car burns: just off the pad, the bucket is
+  // lowered and emptied down to the car's share, which spares the trip to the water.
+  void KeepTheCarsShareOfWhatAnEarlierFireLeft() {
+    constexpr Fixedpoint kOffThePad = 20 * kFixedOne;
+    constexpr double kEmptyingSeconds = 30;
+    const int32_t share = CarShareOfWater();
+    if (Heli().water <= share) return;
+    ASSERT_TRUE(FlyToHeight(kOffThePad)) << HeliSummary();
+    if (Heli().bucketStowed != 0) {
+      ASSERT_NO_FATAL_FAILURE(LowerBucket());
+    }
+    Hold(kCommandReleaseBucket);
+    const bool emptied = Until([&] { return Heli().water <= share; }, kEmptyingSeconds);
+    Release(kCommandReleaseBucket);
+    ASSERT_TRUE(emptied) << "the bucket emptied to the car's share, water " << Heli().water;
+  }
+  int32_t CarShareOfWater() { return static_cast<int32_t>(FindHeliModel(Heli().model)->waterCapacity * kCarShare); }
 
   // Up from the water only as high as the bucket needs to hang clear of the tallest roofs
   // on the way to the car: the lower it flies, the less it has to come down over the car.
