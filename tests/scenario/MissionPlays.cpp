@@ -133,14 +133,18 @@ void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY, double shar
 }
 
 bool MissionPlays::KeysForHeight(Fixedpoint height, double& lastY) {
-  constexpr double kRatePerUnitLeft = 1.0;  // units a second, for each unit from the height
+  return KeysForLevel(height + Heli().topHeight, lastY);
+}
+
+bool MissionPlays::KeysForLevel(Fixedpoint level, double& lastY) {
+  constexpr double kRatePerUnitLeft = 1.0;  // units a second, for each unit from the level
   constexpr double kRateSlack = 1.5;  // about what a key changes the rate in one world step
   constexpr double kSlack = 2.0;
   constexpr double kStill = 2.0;  // units a second
   const double y = Units(HeliPosition().y);
   const double rate = (y - lastY) / std::max(LastStepSeconds(), kStepSeconds);
   lastY = y;
-  const double left = Units(height) - (y - Units(Heli().topHeight));
+  const double left = Units(level) - y;
   const double wanted = left * kRatePerUnitLeft;
   Release(kCommandIncreaseAltitude);
   Release(kCommandDecreaseAltitude);
@@ -152,7 +156,7 @@ bool MissionPlays::KeysForHeight(Fixedpoint height, double& lastY) {
 bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height) {
   constexpr double kAimRadians = 0.08;
   constexpr double kLimitSeconds = 40;
-  const Fixedpoint aim = height.value_or(HeliPosition().y - Heli().topHeight);
+  const Fixedpoint levelNow = HeliPosition().y;
   double lastY = Units(HeliPosition().y);
   bool there = false;
   for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !there;) {
@@ -162,7 +166,7 @@ bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedp
     const double error = std::atan2(hx * dz - hz * dx, hx * dx + hz * dz);  // > 0: the point lies left
     ReleaseAll();
     if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
-    const bool hanging = KeysForHeight(aim, lastY);
+    const bool hanging = height ? KeysForHeight(*height, lastY) : KeysForLevel(levelNow, lastY);
     there = std::abs(error) <= kAimRadians && hanging;
     if (!there) Step();
   }

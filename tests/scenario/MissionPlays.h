@@ -52,9 +52,13 @@ protected:
   // height instead of coasting past it between two looks. `lastY` holds the height the last
   // look saw; whether it hangs at the height now.
   bool KeysForHeight(Fixedpoint height, double& lastY);
+  // The same toward a level in the world, whatever stands below.
+  bool KeysForLevel(Fixedpoint level, double& lastY);
   // Up or down to the height over the roofs while turning on the spot to face the point: the
   // Trainer turns slowly, so a pilot turns for the next leg while the height comes about.
-  // Without a height, the height it has is kept.
+  // Without a height, the level it hangs at is kept: over a burning block the roofs below
+  // differ from one look to the next, and a height over them would have it bob up and down
+  // without ever hanging still.
   bool TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height);
   // The mission's flame the player sees nearest; false when none burns.
   static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
