@@ -30,10 +30,10 @@ protected:
     }
     return nullptr;
   }
-  // The keys of one look's creeping over the last few units to the point, on the way down to
-  // the height or hanging there: the pilot's approach stops short of a point that close, so
-  // this one moves at a walking pace. Whether it hangs at the height.
-  bool Creep(Fixedpoint x, Fixedpoint z, Fixedpoint height, double& lastY) {
+  // The keys of one look's creeping over the last few units to the point, holding the level:
+  // the pilot's approach stops short of a point that close, so this one moves at a walking
+  // pace.
+  void Creep(Fixedpoint x, Fixedpoint z, Fixedpoint level, double& lastY) {
     constexpr double kAimRadians = 0.15;
     constexpr double kCreepSpeed = 1.5;  // units a second
     constexpr double kNear = 1.0;
@@ -47,23 +47,78 @@ protected:
     if (far && std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
     if (far && std::abs(error) < kAimRadians && ahead < kCreepSpeed) Hold(kCommandMoveForward);
     if (ahead > (far ? 2 * kCreepSpeed : kCreepSpeed / 2)) Hold(kCommandMoveBackward);
-    return KeysForHeight(height, lastY);
+    KeysForLevel(level, lastY);
   }
-  // Down over the car to the height where the bucket swings clear of the roof, creeping to
-  // stay over it (the brake that ended the flight there may still carry it on), and the
-  // bucket emptied onto the car once the helicopter hangs above it there.
-  void DropOnCar(int32_t missionId) {
-    constexpr Fixedpoint kOver = 6 * kFixedOne;
-    constexpr double kLimitSeconds = 90;
+  // One look's keys on the way to the point: up toward the level, turned toward the point,
+  // and on toward it while the bucket clears what stands in the next few tiles to the tile;
+  // short of that it climbs first, braking to a creep. The Trainer climbs slowly, so the
+  // climb is flown on the way wherever the roofs let it. A stowed bucket is let down once the
+  // helicopter is off the pad. Whether it stands within `near` of the point.
+  bool ClimbOnToward(Fixedpoint x, Fixedpoint z, int32_t tileX, int32_t tileY, Fixedpoint level, Fixedpoint near,
+                     double& lastY) {
+    constexpr Fixedpoint kClearance = 10 * kFixedOne;
+    constexpr int32_t kTilesAhead = 4;
+    constexpr double kCreepSpeed = 5.0;  // units a second
+    const bool arrived = SteerToward(x, z, near);
+    KeysForLevel(level, lastY);
+    const Vec3 at = HeliPosition();
+    const bool clear = at.y - kBucketBelow > TallestOnTheWay(tileX, tileY, kTilesAhead) + kClearance;
+    const double hx = Units(Heli().heading.x), hz = Units(Heli().heading.z);
+    const double ahead = (Units(Heli().stepX) * hx + Units(Heli().stepZ) * hz) / kStepSeconds;
+    if (!clear) Release(kCommandMoveForward);
+    if (!clear && ahead > kCreepSpeed) Hold(kCommandMoveBackward);
+    if (Heli().bucketStowed != 0 && Heli().heightAboveGround > kOffThePad) {
+      Hold(kCommandLowerBucket);
+    } else {
+      Release(kCommandLowerBucket);
+    }
+    return arrived;
+  }
+
+  // From the pad over to the water, climbing on the way only as high as the bucket needs to
+  // hang clear of the roofs, and braking to stand over it as FlyHighOverWater does; whether
+  // it arrived with the bucket let down.
+  bool FlyLowToTheWater(int32_t waterX, int32_t waterY) {
+    constexpr Fixedpoint kNear = 24 * kFixedOne;
+    constexpr double kLimitSeconds = 150;
+    const Fixedpoint level = Heli().topHeight + OverTheWayTo(waterX, waterY);
+    const Fixedpoint x = TileCentreX(waterX), z = TileCentreZ(waterY);
     double lastY = Units(HeliPosition().y);
-    bool down = false;
+    bool arrived = false;
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && !arrived;) {
+      arrived = ClimbOnToward(x, z, waterX, waterY, level, kNear, lastY) && Heli().bucketStowed == 0;
+      if (arrived) continue;
+      MindTheNose(x, z);
+      Step();
+    }
+    ReleaseAll();
+    return arrived;
+  }
+
+  // From the water over to the car and the bucket emptied onto it, climbing on the way. The
+  // helicopter never comes down over the car: the water falls straight down from the bucket
+  // and reaches the car in a few seconds from that height. The last units it creeps, to stay
+  // over the car while the brake that ended the flight still carries it on, and the bucket is
+  // emptied whenever it hangs above the car.
+  void FlyOverTheCarAndDrop(int32_t missionId) {
+    constexpr Fixedpoint kOver = 6 * kFixedOne;
+    constexpr Fixedpoint kCreepFrom = 12 * kFixedOne;
+    constexpr double kLimitSeconds = 150;
+    const Vec3 start = BurningCarOf(missionId)->dyObj.position;
+    const int32_t carX = CellXOfPoint(start.x), carY = CellYOfPoint(start.z);
+    const Fixedpoint level = Heli().topHeight + OverTheWayTo(carX, carY);
+    double lastY = Units(HeliPosition().y);
     for (const int64_t end = Deadline(kLimitSeconds);
          StepsPlayed() < end && Heli().water > 0 && BurningCarOf(missionId) != nullptr;) {
       const Vec3 car = BurningCarOf(missionId)->dyObj.position;
       const Vec3 at = HeliPosition();
-      down = Creep(car.x, car.z, kOverTheCar, lastY) || down;
-      const bool over = std::abs(WrappedWay(at.x, car.x)) < kOver && std::abs(WrappedWay(at.z, car.z)) < kOver;
-      if (over && down) {
+      const Fixedpoint dx = WrappedWay(at.x, car.x), dz = WrappedWay(at.z, car.z);
+      if (std::hypot(Units(dx), Units(dz)) < Units(kCreepFrom)) {
+        Creep(car.x, car.z, level, lastY);
+      } else {
+        ClimbOnToward(car.x, car.z, carX, carY, level, kCreepFrom, lastY);
+      }
+      if (std::abs(dx) < kOver && std::abs(dz) < kOver && Heli().bucketStowed == 0) {
         Hold(kCommandReleaseBucket);
       } else {
         Release(kCommandReleaseBucket);
@@ -85,31 +140,25 @@ protected:
     return id;
   }
 
-  // From the start the player flies with the bucket lowered to the water, fills an eighth of
-  // it, climbs clear of the roofs on the way and empties it on the burning car.
+  // From the start the player flies to the water, letting the bucket down on the way, fills
+  // an eighth of it, climbs clear of the roofs on the way to the burning car and empties it
+  // from there onto the car.
   void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
     ASSERT_NE(BurningCarOf(id), nullptr);
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_NO_FATAL_FAILURE(KeepTheCarsShareOfWhatAnEarlierFireLeft());
-    ASSERT_TRUE(FlyToHeight(kFireCruise)) << HeliSummary();
-    if (Heli().bucketStowed != 0) {
-      ASSERT_NO_FATAL_FAILURE(LowerBucket());
-    }
     if (Heli().water < CarShareOfWater()) {
-      ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, kCarShare));
+      ASSERT_TRUE(FlyLowToTheWater(waterX, waterY)) << "reached the water, " << HeliSummary();
+      ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, kCarShare, OverTheWayTo(waterX, waterY)));
     }
     ASSERT_NE(BurningCarOf(id), nullptr) << "the car still burns";
-    const Vec3 car = BurningCarOf(id)->dyObj.position;
-    ASSERT_TRUE(FlyToHeight(OverTheWayToTheCar(car))) << HeliSummary();
-    ASSERT_TRUE(FlyTo(car.x, car.z, 12 * kFixedOne)) << HeliSummary();
-    DropOnCar(id);
+    FlyOverTheCarAndDrop(id);
   }
 
   // Water left in the bucket from an earlier fire weighs the Trainer down so far that the
   // climb over the roofs takes longer than the car burns: just off the pad, the bucket is
   // lowered and emptied down to the car's share, which spares the trip to the water.
   void KeepTheCarsShareOfWhatAnEarlierFireLeft() {
-    constexpr Fixedpoint kOffThePad = 20 * kFixedOne;
     constexpr double kEmptyingSeconds = 30;
     const int32_t share = CarShareOfWater();
     if (Heli().water <= share) return;
@@ -124,14 +173,17 @@ protected:
   }
   int32_t CarShareOfWater() { return static_cast<int32_t>(FindHeliModel(Heli().model)->waterCapacity * kCarShare); }
 
-  // Up from the water only as high as the bucket needs to hang clear of the tallest roofs
-  // on the way to the car: the lower it flies, the less it has to come down over the car.
-  Fixedpoint OverTheWayToTheCar(const Vec3& car) {
-    constexpr Fixedpoint kBucketBelow = 40 * kFixedOne;  // the rope's length
-    return HighOverTheWay(CellXOfPoint(car.x), CellYOfPoint(car.z), kOverTheCar) + kBucketBelow;
+  // Only as high as the bucket needs to hang clear of the tallest roofs on the way to the
+  // tile: the lower it flies, the sooner it is up and, at the water, down again.
+  Fixedpoint OverTheWayTo(int32_t tileX, int32_t tileY) {
+    return HighOverTheWay(tileX, tileY, kOverTheRoofs) + kBucketBelow;
   }
 
-  static constexpr Fixedpoint kOverTheCar = 35 * kFixedOne;
+  // Just off the pad, where the bucket may go down.
+  static constexpr Fixedpoint kOffThePad = 20 * kFixedOne;
+  // How high the bucket hangs over the tallest roof on the way, at the least over the ground.
+  static constexpr Fixedpoint kOverTheRoofs = 35 * kFixedOne;
+  static constexpr Fixedpoint kBucketBelow = 40 * kFixedOne;  // the rope's length
   // Any water that reaches a burning car puts it out, and the car burns out 120 s after it
   // caught fire: an eighth of a bucket fills sooner and leaves the Trainer light, quicker to
   // climb away from the water and to turn toward the car.

@@ -69,12 +69,12 @@ void MissionPlays::FillBucket(int32_t waterX, int32_t waterY) {
   ASSERT_TRUE(FlyToHeight(kFireCruise));
 }
 
-bool MissionPlays::FlyHighOverWater(int32_t waterX, int32_t waterY) {
+bool MissionPlays::FlyHighOverWater(int32_t waterX, int32_t waterY, Fixedpoint lowest) {
   // Near enough for the bucket to go down: the filling holds it over the tile's middle. A
   // stricter arrival swung back and forth past the middle under the brake for many seconds.
   constexpr Fixedpoint kNear = 24 * kFixedOne;
   constexpr double kLimitSeconds = 300;
-  const Fixedpoint high = HighOverTheWay(waterX, waterY, kFireCruise);
+  const Fixedpoint high = HighOverTheWay(waterX, waterY, lowest);
   if (HeliPosition().y - Heli().topHeight < high && !FlyToHeight(high, kLimitSeconds)) return false;
   const Fixedpoint x = TileCentreX(waterX), z = TileCentreZ(waterY);
   bool arrived = false;
@@ -102,8 +102,8 @@ void MissionPlays::MindTheNose(Fixedpoint x, Fixedpoint z) {
   }
 }
 
-void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY, double share) {
-  ASSERT_TRUE(FlyHighOverWater(waterX, waterY)) << "reached the water, " << HeliSummary();
+void MissionPlays::FillBucketAtWater(int32_t waterX, int32_t waterY, double share, Fixedpoint lowest) {
+  ASSERT_TRUE(FlyHighOverWater(waterX, waterY, lowest)) << "reached the water, " << HeliSummary();
   const int32_t load = static_cast<int32_t>(FindHeliModel(Heli().model)->waterCapacity * share);
   // Down towards the water, slower as the bucket nears it, and held still while the bucket
   // under the surface fills: a full bucket's weight would sink the helicopter onto the water.

@@ -36,17 +36,17 @@ protected:
   // Up above everything on the way (never down where it stands: over the flames it would sink
   // into their heat), then over the water as FlyToTile does, minding the nose
   // (MindTheNose): a fast way in swings past the water and back at long looks; whether it
-  // arrived.
-  bool FlyHighOverWater(int32_t waterX, int32_t waterY);
+  // arrived. Never lower than `lowest` over the roofs on the way.
+  bool FlyHighOverWater(int32_t waterX, int32_t waterY, Fixedpoint lowest = kFireCruise);
   // After SteerToward's keys toward the point: the nose's pitch shows the speed the helicopter
   // is gathering toward, well before it flies it. While that is more than the way left
   // allows, the brake stays on; once the nose is up, it comes off, so the helicopter slows to
   // the point instead of braking on into a flight backward.
   void MindTheNose(Fixedpoint x, Fixedpoint z);
   // FillBucket, left hanging low over the water; the bucket filled to the share of its
-  // capacity.
+  // capacity, the way there flown no lower than `lowest` over the roofs.
   static constexpr double kHalfFull = 0.5;
-  void FillBucketAtWater(int32_t waterX, int32_t waterY, double share = kHalfFull);
+  void FillBucketAtWater(int32_t waterX, int32_t waterY, double share = kHalfFull, Fixedpoint lowest = kFireCruise);
   // One look's climb or descent key toward the height over the roofs: the helicopter rises
   // or sinks at a rate that falls with the height left, so that it comes to hang at the
   // height instead of coasting past it between two looks. `lastY` holds the height the last
