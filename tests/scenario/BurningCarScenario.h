@@ -13,6 +13,7 @@
 #include "game/missions/Missions.h"
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/autos/AutoTable.h"
+#include "game/world/WorldGlobals.h"
 #include "scenario/MissionPlays.h"
 
 namespace burning_car_scenario {
@@ -140,12 +141,15 @@ protected:
     return id;
   }
 
-  // From the start the player flies to the water, letting the bucket down on the way, fills
-  // an eighth of it, climbs clear of the roofs on the way to the burning car and empties it
-  // from there onto the car.
+  // Aboard and in the air, as after a mission flown just before.
+  bool Flying() { return gCurrentHeli != nullptr && gCameraMode == kCameraChase && Heli().state != kHeliLanded; }
+
+  // From the start, or from where it flies after a mission, the player flies to the water,
+  // letting the bucket down on the way, fills an eighth of it, climbs clear of the roofs on
+  // the way to the burning car and empties it from there onto the car.
   void PutOutTheCar(int32_t id, int32_t waterX, int32_t waterY) {
     ASSERT_NE(BurningCarOf(id), nullptr);
-    BoardAt(gCitySites.start.x, gCitySites.start.y);
+    if (!Flying()) BoardAt(gCitySites.start.x, gCitySites.start.y);
     ASSERT_NO_FATAL_FAILURE(KeepTheCarsShareOfWhatAnEarlierFireLeft());
     if (Heli().water < CarShareOfWater()) {
       ASSERT_TRUE(FlyLowToTheWater(waterX, waterY)) << "reached the water, " << HeliSummary();
@@ -162,7 +166,13 @@ protected:
     constexpr double kEmptyingSeconds = 30;
     const int32_t share = CarShareOfWater();
     if (Heli().water <= share) return;
-    ASSERT_TRUE(FlyToHeight(kOffThePad)) << HeliSummary();
+    if (Flying()) {
+      // A fire's last bucket may have been filled just now: hanging in the water, the bucket
+      // would fill again while it empties.
+      ASSERT_TRUE(ClimbAtLeast(kBucketBelow + kOffThePad)) << HeliSummary();
+    } else {
+      ASSERT_TRUE(FlyToHeight(kOffThePad)) << HeliSummary();
+    }
     if (Heli().bucketStowed != 0) {
       ASSERT_NO_FATAL_FAILURE(LowerBucket());
     }

@@ -272,8 +272,8 @@ protected:
     return (last->typeBits & kMissionBurningCar) == 0 || MissionCount(*last, WorldEventKind::kCarDoused) > 0;
   }
 
-  // Takes the city's first three missions in turn, each flown from the start pad, and
-  // counts them by kind.
+  // Takes the city's first three missions in turn, each flown from the start pad (a car
+  // burning already, from where the last one ended), and counts them by kind.
   void TakeTheFirstMissions(const std::string& game) {
     std::set<int32_t> taken;
     for (int32_t n = 0; n < kMissionsTaken; ++n) {
@@ -303,8 +303,16 @@ protected:
       ReleaseAll();
       ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
       ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
-      BackToThePad();
+      if (!ABurningCarWaits(taken)) BackToThePad();
     }
+  }
+
+  // The next mission is a car that burns already and the bucket is aboard: the player flies
+  // to it straight from where the last mission ended, as the car burns out 120 s after it
+  // caught fire and the way back to the pad alone may take a minute.
+  static bool ABurningCarWaits(const std::set<int32_t>& taken) {
+    const int32_t next = NextMission(taken);
+    return next >= 0 && (GetMission(next)->typeBits & kMissionBurningCar) != 0 && HasEquipment(kEquipBucket);
   }
 
   // Aboard after a mission, the player flies back to the start pad over the roofs and sets
