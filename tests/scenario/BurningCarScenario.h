@@ -160,8 +160,9 @@ protected:
   }
 
   // Water left in the bucket from an earlier fire weighs the Trainer down so far that the
-  // climb over the roofs takes longer than the car burns: just off the pad, the bucket is
-  // lowered and emptied down to the car's share, which spares the trip to the water.
+  // climb over the roofs takes longer than the car burns: just off the pad, or where it
+  // flies, the bucket is lowered and emptied down to the car's share, which spares the trip
+  // to the water.
   void KeepTheCarsShareOfWhatAnEarlierFireLeft() {
     constexpr double kEmptyingSeconds = 30;
     const int32_t share = CarShareOfWater();
@@ -191,7 +192,8 @@ protected:
 
   // Just off the pad, where the bucket may go down.
   static constexpr Fixedpoint kOffThePad = 20 * kFixedOne;
-  // How high the bucket hangs over the tallest roof on the way, at the least over the ground.
+  // The bucket hangs at least this high over the roofs below the helicopter (and over the
+  // tallest on the way by what HighOverTheWay keeps).
   static constexpr Fixedpoint kOverTheRoofs = 35 * kFixedOne;
   static constexpr Fixedpoint kBucketBelow = 40 * kFixedOne;  // the rope's length
   // Any water that reaches a burning car puts it out, and the car burns out 120 s after it
