@@ -13,6 +13,7 @@
 #include "game/city/CityFile.h"
 #include "game/traffic/RoadGraphFixture.h"
 #include "game/traffic/roads/RoadGraphRecords.h"
+#include "game/traffic/services/StationList.h"
 
 namespace {
 
@@ -67,6 +68,20 @@ TEST_P(DataSetCityRoads, EveryTileGetsItsGoalsAndTurnsThemAboutWithNoCheck) {
       graph.GoalsForTile(tile, tile, goal1, goal2, result);
       for (RoadGoal goal : {goal1, goal2}) graph.ReverseGoal(goal);
       ASSERT_TRUE(assertions.empty()) << "tile " << Tile(x, y) << ": " << testing::PrintToString(assertions);
+    }
+  }
+}
+
+// A pursuit that sees no suspect heads for the ordinary road piece nearest the helicopter,
+// and plans its way there at each junction from that tile's goals: every such piece has one.
+TEST_P(DataSetCityRoads, EveryOrdinaryRoadPieceHasAGoalToHeadFor) {
+  for (int x = 0; x < kCitySize; ++x) {
+    for (int y = 0; y < kCitySize; ++y) {
+      if (!IsStationRoadTile(*city, x, y)) continue;
+      const GridLoc tile{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+      RoadGoal goal1, goal2, result;
+      graph.GoalsForTile(tile, tile, goal1, goal2, result);
+      EXPECT_TRUE(goal1.pRGV || goal2.pRGV) << "tile " << Tile(x, y) << ", id " << CityTileId(*city, x, y);
     }
   }
 }
