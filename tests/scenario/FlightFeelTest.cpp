@@ -111,8 +111,9 @@ std::string Figures(const std::vector<double>& values, const char* format = "%6.
 // Left alone in a hover, the helicopter holds its heading but for the air's small buffets.
 // A player lets go of the keys for half a minute to read the map or the radar and looks up
 // to find the helicopter still facing what it faced: its heading swings less than 45
-// degrees in that time, an eighth of a turn, from every random state of the city. Today
-// the widest swing is about 22 degrees, so a wander twice as wide is a fault, not chance.
+// degrees in that time, an eighth of a turn, from every random state of the city. Over
+// fifty random states the widest swing measured 28 degrees, so a wander as wide as the
+// bound is a fault, not chance.
 TEST_F(FlightFeel, HeadingWanderInAHoverWithNoKeyHeld) {
   constexpr double kWatchSeconds = 30;
   constexpr double kWidestSwing = 45;
@@ -175,8 +176,9 @@ TEST_F(FlightFeel, HeldLeftTurnsGrowWithTheTimeHeld) {
 // buffets may carry it out of the heat). A player who sinks into a flame's heat hears the
 // fire and sees the hit points fall before the wreck: 100 units or more above the flame's
 // top a Trainer lasts at least 0.3 s, twice the time a key takes to show on the screen, so
-// a climb pressed at the first sign of it has begun. Today it lasts 0.4 s at the least
-// there, so a wreck a step sooner than that is a fault of the heat, not the buffets.
+// a climb pressed at the first sign of it has begun. Over fifty random states it lasted
+// 0.4 s at the least there, so a wreck sooner than the bound is a fault of the heat, not
+// the buffets.
 TEST_F(FlightFeel, SecondsOverAFlameBeforeAWreck) {
   constexpr double kHeights[] = {50, 100, 115};
   constexpr double kLongestSeconds = 120;
