@@ -8,6 +8,7 @@
 #include "game/traffic/roads/P3Road.h"
 #include "game/traffic/roads/RoadDirections.h"
 #include "game/traffic/roads/RoadGraph.h"
+#include "game/traffic/roads/RoadTiles.h"
 #include "game/city/CityArrays.h"
 #include "game/traffic/RoadGraphFixture.h"
 
@@ -63,6 +64,12 @@ void ExpectEdge(const RoadGraph& graph, const RoadGraphVertex& v, int d, bool ex
   EXPECT_EQ(r.x, w->x) << Name(v, d);
   EXPECT_EQ(r.y, w->y) << Name(v, d);
   EXPECT_TRUE(r.straightOverWater) << Name(v, d);
+  // An auto following the edge stays on the road, or on the water under a bridge.
+  for (const auto& [x, y] : r.tiles) {
+    const CityArrays& city = *graph.City();
+    EXPECT_TRUE(CityWaterField(city, x, y) != 0 || IsRoadByte(CityTileId(city, x, y) & 0xFF))
+        << Name(v, d) << " passes (" << x << ", " << y << "), id " << CityTileId(city, x, y);
+  }
   int time = P3RoadTileTime(CityTileId(*graph.City(), v.x, v.y)) + r.outwardTime;
   EXPECT_EQ(edge.Time, std::min(time, 32000)) << Name(v, d);
   bool deadEnd = DeadEndDirections(v) & DirectionBit(d);

@@ -84,6 +84,8 @@ const char* EmergencyVehicle::CheckRecord(const AutoRecord& record) const {
   if (!ZeroFrom(record, kUnwrittenWord, kPath)) return "bytes 402-405";
   if (const char* field = CheckPath(record)) return field;
   if (!Within(Get32(record, kSpeedState), kStateCruise, LastState())) return "speed state";
+  // Only the police car pursues: an ambulance or a fire truck has no drive for it.
+  if (Get32(record, kSpeedState) == kStateUrgent && model != kModelPoliceCar) return "speed state";
   const bool placed = (static_cast<uint32_t>(Get32(record, kFlags)) & AUTO_PLACED) != 0;
   const StationList* list = StationListOfModel(model);
   const int32_t stations = list ? static_cast<int32_t>(list->stationList.size()) : 0;

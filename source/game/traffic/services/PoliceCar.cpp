@@ -209,11 +209,9 @@ bool PoliceCar::StoppedAtSuspect(GridLoc tile) {
     UpdateMode(-1);
   }
   if (!(flags & kAutoStopped)) return false;
-  // A crew that cannot get out gives the car back to its station all the same.
-  if (!CrewOut()) {
-    TRAFFIC_CHECK(false, "police crew could not get out at the suspect", "P3police");
-    GoHome();
-  }
+  // Nobody free to send, or no free spot around the car for the crew: the suspect cannot be
+  // taken over from here, and the car gives the pursuit up as it gives up a scene.
+  if (!CrewOut()) EndJobAtTheKerb();
   return true;
 }
 
@@ -234,11 +232,14 @@ void PoliceCar::ToScene() {
   flags &= ~kAutoArrived;
   GridLoc tile = goal.gridLoc;
   suspect = FindSuspect(tile);
-  if (!suspect || !CrewOut()) {
-    UnlinkIcon();
-    HideLightBar();
-    speedState = kStateCruise;
-  }
+  if (!suspect || !CrewOut()) EndJobAtTheKerb();
+}
+
+void PoliceCar::EndJobAtTheKerb() {
+  UnlinkIcon();
+  HideLightBar();
+  exitTime = 0;
+  speedState = kStateCruise;
 }
 
 void PoliceCar::AtScene() {

@@ -40,14 +40,17 @@ private:
   // suspect on foot off the road); false when no road leads near it.
   bool HeadForSuspectAt(GridLoc tile);
   // Stops the car beside a suspect that stands, a car at the kerb or a person on foot, once
-  // it has come up to it, and lets its crew out there: true when the crew got out (or the
-  // car went home because nobody could).
+  // it has come up to it, and lets its crew out there: true when it stopped, its crew out,
+  // or its job ended at the kerb because nobody could get out.
   bool StoppedAtSuspect(GridLoc tile);
   void ToScene();
   void AtScene();
   void Follow();
   // Crew out to take over the suspect: state 5; false when nobody could get out.
   bool CrewOut();
+  // A job with no suspect to take over, or no crew that could get out: the kerb stop after a
+  // job (state 1), which ends in leaving the road once the way is clear.
+  void EndJobAtTheKerb();
   void GoHome();
   // Within sight of the pursued tile: as near as a suspect there would be seen from.
   bool NearIconTile() const;

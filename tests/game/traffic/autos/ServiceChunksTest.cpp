@@ -90,6 +90,7 @@ protected:
 };
 
 constexpr int kAmbulanceSlot = 60;
+constexpr int kFireTruckSlot = 55;
 constexpr int kPoliceSlot = 50;
 
 }  // namespace
@@ -173,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ServiceDamage{"SpeedState0", kAmbulanceSlot, 664, 0, true},
                     ServiceDamage{"AmbulanceState6", kAmbulanceSlot, 664, 6, true},
                     ServiceDamage{"PoliceState7", kPoliceSlot, 664, 7, true},
+                    ServiceDamage{"AmbulanceInPursuit", kAmbulanceSlot, 664, 3, true},
+                    ServiceDamage{"FireTruckInPursuit", kFireTruckSlot, 664, 3, true},
                     ServiceDamage{"DispatchKind5", kAmbulanceSlot, 290, 5, true},
                     ServiceDamage{"IconTimeNegative", kPoliceSlot, 294, -1, true},
                     ServiceDamage{"PathIndexPastLength", kAmbulanceSlot, 662, 9, false},

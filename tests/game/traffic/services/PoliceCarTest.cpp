@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -220,6 +221,27 @@ TEST_P(PoliceJobOnFoot, APursuitOfASuspectOnFootStopsAtTheKerbNearestItAndLetsIt
   EXPECT_EQ(people.offers.back().type, 14);
   EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.x, people.suspectOnFoot->position.x)), kNear);
   EXPECT_LT(std::abs(WrappedWay(police.dyObj.position.z, people.suspectOnFoot->position.z)), kNear);
+}
+
+// A crew that cannot get out beside a suspect on foot (nobody free to send, no free spot
+// around the car) cannot take the suspect over: the car gives the pursuit up, with no check,
+// stands at the kerb as after a job and then leaves the road, back to its station.
+TEST_P(PoliceJobOnFoot, APursuitWhoseCrewCannotGetOutGivesUpAndLeavesTheRoad) {
+  StartWithStations();
+  people.suspectOnFoot = &Thing(kDyobjPerson, CellCentre(GetParam().x, GetParam().y));
+  people.acceptFrom = SIZE_MAX;
+  ASSERT_EQ(P3PoliceDispatch(3, 3, 40, 47), 1);
+  PoliceCar& police = FirstPoliceCar();
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return police.speedState != kStateUrgent || !police.IsPlaced(); }));
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+  EXPECT_FALSE(people.offers.empty()) << "the crew was asked to get out";
+  EXPECT_EQ(police.speedState, kStateCruise);
+  EXPECT_TRUE(police.IsPlaced()) << "it stands at the kerb first";
+  EXPECT_FALSE(police.IconLinked());
+  ASSERT_TRUE(RunUntil(police, 3000, [&] { return !police.IsPlaced(); }));
+  EXPECT_EQ(police.speedState, kStateHome);
+  EXPECT_EQ(gPoliceList->stationList[0].quanVehiclesDispatched, 0);
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PoliceJobOnFoot,
