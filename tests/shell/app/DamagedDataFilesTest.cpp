@@ -32,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kMainMenuNewCareer = 0;
+constexpr int32_t kPlayMenuSaveGameAs = 5;
 constexpr int32_t kPlayMenuLeaveCity = 6;
 
 // How a file of the data set is damaged; a deleted file is the worst damage of all.
@@ -305,6 +306,34 @@ TEST_F(DataSetRoad, ReadsTheFilesOfTheDamageCases) {
   EXPECT_EQ(unlisted, std::vector<std::string>{}) << "read, but not in tests/shell/DataSetRoadFiles.txt";
   EXPECT_EQ(unread, std::vector<std::string>{}) << "in tests/shell/DataSetRoadFiles.txt, but not read";
 }
+
+// The save dialog's picture missing or damaged: the dialog would be an unseen window holding
+// every key. It closes as if cancelled, its picture is named, and the flight goes on.
+class DialogWithoutItsPictureTest : public DataSetRoad, public testing::WithParamInterface<Harm> {};
+
+TEST_P(DialogWithoutItsPictureTest, ClosesAtOnceAndTheMessageNamesThePicture) {
+  const std::string picture = "bmp/filedlg.bmp";
+  const fs::path data = files.folder.System("data");
+  LinkDataSet(HALVORINE_DATA_SET, data, [&](const fs::path& relative) { return relative == picture; });
+  fs::copy_file(fs::path(HALVORINE_DATA_SET) / picture, data / picture);
+  HarmFile(data / picture, GetParam());
+  Prepare(false);
+  app->EnterMode(kModeMainMenu);
+  app->DoMainMenuChoice(kMenuCancelled);
+  Steps(20);
+  ASSERT_EQ(app->CurrentMode(), kModeFlight);
+  app->OpenPlayMenu();
+  app->DoGameSettingsChoice(kPlayMenuSaveGameAs);
+  EXPECT_FALSE(app->ranOut) << "the dialog was left open";
+  EXPECT_EQ(app->OpenDialog(), nullptr);
+  Steps(3);
+  ASSERT_EQ(gameMessages.size(), 1u);
+  EXPECT_EQ(gameMessages.front().rfind("The data file \"" + picture + "\" ", 0), 0u) << gameMessages.front();
+  EXPECT_EQ(app->CurrentMode(), kModeFlight);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveDialog, DialogWithoutItsPictureTest, testing::Values(Harm::kDeleted, Harm::kZeroed),
+                         [](const testing::TestParamInfo<Harm>& info) { return std::string(HarmName(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(Top, DamagedDataFileTest, testing::ValuesIn(DamageCases("")), DamageCaseName);
 INSTANTIATE_TEST_SUITE_P(Bitmaps0, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 0, 4)), DamageCaseName);
