@@ -108,10 +108,13 @@ void StoreValue(const TweakSection& section, int32_t i, const std::string& text,
 }
 
 // A tuning file that is there but lacks a section the game tunes, or a value of one, is
-// named as damaged; the game goes on with what it read.
+// named as damaged, and one that is missing as missing; the game goes on with what it read.
 void ReportDamagedTuning(const std::string& fileName, const std::string& what) {
   const std::string path = TuningPath(fileName.c_str());
-  if (platform::RegularFileExists(path)) ReportDamagedDataFile(path, what);
+  if (platform::RegularFileExists(path))
+    ReportDamagedDataFile(path, what);
+  else
+    ReportUnreadableDataFile(path);
 }
 
 void ReadSectionFrom(const platform::ProfileFile& file, const std::string& fileName, const std::string& sectionName,

@@ -97,8 +97,8 @@ uint32_t ReadWaveData(RiffFile& file, uint32_t count, uint8_t* destination, Riff
 
 uint32_t ReportWaveFault(const std::string& fileName, uint32_t result) {
   switch (result) {
-    case kWaveOk:
-    case kWaveCannotOpen: break;
+    case kWaveOk: break;
+    case kWaveCannotOpen: ReportUnreadableDataFile(fileName); break;
     case kWaveNotWave: ReportDamagedDataFile(fileName, "it is not a WAVE file"); break;
     case kWaveBadFormat: ReportDamagedDataFile(fileName, "its format chunk is wrong"); break;
     case kWaveTruncated: ReportDamagedDataFile(fileName, "its samples are cut short"); break;

@@ -1,6 +1,7 @@
 #include "Drovane/files/DataSetFault.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -50,6 +51,21 @@ std::string DamagedText(const std::string& file, const std::string& reason) {
   return "The data file \"" + DataFileName(file) + "\" is damaged: " + reason;
 }
 
+std::string MissingText(const std::string& file) { return "The data file \"" + DataFileName(file) + "\" " + kMissing; }
+
+// The message of a file the game goes on without, kept and logged the first time only. The
+// game's names ignore letter case, and a missing file keeps the case it was asked by.
+void NameOnce(const std::string& file, const std::string& text) {
+  std::string key = DataFileName(file);
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+  {
+    std::lock_guard<std::mutex> lock(gDamagedLock);
+    if (!gNamedFiles.insert(key).second) return;
+    gWaitingMessages.push_back(text);
+  }
+  DebugPrintf("%s\n", text.c_str());
+}
+
 }  // namespace
 
 bool IsDataSetFile(const std::string& path) {
@@ -74,7 +90,7 @@ void ReportDataSetFault(const std::string& file, const std::string& reason) {
 }
 
 void ReportMissingDataFile(const std::string& file) {
-  if (Keep(file, "")) DebugPrintf("The data file \"%s\" %s\n", DataFileName(file).c_str(), kMissing);
+  if (Keep(file, "")) DebugPrintf("%s\n", MissingText(file).c_str());
 }
 
 bool HasDataSetFault() { return gHasFault; }
@@ -88,18 +104,16 @@ void ClearDataSetFault() {
 
 std::string DataSetFaultText() {
   if (!gHasFault) return {};
-  if (gFault.reason.empty()) return "The data file \"" + DataFileName(gFault.file) + "\" " + kMissing;
+  if (gFault.reason.empty()) return MissingText(gFault.file);
   return DamagedText(gFault.file, gFault.reason);
 }
 
 void ReportDamagedDataFile(const std::string& file, const std::string& reason) {
-  const std::string text = DamagedText(file, reason);
-  {
-    std::lock_guard<std::mutex> lock(gDamagedLock);
-    if (!gNamedFiles.insert(DataFileName(file)).second) return;
-    gWaitingMessages.push_back(text);
-  }
-  DebugPrintf("%s\n", text.c_str());
+  NameOnce(file, DamagedText(file, reason));
+}
+
+void ReportUnreadableDataFile(const std::string& path) {
+  if (IsDataSetFile(path)) NameOnce(path, MissingText(path));
 }
 
 bool TakeDamagedDataFileMessage(std::string& text) {

@@ -7,7 +7,8 @@
 //   one message whose OK leads back to the main menu. Only the first such file is kept; the
 //   start runs on one thread, and the game reads the fault after it ended.
 // - a file the game goes on without (a picture left blank, a sound kept silent, a string
-//   shown by its id): the first time it fails to read, one message names it.
+//   shown by its id): the first time it fails to read, or is found missing, one message
+//   names it.
 // A file is named by its path inside the data set ("cities/pengland.mv2"), with "/".
 struct DataSetFault {
   std::string file;
@@ -28,6 +29,10 @@ std::string DataSetFaultText();
 // A damaged file the game goes on without: logged, and kept for the player's message, the
 // first time only. Any thread may report one (the sounds are read on the timer's).
 void ReportDamagedDataFile(const std::string& file, const std::string& reason);
+// A file of the data set the game goes on without that is missing or cannot be read: named
+// as a damaged one is, once. A path outside the data roots is not the data set's (a file of
+// the player's, a file some test made) and is not named.
+void ReportUnreadableDataFile(const std::string& path);
 // The oldest message of a damaged file not handed out yet; false when none waits.
 bool TakeDamagedDataFileMessage(std::string& text);
 // Forgets which files were named and drops the messages not handed out (a test's new game).

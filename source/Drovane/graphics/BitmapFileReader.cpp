@@ -54,7 +54,11 @@ bool ReadBitmapLayout(const uint8_t* data, size_t size, BitmapLayout& layout, st
 }
 
 bool ReadBitmapFile(const char* fileName, std::string& bytes, BitmapLayout& layout) {
-  if (!fileName || !platform::ReadWholeFile(fileName, bytes, kMaxBitmapFileSize)) return false;
+  if (!fileName) return false;
+  if (!platform::ReadWholeFile(fileName, bytes, kMaxBitmapFileSize)) {
+    ReportUnreadableDataFile(fileName);
+    return false;
+  }
   std::string badField;
   if (ReadBitmapLayout(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), layout, badField)) return true;
   ReportDamagedDataFile(fileName, "its " + badField + " is wrong");

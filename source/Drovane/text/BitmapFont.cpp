@@ -45,6 +45,8 @@ void BitmapFont::Unload() { DestroyGlyphBuffer(); }
 
 CBackBuffer* BitmapFont::CreateGlyphBuffer() {
   if (mpGlyphBuffer) return mpGlyphBuffer.get();
+  // A description that names no picture (missing or damaged) has no glyphs to read.
+  if (mImageFileName.empty()) return nullptr;
   std::string directory;
   GetDirectoryPart(mDescriptionFileName, directory);
   const std::string imagePath = directory + mImageFileName;
@@ -82,9 +84,13 @@ CBackBuffer* BitmapFont::ReadDescription() {
 }
 
 // A description that is there but gives no characters, or characters outside its picture,
-// is named as damaged; the text is then drawn with what is left.
+// is named as damaged, and one that is missing as missing; the text is then drawn with what
+// is left.
 void BitmapFont::CheckDescription() const {
-  if (!platform::RegularFileExists(mDescriptionFileName)) return;
+  if (!platform::RegularFileExists(mDescriptionFileName)) {
+    ReportUnreadableDataFile(mDescriptionFileName);
+    return;
+  }
   if (mCellRects.empty() || mImageFileName.empty()) {
     ReportDamagedDataFile(mDescriptionFileName, "it describes no characters");
     return;

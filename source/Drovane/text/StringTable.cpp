@@ -61,7 +61,10 @@ bool StringTable::Load(const std::string& path) {
   Clear();
   RecordFile file(path.c_str());
   if (!file.OpenForRead()) {
-    if (file.Exists()) ReportDamagedDataFile(path, "its header is not a record file's");
+    if (file.Exists())
+      ReportDamagedDataFile(path, "its header is not a record file's");
+    else
+      ReportUnreadableDataFile(path);
     return false;
   }
   if (file.GetCreator() != kCreator || file.GetFileType() != kFileType) {

@@ -91,7 +91,11 @@ int32_t SmackerPlayer::FinishOrMoveOn() {
 
 void SmackerPlayer::OpenVideoFile(uint32_t openFlags) {
   mpSmack = VideoFile::Open(mFileName, openFlags);
-  if (!mpSmack && RegularFileExists(mFileName)) ReportDamagedDataFile(mFileName, "it is not a video the game can play");
+  if (mpSmack) return;
+  if (RegularFileExists(mFileName))
+    ReportDamagedDataFile(mFileName, "it is not a video the game can play");
+  else
+    ReportUnreadableDataFile(mFileName);
 }
 
 int32_t SmackerPlayer::FailDecode() {

@@ -62,18 +62,24 @@ bool ReadCity(const std::string& path, CityArrays& city) {
   if (fallback.empty()) return false;
   const std::string refusedReason = reason;
   if (CityFileRead(fallback, city, &reason)) {
-    // A city of the data set (a career city) is named as any damaged file of the data set
-    // is; the player's own city is told as the game tells it, by the flight's notice.
-    if (IsDataSetFile(path) && platform::RegularFileExists(path)) {
-      ReportDamagedDataFile(path, refusedReason);
+    // A city of the data set (a career city) is named as any damaged or missing file of the
+    // data set is; the player's own city is told as the game tells it, by the flight's notice.
+    if (IsDataSetFile(path)) {
+      if (platform::RegularFileExists(path))
+        ReportDamagedDataFile(path, refusedReason);
+      else
+        ReportUnreadableDataFile(path);
       gFallenCityNamed = true;
     }
     return true;
   }
   DebugPrintf("CityStart: cannot read %s: %s\n", fallback.c_str(), reason.c_str());
-  // The default city is the data set's own: a damaged one is named as any damaged file of
-  // the data set is. (Without one at all, the city cannot start: box 2011.)
-  if (platform::RegularFileExists(fallback)) ReportDataSetFault(fallback, reason);
+  // The default city is the data set's own: a damaged or missing one is named as any such
+  // file the world's start cannot do without.
+  if (platform::RegularFileExists(fallback))
+    ReportDataSetFault(fallback, reason);
+  else
+    ReportMissingDataFile(fallback);
   return false;
 }
 

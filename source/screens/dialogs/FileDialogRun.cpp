@@ -26,6 +26,9 @@ uint32_t RunFileDialog(ScreenHost& host, FileDialogWindow::Kind kind, std::strin
     auto* dialog = new FileDialogWindow(&parent, kind, title, filterList, StartFolder(host, path, initialDirectory),
                                         name, &answer);
     dialog->Initialize();
+    // Without its picture (missing or damaged, and named so) the dialog would be an unseen
+    // window holding every key: it closes at once, as if cancelled.
+    if (!dialog->HasPicture()) dialog->Cancel();
     return dialog;
   };
   run.answered = [&] { return answer.answered; };

@@ -189,6 +189,8 @@ void FileDialogWindow::LoadPicture() {
   mpPicture = std::make_unique<CBackBuffer>(path.c_str());
 }
 
+bool FileDialogWindow::HasPicture() const { return mpPicture && mpPicture->mWidth > 0 && mpPicture->mHeight > 0; }
+
 // The folder line is drawn into the dialog's picture: the picture's own pixels go back under
 // it before a new folder is written, or the two would print over each other.
 void FileDialogWindow::RestoreFolderBackdrop() { RestoreBackdrop(kFolderArea); }

@@ -54,6 +54,8 @@ public:
 
   // Answers a cancel and closes.
   void Cancel();
+  // Whether the dialog's picture was read: without it the dialog would be drawn as nothing.
+  bool HasPicture() const;
 
   const std::string& Folder() const { return mFolder; }
   // The title line as shown: the title, or why a name was refused.

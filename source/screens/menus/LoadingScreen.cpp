@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/graphics/MatchSurfaceColor.h"
 #include "Drovane/video/SmackerBuffer.h"
@@ -36,7 +37,11 @@ int32_t BegunStageCount(uint32_t stageMask) {
 }
 
 LoadingScreen::LoadingScreen(const std::string& hourglassPath) : mFont("arial", 14, 0, kFontBold, 1) {
-  if (hourglassPath.empty() || !platform::RegularFileExists(hourglassPath)) return;
+  if (hourglassPath.empty()) return;
+  if (!platform::RegularFileExists(hourglassPath)) {
+    ReportUnreadableDataFile(hourglassPath);
+    return;
+  }
   auto hourglass = std::make_unique<SmackerBuffer>();
   hourglass->DeferSurfaceCreation();
   if (hourglass->Open(hourglassPath.c_str(), kVideoOpenFlags, kVideoExtraValue) == 0) return;

@@ -1,6 +1,7 @@
 // The career's road: the career selection's answer, the chosen city's clip, the jumps from
 // city to city, the graduation notice and its timer.
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/text/LanguageStrings.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/video/SmackerBuffer.h"
@@ -64,9 +65,12 @@ bool CGameApp::PlayCareerCityVideo(int32_t city) {
   StopCareerVideo();
   std::string path;
   if (!IsCareerRow(city) || !Display().mpScreenBuffer ||
-      !gDataPaths.GetPathString(kDataVideo, 0, MakeCareerFileName(kCareerLongVideo, CareerCityAt(city).name), path) ||
-      !platform::RegularFileExists(path))
+      !gDataPaths.GetPathString(kDataVideo, 0, MakeCareerFileName(kCareerLongVideo, CareerCityAt(city).name), path))
     return false;
+  if (!platform::RegularFileExists(path)) {
+    ReportUnreadableDataFile(path);
+    return false;
+  }
   auto video = std::make_unique<SmackerBuffer>();
   platform::Rect rect;
   if (!video->Open(path.c_str(), kVideoOpenFlags, kVideoExtraValue) ||

@@ -1,5 +1,6 @@
 // The main menu's moving sky: a looping clip drawn over the whole screen under the menu.
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/video/SmackerBuffer.h"
 #include "platform/files/FileHandle.h"
@@ -19,7 +20,11 @@ constexpr int32_t kVideoExtraValue = -1;
 bool CGameApp::PlayMenuSkyVideo() {
   SetVideoSound();
   std::string path;
-  if (!gDataPaths.GetPathString(kDataVideo, 0, kMenuSkyFile, path) || !platform::RegularFileExists(path)) return false;
+  if (!gDataPaths.GetPathString(kDataVideo, 0, kMenuSkyFile, path)) return false;
+  if (!platform::RegularFileExists(path)) {
+    ReportUnreadableDataFile(path);
+    return false;
+  }
   auto video = std::make_unique<SmackerBuffer>();
   if (!video->Open(path.c_str(), kVideoOpenFlags, kVideoExtraValue)) return false;
   video->mLoop = 1;

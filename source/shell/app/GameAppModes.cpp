@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Drovane/files/DataPaths.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/debug/DebugLog.h"
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/graphics/ScreenBuffer.h"
@@ -127,6 +128,8 @@ void CGameApp::StartIntro() {
     Modes().mpIntroVideo = std::make_unique<SmackerPlayer>(path.c_str(), kIntroWidth, kIntroHeight);
     Modes().mpIntroVideo->SetWindow(Display().mpMainWindow);
     Modes().mpIntroVideo->Open(nullptr, kVideoOpenFlags, kVideoExtraValue);
+  } else {
+    ReportUnreadableDataFile(path);
   }
   LeaveMode(kModeIntroStart);
   EnterMode(kModeIntro);

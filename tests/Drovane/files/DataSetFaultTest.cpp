@@ -64,4 +64,20 @@ TEST_F(DataSetFaultTest, EachDamagedFileIsToldOnceInTheOrderMet) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A missing file of the data set is named as a damaged one is, once whatever the letter case
+// it was asked by; a missing file outside the data roots is no file of the data set.
+TEST_F(DataSetFaultTest, AMissingFileOfTheDataSetIsNamedOnce) {
+  ReportUnreadableDataFile(files.folder.Game("b\\sound\\xWhoa.WAV"));
+  ReportUnreadableDataFile(files.folder.System("b/sound/xwhoa.wav"));
+  ReportUnreadableDataFile(files.folder.Game("a\\fonts\\moneygge.bmp"));
+  ReportDamagedDataFile(files.folder.Game("a\\fonts\\moneygge.bmp"), "its width is wrong");
+  ReportUnreadableDataFile(files.folder.System("saves/pengland.hvu"));
+  ReportUnreadableDataFile("");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "The data file \"sound/xWhoa.WAV\" is missing or cannot be read.",
+                            "The data file \"fonts/moneygge.bmp\" is missing or cannot be read.",
+                        }));
+  EXPECT_FALSE(HasDataSetFault());
+}
+
 }  // namespace

@@ -18,10 +18,12 @@
 #include "shell/commands/CommandTable.h"
 #include "platform/files/FileFaults.h"
 #include "platform/input/VirtualKeys.h"
+#include "screens/hangar/CareerWindow.h"
 #include "screens/menus/MenuWindow.h"
 #include "screens/dialogs/MessageBoxButtons.h"
 #include "shell/app/GameAppModes.h"
 #include "shell/modes/MessageBoxIds.h"
+#include "sound/Radio.h"
 #include "PreparedGameFixture.h"
 #include "support/LinkedDataSet.h"
 
@@ -29,14 +31,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How a file of the data set is damaged.
-enum class Harm { kCutShort, kZeroed, kHeaderFlipped };
+constexpr int32_t kMainMenuNewCareer = 0;
+constexpr int32_t kPlayMenuSaveGameAs = 5;
+constexpr int32_t kPlayMenuLeaveCity = 6;
+
+// How a file of the data set is damaged; a deleted file is the worst damage of all.
+enum class Harm { kCutShort, kZeroed, kHeaderFlipped, kDeleted };
 
 const char* HarmName(Harm harm) {
   switch (harm) {
     case Harm::kCutShort: return "CutShort";
     case Harm::kZeroed: return "Zeroed";
     case Harm::kHeaderFlipped: return "HeaderFlipped";
+    case Harm::kDeleted: return "Deleted";
   }
   return "";
 }
@@ -57,6 +64,10 @@ size_t HeaderByte(const fs::path& file) {
 }
 
 void HarmFile(const fs::path& path, Harm harm) {
+  if (harm == Harm::kDeleted) {
+    fs::remove(path);
+    return;
+  }
   std::ifstream in(path, std::ios::binary);
   std::string bytes(std::istreambuf_iterator<char>(in), {});
   in.close();
@@ -68,9 +79,15 @@ void HarmFile(const fs::path& path, Harm harm) {
       if (at < bytes.size()) bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
       break;
     }
+    case Harm::kDeleted: break;
   }
   fs::remove(path);
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
 }
 
 // The files the road below reads, as the list beside this test names them.
@@ -97,7 +114,7 @@ std::vector<DamageCase> DamageCases(const std::string& folder, int part = 0, int
     const size_t slash = file.find('/');
     const std::string top = slash == std::string::npos ? "" : file.substr(0, slash);
     if (top != folder || index++ % parts != part) continue;
-    for (Harm harm : {Harm::kCutShort, Harm::kZeroed, Harm::kHeaderFlipped}) cases.push_back({file, harm});
+    for (Harm harm : {Harm::kCutShort, Harm::kZeroed, Harm::kHeaderFlipped, Harm::kDeleted}) cases.push_back({file, harm});
   }
   return cases;
 }
@@ -127,9 +144,11 @@ int ChildProcesses() {
   return children;
 }
 
-// The road a new player takes: the start and the intro, the main menu, a flight over the
-// default city, the hangar and its catalog. Every message box on the way is answered OK,
-// and the messages that name a damaged data file are kept, the game's and the system's.
+// The road a new player takes: the start and the intro, the main menu, a new career (the
+// choice of a city, its clip, a flight there, left without saving), then a flight over the
+// default city, the hangar and its catalog. Every message box on the way is answered OK
+// (the save question No), and the messages that name a damaged data file are kept, the
+// game's and the system's.
 class DataSetRoad : public PreparedGameFixture {
 protected:
   void SetUp() override {
@@ -137,6 +156,7 @@ protected:
     ForgetDamagedDataFiles();
   }
   void TearDown() override {
+    gRadio.mEnabled = 1;
     platform::SetFileReadWatcher({});
     PreparedGameFixture::TearDown();
     ForgetDamagedDataFiles();
@@ -146,6 +166,9 @@ protected:
   // of each screen's look is read on the way.
   void Travel() {
     Prepare(false);
+    // The radio plays what its stations' folders hold, a song at random: a song deleted is
+    // one it never offers, and which one a flight reads is left to chance. It stays off.
+    gRadio.mEnabled = 0;
     platform::SetMessageBoxHandler([this](const std::string& text, const std::string&, uint32_t) {
       if (text.rfind("The data file", 0) == 0) systemMessages.push_back(text);
       return int{platform::IDOK};
@@ -155,6 +178,7 @@ protected:
     if (app->CurrentMode() == kModeIntro) app->OnKeyDown(platform::VK_ESCAPE, 0);
     Steps(5);
     if (!Reached(kModeMainMenu)) return;
+    if (!StartACareerAndLeave()) return;
     app->DoMainMenuChoice(kMenuCancelled);
     Steps(20);
     if (!Reached(kModeFlight)) return;
@@ -167,6 +191,23 @@ protected:
     app->EnterMode(kModeCatalog);
     Steps(3);
     Reached(kModeCatalog);
+  }
+
+  // New Career Game, OK on the city first offered, Esc in its clip, and Leave City from the
+  // flight there, back to the main menu.
+  bool StartACareerAndLeave() {
+    app->DoMainMenuChoice(kMainMenuNewCareer);
+    Steps(3);
+    if (!Reached(kModeCareer)) return false;
+    app->OnWindowCommand(RootChild(kCareerWindowId), kCareerWindowId, kMenuChosen, 0);
+    Steps(3);
+    if (app->CurrentMode() == kModeCareer) app->OnKeyDown(platform::VK_ESCAPE, 0);
+    Steps(20);
+    if (!Reached(kModeFlight)) return false;
+    app->OpenPlayMenu();
+    app->DoGameSettingsChoice(kPlayMenuLeaveCity);
+    Steps(3);
+    return Reached(kModeMainMenu);
   }
 
   // Notes the mode the road came to, and opens the system report there.
@@ -189,7 +230,7 @@ protected:
     for (int answered = 0; answered < 10 && !Boxes().empty(); ++answered) {
       const int32_t id = Boxes().back();
       if (id == kFileErrorBox) gameMessages.push_back(Box(id)->mText);
-      Press(id, kBoxOk);
+      Press(id, id == kSavePromptBox ? kBoxNo : kBoxOk);
       Frame();
     }
   }
@@ -203,7 +244,8 @@ class DamagedDataFileTest : public DataSetRoad, public testing::WithParamInterfa
 
 // Whatever the damage, the game neither stops nor hangs nor leaves a process behind; every
 // message it shows names the damaged file, once, and the road goes on to the main menu at
-// least. A file with every byte zeroed is damaged for every reader: it is named.
+// least. A file with every byte zeroed is damaged for every reader, and a deleted one is
+// missing for every reader: each is named.
 TEST_P(DamagedDataFileTest, IsNamedOnceAndTheGameGoesOn) {
   const DamageCase& damage = GetParam();
   const fs::path data = files.folder.System("data");
@@ -211,15 +253,22 @@ TEST_P(DamagedDataFileTest, IsNamedOnceAndTheGameGoesOn) {
   fs::copy_file(fs::path(HALVORINE_DATA_SET) / damage.file, data / damage.file);
   HarmFile(data / damage.file, damage.harm);
   Travel();
-  const std::string named = "The data file \"" + damage.file + "\" ";
+  // The game's names ignore letter case: a missing file is named as the game asked for it.
+  const std::string named = Lowered("The data file \"" + damage.file + "\" ");
   std::vector<std::string> messages = gameMessages;
   messages.insert(messages.end(), systemMessages.begin(), systemMessages.end());
   for (const std::string& text : messages) {
-    EXPECT_EQ(text.rfind(named, 0), 0u) << text;
+    EXPECT_EQ(Lowered(text).rfind(named, 0), 0u) << text;
   }
   EXPECT_LE(messages.size(), 1u);
   if (damage.harm == Harm::kZeroed) {
     EXPECT_EQ(messages.size(), 1u) << "a zeroed file is named";
+  }
+  if (damage.harm == Harm::kDeleted) {
+    EXPECT_EQ(messages.size(), 1u) << "a deleted file is named";
+    if (!messages.empty()) {
+      EXPECT_EQ(Lowered(messages.front()), named + "is missing or cannot be read.");
+    }
   }
   ASSERT_FALSE(reached.empty());
   EXPECT_EQ(reached.front(), kModeMainMenu);
@@ -247,7 +296,8 @@ TEST_F(DataSetRoad, ReadsTheFilesOfTheDamageCases) {
   Travel();
   EXPECT_EQ(gameMessages, std::vector<std::string>{});
   EXPECT_EQ(systemMessages, std::vector<std::string>{});
-  EXPECT_EQ(reached, (std::vector<int32_t>{kModeMainMenu, kModeFlight, kModeHangar, kModeCatalog}));
+  EXPECT_EQ(reached, (std::vector<int32_t>{kModeMainMenu, kModeCareer, kModeFlight, kModeMainMenu, kModeFlight,
+                                           kModeHangar, kModeCatalog}));
   const std::vector<std::string> listed = RoadFiles();
   std::lock_guard<std::mutex> guard(lock);
   std::vector<std::string> unlisted, unread;
@@ -257,17 +307,52 @@ TEST_F(DataSetRoad, ReadsTheFilesOfTheDamageCases) {
   EXPECT_EQ(unread, std::vector<std::string>{}) << "in tests/shell/DataSetRoadFiles.txt, but not read";
 }
 
+// The save dialog's picture missing or damaged: the dialog would be an unseen window holding
+// every key. It closes as if cancelled, its picture is named, and the flight goes on.
+class DialogWithoutItsPictureTest : public DataSetRoad, public testing::WithParamInterface<Harm> {};
+
+TEST_P(DialogWithoutItsPictureTest, ClosesAtOnceAndTheMessageNamesThePicture) {
+  const std::string picture = "bmp/filedlg.bmp";
+  const fs::path data = files.folder.System("data");
+  LinkDataSet(HALVORINE_DATA_SET, data, [&](const fs::path& relative) { return relative == picture; });
+  fs::copy_file(fs::path(HALVORINE_DATA_SET) / picture, data / picture);
+  HarmFile(data / picture, GetParam());
+  Prepare(false);
+  app->EnterMode(kModeMainMenu);
+  app->DoMainMenuChoice(kMenuCancelled);
+  Steps(20);
+  ASSERT_EQ(app->CurrentMode(), kModeFlight);
+  app->OpenPlayMenu();
+  app->DoGameSettingsChoice(kPlayMenuSaveGameAs);
+  EXPECT_FALSE(app->ranOut) << "the dialog was left open";
+  EXPECT_EQ(app->OpenDialog(), nullptr);
+  Steps(3);
+  ASSERT_EQ(gameMessages.size(), 1u);
+  EXPECT_EQ(gameMessages.front().rfind("The data file \"" + picture + "\" ", 0), 0u) << gameMessages.front();
+  EXPECT_EQ(app->CurrentMode(), kModeFlight);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveDialog, DialogWithoutItsPictureTest, testing::Values(Harm::kDeleted, Harm::kZeroed),
+                         [](const testing::TestParamInfo<Harm>& info) { return std::string(HarmName(info.param)); });
+
 INSTANTIATE_TEST_SUITE_P(Top, DamagedDataFileTest, testing::ValuesIn(DamageCases("")), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Bitmaps0, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 0, 2)), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Bitmaps1, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 1, 2)), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Sounds0, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 0, 4)), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Sounds1, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 1, 4)), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Sounds2, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 2, 4)), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Sounds3, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 3, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Bitmaps0, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 0, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Bitmaps1, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 1, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Bitmaps2, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 2, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Bitmaps3, DamagedDataFileTest, testing::ValuesIn(DamageCases("bmp", 3, 4)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds0, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 0, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds1, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 1, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds2, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 2, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds3, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 3, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds4, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 4, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds5, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 5, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds6, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 6, 8)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds7, DamagedDataFileTest, testing::ValuesIn(DamageCases("sound", 7, 8)), DamageCaseName);
 INSTANTIATE_TEST_SUITE_P(Geometry, DamagedDataFileTest, testing::ValuesIn(DamageCases("geo")), DamageCaseName);
 INSTANTIATE_TEST_SUITE_P(People, DamagedDataFileTest, testing::ValuesIn(DamageCases("X")), DamageCaseName);
 INSTANTIATE_TEST_SUITE_P(Cities, DamagedDataFileTest, testing::ValuesIn(DamageCases("cities")), DamageCaseName);
-INSTANTIATE_TEST_SUITE_P(Videos, DamagedDataFileTest, testing::ValuesIn(DamageCases("smk")), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Videos0, DamagedDataFileTest, testing::ValuesIn(DamageCases("smk", 0, 2)), DamageCaseName);
+INSTANTIATE_TEST_SUITE_P(Videos1, DamagedDataFileTest, testing::ValuesIn(DamageCases("smk", 1, 2)), DamageCaseName);
 INSTANTIATE_TEST_SUITE_P(Fonts, DamagedDataFileTest, testing::ValuesIn(DamageCases("fonts")), DamageCaseName);
 INSTANTIATE_TEST_SUITE_P(Tuning, DamagedDataFileTest, testing::ValuesIn(DamageCases("tweak")), DamageCaseName);
 

@@ -268,7 +268,9 @@ TEST_F(GameAppFlightTest, ACityThatCannotBeReadIsToldAfterTheFallBack) {
   EXPECT_EQ(BoxText(2010), "File Error: File appears to be corrupt.");
 }
 
-TEST_F(GameAppFlightTest, AWorldThatDoesNotLoadStopsFlightWithBox2011) {
+// A data set without its default city stops the flight as a damaged one does: box 2009
+// names the missing file, and its answer leads back to the main menu.
+TEST_F(GameAppFlightTest, AWorldWithoutItsDefaultCityStopsFlightNamingIt) {
   // The generated data set without a city at all.
   LinkDataSet(HALVORINE_DATA_SET, files.folder.System("data"),
               [](const std::filesystem::path& relative) { return *relative.begin() == "cities"; });
@@ -277,13 +279,13 @@ TEST_F(GameAppFlightTest, AWorldThatDoesNotLoadStopsFlightWithBox2011) {
   new GraphicWindow({0, 0, 10, 10}, 77, app->Windows().mpRootWindow, nullptr, 1);
   EnterFlight();
   EXPECT_EQ(app->Flight().mCockpitScreen.mFlightState, kFlightFailedToStart);
-  EXPECT_EQ(Boxes(), std::vector<int32_t>{2011});
+  EXPECT_EQ(Boxes(), std::vector<int32_t>{2009});
+  EXPECT_EQ(BoxText(2009), "The data file \"cities/pengland.mv2\" is missing or cannot be read.");
   EXPECT_EQ(app->Windows().mpRootWindow->mChildren.size(), 1u);
   Frame();
   EXPECT_EQ(app->gameFrames, 0);
-  // The box's answer ends the game.
-  app->OnWindowCommand(nullptr, 2011, 1, 0);
-  EXPECT_EQ(app->CurrentMode(), kModeQuit);
+  app->OnWindowCommand(nullptr, 2009, 1, 0);
+  EXPECT_EQ(app->CurrentMode(), kModeMainMenu);
 }
 
 TEST_F(GameAppFlightTest, AFrameThatThrowsStopsFlightWithBox2012) {

@@ -10,6 +10,7 @@
 
 #include "Drovane/app/MainWindow.h"
 #include "Drovane/app/ProgramEntry.h"
+#include "Drovane/files/DataSetFault.h"
 #include "Drovane/graphics/ScreenBuffer.h"
 #include "Drovane/input/KeyboardState.h"
 #include "Drovane/toolkit/ContainerWindow.h"
@@ -88,6 +89,8 @@ protected:
     gKeyboardState.ClearAll();
     gCameraMode = kCameraChase;
     ResetWorldRunningState();
+    // Each game names the missing and damaged files of its own data set.
+    ForgetDamagedDataFiles();
     // The world's start reports what it misses in program-error boxes and carries on.
     platform::SetMessageBoxHandler([](const std::string&, const std::string&, uint32_t) { return int{platform::IDIGNORE}; });
   }
@@ -107,6 +110,7 @@ protected:
     ResetGameState();
     gCameraMode = kCameraChase;
     ResetWorldRunningState();
+    ForgetDamagedDataFiles();
   }
 
   // The application made on a desktop with room for a window, not yet started; a test that
