@@ -23,6 +23,8 @@
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/traffic/offroad/Aircraft.h"
+#include "game/traffic/offroad/PlaneTable.h"
 #include "game/traffic/roads/LevelCrossing.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/LevelWalker.h"
@@ -87,15 +89,41 @@ protected:
   void WaitForTheCrash(const std::function<const dyobj*()>& shown) {
     const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
     const Fixedpoint hangAt = Heli().groundHeight + kWatchHeight;
+    const Vec3 watch = HeliPosition();
     for (const int64_t end = Deadline(kCrashWait); StepsPlayed() < end && !came();) {
       const dyobj* vehicle = shown ? shown() : nullptr;
       if (vehicle != nullptr) FollowClearOfTowers(*vehicle);
-      else if (!shown) KeepTheHeight(hangAt);
+      if (!shown) {
+        KeepTheHeight(hangAt);
+        MeetTheAirliner(watch);
+      }
       Step();
     }
     ReleaseAll();
     ASSERT_TRUE(came()) << "the crash came";
     ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
+  }
+  // The airliner flies straight over the city, and comes down only once it passes near the
+  // player: seen coming, the player flies over to the point of its way nearest the watch,
+  // and back to the watch once it has gone.
+  void MeetTheAirliner(const Vec3& watch) {
+    constexpr Fixedpoint kNear = 16 * kFixedOne;
+    const Aircraft* airliner = nullptr;
+    for (const Aircraft* plane : gPlaneTable) {
+      if (plane != nullptr && plane->model == kAirlinerModel && plane->placed && !plane->crashing) airliner = plane;
+    }
+    Vec3 aim = watch;
+    if (airliner != nullptr) {
+      const Vec3& at = airliner->dyObj.position;
+      const double dx = Units(airliner->direction.x), dz = Units(airliner->direction.z);
+      const double level = std::hypot(dx, dz);
+      const double ahead = (Units(WrappedWay(at.x, watch.x)) * dx + Units(WrappedWay(at.z, watch.z)) * dz) / level;
+      if (level > 0 && ahead > 0) {
+        aim.x = at.x + static_cast<Fixedpoint>(ahead * dx / level * kUnit);
+        aim.z = at.z + static_cast<Fixedpoint>(ahead * dz / level * kUnit);
+      }
+    }
+    SteerToward(aim.x, aim.z, kNear);
   }
   // A touch of the collective down whenever the helicopter has crept a few units over the
   // height.
