@@ -23,6 +23,9 @@
 #include "game/missions/MissionCrowd.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "game/traffic/offroad/Aircraft.h"
+#include "game/traffic/offroad/PlaneTable.h"
+#include "game/traffic/roads/LevelCrossing.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/LevelWalker.h"
 #include "scenario/LevelWay.h"
@@ -64,7 +67,7 @@ protected:
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     PlayFor(0.4);
     DeclineCheckup();
-    ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
+    ASSERT_TRUE(FlyToHeight(kWatchHeight));
     ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 300)) << HeliSummary();
   }
   // A crash the city started: from where the helicopter is, the player flies out over the
@@ -73,24 +76,61 @@ protected:
     id = missionId;
     name = GetMission(id)->name;
     const MissionRec& mission = *GetMission(id);
-    ASSERT_TRUE(FlyToHeight(150 * kFixedOne));
+    ASSERT_TRUE(FlyToHeight(kWatchHeight));
     if (mission.state == kMissionDelayed) {
       ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne, 300)) << HeliSummary();
     }
     ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(shown));
   }
   // Hangs where it is until the vehicle comes down, flying after it while `shown` gives its
-  // object.
+  // object. Watching for a vehicle never shown, the player keeps the height: left alone, the
+  // helicopter creeps upward. One that follows a vehicle lets it creep: over the towers the
+  // chase takes it over, it then flies on rather than stop to climb.
   void WaitForTheCrash(const std::function<const dyobj*()>& shown) {
     const auto came = [&] { return GetMission(id) == nullptr || GetMission(id)->state == kMissionRunning; };
+    const Fixedpoint hangAt = Heli().groundHeight + kWatchHeight;
+    const Vec3 watch = HeliPosition();
     for (const int64_t end = Deadline(kCrashWait); StepsPlayed() < end && !came();) {
       const dyobj* vehicle = shown ? shown() : nullptr;
       if (vehicle != nullptr) FollowClearOfTowers(*vehicle);
+      if (!shown) {
+        KeepTheHeight(hangAt);
+        MeetTheAirliner(watch);
+      }
       Step();
     }
     ReleaseAll();
     ASSERT_TRUE(came()) << "the crash came";
     ASSERT_NE(GetMission(id), nullptr) << "no fire took the crash over";
+  }
+  // The airliner flies straight over the city, and comes down only once it passes near the
+  // player: seen coming, the player flies over to the point of its way nearest the watch,
+  // and back to the watch once it has gone.
+  void MeetTheAirliner(const Vec3& watch) {
+    constexpr Fixedpoint kNear = 16 * kFixedOne;
+    const Aircraft* airliner = nullptr;
+    for (const Aircraft* plane : gPlaneTable) {
+      if (plane != nullptr && plane->model == kAirlinerModel && plane->placed && !plane->crashing) airliner = plane;
+    }
+    Vec3 aim = watch;
+    if (airliner != nullptr) {
+      const Vec3& at = airliner->dyObj.position;
+      const double dx = Units(airliner->direction.x), dz = Units(airliner->direction.z);
+      const double level = std::hypot(dx, dz);
+      const double ahead = (Units(WrappedWay(at.x, watch.x)) * dx + Units(WrappedWay(at.z, watch.z)) * dz) / level;
+      if (level > 0 && ahead > 0) {
+        aim.x = at.x + static_cast<Fixedpoint>(ahead * dx / level * kUnit);
+        aim.z = at.z + static_cast<Fixedpoint>(ahead * dz / level * kUnit);
+      }
+    }
+    SteerToward(aim.x, aim.z, kNear);
+  }
+  // A touch of the collective down whenever the helicopter has crept a few units over the
+  // height.
+  void KeepTheHeight(Fixedpoint height) {
+    constexpr Fixedpoint kCreep = 4 * kFixedOne;
+    Release(kCommandDecreaseAltitude);
+    if (HeliPosition().y > height + kCreep) Hold(kCommandDecreaseAltitude);
   }
   // After the vehicle, never lower than well over the tallest thing on the next tiles of
   // the way: short of that height, the pilot stops and climbs before flying on.
@@ -191,12 +231,35 @@ protected:
       avoid.insert({x, y});
       for (const auto& [dx, dy] : StepsAroundNearestFirst(reach)) {
         const Vec3 middle{TileCentreX(x + dx), at.y, TileCentreZ(y + dy)};
-        if (IsNavigableWater(x + dx, y + dy) || !WayOnFoot(middle, at)) avoid.insert({x + dx, y + dy});
+        if (IsNavigableWater(x + dx, y + dy) || !WayOnFoot(middle, at) || !ShortWalkOverStreets({x + dx, y + dy}, {x, y}))
+          avoid.insert({x + dx, y + dy});
       }
       if (LandNear(x, y, avoid, reach, false)) return true;
       if (Heli().state >= kHeliCrashing) return false;
     }
     return false;
+  }
+  // Whether the walk from the tile to the other over streets and open ground, as the player
+  // walks it, is hardly longer than the straight way: tracks between them send it round by
+  // the streets, far off, even where the ground between lies level.
+  static bool ShortWalkOverStreets(const Tile& from, const Tile& to) {
+    constexpr int32_t kDetour = 2;
+    const int32_t longest = std::abs(to.first - from.first) + std::abs(to.second - from.second) + kDetour;
+    std::set<Tile> seen{from};
+    std::vector<Tile> front{from};
+    for (int32_t steps = 0; steps < longest && !front.empty(); ++steps) {
+      std::vector<Tile> next;
+      for (const Tile& at : front) {
+        for (const Tile& step : {Tile{1, 0}, Tile{-1, 0}, Tile{0, 1}, Tile{0, -1}}) {
+          const Tile tile{at.first + step.first, at.second + step.second};
+          if (tile == to) return true;
+          const bool walked = StreetOrOpenTile(tile.first, tile.second) || IsLevelCrossingTile(tile.first, tile.second);
+          if (walked && seen.insert(tile).second) next.push_back(tile);
+        }
+      }
+      front = std::move(next);
+    }
+    return from == to;
   }
   static int64_t SquaredWay(const Vec3& a, const Vec3& b) {
     const int64_t dx = WrappedWay(a.x, b.x) >> 8, dz = WrappedWay(a.z, b.z) >> 8;
@@ -328,6 +391,10 @@ protected:
     return landed;
   }
   static constexpr double kCrashWait = 300;  // seconds
+  // The height over the ground the player watches from: below the height the flights to the
+  // hurt set out at, so that setting out is a climb; coming down to a height, the helicopter
+  // overshoots it, over and again where the roofs under it differ.
+  static constexpr Fixedpoint kWatchHeight = 150 * kFixedOne;
   int32_t id = -1;
   std::string name;
 };

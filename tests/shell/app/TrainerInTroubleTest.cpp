@@ -227,22 +227,40 @@ TEST_F(TrainerInTrouble, TheCameraStaysOutOfTheTowerAWreckStruck) {
   EXPECT_EQ(gCameraMode, CMODE_PERSON) << "the player walked away from the wreck";
 }
 
-// Boarding turns the camera from the person's view to the chase view: within a second it
-// stands at the chase view's place behind the Trainer, its distance behind and its height
-// over it, looking at it.
+// Boarding turns the camera from the person's view to the chase view. The eye closes on the
+// chase view's place behind the Trainer, its distance behind and its height over it, and
+// never stands in a building on its way: beside the start pad the hangar's roof reaches
+// under that way, and the eye comes on over it only as it rises clear of it. So within a
+// second it stands behind the Trainer on the line of its heading, no farther than the chase
+// distance; within two it stands at the chase view's place.
 TEST_F(TrainerInTrouble, BoardingBringsTheCameraBehindTheTrainerWithinASecond) {
   ASSERT_NO_FATAL_FAILURE(Board());
-  Frames(kStepsPerSecond);
-  const Vec3 eye = CameraEyePose().eye;
-  const Vec3& at = Body().position;
   const CameraViewSettings& chase = CameraSettings(kCameraChase);
-  const double behind = std::hypot(WrappedWay(eye.x, at.x) / 65536.0, WrappedWay(eye.z, at.z) / 65536.0);
-  EXPECT_NEAR(behind, chase.distance / 65536.0, 2.0);
-  EXPECT_NEAR((eye.y - at.y) / 65536.0, chase.height / 65536.0, 2.0);
-  // Behind it: the way from the eye to the Trainer runs along its heading.
-  const double along = (WrappedWay(eye.x, at.x) / 65536.0 * Heli().heading.x / 65536.0 +
-                        WrappedWay(eye.z, at.z) / 65536.0 * Heli().heading.z / 65536.0);
-  EXPECT_NEAR(along, behind, 2.0);
+  const Vec3& at = Body().position;
+  const auto behind = [&] {
+    const Vec3 eye = CameraEyePose().eye;
+    return std::hypot(WrappedWay(eye.x, at.x) / 65536.0, WrappedWay(eye.z, at.z) / 65536.0);
+  };
+  // The way from the eye to the Trainer, along the Trainer's heading.
+  const auto along = [&] {
+    const Vec3 eye = CameraEyePose().eye;
+    return WrappedWay(eye.x, at.x) / 65536.0 * Heli().heading.x / 65536.0 +
+           WrappedWay(eye.z, at.z) / 65536.0 * Heli().heading.z / 65536.0;
+  };
+  for (int32_t step = 0; step < kStepsPerSecond; ++step) {
+    Frame();
+    ASSERT_TRUE(CameraEyeClear(CameraEyePose().eye)) << "step " << step;
+  }
+  EXPECT_NEAR(along(), behind(), 2.0) << "behind it";
+  EXPECT_LE(behind(), chase.distance / 65536.0 + 2.0);
+  EXPECT_GT(behind(), chase.distance / 65536.0 / 2) << "out of the person's view, behind the Trainer";
+  for (int32_t step = 0; step < kStepsPerSecond; ++step) {
+    Frame();
+    ASSERT_TRUE(CameraEyeClear(CameraEyePose().eye)) << "step " << step;
+  }
+  EXPECT_NEAR(behind(), chase.distance / 65536.0, 2.0);
+  EXPECT_NEAR((CameraEyePose().eye.y - at.y) / 65536.0, chase.height / 65536.0, 2.0);
+  EXPECT_NEAR(along(), behind(), 2.0);
 }
 
 }  // namespace
