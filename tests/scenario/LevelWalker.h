@@ -29,13 +29,7 @@ protected:
     constexpr double kSecondsStraight = 45;
     constexpr int32_t kPlans = 3;
     if (WalkUntil(aim, test, intoHeli, kSecondsStraight)) return true;
-    // Turned about by a step in the way, the walk may have ended back aboard: out again.
-    if (!intoHeli && gCameraMode != CMODE_PERSON) {
-      DeclineCheckup();
-      Press(kCommandLeaveHeli);
-      PlayFor(0.3);
-      if (gCameraMode != CMODE_PERSON) return false;
-    }
+    if (!intoHeli && !OnFootAgain()) return false;
     const dyobj& heli = *HeliBody(Heli());
     const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
     const double climb = TheAvatar()->Attr(kAttrClimbLimit);
@@ -43,6 +37,7 @@ protected:
     // strayed from the way: the next corner may lie behind a block from there, so the way is
     // planned afresh from where the player stands.
     for (int32_t plan = 0; plan < kPlans && !test(); ++plan) {
+      if (!intoHeli && !OnFootAgain()) return false;
       const Vec3 from = TheAvatar()->object.position;
       std::vector<Vec3> corners = LevelWay(from, aim(), climb, heli.position, keepOff);
       // No wide way: along an alley between two buildings, close by their walls.
@@ -61,7 +56,17 @@ protected:
       }
       if (onTheWay) break;
     }
+    if (!intoHeli && !test() && !OnFootAgain()) return false;
     return WalkUntil(aim, test, intoHeli);
+  }
+  // Turned about by a step in the way, a walk away from the helicopter may end back aboard:
+  // out again. Whether the player is on foot.
+  bool OnFootAgain() {
+    if (gCameraMode == CMODE_PERSON) return true;
+    DeclineCheckup();
+    Press(kCommandLeaveHeli);
+    PlayFor(0.3);
+    return gCameraMode == CMODE_PERSON;
   }
   // A few seconds' walk backward, out of an alley or away from what held the player up;
   // whether the player is still on foot.

@@ -70,10 +70,29 @@ Point GridPointOf(const GroundGrid& grid, const Vec3& place, double x, double z)
   return best;
 }
 
+// Marks the grid's points inside the square as not enterable.
+void KeepOutOf(const GroundGrid& grid, const Vec3& origin, const KeptOutSquare& square, std::vector<char>& enterable) {
+  const double x = WrappedWay(origin.x, square.middle.x) / kUnitsPerFixed;
+  const double z = WrappedWay(origin.z, square.middle.z) / kUnitsPerFixed;
+  const int32_t firstI = std::max(grid.ColumnOf(x - square.half) - 1, 0);
+  const int32_t lastI = std::min(grid.ColumnOf(x + square.half) + 1, grid.Width() - 1);
+  const int32_t firstJ = std::max(grid.RowOf(z - square.half) - 1, 0);
+  const int32_t lastJ = std::min(grid.RowOf(z + square.half) + 1, grid.Depth() - 1);
+  for (int32_t j = firstJ; j <= lastJ; ++j)
+    for (int32_t i = firstI; i <= lastI; ++i)
+      if (SquareHolds(square, grid.PointAt(i, j))) enterable[grid.Index(i, j)] = 0;
+}
+
 }  // namespace
 
+bool SquareHolds(const KeptOutSquare& square, const Vec3& point) {
+  const double dx = WrappedWay(square.middle.x, point.x) / kUnitsPerFixed;
+  const double dz = WrappedWay(square.middle.z, point.z) / kUnitsPerFixed;
+  return std::max(std::abs(dx), std::abs(dz)) <= square.half;
+}
+
 std::vector<Vec3> LevelWay(const Vec3& from, const Vec3& to, double climb, const Vec3& body, double keepOff,
-                           double clearance, double margin) {
+                           double clearance, double margin, const std::vector<KeptOutSquare>& keptOut) {
   const double toX = WrappedWay(from.x, to.x) / kUnitsPerFixed, toZ = WrappedWay(from.z, to.z) / kUnitsPerFixed;
   const GroundGrid grid(from, std::min(0.0, toX) - margin, std::min(0.0, toZ) - margin, std::max(0.0, toX) + margin,
                         std::max(0.0, toZ) + margin);
@@ -101,6 +120,10 @@ std::vector<Vec3> LevelWay(const Vec3& from, const Vec3& to, double climb, const
         }
       enterable[grid.Index(i, j)] = level || nearAnEnd(i, j);
     }
+  // A square that holds an end already cannot be kept out of: the walk there meets what
+  // stands in it as it comes.
+  for (const KeptOutSquare& square : keptOut)
+    if (!SquareHolds(square, from) && !SquareHolds(square, to)) KeepOutOf(grid, from, square, enterable);
   if (!grid.Inside(start.first, start.second) || !grid.Inside(end.first, end.second)) return {};
   const double bodyX = WrappedWay(from.x, body.x) / kUnitsPerFixed, bodyZ = WrappedWay(from.z, body.z) / kUnitsPerFixed;
   const auto FromBody = [&](int32_t i, int32_t j) {

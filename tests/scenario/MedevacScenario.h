@@ -17,12 +17,15 @@
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
 #include "scenario/LevelWalker.h"
+#include "scenario/LevelWay.h"
 #include "scenario/MissionPlays.h"
 #include "scenario/ScenarioGame.h"
 
 namespace medevac_scenario {
 
 constexpr int32_t kHospitalClass = 12;
+// Units a way on foot keeps from a step over the open street.
+constexpr double kOpenClearance = 4.0;
 
 class MedevacScenario : public virtual MissionPlays, public virtual LevelWalker {
 protected:
@@ -65,16 +68,100 @@ protected:
       NoteOnTheWay(wayOut, TheAvatar()->object.position);
       return hurt.master == &TheAvatar()->object;
     };
-    ASSERT_TRUE(WalkByTheLevelWay([&] { return hurt.object.position; }, pickedUp, false))
+    const auto hurtAt = [&] { return hurt.object.position; };
+    ASSERT_TRUE(WalkRoundWhatStands(hurtAt, pickedUp, false) || WalkByTheLevelWay(hurtAt, pickedUp, false))
         << "picked up; the player at " << OnFootSummary() << ", the hurt in cell ("
         << CellXOfPoint(hurt.object.position.x) << ", " << CellYOfPoint(hurt.object.position.z) << ") at ("
         << Units(hurt.object.position.x) << ", " << Units(hurt.object.position.y) << ", "
         << Units(hurt.object.position.z) << ")";
     const auto heliAt = [&] { return heli->position; };
     const auto aboard = [&] { return hurt.master == heli; };
-    ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkByTheLevelWay(heliAt, aboard, true) ||
+    ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkRoundWhatStands(heliAt, aboard, true) ||
+                WalkByTheLevelWay(heliAt, aboard, true) ||
                 (BackOff() && WalkByTheLevelWay(heliAt, aboard, true)))
         << "put aboard; the player at " << OnFootSummary();
+  }
+  // Over level ground round what stands on it, as a player walks who sees the cars held up
+  // by the helicopter parked in their street, one perhaps before the gap between two
+  // buildings where the hurt lie: the way is planned round the bodies standing near it as
+  // the walker meets them, and walked closely, a short leg at a time. Held up (a car drove
+  // into the way), the player plans afresh from there. Whether the test holds.
+  bool WalkRoundWhatStands(const std::function<Vec3()>& aim, const std::function<bool()>& test, bool intoHeli) {
+    constexpr int32_t kPlans = 3;
+    constexpr double kCornerReach = 3.0;
+    constexpr double kMargin = 64.0;
+    const dyobj& heli = *HeliBody(Heli());
+    const double keepOff = intoHeli ? 0.0 : HeliClearance(heli) + kCornerReach;
+    const double climb = TheAvatar()->Attr(kAttrClimbLimit);
+    for (int32_t plan = 0; plan < kPlans && !test() && gCameraMode == CMODE_PERSON; ++plan) {
+      StepOutOfTheSquares(BodiesInTheWay(TheAvatar()->object.position, aim()), test);
+      const Vec3 from = TheAvatar()->object.position;
+      const std::vector<KeptOutSquare> bodies = BodiesInTheWay(from, aim());
+      std::vector<Vec3> corners = LevelWay(from, aim(), climb, heli.position, keepOff, kOpenClearance, kMargin, bodies);
+      if (corners.empty())
+        corners = LevelWay(from, aim(), climb, heli.position, keepOff, kAlleyClearance, kMargin, bodies);
+      if (corners.empty()) return false;
+      Vec3 legFrom = from;
+      for (size_t i = 0; i < corners.size() && WalkLegsTo(legFrom, corners[i], test, i + 1 == corners.size()); ++i)
+        legFrom = corners[i];
+    }
+    return test();
+  }
+  // Close by a body (a car that stopped short of the walker), the player first steps out of
+  // its square by the nearest side: the way is planned round it from there.
+  void StepOutOfTheSquares(const std::vector<KeptOutSquare>& bodies, const std::function<bool()>& test) {
+    constexpr double kOut = 3.0;  // past the reach of a leg's end
+    for (const KeptOutSquare& body : bodies) {
+      const Vec3 at = TheAvatar()->object.position;
+      if (!SquareHolds(body, at)) continue;
+      const double dx = Units(WrappedWay(body.middle.x, at.x)), dz = Units(WrappedWay(body.middle.z, at.z));
+      Vec3 out = at;
+      if (std::abs(dx) > std::abs(dz))
+        out.x = body.middle.x + static_cast<Fixedpoint>(std::copysign(body.half + kOut, dx) * kUnit);
+      else
+        out.z = body.middle.z + static_cast<Fixedpoint>(std::copysign(body.half + kOut, dz) * kUnit);
+      WalkLegsTo(at, out, test, false);
+    }
+  }
+  // Along the straight from one point to the other, a short leg at a time, walking closely;
+  // false when held up or once the test holds. The end of the way (the one carried, the
+  // helicopter) is not reached until the test holds: close by is not yet there.
+  bool WalkLegsTo(const Vec3& from, const Vec3& to, const std::function<bool()>& test, bool theEnd) {
+    constexpr double kLeg = 12.0;
+    constexpr double kReach = 2.5;
+    const double dx = Units(WrappedWay(from.x, to.x)), dz = Units(WrappedWay(from.z, to.z));
+    const int32_t legs = std::max(1, static_cast<int32_t>(std::ceil(std::hypot(dx, dz) / kLeg)));
+    for (int32_t leg = 1; leg <= legs; ++leg) {
+      const Vec3 end{from.x + static_cast<Fixedpoint>(dx * leg / legs * kUnit), from.y,
+                     from.z + static_cast<Fixedpoint>(dz * leg / legs * kUnit)};
+      const bool last = theEnd && leg == legs;
+      const auto reached = [&] {
+        const Vec3 at = TheAvatar()->object.position;
+        return test() || (!last && std::hypot(Units(WrappedWay(at.x, end.x)), Units(WrappedWay(at.z, end.z))) < kReach);
+      };
+      if (!WalkCloselyTo(end, reached) || test()) return false;
+    }
+    return true;
+  }
+  // The squares of the bodies round the way from one point to the other that a walker meets
+  // (cars, a train's cars, wreckage), each as wide as it stops the walker, and a little
+  // wider: the way is walked point by point, a little to either side of its line.
+  static std::vector<KeptOutSquare> BodiesInTheWay(const Vec3& from, const Vec3& to) {
+    constexpr double kSway = 1.5;
+    constexpr uint32_t kNotInTheWay = kDyobjNotHit | kDyobjPuff | kDyobjHelicopter | kDyobjPerson;
+    const double walker = Units(TheAvatar()->object.radius);
+    const int32_t fromX = CellXOfPoint(from.x), fromY = CellYOfPoint(from.z);
+    const int32_t toX = CellXOfPoint(to.x), toY = CellYOfPoint(to.z);
+    std::vector<KeptOutSquare> bodies;
+    for (int32_t y = std::min(fromY, toY) - 1; y <= std::max(fromY, toY) + 1; ++y)
+      for (int32_t x = std::min(fromX, toX) - 1; x <= std::max(fromX, toX) + 1; ++x) {
+        const cell_info* cell = CellOfTile(x, y);
+        for (const DrawObject* object = cell ? cell->firstObjects : nullptr; object; object = object->nextFirst) {
+          if (object->flags & kNotInTheWay) continue;
+          bodies.push_back({object->position, Units(static_cast<const dyobj*>(object)->radius) + walker + kSway});
+        }
+      }
+    return bodies;
   }
   // A street tile near the tile, not the tile itself, for the helicopter to land on.
   static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
