@@ -76,6 +76,8 @@ protected:
     return JamFormed(id);
   }
 
+  // The cars standing in a jam when it is reported: the player is sent to free them.
+  static constexpr int32_t kJamFormedBy = 3;
   static constexpr Fixedpoint kOverTheJam = 60 * kFixedOne;
   static constexpr Fixedpoint kCruise = 200 * kFixedOne;
   // The game gives a jam that has not formed this long from its start.

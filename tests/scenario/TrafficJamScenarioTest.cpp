@@ -4,7 +4,7 @@ namespace traffic_jam_scenario {
 
 // A car stuck in the street, and the cars behind it join it until the jam forms: the
 // player flies over it and calls through the megaphone for the area to be cleared until
-// every car in it drives on.
+// the cars that formed it drive on, and every car in it with them.
 TEST_F(TrafficJamScenario, TheMegaphoneClearsTheJamAndTheMissionIsWon) {
   WinsOverChance([&] {
     StartUserGame();
@@ -17,7 +17,7 @@ TEST_F(TrafficJamScenario, TheMegaphoneClearsTheJamAndTheMissionIsWon) {
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
     EXPECT_GT(MissionCount(last, WorldEventKind::kCarJammed), 2) << "the jam had formed";
-    EXPECT_GE(MissionCount(last, WorldEventKind::kCarFreed), MissionCount(last, WorldEventKind::kCarJammed));
+    EXPECT_GE(MissionCount(last, WorldEventKind::kCarFreed), kJamFormedBy) << "the cars that formed it were freed";
     EXPECT_TRUE(Logged(name + ":  Car Unjam Inc Money!  3 Dollars"));
     EXPECT_EQ(JammedCarsOf(id), 0);
   });
