@@ -65,6 +65,46 @@ protected:
     ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
   }
 
+  // The jam the city reported, standing on its own road: the first in the table; -1 for none.
+  static int32_t ReportedJam() {
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (mission.InUse() && (mission.typeBits & kMissionTrafficJam) && mission.state == kMissionRunning)
+        return mission.id;
+    }
+    return -1;
+  }
+  // The front of the jam, where a player sees the queue begin: its car that has stood there
+  // longest. Null once none of its cars stands.
+  static const Auto* FrontOfTheJam(int32_t id) {
+    const Auto* front = nullptr;
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle == nullptr || !vehicle->IsPlaced() || !(vehicle->flags & kAutoJammed) || vehicle->missionId != id)
+        continue;
+      if (front == nullptr || vehicle->incidentTimer < front->incidentTimer) front = vehicle;
+    }
+    return front;
+  }
+  // Over a long queue, on a road that keeps bringing cars, the player works from its front,
+  // where the cars that formed it stand: calling over its back frees cars that only stand
+  // again behind the rest.
+  void ClearTheJamFromItsFront(int32_t id) {
+    constexpr double kCallEvery = 1;  // seconds
+    constexpr double kLimitSeconds = 180;
+    int64_t nextCall = 0;
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
+      if (const Auto* front = FrontOfTheJam(id)) {
+        SteerToward(front->dyObj.position.x, front->dyObj.position.z, 16 * kFixedOne);
+      }
+      if (StepsPlayed() >= nextCall) {
+        Press(kCommandClearTheArea);
+        nextCall = Deadline(kCallEvery);
+      }
+      Step();
+    }
+    ReleaseAll();
+    ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
+  }
+
   // Whether the jam formed: false once it is given up unformed.
   static bool JamFormed(int32_t id) {
     const MissionRec* mission = GetMission(id);
