@@ -46,25 +46,6 @@ protected:
     ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
     ASSERT_TRUE(WaitForTheJamToForm(id)) << "the jam formed";
   }
-  // Over the end of the jam the player calls for the area to be cleared, again and again as
-  // new cars join it, until it is gone.
-  void ClearTheJam(int32_t id) {
-    constexpr double kCallEvery = 1;  // seconds
-    constexpr double kLimitSeconds = 90;
-    int64_t nextCall = 0;
-    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
-      const MissionRec& mission = *GetMission(id);
-      SteerToward(TileCentreX(mission.placeX), TileCentreZ(mission.placeY), 16 * kFixedOne);
-      if (StepsPlayed() >= nextCall) {
-        Press(kCommandClearTheArea);
-        nextCall = Deadline(kCallEvery);
-      }
-      Step();
-    }
-    ReleaseAll();
-    ASSERT_EQ(GetMission(id), nullptr) << "the jam was cleared";
-  }
-
   // The jam the city reported, standing on its own road: the first in the table; -1 for none.
   static int32_t ReportedJam() {
     for (const MissionRec& mission : GetMissionTable().slots) {
@@ -84,10 +65,11 @@ protected:
     }
     return front;
   }
-  // Over a long queue, on a road that keeps bringing cars, the player works from its front,
+  // Over the front of the jam the player calls for the area to be cleared, again and again
+  // as the queue moves up, until it is gone. Over a long queue on a busy road the front is
   // where the cars that formed it stand: calling over its back frees cars that only stand
   // again behind the rest.
-  void ClearTheJamFromItsFront(int32_t id) {
+  void ClearTheJam(int32_t id) {
     constexpr double kCallEvery = 1;  // seconds
     constexpr double kLimitSeconds = 180;
     int64_t nextCall = 0;

@@ -41,7 +41,7 @@ TEST_F(TrafficJamScenario, TheCitysOwnJamOnTheBusyHighwayIsWonFromItsFront) {
     ASSERT_TRUE(Logged(name + " Started Directly DELAYED.")) << "a car that gave up waiting started it";
     ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
     const int32_t jammedWhenOver = MissionCount(*GetMission(id), WorldEventKind::kCarJammed);
-    ASSERT_NO_FATAL_FAILURE(ClearTheJamFromItsFront(id));
+    ASSERT_NO_FATAL_FAILURE(ClearTheJam(id));
     ExpectWon(id);
     const MissionRec& last = *LastSeen(id);
     EXPECT_GE(MissionCount(last, WorldEventKind::kCarFreed), kJamFormedBy);
