@@ -37,6 +37,7 @@ TEST_F(TrafficJamScenario, TheCitysOwnJamOnTheBusyHighwayIsWonFromItsFront) {
     constexpr double kLongestWait = 60 * 60;  // seconds
     int32_t id = -1;
     ASSERT_TRUE(Until([&] { return (id = ReportedJam()) >= 0; }, kLongestWait)) << "the city reported a jam";
+    const double reportedAt = StepsPlayed() * kStepSeconds;
     const std::string name = GetMission(id)->name;
     ASSERT_TRUE(Logged(name + " Started Directly DELAYED.")) << "a car that gave up waiting started it";
     ASSERT_NO_FATAL_FAILURE(FlyOverTheJam(id));
@@ -48,9 +49,9 @@ TEST_F(TrafficJamScenario, TheCitysOwnJamOnTheBusyHighwayIsWonFromItsFront) {
     EXPECT_EQ(JammedCarsOf(id), 0) << "its queue drives on";
     // How busy the road was: the cars that had joined it by the time the player came over it,
     // and those the player freed before the rest drove on.
-    std::printf("  %s at (%d, %d): %d cars jammed when the player came, %d in all, %d freed\n", name.c_str(),
-                last.placeX, last.placeY, jammedWhenOver, MissionCount(last, WorldEventKind::kCarJammed),
-                MissionCount(last, WorldEventKind::kCarFreed));
+    std::printf("  %s reported after %.0f s at (%d, %d): %d cars jammed when the player came, %d in all, %d freed\n",
+                name.c_str(), reportedAt, last.placeX, last.placeY, jammedWhenOver,
+                MissionCount(last, WorldEventKind::kCarJammed), MissionCount(last, WorldEventKind::kCarFreed));
   });
 }
 
