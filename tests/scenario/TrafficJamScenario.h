@@ -46,15 +46,37 @@ protected:
     ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
     ASSERT_TRUE(WaitForTheJamToForm(id)) << "the jam formed";
   }
-  // Over the end of the jam the player calls for the area to be cleared, again and again as
-  // new cars join it, until it is gone.
+  // The jam the city reported, standing on its own road: the first in the table; -1 for none.
+  static int32_t ReportedJam() {
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (mission.InUse() && (mission.typeBits & kMissionTrafficJam) && mission.state == kMissionRunning)
+        return mission.id;
+    }
+    return -1;
+  }
+  // The front of the jam, where a player sees the queue begin: its car that has stood there
+  // longest. Null once none of its cars stands.
+  static const Auto* FrontOfTheJam(int32_t id) {
+    const Auto* front = nullptr;
+    for (const Auto* vehicle : gAutoTable) {
+      if (vehicle == nullptr || !vehicle->IsPlaced() || !(vehicle->flags & kAutoJammed) || vehicle->missionId != id)
+        continue;
+      if (front == nullptr || vehicle->incidentTimer < front->incidentTimer) front = vehicle;
+    }
+    return front;
+  }
+  // Over the front of the jam the player calls for the area to be cleared, again and again
+  // as the queue moves up, until it is gone. Over a long queue on a busy road the front is
+  // where the cars that formed it stand: calling over its back frees cars that only stand
+  // again behind the rest.
   void ClearTheJam(int32_t id) {
     constexpr double kCallEvery = 1;  // seconds
-    constexpr double kLimitSeconds = 90;
+    constexpr double kLimitSeconds = 180;
     int64_t nextCall = 0;
     for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && GetMission(id) != nullptr;) {
-      const MissionRec& mission = *GetMission(id);
-      SteerToward(TileCentreX(mission.placeX), TileCentreZ(mission.placeY), 16 * kFixedOne);
+      if (const Auto* front = FrontOfTheJam(id)) {
+        SteerToward(front->dyObj.position.x, front->dyObj.position.z, 16 * kFixedOne);
+      }
       if (StepsPlayed() >= nextCall) {
         Press(kCommandClearTheArea);
         nextCall = Deadline(kCallEvery);
@@ -76,6 +98,8 @@ protected:
     return JamFormed(id);
   }
 
+  // The cars standing in a jam when it is reported: the player is sent to free them.
+  static constexpr int32_t kJamFormedBy = 3;
   static constexpr Fixedpoint kOverTheJam = 60 * kFixedOne;
   static constexpr Fixedpoint kCruise = 200 * kFixedOne;
   // The game gives a jam that has not formed this long from its start.

@@ -51,10 +51,16 @@ bool StartTrafficJamAtVehicle(MissionRec& mission, Auto& vehicle) {
   return true;
 }
 
-// Only a jam that formed ends by its cars; one still waiting runs out of time.
+// The jam the player is sent to is the cars that stood in it when it was reported: once
+// the player has freed them it is cleared, and the cars that queued behind them since drive
+// on with them. On a busy road cars join the queue faster than anyone could free them all.
+// Only a jam that formed ends by its cars, and only once the player has freed one of them:
+// first cars that left it otherwise (set burning) win nothing. One still waiting runs out
+// of time.
 MissionCheck CheckTrafficJamMission(MissionRec& mission) {
-  const int32_t jammed = MissionCount(mission, WorldEventKind::kCarJammed);
-  if (mission.state == kMissionRunning && jammed > 0 && MissionCount(mission, WorldEventKind::kCarFreed) >= jammed) {
+  const bool freedSome = MissionCount(mission, WorldEventKind::kCarFreed) > 0;
+  if (mission.state == kMissionRunning && freedSome && TheMissionStarters().jamFormersStuck(mission.id) == 0) {
+    TheMissionStarters().endTrafficJam(mission.id);
     return MissionCheck::kDone;
   }
   return MissionTimedOut(mission, kTrafficJamLimit) ? MissionCheck::kCanceled : MissionCheck::kGoesOn;

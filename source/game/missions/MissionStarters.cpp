@@ -27,7 +27,7 @@ bool IsRoadTile(int32_t x, int32_t y) {
   return gCityArrays != nullptr && P3RoadExits(CityTileId(*gCityArrays, x, y)) != 0;
 }
 
-constexpr MissionStarters kGameStarters{P3StartBurningCar, P3StartTrafficJam, P3EndTrafficJam,
+constexpr MissionStarters kGameStarters{P3StartBurningCar, P3StartTrafficJam, P3EndTrafficJam, P3JamFormersStuck,
                                         P3StartPlaneCrash, P3StartTrainCrash, P3StartTrainRescue,
                                         P3StartBoatRescue, P3StartCriminalCar, P3EndCriminalCar, SetRooftopFire,
                                         IsRoadTile};

@@ -13,6 +13,8 @@ struct MissionStarters {
   int32_t (*burningCar)(int32_t missionId, IncidentTile& tile);
   int32_t (*trafficJam)(int32_t missionId, IncidentTile& tile);
   void (*endTrafficJam)(int32_t missionId);
+  // How many of the cars that formed the jam still stand in it.
+  int32_t (*jamFormersStuck)(int32_t missionId);
   int32_t (*planeCrash)(int32_t missionId);
   int32_t (*trainCrash)(int32_t missionId);
   int32_t (*trainRescue)(int32_t missionId, Fixedpoint time);

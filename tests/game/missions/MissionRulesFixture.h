@@ -35,6 +35,7 @@ struct FakeStarters {
   static inline std::set<Tile> burningTiles;  // rooftop fires catch there (any when empty)
   static inline std::set<Tile> criminalTiles;
   static inline std::set<Tile> roads;
+  static inline int32_t jamFormersStuck = 0;  // of the cars that formed a jam
 
   static void Reset() {
     carTakes = true;
@@ -44,6 +45,7 @@ struct FakeStarters {
     burningTiles.clear();
     criminalTiles.clear();
     roads.clear();
+    jamFormersStuck = 0;
   }
   static void Report(WorldEventKind kind, int32_t id, int32_t x, int32_t y, int32_t amount, uint32_t flags = 0) {
     ReportEvent(WorldEvent{kind, id, x, y, amount, flags});
@@ -63,6 +65,7 @@ struct FakeStarters {
     return 1;
   }
   static void EndTrafficJam(int32_t id) { gStarterCalls.push_back(Call("jam of %d ends", id)); }
+  static int32_t JamFormersStuck(int32_t) { return jamFormersStuck; }
   static int32_t PlaneCrash(int32_t id) {
     gStarterCalls.push_back(Call("plane crash for %d", id));
     return vehicleTakes;
@@ -99,9 +102,9 @@ struct FakeStarters {
   }
   static bool RoadTile(int32_t x, int32_t y) { return roads.count({x, y}) > 0; }
 
-  static constexpr MissionStarters kCalls{BurningCar,  TrafficJam,  EndTrafficJam, PlaneCrash,     TrainCrash,
-                                          TrainRescue, BoatRescue,  CriminalCar,   EndCriminalCar, RooftopFire,
-                                          RoadTile};
+  static constexpr MissionStarters kCalls{BurningCar,  TrafficJam,     EndTrafficJam,  JamFormersStuck,
+                                          PlaneCrash,  TrainCrash,     TrainRescue,    BoatRescue,
+                                          CriminalCar, EndCriminalCar, RooftopFire,    RoadTile};
 };
 
 // People who start where the test lets them: a number of places at each tile.

@@ -40,7 +40,7 @@ TEST_F(MissionTypeRulesTest, ACarIncidentIsPlacedAtItsCarAndAJamWaitsDelayed) {
   EXPECT_EQ(Table().delayedCount, 1);
 }
 
-TEST_F(MissionTypeRulesTest, ACarIncidentEndsOnceItsCarIsDousedOrBurnedAndAJamOnceItsCarsAreFree) {
+TEST_F(MissionTypeRulesTest, ACarIncidentEndsOnceItsCarIsDousedOrBurnedAndAJamOnceTheCarsThatFormedItAreFree) {
   MissionRec* car = Start(kBurningCar, {{3, 4}});
   EXPECT_EQ(Check(*car), MissionCheck::kGoesOn);
   Report(kCarBurned, *car, 1);
@@ -50,10 +50,16 @@ TEST_F(MissionTypeRulesTest, ACarIncidentEndsOnceItsCarIsDousedOrBurnedAndAJamOn
   Report(kCarJammed, *jam, 2);
   EXPECT_EQ(jam->state, kMissionRunning) << "three cars make the jam";
   EXPECT_EQ(Table().delayedCount, 0);
+  Report(kCarJammed, *jam, 4);
+  FakeStarters::jamFormersStuck = 3;
   Report(kCarFreed, *jam, 2);
-  EXPECT_EQ(Check(*jam), MissionCheck::kGoesOn) << "one car still stuck";
+  FakeStarters::jamFormersStuck = 1;
+  EXPECT_EQ(Check(*jam), MissionCheck::kGoesOn) << "one of the cars that formed it still stuck";
+  gStarterCalls.clear();
   Report(kCarFreed, *jam, 1);
-  EXPECT_EQ(Check(*jam), MissionCheck::kDone);
+  FakeStarters::jamFormersStuck = 0;
+  EXPECT_EQ(Check(*jam), MissionCheck::kDone) << "the four that joined later still stand";
+  EXPECT_EQ(gStarterCalls, (Calls{"jam of 2 ends"})) << "and drive on with them";
 }
 
 TEST_F(MissionTypeRulesTest, ACrashWaitsForItsWreckThenPlacesThreeVictimsThere) {

@@ -144,7 +144,7 @@ void Auto::UnlinkFromCell(GridLoc tile) {
 }
 
 void Auto::Unplace() {
-  flags &= ~(kAutoBurning | kAutoJammed);
+  flags &= ~(kAutoBurning | kAutoJamFlags);
   // A car placed again after its explosion is no burning object for the fire truck.
   dyObj.flags &= ~kDyobjBurning;
   if (!IsPlaced()) return;

@@ -22,6 +22,10 @@ constexpr uint32_t kAutoRightOfWay = 0x400;
 constexpr uint32_t kAutoHighway = 0x800;
 constexpr uint32_t kAutoMissionCar = 0x1000;
 constexpr uint32_t kAutoStoppedByPolice = 0x2000;
+// Jammed before its jam was reported: one of the cars the player is sent to free. Never set
+// without kAutoJammed.
+constexpr uint32_t kAutoFormedJam = 0x4000;
+constexpr uint32_t kAutoJamFlags = kAutoJammed | kAutoFormedJam;
 constexpr uint32_t kAutoCannotPullOver = 0x80000000;
 
 // Models: the civilian cars and the service vehicles.

@@ -50,7 +50,7 @@ void Auto::SetBurning(int32_t mission) {
   MatrixRotateZ(kOnItsSide, dyObj.orientation);
   // A jammed car set on fire burns instead: left jammed, the queue behind it would join the
   // burning car's mission as a jam that no jam's end ever clears.
-  flags = (flags & ~kAutoJammed) | kAutoBurning;
+  flags = (flags & ~kAutoJamFlags) | kAutoBurning;
   dyObj.flags |= kDyobjBurning;
   incidentTimer = kIncidentTime;
   smokeHandle = 0;
@@ -96,7 +96,7 @@ void Auto::Extinguish() {
     Unplace();
     ReportEvent({WorldEventKind::kCarDoused, missionId, 0, 0, 1, 0});
   } else if (flags & kAutoJammed) {
-    flags &= ~kAutoJammed;
+    flags &= ~kAutoJamFlags;
     waitTime = 0;
     ReportEvent({WorldEventKind::kCarFreed, missionId, 0, 0, 1, 0});
   } else {

@@ -46,10 +46,18 @@ int32_t P3StartTrafficJam(int32_t missionId, IncidentTile& tile) {
 void P3EndTrafficJam(int32_t missionId) {
   for (Auto* vehicle : gAutoTable) {
     if (!vehicle || !vehicle->IsPlaced() || !(vehicle->flags & kAutoJammed) || vehicle->missionId != missionId) continue;
-    vehicle->flags &= ~kAutoJammed;
+    vehicle->flags &= ~kAutoJamFlags;
     vehicle->missionId = -1;
     vehicle->waitTime = 0;  // its wait is over: a car in the freed queue does not give up at once
   }
+}
+
+int32_t P3JamFormersStuck(int32_t missionId) {
+  int32_t stuck = 0;
+  for (const Auto* vehicle : gAutoTable) {
+    if (vehicle && vehicle->IsPlaced() && (vehicle->flags & kAutoFormedJam) && vehicle->missionId == missionId) ++stuck;
+  }
+  return stuck;
 }
 
 int32_t P3AutoMessage(int32_t code, int32_t, dyobj& target, dyobj*, int32_t missionId, int32_t flag) {

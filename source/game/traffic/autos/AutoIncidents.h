@@ -19,6 +19,8 @@ int32_t P3StartBurningCar(int32_t missionId, IncidentTile& tile);
 int32_t P3StartTrafficJam(int32_t missionId, IncidentTile& tile);
 // Frees every placed auto jammed for the mission.
 void P3EndTrafficJam(int32_t missionId);
+// How many of the cars that formed the mission's jam still stand jammed in it.
+int32_t P3JamFormersStuck(int32_t missionId);
 
 // Hands a message to the auto the target object belongs to (its owner index is the slot); 0.
 int32_t P3AutoMessage(int32_t code, int32_t data, dyobj& target, dyobj* sender, int32_t missionId, int32_t flag);

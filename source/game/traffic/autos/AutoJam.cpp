@@ -2,6 +2,8 @@
 #include "Drovane/base/GameRandom.h"
 #include "game/city/CellMap.h"
 #include "game/missions/MissionServices.h"
+#include "game/missions/MissionTable.h"
+#include "game/missions/Missions.h"
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/autos/AutoSounds.h"
 #include "game/world/WorldFrameTime.h"
@@ -10,11 +12,19 @@ namespace {
 
 constexpr Fixedpoint kIncidentTime = 120 * kFixedOne;
 
+// A jam waits unreported until enough cars stand in it: those are the jam the player is sent
+// to clear, and the cars that join it later only queue behind them.
+bool JamNotYetReported(int32_t mission) {
+  const MissionRec* record = mission == -1 ? nullptr : GetMission(mission);
+  return record != nullptr && record->state == kMissionDelayed;
+}
+
 }  // namespace
 
 void Auto::SetJammed(int32_t mission) {
   if ((flags & (kAutoBurning | kAutoJammed)) || StandsOnWater()) return;
   flags |= kAutoJammed;
+  if (JamNotYetReported(mission)) flags |= kAutoFormedJam;
   incidentTimer = kIncidentTime;
   smokeHandle = 0;
   smokeTimer = 0;

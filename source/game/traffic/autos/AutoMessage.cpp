@@ -39,7 +39,7 @@ void Auto::Release(int32_t flag) {
     return;
   }
   if (!(flags & kAutoJammed)) return;
-  flags &= ~kAutoJammed;
+  flags &= ~kAutoJamFlags;
   waitTime = 0;
   ReportEvent({WorldEventKind::kCarFreed, missionId, 0, 0, 1, 0});
   GetAutoSounds().Play(kSoundFreed, dyObj.position);

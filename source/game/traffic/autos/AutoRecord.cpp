@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kKnownFlags = AUTO_INITIALIZED | AUTO_PLACED | kAutoArrived | kAutoKerbModes | kAutoInJunction |
                                  kAutoBurning | kAutoJammed | kAutoRightOfWay | kAutoHighway | kAutoMissionCar |
-                                 kAutoStoppedByPolice | kAutoCannotPullOver;
+                                 kAutoStoppedByPolice | kAutoCannotPullOver | kAutoFormedJam;
 // Lengths, heights and distances: far beyond any the city holds.
 constexpr int32_t kLengthBound = 1 << 30;
 constexpr Fixedpoint kTopSpeed = 1000 * kFixedOne;
@@ -78,6 +78,7 @@ const char* CheckFlags(uint32_t flags) {
   if (!(flags & AUTO_INITIALIZED)) return "flags";
   const uint32_t modes = flags & kAutoKerbModes;
   if (modes & (modes - 1)) return "flags";  // one kerb mode at a time
+  if ((flags & kAutoFormedJam) && !(flags & kAutoJammed)) return "flags";
   return nullptr;
 }
 

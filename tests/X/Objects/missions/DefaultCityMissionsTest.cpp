@@ -23,6 +23,8 @@
 #include "game/world/WorldResources.h"
 #include "game/world/WorldShutdown.h"
 #include "game/world/WorldTick.h"
+#include "game/traffic/autos/Auto.h"
+#include "game/traffic/autos/AutoTable.h"
 #include "game/traffic/offroad/TrainTable.h"
 
 namespace {
@@ -148,7 +150,11 @@ TEST_F(DefaultCityMissions, EveryTypeStartsItsIncidentAndPeopleAndEndsWithItsBon
   if (MissionRec* jam = start(kMissionTrafficJam)) {
     Report(kCarJammed, *jam, 2);
     EXPECT_EQ(jam->state, kMissionRunning);
-    Report(kCarFreed, *jam, MissionCount(*jam, kCarJammed));
+    // Cleared as the megaphone clears it: the car that stalled first drives on.
+    constexpr int32_t kRelease = 2;
+    for (Auto* car : gAutoTable) {
+      if (car != nullptr && (car->flags & kAutoJammed) && car->missionId == jam->id) car->HandleMessage(kRelease, -1, 0);
+    }
   }
   for (uint32_t type : {kMissionBurglar, kMissionRobber, kMissionMugger, kMissionArsonist}) {
     if (MissionRec* crime = start(type)) Report(kCriminalArrested, *crime, 1);

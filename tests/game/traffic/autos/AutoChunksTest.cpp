@@ -271,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"NotInitialized", 0, {{0, 0}}, {}},
                     Damage{"TwoKerbModes", 1, {{0, kFlagsOf1 | 0x30}}, {}},
                     Damage{"UnplacedBurning", 0, {{0, static_cast<int32_t>(AUTO_INITIALIZED | kAutoBurning)}}, {}},
+                    Damage{"FormedAJamItDoesNotStandIn", 1, {{0, kFlagsOf1 | static_cast<int32_t>(kAutoFormedJam)}}, {}},
                     Damage{"AfterTheAmbulance", 60, {}, {{700, 1}}},
                     Damage{"ObjectOwner", 1, {}, {{18, 9}}},
                     Damage{"GoalPointer", 1, {{104, 1}}, {}},
