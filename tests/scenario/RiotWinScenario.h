@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,12 +222,13 @@ protected:
     return riot != nullptr && FlyHighTo(riot->placeX, riot->placeY, 8 * kFixedOne, kOverTheCrowd);
   }
 
-  // Out of rounds: back over the roofs and down beside the start site, out on foot and aboard again, and at the
-  // check-up the tear gas refilled first, fuel and repairs with what money is left; then
-  // up again, clear of the towers on the way back to the riot.
+  // Out of rounds: down on open ground off the riot (the check-up is offered wherever the
+  // player boards again after a walk), or beside the start site when nothing there has room,
+  // out on foot and aboard again, and at the check-up the tear gas refilled first, fuel and
+  // repairs with what money is left; then up again, clear of the towers on the way back to
+  // the riot.
   void RefillAtTheCheckup(int32_t id) {
-    ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne, kOverTheCrowd)) << HeliSummary();
-    ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << "landed to refill, " << HeliSummary();
+    ASSERT_NO_FATAL_FAILURE(LandToRefill(id));
     Press(kCommandLeaveHeli);
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
@@ -250,6 +252,31 @@ protected:
     const MissionRec* riot = GetMission(id);
     if (riot == nullptr) return;
     ASSERT_TRUE(FlyToHeight(HighOverTheWay(riot->placeX, riot->placeY, kOverTheCrowd))) << HeliSummary();
+  }
+  // Down on a tile eight tiles off the riot's place on the helicopter's side, or the nearest
+  // with room around it that is more than five off: rioters throw at a helicopter within four
+  // tiles of them, and they stand within two of their riot's place. Beside the start site
+  // when none there has room.
+  void LandToRefill(int32_t id) {
+    constexpr int32_t kOffTheRiot = 8;
+    constexpr int32_t kThrowsReach = 5;
+    constexpr int32_t kLastTile = 127;
+    const MissionRec* riot = GetMission(id);
+    if (riot != nullptr) {
+      const int32_t placeX = riot->placeX, placeY = riot->placeY;
+      const int32_t dx = Heli().cellX - placeX, dy = Heli().cellY - placeY;
+      const double length = std::max(std::hypot(dx, dy), 1.0);
+      const int32_t x = std::clamp(placeX + static_cast<int32_t>(std::lround(dx * kOffTheRiot / length)), 0, kLastTile);
+      const int32_t y = std::clamp(placeY + static_cast<int32_t>(std::lround(dy * kOffTheRiot / length)), 0, kLastTile);
+      std::set<Tile> inReach;
+      for (int32_t ty = placeY - kThrowsReach; ty <= placeY + kThrowsReach; ++ty) {
+        for (int32_t tx = placeX - kThrowsReach; tx <= placeX + kThrowsReach; ++tx) inReach.insert({tx, ty});
+      }
+      if (LandNear(x, y, inReach)) return;
+      ASSERT_LT(Heli().state, kHeliCrashing) << "looking for room to land off the riot, " << HeliSummary();
+    }
+    ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne, kOverTheCrowd)) << HeliSummary();
+    ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << "landed to refill, " << HeliSummary();
   }
   // Hangs a grenade's range off the crowd facing it, calls "clear the area" once a grenade
   // would come down among them, and fires tear gas there, one grenade at a time, until no
