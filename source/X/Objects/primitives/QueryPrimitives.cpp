@@ -109,7 +109,10 @@ dyobj* Target(YObject& person, TreeFrame& frame, int32_t selector, bool& isPlace
     case 5:
     case 6:
     case 8: {
-      YObject* other = NearestPerson(person, [&](const YObject& o) { return o.Attr(kAttrMissionKind) == selector; });
+      // One carried by the player or riding the helicopter is in other hands: a paramedic
+      // who treated it there would leave it riding on, off its mission, never to get off.
+      YObject* other = NearestPerson(
+          person, [&](const YObject& o) { return o.Attr(kAttrMissionKind) == selector && o.master == nullptr; });
       return other ? &other->object : nullptr;
     }
     case kSuspectSelector: {

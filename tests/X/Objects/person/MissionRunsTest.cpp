@@ -383,6 +383,32 @@ TEST_F(MissionRunsTest, AVictimToteIsPickedUpAndDeliveredAtAHospitalAndAParamedi
   EXPECT_EQ(Kinds(mission), (std::vector<WorldEventKind>{kPersonPickedUp, kPersonMedevaced, kPersonMedevaced}));
 }
 
+// A paramedic leaves alone the hurt the player carries: treated in the player's arms, one
+// would be put aboard off its mission, never to get off, its seat taken for good.
+TEST_F(MissionRunsTest, AParamedicLeavesAloneTheHurtThePlayerCarries) {
+  const int32_t mission = AddMission(32, 40, 40);
+  const Vec3 place = CellMiddle(40, 40);
+  const int32_t victim = StartPersonMission(-1, 6, 40, 40, mission, nullptr, &place);
+  ASSERT_GE(victim, 0);
+  Run(3);
+  dyobj carrier{};
+  carrier.flags = kDyobjDrawn;
+  Stand(carrier, place, 3 * kFixedOne);
+  YObject& hurt = *PoolPerson(victim);
+  hurt.master = &carrier;
+  hurt.lastMasterPosition = carrier.position;
+  hurt.push(hurt.TreeSourceOf(), nullptr, 802);
+  hurt.Top()->stackObject = &carrier;
+  const Vec3 door = Beside(place, 12);
+  const int32_t medic = StartPersonMission(12, 5, 40, 40, mission, nullptr, &door);
+  ASSERT_GE(medic, 0);
+  Run(600);
+  EXPECT_EQ(hurt.Attr(kAttrMissionKind), 6) << "still hurt, still on its mission";
+  EXPECT_EQ(hurt.master, &carrier);
+  EXPECT_TRUE(Kinds(mission).empty());
+  hurt.master = nullptr;
+}
+
 // A medevac or transport canceled while its people ride the helicopter frees their seats:
 // those aboard get off at its next landing wherever it is (at once when it stands on the
 // ground), those waiting go their own way, and none reports to the mission that is gone.
