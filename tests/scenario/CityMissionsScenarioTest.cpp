@@ -172,8 +172,9 @@ protected:
     return -1;
   }
 
-  // From the start pad, the pilot of the mission's kind.
-  void FlyTheMission(int32_t id) {
+  // From the start pad, the pilot of the mission's kind; a fire's pilot calls `besideFill`
+  // before and after each bucket it fills.
+  void FlyTheMission(int32_t id, const std::function<void()>& besideFill) {
     const MissionRec& mission = *GetMission(id);
     const uint32_t bits = mission.typeBits;
     const int32_t placeX = mission.placeX, placeY = mission.placeY;
@@ -221,7 +222,7 @@ protected:
       ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
       ASSERT_TRUE(FlyToHeight(kFireCruise));
       ASSERT_NO_FATAL_FAILURE(LowerBucket());
-      ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY));
+      ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY, besideFill));
     } else {
       FAIL() << "no pilot of this kind is reached from this scenario";
     }
@@ -276,34 +277,59 @@ protected:
   // burning already, from where the last one ended), and counts them by kind.
   void TakeTheFirstMissions(const std::string& game) {
     std::set<int32_t> taken;
-    for (int32_t n = 0; n < kMissionsTaken; ++n) {
+    while (static_cast<int32_t>(taken.size()) < kMissionsTaken) {
       int32_t id = -1;
       ASSERT_TRUE(Until([&] { return (id = NextMission(taken)) >= 0; }, kLongestWaitSeconds))
           << "the city started no mission in " << kLongestWaitSeconds << " s";
       taken.insert(id);
-      const MissionRec mission = *GetMission(id);
-      const std::string kind = KindOf(mission.typeBits);
-      const std::string failure = PlayedOut([&] {
-        FlyTheMission(id);
-        Until([&] { return GetMission(id) == nullptr; }, kEndingSeconds);
-      });
-      const bool won = Won(id);
-      const MissionLedgerLines ledger = Ledger(mission.name);
-      Tally& count = tally[kind];
-      ++count.tried;
-      count.won += won ? 1 : 0;
-      std::printf("%s: %s (type %#x) at (%d, %d), %s: %s\n  then the player is %s, the helicopter %s\n", game.c_str(),
-                  kind.c_str(), mission.typeBits, mission.placeX, mission.placeY,
-                  ledger.canceled ? "canceled" : ledger.ended ? "ended" : "not ended",
-                  won ? "won" : ("lost" + (failure.empty() ? std::string() : ": " + failure)).c_str(),
-                  gCameraMode == CMODE_PERSON ? "on foot" : "aboard",
-                  gCurrentHeli != nullptr ? HeliSummary().c_str() : "none");
-      std::fflush(stdout);
-      if (!won) losses += "\n  " + game + ", " + kind + (failure.empty() ? "" : ": " + failure);
+      TakeTheMission(id, game, taken);
       ReleaseAll();
       ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
       ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
       if (!ABurningCarWaits(taken)) BackToThePad();
+    }
+  }
+
+  // Flies the mission, waits for its end and counts it by kind.
+  void TakeTheMission(int32_t id, const std::string& game, std::set<int32_t>& taken) {
+    const MissionRec mission = *GetMission(id);
+    const std::string kind = KindOf(mission.typeBits);
+    const std::string failure = PlayedOut([&] {
+      FlyTheMission(id, [&] { BreakOffForABurningCar(game, taken); });
+      Until([&] { return GetMission(id) == nullptr; }, kEndingSeconds);
+    });
+    const bool won = Won(id);
+    const MissionLedgerLines ledger = Ledger(mission.name);
+    Tally& count = tally[kind];
+    ++count.tried;
+    count.won += won ? 1 : 0;
+    std::printf("%s: %s (type %#x) at (%d, %d), %s: %s\n  then the player is %s, the helicopter %s\n", game.c_str(),
+                kind.c_str(), mission.typeBits, mission.placeX, mission.placeY,
+                ledger.canceled ? "canceled" : ledger.ended ? "ended" : "not ended",
+                won ? "won" : ("lost" + (failure.empty() ? std::string() : ": " + failure)).c_str(),
+                gCameraMode == CMODE_PERSON ? "on foot" : "aboard",
+                gCurrentHeli != nullptr ? HeliSummary().c_str() : "none");
+    std::fflush(stdout);
+    if (!won) losses += "\n  " + game + ", " + kind + (failure.empty() ? "" : ": " + failure);
+  }
+
+  // A car the city set burning while the pilot fights a fire: the car burns out within two
+  // minutes and the fire lasts longer, so the player, bucket aboard, breaks off as soon as the
+  // bucket is empty or just filled, puts the car out and flies back to the fire with the
+  // bucket lowered.
+  void BreakOffForABurningCar(const std::string& game, std::set<int32_t>& taken) {
+    if (static_cast<int32_t>(taken.size()) >= kMissionsTaken) return;
+    for (const MissionRec& mission : GetMissionTable().slots) {
+      if (!mission.InUse() || taken.count(mission.id) != 0 || (mission.typeBits & kMissionBurningCar) == 0) continue;
+      const int32_t car = mission.id;
+      taken.insert(car);
+      TakeTheMission(car, game, taken);
+      ReleaseAll();
+      ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+      if (Heli().bucketStowed != 0) {
+        ASSERT_NO_FATAL_FAILURE(LowerBucket());
+      }
+      return;
     }
   }
 

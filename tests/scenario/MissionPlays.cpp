@@ -247,10 +247,13 @@ void MissionPlays::DropOnFlames(int32_t missionId) {
   ReleaseAll();
 }
 
-void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY) {
+void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY,
+                             const std::function<void()>& besideFill) {
   for (int32_t run = 0; run < mission_plays::kBucketRuns && GetMission(missionId) != nullptr; ++run) {
     SCOPED_TRACE(testing::Message() << "bucket " << run);
+    if (besideFill) besideFill();
     ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
+    if (besideFill) besideFill();
     ASSERT_TRUE(ClimbTowardFlames(missionId)) << "climbed toward the flames, " << HeliSummary();
     ASSERT_NO_FATAL_FAILURE(DropOnFlames(missionId));
     PlayFor(3);

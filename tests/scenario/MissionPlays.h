@@ -2,6 +2,7 @@
 // The player's ways through a fire and a transport, shared by every scenario that plays one
 // of them: to its win, to its loss, over a saved game or on the way up a career.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -74,8 +75,11 @@ protected:
   // goes while the helicopter hangs over one.
   void DropOnFlames(int32_t missionId);
   // Fills and drops, bucket after bucket, until the mission is over; the bucket hangs lowered
-  // and the helicopter flies at the fire's cruise height.
-  void FightFire(int32_t missionId, int32_t waterX, int32_t waterY);
+  // and the helicopter flies at the fire's cruise height. Before and after each fill
+  // `besideFill` may fly elsewhere first (another mission that cannot wait), the bucket
+  // lowered when it returns.
+  void FightFire(int32_t missionId, int32_t waterX, int32_t waterY,
+                 const std::function<void()>& besideFill = {});
 
   // Over the tile, down at a sink rate that falls with the height left; whether it stands
   // landed there. The first knock against a building (a street too narrow for the rotor), or
