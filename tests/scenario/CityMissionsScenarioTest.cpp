@@ -35,26 +35,34 @@
 
 namespace city_missions_scenario {
 
-// Twenty fixed random states: the ten every win is played over, and ten more seeds with
-// their own draws before the start.
-constexpr RandomState kCityRandomStates[] = {
-    {1, 0},  {2, 1},  {3, 2},  {4, 3},  {5, 5},  {6, 8},   {7, 13},  {8, 21},  {9, 34},  {10, 55},
-    {11, 0}, {12, 1}, {13, 2}, {14, 4}, {15, 7}, {16, 11}, {17, 18}, {18, 29}, {19, 47}, {20, 76}};
+// Forty fixed random states: the twenty every win is played over, and twenty more seeds
+// with their own draws before the start.
+constexpr RandomState kMoreCityStates[] = {
+    {21, 9},  {22, 15}, {23, 24}, {24, 39}, {25, 63}, {26, 0}, {27, 2},  {28, 5},  {29, 12}, {30, 31},
+    {31, 1},  {32, 8},  {33, 20}, {34, 50}, {35, 3},  {36, 6}, {37, 14}, {38, 27}, {39, 44}, {40, 90}};
+constexpr size_t kCityStateCount = std::size(kRandomStates) + std::size(kMoreCityStates);
 
-// The states to play: all twenty, or those whose numbers (1 to 20) HALVORINE_RANDOM_STATES
+RandomState CityState(size_t number) {
+  return number <= std::size(kRandomStates) ? kRandomStates[number - 1]
+                                            : kMoreCityStates[number - 1 - std::size(kRandomStates)];
+}
+
+// The states to play: all forty, or those whose numbers (1 to 40) HALVORINE_RANDOM_STATES
 // lists, separated by commas, so that a run can be split over several processes. Empty
 // when it holds anything else.
 std::vector<RandomState> CityStatesToPlay() {
   const char* text = std::getenv("HALVORINE_RANDOM_STATES");
-  if (text == nullptr || *text == '\0') return {std::begin(kCityRandomStates), std::end(kCityRandomStates)};
   std::vector<RandomState> states;
+  if (text == nullptr || *text == '\0') {
+    for (size_t number = 1; number <= kCityStateCount; ++number) states.push_back(CityState(number));
+    return states;
+  }
   for (const char* at = text;;) {
     char* end = nullptr;
     const unsigned long number = std::strtoul(at, &end, 10);
-    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 ||
-        number > std::size(kCityRandomStates))
+    if (end == at || !std::isdigit(static_cast<unsigned char>(*at)) || number < 1 || number > kCityStateCount)
       return {};
-    states.push_back(kCityRandomStates[number - 1]);
+    states.push_back(CityState(number));
     if (*end == '\0') return states;
     if (*end != ',') return {};
     at = end + 1;
@@ -419,22 +427,22 @@ protected:
   }
 };
 
-// A user game over Pengland at level 2: the city's first three missions in each of twenty
+// A user game over Pengland at level 2: the city's first three missions in each of forty
 // games, each flown from the start pad as the city started it.
 TEST_F(CityMissionsScenario, TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
-  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
+  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 40";
   PlayGames(states, [&] { PlayUserGameAtLevelTwo(); }, "user game at level 2");
   ExpectEightInTen("user game at level 2");
 }
 
-// The same on the first two cities a new career offers: the first ten states on the first,
-// the last ten on the second.
+// The same on the first two cities a new career offers: the first twenty states on the
+// first, the last twenty on the second.
 TEST_F(CityMissionsScenario, TheCitysFirstThreeMissionsOnTwoCareerCitiesAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
-  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 20";
+  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 40";
   for (const RandomState& state : states) {
-    const int32_t slot = state.seed <= 10 ? 0 : 1;
+    const int32_t slot = state.seed <= std::size(kRandomStates) ? 0 : 1;
     PlayGames({state}, [&, slot] { PlayCareerOn(slot); }, "career city " + std::to_string(slot));
   }
   ExpectEightInTen("two career cities");

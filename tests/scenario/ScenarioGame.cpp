@@ -158,7 +158,7 @@ void ScenarioGame::WinsOverChance(const std::function<void()>& play) {
   std::string losses;
   for (const std::string& loss : lost) losses += "\n  " + loss;
   const size_t wins = states.size() - lost.size();
-  // Nine in ten: the whole list tolerates one loss, and so does a run of some of its states
+  // Nine in ten: the whole list tolerates two losses, and so does a run of some of its states
   // (the sanitizer run plays two), which must still win one.
   const size_t tolerated = std::min(std::size(kRandomStates) / 10, states.size() - 1);
   const size_t needed = states.size() - tolerated;

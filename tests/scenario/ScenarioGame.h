@@ -47,16 +47,17 @@ struct RandomState {
   uint32_t drawsBeforeStart;
 };
 
-// The ten random states a win is played over, fixed so that a loss repeats: the first is the
-// one every other scenario plays from.
-inline constexpr RandomState kRandomStates[] = {{1, 0}, {2, 1}, {3, 2},  {4, 3},  {5, 5},
-                                                {6, 8}, {7, 13}, {8, 21}, {9, 34}, {10, 55}};
+// The twenty random states a win is played over, fixed so that a loss repeats: the first is
+// the one every other scenario plays from. The second ten spread their draws before the start.
+inline constexpr RandomState kRandomStates[] = {
+    {1, 0},  {2, 1},  {3, 2},  {4, 3},  {5, 5},  {6, 8},   {7, 13},  {8, 21},  {9, 34},  {10, 55},
+    {11, 0}, {12, 1}, {13, 2}, {14, 4}, {15, 7}, {16, 11}, {17, 18}, {18, 29}, {19, 47}, {20, 76}};
 
 // A win whose pilot does not yet win over chance holds from the first random state alone.
 inline constexpr size_t kFirstStateOnly = 1;
 
 // The random states to play, from HALVORINE_RANDOM_STATES: the first `first` when unset, or
-// those of them whose numbers (1 to 10) it lists, separated by commas; empty when it holds
+// those of them whose numbers (1 to 20) it lists, separated by commas; empty when it holds
 // anything else, or lists none of the first `first`.
 std::vector<RandomState> RandomStatesToPlay(size_t first = std::size(kRandomStates));
 
