@@ -130,6 +130,7 @@ protected:
     const auto start = gCitySites.start;
     int32_t waterX = 0, waterY = 0;
     ASSERT_NO_FATAL_FAILURE(BuyWhatTheMissionNeeds(bits));
+    if ((bits & kMissionBurningCar) == 0) LetGoOfTheWater();
     if (bits & kMissionBurningCar) {
       ASSERT_TRUE(NearestWater(placeX, placeY, waterX, waterY));
       ASSERT_NO_FATAL_FAILURE(PutOutTheCar(id, waterX, waterY));
@@ -169,12 +170,23 @@ protected:
     } else if (bits & kMissionFire) {
       ASSERT_TRUE(NearestWater(placeX, placeY, waterX, waterY));
       ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
-      ASSERT_TRUE(FlyToHeight(kFireCruise));
+      ASSERT_TRUE(FlyToHeight(kFireCruise)) << HeliSummary();
       ASSERT_NO_FATAL_FAILURE(LowerBucket());
       ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY, besideFill));
     } else {
       FAIL() << "no pilot of this kind is reached from this scenario";
     }
+  }
+
+  // Water a fire left in the bucket weighs the Trainer down too much to climb high, with
+  // passengers aboard above all: before any mission but a burning car, which the water left
+  // may put out, the player lets it go.
+  void LetGoOfTheWater() {
+    constexpr double kEmptying = 10;  // seconds
+    if (gCurrentHeli == nullptr || Heli().water == 0) return;
+    Hold(kCommandReleaseBucket);
+    Until([&] { return Heli().water == 0; }, kEmptying);
+    Release(kCommandReleaseBucket);
   }
 
   // Over to the hurt, down on the nearest place to land beside their tile, and they are
