@@ -41,6 +41,7 @@ protected:
     Until([&] { return Heli().water == 0; }, kEmptying);
     Release(kCommandReleaseBucket);
     ASSERT_TRUE(FlyToHeight(kCruise)) << HeliSummary() << ", water " << Heli().water;
+    ASSERT_NE(GetMission(id), nullptr) << "the jam was still reported after the climb";
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
