@@ -352,14 +352,15 @@ void ScenarioGame::SaveAndReopen(const std::string& name) {
 }
 
 void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
-  HeliRec& heli = *gCurrentHeli;
-  ASSERT_TRUE(HeliPlace(heli, tileX, tileY)) << tileX << ", " << tileY;
-  // Already aboard (back on the pad after a mission), the player stays in the seat, and
-  // closes a check-up a failed mission left open, which would hold the world still.
+  // Already aboard (after a mission), the player stays in the seat and flies on from where
+  // the helicopter is, and closes a check-up a failed mission left open, which would hold
+  // the world still.
   if (gCameraMode == kCameraChase) {
     DeclineCheckup();
     return;
   }
+  HeliRec& heli = *gCurrentHeli;
+  ASSERT_TRUE(HeliPlace(heli, tileX, tileY)) << tileX << ", " << tileY;
   ASSERT_NE(TheAvatar(), nullptr);
   const Vec3 pad = HeliBody(heli)->position;
   TheAvatar()->Appear({pad.x + 3 * kFixedOne, pad.y, pad.z}, 0);

@@ -149,7 +149,8 @@ protected:
   void OpenSavedGame(const std::string& game);
 
   // The Trainer landed on the tile and the player, set down beside it, boarded it; a player
-  // already aboard stays in the seat. The check-up offered on boarding is declined.
+  // already aboard stays in the seat, wherever the helicopter is. The check-up offered on
+  // boarding is declined.
   void BoardAt(int32_t tileX, int32_t tileY);
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
