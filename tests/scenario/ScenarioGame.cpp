@@ -87,6 +87,14 @@ uint32_t DisplayFrameMs() {
   return ms;
 }
 
+size_t StateNumber(const RandomState& state) {
+  for (size_t number = 1; number <= std::size(kRandomStates); ++number) {
+    const RandomState& fixed = kRandomStates[number - 1];
+    if (fixed.seed == state.seed && fixed.drawsBeforeStart == state.drawsBeforeStart) return number;
+  }
+  return 0;
+}
+
 std::vector<RandomState> RandomStatesToPlay(size_t first) {
   first = std::min(first, std::size(kRandomStates));
   const char* text = std::getenv("HALVORINE_RANDOM_STATES");
@@ -150,17 +158,23 @@ void ScenarioGame::EndGame() {
   SetWorldAssertRecorder({});
 }
 
-void ScenarioGame::WinsOverChance(const std::function<void()>& play) {
-  const std::vector<RandomState> states = RandomStatesToPlay();
-  ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists random states by their numbers, 1 to "
+void ScenarioGame::WinsOverChance(const std::function<void()>& play, StatePart part) {
+  const std::vector<RandomState> listed = RandomStatesToPlay();
+  ASSERT_FALSE(listed.empty()) << "HALVORINE_RANDOM_STATES lists random states by their numbers, 1 to "
                                << std::size(kRandomStates) << ", separated by commas";
+  std::vector<RandomState> states;
+  for (const RandomState& state : listed) {
+    const size_t number = StateNumber(state);
+    if (number >= part.first && number <= part.last) states.push_back(state);
+  }
+  if (states.empty()) GTEST_SKIP() << "none of the random states " << part.first << " to " << part.last << " is listed";
   const std::vector<std::string> lost = LossesOver(states, play);
   std::string losses;
   for (const std::string& loss : lost) losses += "\n  " + loss;
   const size_t wins = states.size() - lost.size();
-  // Nine in ten: the whole list tolerates two losses, and so does a run of some of its states
-  // (the sanitizer run plays two), which must still win one.
-  const size_t tolerated = std::min(std::size(kRandomStates) / 10, states.size() - 1);
+  // Nine in ten: the whole list tolerates two losses, a half of it one, and so does a run of
+  // some of their states (the sanitizer run plays two), which must still win one.
+  const size_t tolerated = std::min((part.last + 1 - part.first) / 10, states.size() - 1);
   const size_t needed = states.size() - tolerated;
   EXPECT_GE(wins, needed) << "won from " << wins << " of " << states.size() << " random states; lost from:" << losses;
 }

@@ -53,8 +53,19 @@ inline constexpr RandomState kRandomStates[] = {
     {1, 0},  {2, 1},  {3, 2},  {4, 3},  {5, 5},  {6, 8},   {7, 13},  {8, 21},  {9, 34},  {10, 55},
     {11, 0}, {12, 1}, {13, 2}, {14, 4}, {15, 7}, {16, 11}, {17, 18}, {18, 29}, {19, 47}, {20, 76}};
 
+// The random states numbered `first` to `last` (1 to 20): a win too long to play over all
+// twenty in one test is played over parts of them, each part a test of its own.
+struct StatePart {
+  size_t first;
+  size_t last;
+};
+inline constexpr StatePart kAllStates{1, std::size(kRandomStates)};
+
 // A win whose pilot does not yet win over chance holds from the first random state alone.
 inline constexpr size_t kFirstStateOnly = 1;
+
+// The random state's number, 1 to 20, among the fixed ones; 0 for another.
+size_t StateNumber(const RandomState& state);
 
 // The random states to play, from HALVORINE_RANDOM_STATES: the first `first` when unset, or
 // those of them whose numbers (1 to 20) it lists, separated by commas; empty when it holds
@@ -93,10 +104,11 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Plays the win from each random state to play, each a new game from the program's start,
-  // and expects it won from at least nine in ten of them (a run of some of the states, one
-  // loss at most); the outcome of each is printed, a loss with the first failure it met.
-  void WinsOverChance(const std::function<void()>& play);
+  // Plays the win from each random state to play in the part, each a new game from the
+  // program's start, and expects it won from at least nine in ten of the part (a run of some
+  // of its states, one loss at most); the outcome of each is printed, a loss with the first
+  // failure it met. The test is skipped when none of the part's states is to be played.
+  void WinsOverChance(const std::function<void()>& play, StatePart part = kAllStates);
   // Plays it from each of the first `first` random states to play, each a new game from the
   // program's start, and expects it to hold in every one; the outcome of each is printed.
   void HoldsInEveryState(const std::function<void()>& play, size_t first);
