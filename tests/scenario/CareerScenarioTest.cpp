@@ -1,7 +1,10 @@
-// A career from its first city to the next: missions won until the graduation mark, the
-// notice, the walk to the ceremony and the next city chosen on the career selection.
+// A career from its first city to the next: the city's own missions taken as they come until
+// the graduation mark, the notice, the flight home and the walk to the ceremony, and the next
+// city chosen on the career selection.
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <string>
 
 #include "game/career/GameState.h"
@@ -12,7 +15,7 @@
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
 #include "platform/input/VirtualKeys.h"
-#include "scenario/MissionPlays.h"
+#include "scenario/CityMissionPilot.h"
 #include "screens/cockpit/MessageLines.h"
 #include "screens/hangar/CheckupWindow.h"
 #include "screens/menus/MenuWindow.h"
@@ -29,9 +32,16 @@ constexpr int32_t kNewCareerGame = 0;
 // lasts ten seconds after the player steps out.
 constexpr int32_t kTimerPeriodSteps = 64;
 constexpr double kWalkToTheCeremony = 10;
-constexpr int32_t kMostMissions = 30;
-// A transport of three, the most the Trainer seats, pays 35 points each.
-constexpr int32_t kMostTransportBonus = 3 * 35;
+// The notice comes again five minutes after it first came.
+constexpr double kNoticeAgain = 300;
+// Back in the seat, the cockpit's panels come back within a second, and the check-up with them.
+constexpr double kPanelsBack = 1;
+// Far more missions than the mark takes from any state played.
+constexpr int32_t kMostMissions = 40;
+// How long the player waits for the city's next mission, and after the pilot is done, how
+// long the mission may take to end.
+constexpr double kLongestWaitSeconds = 900;
+constexpr double kEndingSeconds = 30;
 // City 0 leads to cities 3, 4 and 1; the selection shows the first of them chosen.
 constexpr std::array<int32_t, 3> kAfterFirstCity = {3, 4, 1};
 
@@ -43,14 +53,15 @@ struct CareerStanding {
   int32_t teargas = 0;
 };
 
-class CareerScenario : public MissionPlays {
+class CareerScenario : public city_mission_pilot::CityMissionPilot, public testing::WithParamInterface<StatePart> {
 protected:
   void PressKey(uint32_t key) { app->OnKeyDown(key, 0); }
   static double TimerPeriodSeconds() { return kTimerPeriodSteps * kStepSeconds; }
 
   // The main menu's "New Career Game": the selection offers cities 0, 1 and 2 with city 0
-  // chosen, and Enter takes it.
+  // chosen, and Enter takes it; the city rolls its own missions from the start of flight on.
   void StartNewCareer() {
+    cityRollsMissions = true;
     ASSERT_NO_FATAL_FAILURE(OpenMainMenu());
     app->DoMainMenuChoice(kNewCareerGame);
     ASSERT_NO_FATAL_FAILURE(ChooseTheSelectedCity());
@@ -74,69 +85,147 @@ protected:
     ASSERT_EQ(app->CurrentMode(), kModeFlight);
   }
 
-  // A transport started beside the start site, where the city's streets are open, its
-  // passengers picked up and landed at their destination. (A fire put out pays money, and
-  // points only for what it costs: the career climbs by the people it carries.)
-  void WinATransport() {
-    const int32_t id = StartMissionNear(kMissionTransport, gCitySites.start.x + 2, gCitySites.start.y + 2);
-    ASSERT_GE(id, 0);
-    ASSERT_NO_FATAL_FAILURE(PickUpPassengers(id));
-    ASSERT_NO_FATAL_FAILURE(DeliverPassengers(id));
-    const MissionLedgerLines ledger = Ledger(LastSeen(id)->name);
-    ASSERT_TRUE(ledger.ended && !ledger.canceled) << LastSeen(id)->name << " won";
-    ASSERT_GT(ledger.bonusPoints, 0);
+  // On foot, the player walks to the helicopter where it stands and climbs in; the check-up
+  // offered on boarding, or left open, is declined.
+  void BoardWhereItStands() {
+    if (gCameraMode == CMODE_PERSON) {
+      ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
+          << "the player boarded, " << HeliSummary() << ", the player at " << OnFootSummary();
+      if (IsCheckupNeeded()) Until([&] { return app->Windows().mpCheckupWindow != nullptr; }, kPanelsBack);
+    }
+    DeclineCheckup();
   }
 
-  // The tank below half: the player steps out and boards again, and takes what the
-  // check-up offers (fuel, repairs, paid from the career's money).
+  // The city's next mission, flown by the pilot of its kind from where the helicopter
+  // stands, with the equipment it needs bought first; the mission's end is waited for, and
+  // the outcome printed.
+  void TakeTheMission(int32_t id) {
+    const MissionRec mission = *GetMission(id);
+    ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
+    const int64_t flownFrom = StepsPlayed();
+    const std::string failure = PlayedOut([&] {
+      FlyTheMission(id, [] {});
+      Until([&] { return GetMission(id) == nullptr; }, kEndingSeconds);
+    });
+    ReleaseAll();
+    const double seconds = (StepsPlayed() - flownFrom) * kStepSeconds;
+    const std::string outcome = Won(id) ? "won" : "lost" + (failure.empty() ? std::string() : ": " + failure);
+    const std::string heli = gCurrentHeli == nullptr ? "no helicopter" : TankAndHull();
+    std::printf(" %s (type %#x) at (%d, %d) in %.0f s: %s; %d points, %d dollars, %s\n",
+                city_mission_pilot::KindOf(mission.typeBits).c_str(), mission.typeBits, mission.placeX, mission.placeY,
+                seconds, outcome.c_str(), PointsNow(), MoneyNow(), heli.c_str());
+    std::fflush(stdout);
+  }
+
+  // The helicopter's fuel and hit points, each as a share of the full, and the water in its
+  // bucket, for the printed outcome.
+  std::string TankAndHull() {
+    char text[80];
+    std::snprintf(text, sizeof text, "tank %d %%, hull %d %%, water %d", Percent(Heli().fuel, HeliVodFuel(Heli())),
+                  Percent(HeliHitPoints(Heli()), HeliVodHitPoints(Heli())), Heli().water);
+    return text;
+  }
+  static int32_t Percent(int64_t part, int64_t whole) {
+    return whole > 0 ? static_cast<int32_t>(100 * part / whole) : 0;
+  }
+
+  // After a mission, as the notice of graduation asks too: the player flies home over the
+  // roofs and sets down on the start pad, or as near it as there is room.
+  void HomeToThePad() {
+    if (Heli().state == kHeliLanded && Heli().cellX == gCitySites.start.x && Heli().cellY == gCitySites.start.y) return;
+    ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
+  }
+
+  // Landed, with the tank below half: the player steps out and boards again, and takes what
+  // the check-up offers (fuel, repairs, tear gas, paid from the career's money).
   void TopUpAtTheCheckup() {
     constexpr int32_t kAccept = 1001;
-    if (Heli().fuel >= HeliVodFuel(Heli()) / 2) return;
-    ASSERT_EQ(Heli().state, kHeliLanded);
+    if (Heli().state != kHeliLanded || Heli().fuel >= HeliVodFuel(Heli()) / 2) return;
     Press(kCommandLeaveHeli);
     ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
     ASSERT_TRUE(WalkUntil([&] { return HeliPosition(); }, [] { return gCameraMode != CMODE_PERSON; }, true))
         << "the player boarded again, " << HeliSummary() << ", the player at " << OnFootSummary();
-    ASSERT_TRUE(Until([&] { return app->Windows().mpCheckupWindow != nullptr; }, 2)) << "the check-up is offered";
+    ASSERT_TRUE(Until([&] { return app->Windows().mpCheckupWindow != nullptr; }, kPanelsBack))
+        << "the check-up is offered";
     const Fixedpoint before = Heli().fuel;
     app->CloseCheckupWindow(app->Windows().mpCheckupWindow, kAccept);
     ASSERT_GT(Heli().fuel, before);
   }
 
-  // Transports until the points reach the mark; before each that may reach it, the game is
-  // saved, so the last save is the one just before graduation.
+  // The ceremony began in a mission: the graduate stepped out (to carry the hurt aboard).
+  bool CeremonyBegun() const {
+    return app->CurrentMode() != kModeFlight || GetCareerTimerState() == kCareerTimerEnding;
+  }
+
+  // The city's missions as they come, until the points reach the mark; the game is saved
+  // before each, so the last save is the one just before the mission that reached it. A
+  // mission lost does not end the career: the player flies home, tops up and takes the next.
   std::string WinUntilGraduationMark() {
+    std::set<int32_t> taken;
     std::string lastSave;
-    for (int32_t won = 0; won < kMostMissions && PointsNow() < kGraduationPoints; ++won) {
-      SCOPED_TRACE(testing::Message() << "mission " << won << " at " << PointsNow() << " points");
-      if (PointsNow() + kMostTransportBonus >= kGraduationPoints) {
-        lastSave = SaveGameAs("career");
-        if (lastSave.empty()) return {};
-      }
-      WinATransport();
-      if (!HasFatalFailure() && PointsNow() < kGraduationPoints) TopUpAtTheCheckup();
+    for (int32_t flown = 0; flown < kMostMissions && PointsNow() < kGraduationPoints; ++flown) {
+      SCOPED_TRACE(testing::Message() << "mission " << flown << " at " << PointsNow() << " points");
+      lastSave = SaveGameAs("career");
+      if (lastSave.empty()) return {};
+      int32_t id = -1;
+      const int64_t waitFrom = StepsPlayed();
+      EXPECT_TRUE(Until([&] { return (id = NextMission(taken)) >= 0; }, kLongestWaitSeconds))
+          << "the city started no mission in " << kLongestWaitSeconds << " s";
+      if (id < 0) return {};
+      taken.insert(id);
+      std::printf("  after a wait of %.0f s,", (StepsPlayed() - waitFrom) * kStepSeconds);
+      TakeTheMission(id);
+      if (HasFatalFailure()) return {};
+      if (CeremonyBegun()) break;
+      EXPECT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+      if (gCurrentHeli == nullptr) return {};
+      EXPECT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
+      if (Heli().state >= kHeliCrashing) return {};
+      if (PointsNow() >= kGraduationPoints) break;
+      BoardWhereItStands();
+      if (HasFatalFailure()) return {};
+      const std::string home = PlayedOut([&] {
+        LetGoOfTheWater();
+        HomeToThePad();
+      });
+      ReleaseAll();
+      if (!home.empty()) std::printf("  home to the pad: %s\n", home.c_str());
+      EXPECT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked on the way home";
+      if (Heli().state >= kHeliCrashing) return {};
+      TopUpAtTheCheckup();
       if (HasFatalFailure()) return {};
     }
-    EXPECT_GE(PointsNow(), kGraduationPoints);
+    EXPECT_GE(PointsNow(), kGraduationPoints) << "after " << kMostMissions << " missions";
     return lastSave;
   }
 
-  // Within the timer's next look, the notice: its two lines are the last ones shown.
+  // Within the timer's next look, the notice: its two lines are the last ones shown, or,
+  // once the city's own notices pushed them out, when it comes again.
   void ExpectGraduationNotice() {
-    ASSERT_TRUE(Until([] { return GetCareerTimerState() == kCareerTimerRunning; }, TimerPeriodSeconds() + kStepSeconds));
-    const int32_t used = gMessageLines.Used();
-    ASSERT_GE(used, 2);
-    EXPECT_EQ(gMessageLines.Line(used - 2), "Congratulations! You have graduated.");
-    EXPECT_EQ(gMessageLines.Line(used - 1), "Please return to the hangar for the ceremonies.");
+    const auto looked = [] { return GetCareerTimerState() != kCareerTimerNewCity; };
+    ASSERT_TRUE(Until(looked, TimerPeriodSeconds() + kStepSeconds)) << "the timer looked at the points";
+    if (CeremonyBegun()) return;
+    const auto shown = [] {
+      const int32_t used = gMessageLines.Used();
+      return used >= 2 && gMessageLines.Line(used - 2) == "Congratulations! You have graduated." &&
+             gMessageLines.Line(used - 1) == "Please return to the hangar for the ceremonies.";
+    };
+    EXPECT_TRUE(Until(shown, kNoticeAgain + TimerPeriodSeconds())) << "the notice is shown";
     EXPECT_EQ(app->CurrentMode(), kModeFlight) << "the graduate flies on until stepping out";
   }
 
-  // The helicopter stands where it landed its last passengers, and the player steps out:
-  // ten seconds later the career selection offers the next cities.
+  // The graduate flies home to the pad as the notice asks and steps out there: ten seconds
+  // later the career selection offers the next cities. (A graduate who stepped out in the
+  // last mission is on the way already.)
   void GoToTheCeremony() {
-    ASSERT_EQ(Heli().state, kHeliLanded);
-    Press(kCommandLeaveHeli);
-    ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
+    if (!CeremonyBegun()) {
+      ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
+      ASSERT_NO_FATAL_FAILURE(HomeToThePad());
+      ASSERT_EQ(Heli().state, kHeliLanded);
+      Press(kCommandLeaveHeli);
+      ASSERT_TRUE(Until([] { return gCameraMode == CMODE_PERSON; }, 2)) << "the player stepped out";
+    }
     ASSERT_TRUE(Until([&] { return app->CurrentMode() == kModeCareer; }, kWalkToTheCeremony + 2 * TimerPeriodSeconds()))
         << "the ceremony took the player to the career selection";
     EXPECT_EQ(GetCareerTimerState(), kCareerTimerNewCity);
@@ -169,35 +258,42 @@ protected:
     EXPECT_EQ(GetCareerTimerState(), kCareerTimerNewCity);
   }
 
+  // The city is left as the career selection shows: what the career holds there is what the
+  // next city starts with.
   void GraduateAndMoveOn() {
     ASSERT_NO_FATAL_FAILURE(ExpectGraduationNotice());
-    const CareerStanding left = Standing();
     ASSERT_NO_FATAL_FAILURE(GoToTheCeremony());
-    ASSERT_NO_FATAL_FAILURE(ExpectFlyingTheNextCity(left));
+    ASSERT_NO_FATAL_FAILURE(ExpectFlyingTheNextCity(Standing()));
   }
 };
 
-// A new career on city 0 carries passengers until its points reach the graduation mark,
-// graduates, and goes on to the next city; the game saved before the last transport opens,
-// plays on to the mark and graduates too.
-TEST_F(CareerScenario, MissionsWonToTheMarkGraduateToTheNextCityAndSoDoesTheGameSavedJustBefore) {
-  WinsOverChance([&] {
+// A new career on city 0 takes the city's own missions as they come until its points reach
+// the graduation mark, graduates, and goes on to the next city; the game saved before the
+// last mission opens, plays on to the mark and graduates too.
+TEST_P(CareerScenario, MissionsWonToTheMarkGraduateToTheNextCityAndSoDoesTheGameSavedJustBefore) {
+  const auto play = [&] {
     ASSERT_NO_FATAL_FAILURE(StartNewCareer());
-    BoardAt(gCitySites.start.x, gCitySites.start.y);
     const std::string beforeGraduation = WinUntilGraduationMark();
     ASSERT_FALSE(beforeGraduation.empty());
     {
       SCOPED_TRACE("played through");
       ASSERT_NO_FATAL_FAILURE(GraduateAndMoveOn());
     }
-    SCOPED_TRACE("opened from the game saved before the last transport");
+    SCOPED_TRACE("opened from the game saved before the last mission");
+    std::printf("  opened from the game saved before the last mission:\n");
     ASSERT_NO_FATAL_FAILURE(OpenSavedGame(beforeGraduation));
     ASSERT_EQ(GetGameMode(), kGameModeCareer);
     ASSERT_EQ(CurrentCareerCity(), 0);
     ASSERT_LT(PointsNow(), kGraduationPoints);
     ASSERT_FALSE(WinUntilGraduationMark().empty());
     ASSERT_NO_FATAL_FAILURE(GraduateAndMoveOn());
-  });
+  };
+  WinsOverChance(play, GetParam());
 }
+
+// A career to the mark takes some twenty missions, and the twenty states most of ten minutes:
+// each half of them is played in a test of its own.
+INSTANTIATE_TEST_SUITE_P(States1To10, CareerScenario, testing::Values(StatePart{1, 10}));
+INSTANTIATE_TEST_SUITE_P(States11To20, CareerScenario, testing::Values(StatePart{11, 20}));
 
 }  // namespace career_scenario
