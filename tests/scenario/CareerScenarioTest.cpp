@@ -153,6 +153,13 @@ protected:
     ASSERT_GT(Heli().fuel, before);
   }
 
+  // The points reached the mark, or did and fell back in a mission (a fire that destroyed
+  // buildings) after the career timer saw them: the notice came, and stepping out to top up
+  // would begin the ceremony.
+  bool Graduated() const {
+    return PointsNow() >= kGraduationPoints || GetCareerTimerState() != kCareerTimerNewCity;
+  }
+
   // The ceremony began in a mission: the graduate stepped out (to carry the hurt aboard).
   bool CeremonyBegun() const {
     return app->CurrentMode() != kModeFlight || GetCareerTimerState() == kCareerTimerEnding;
@@ -164,7 +171,7 @@ protected:
   std::string WinUntilGraduationMark() {
     std::set<int32_t> taken;
     std::string lastSave;
-    for (int32_t flown = 0; flown < kMostMissions && PointsNow() < kGraduationPoints; ++flown) {
+    for (int32_t flown = 0; flown < kMostMissions && !Graduated(); ++flown) {
       SCOPED_TRACE(testing::Message() << "mission " << flown << " at " << PointsNow() << " points");
       lastSave = SaveGameAs("career");
       if (lastSave.empty()) return {};
@@ -182,7 +189,7 @@ protected:
       if (gCurrentHeli == nullptr) return {};
       EXPECT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
       if (Heli().state >= kHeliCrashing) return {};
-      if (PointsNow() >= kGraduationPoints) break;
+      if (Graduated()) break;
       BoardWhereItStands();
       if (HasFatalFailure()) return {};
       const std::string home = PlayedOut([&] {
@@ -196,7 +203,7 @@ protected:
       TopUpAtTheCheckup();
       if (HasFatalFailure()) return {};
     }
-    EXPECT_GE(PointsNow(), kGraduationPoints) << "after " << kMostMissions << " missions";
+    EXPECT_TRUE(Graduated()) << PointsNow() << " points after " << kMostMissions << " missions";
     return lastSave;
   }
 
