@@ -1,6 +1,6 @@
 #pragma once
 // The player's pilot for any mission the city starts: the equipment its kind needs, bought
-// in the catalog, and the pilot of its kind flown from the start pad.
+// in the catalog, and the pilot of its kind flown from where the helicopter stands.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -121,8 +121,9 @@ protected:
     return -1;
   }
 
-  // From the start pad, the pilot of the mission's kind; a fire's pilot calls `besideFill`
-  // before and after each bucket it fills.
+  // From where the helicopter stands (a player on foot is set beside it on the start pad),
+  // the pilot of the mission's kind; a fire's pilot calls `besideFill` before and after each
+  // bucket it fills.
   void FlyTheMission(int32_t id, const std::function<void()>& besideFill) {
     const MissionRec& mission = *GetMission(id);
     const uint32_t bits = mission.typeBits;
