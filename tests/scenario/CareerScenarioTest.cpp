@@ -36,7 +36,8 @@ constexpr double kWalkToTheCeremony = 10;
 constexpr double kNoticeAgain = 300;
 // Back in the seat, the cockpit's panels come back within a second, and the check-up with them.
 constexpr double kPanelsBack = 1;
-// Far more missions than the mark takes from any state played.
+// More missions than the mark took from any state played (some thirty at most, where fires
+// that destroyed buildings took points back).
 constexpr int32_t kMostMissions = 40;
 // How long the player waits for the city's next mission, and after the pilot is done, how
 // long the mission may take to end.
