@@ -141,13 +141,12 @@ protected:
     const Vec3 at = Vehicle()->position;
     ASSERT_TRUE(FlyTo(at.x, at.z, 24 * kFixedOne, 150)) << HeliSummary();
   }
-  // With the cabin full the player lands on the nearest street and the rescued get off.
+  // With the cabin full the player lands on the nearest dry street or open ground with room
+  // to land, and the rescued get off. A boat may float far out, where the nearest shore is a
+  // beach or a park many tiles off and the streets lie farther still.
   virtual void SetDownTheRescued() {
-    int32_t streetX = -1, streetY = -1;
-    ASSERT_TRUE(StreetRoundTile(VehicleTile().x, VehicleTile().y, streetX, streetY));
-    ASSERT_TRUE(FlyToHeight(60 * kFixedOne));
-    ASSERT_TRUE(FlyToTile(streetX, streetY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(LandOnTile(streetX, streetY)) << HeliSummary();
+    constexpr int32_t kShoreReach = 24;
+    ASSERT_TRUE(LandNear(VehicleTile().x, VehicleTile().y, {}, kShoreReach, false)) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
   }
   // Each of the stranded takes hold of the lowered harness and climbs aboard as it is

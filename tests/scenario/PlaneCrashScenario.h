@@ -304,13 +304,29 @@ protected:
   // than the player can, leads from the point to the person. Looked for close round the
   // two: a way that strays far off is no way a player would take to the hurt.
   // Over open ground, kept clear of any step, or else along an alley between two buildings,
-  // close by their walls.
+  // close by their walls. One who lies at the foot of a step, partly on it (the ground at
+  // their middle stands higher than their feet by more than a climb), is reached from
+  // beside: walking into them picks them up, so the way may end anywhere within a touch.
   static bool WayOnFoot(const Vec3& from, const Vec3& to) {
     constexpr double kOpenClearance = 4.0;
     constexpr double kMargin = 24.0;
+    constexpr double kWithinATouch = 4.0;  // less than the two people's radii together
+    constexpr double kStanding = 3.0;      // a person's middle over their feet
+    constexpr int32_t kSides = 8;
     const double climb = TheAvatar()->Attr(kAttrClimbLimit);
-    return !::LevelWay(from, to, climb, from, 0.0, kOpenClearance, kMargin).empty() ||
-           !::LevelWay(from, to, climb, from, 0.0, kAlleyClearance, kMargin).empty();
+    const auto wayTo = [&](const Vec3& end) {
+      return !::LevelWay(from, end, climb, from, 0.0, kOpenClearance, kMargin).empty() ||
+             !::LevelWay(from, end, climb, from, 0.0, kAlleyClearance, kMargin).empty();
+    };
+    if (wayTo(to)) return true;
+    if (Units(P3PersonGroundHeight(to.x, to.z) - to.y) + kStanding <= climb) return false;
+    for (int32_t side = 0; side < kSides; ++side) {
+      const double angle = 2.0 * kPi * side / kSides;
+      const Vec3 beside{to.x + static_cast<Fixedpoint>(kWithinATouch * std::cos(angle) * kUnit), to.y,
+                        to.z + static_cast<Fixedpoint>(kWithinATouch * std::sin(angle) * kUnit)};
+      if (wayTo(beside)) return true;
+    }
+    return false;
   }
   // Landed near them, the player steps out and carries one after another into the
   // helicopter by the way on foot, there and back, while it has a free seat, then boards.

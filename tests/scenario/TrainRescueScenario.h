@@ -58,12 +58,13 @@ protected:
   // One try: over a straight piece of the rails ahead of the train the harness hangs as
   // high as one of the stranded rides. Hung that low for one who stands beside the engine,
   // it is in the train's way: the train stops short of it, the harness is eased to the
-  // engine's nose and that one walks round to take hold of it. One riding on the roof takes
-  // hold of it as the train runs under. False when the train got past.
+  // engine's nose and that one walks round to take hold of it. One riding on the roof comes
+  // under it, and the helicopter flies on along with the train over them, for they take hold
+  // only of a harness that stays by them a moment. False when the train got past.
   bool HeadTheTrainOff() {
     const YObject* rider = LowestRider();
     if (rider == nullptr) return false;
-    const Fixedpoint riding = rider->object.position.y - TheTrain().cars[0].position.y - kFixedOne;
+    const Fixedpoint riding = Riding(*rider);
     // The harness stays let down: ready wherever the helicopter comes to hang.
     Hold(kCommandLowerWinch);
     // Stopped (by the harness just taken hold of, or by one of the stranded who walked in
@@ -81,7 +82,8 @@ protected:
     return WaitForTheTrainAt(spot, riding);
   }
   // Over the straight piece the harness hangs at the rider's height until the train comes:
-  // it stops for the harness, or one riding on its roof takes hold as it runs under.
+  // it stops for the harness, or one riding on its roof comes under it. Waiting for one on
+  // the roof, the helicopter turns to face the way the train runs, to fly on along with it.
   bool WaitForTheTrainAt(TileXY spot, Fixedpoint riding) {
     constexpr double kWaitSeconds = 60, kStoppedShort = 2;
     constexpr double kNear = 64.0;
@@ -94,10 +96,84 @@ protected:
       if (stopped && HarnessAtTheNose()) break;
       if (StepsPlayed() > stoppedShort) return ComeToTheStoppedTrain(riding);
       if (!StillAhead(spot) && UnitsToEngine(over) > kNear) return false;
+      if (riding >= kOnTheRoof && ComingUnderTheHarness()) return RideAlongOverThem() || EaseToTheNose(riding);
       const Vec3 at = InTheRidersWay(spot, riding);
-      HangHarnessStillAt({at.x, Heli().groundHeight + riding, at.z});
+      const Vec3 way = RunningWayOver(spot);
+      HangHarnessStillAt({at.x, Heli().groundHeight + riding, at.z}, riding >= kOnTheRoof ? &way : nullptr);
     }
     return EaseToTheNose(riding);
+  }
+  // The way the train runs over the straight piece ahead (a whole unit long), from the tile
+  // before it on its way.
+  Vec3 RunningWayOver(TileXY spot) const {
+    const std::vector<TileXY> rails = SureRails();
+    const auto at = std::find(rails.begin(), rails.end(), spot);
+    if (at == rails.end()) return {TheTrain().direction.x, 0, TheTrain().direction.z};
+    const TileXY before = at == rails.begin() ? TheTrain().tiles[0] : *(at - 1);
+    return {(spot.x - before.x) * kFixedOne, 0, (spot.y - before.y) * kFixedOne};
+  }
+  // Whether the one riding the roof is about to pass under the hanging harness: a moment
+  // later the train has run on from under it.
+  bool ComingUnderTheHarness() {
+    constexpr double kAboutToPass = 10.0, kAside = 8.0;
+    const YObject* rider = LowestRider();
+    const dyobj* harness = Heli().harness;
+    if (rider == nullptr || harness == nullptr || TheTrain().speed == 0) return false;
+    double along = 0, aside = 0;
+    AlongTheTrain(rider->object.position, harness->position, along, aside);
+    return along > -kAboutToPass && along < kAboutToPass && std::abs(aside) < kAside;
+  }
+  // How far the point lies ahead of the other along the train's way, and aside of it.
+  void AlongTheTrain(const Vec3& from, const Vec3& to, double& along, double& aside) const {
+    const double dx = Units(WrappedWay(from.x, to.x)), dz = Units(WrappedWay(from.z, to.z));
+    const double hx = Units(TheTrain().direction.x), hz = Units(TheTrain().direction.z);
+    along = dx * hx + dz * hz;
+    aside = dx * hz - dz * hx;
+  }
+  // The one on the roof passing under it, the helicopter flies on along with the train,
+  // the harness's end kept over them at their height: they take hold of it while it hangs
+  // there, as they would on the stopped train. Until the train runs from under it (a curve,
+  // the way left), or stops; whether they took hold.
+  bool RideAlongOverThem() {
+    constexpr double kLimitSeconds = 12, kLost = 48.0;
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && Heli().harnessOccupied == 0;) {
+      const YObject* rider = LowestRider();
+      const dyobj* harness = Heli().harness;
+      if (rider == nullptr || harness == nullptr || TheTrain().speed == 0) break;
+      double along = 0, aside = 0;
+      AlongTheTrain(harness->position, rider->object.position, along, aside);
+      if (std::hypot(along, aside) > kLost) break;
+      const Vec3 over{rider->object.position.x, TheTrain().cars[0].position.y + Riding(*rider), rider->object.position.z};
+      KeepPaceOver(over, VehicleVelocity());
+      HoldHarnessHeight(over.y);
+      Step();
+    }
+    return Heli().harnessOccupied != 0;
+  }
+  // The keys that keep the harness's end over a point moving at the velocity: the heading
+  // turned along the velocity, and forward and sideways at its speed plus a share of the
+  // way the harness's end lags behind or runs ahead.
+  void KeepPaceOver(const Vec3& at, const Vec3& velocity) {
+    constexpr double kSpeedPerUnitLeft = 1.5, kFastest = 40.0, kSlack = 2.0, kAimRadians = 0.08;
+    const HeliRec& heli = Heli();
+    const Vec3 from = heli.harness != nullptr ? heli.harness->position : HeliPosition();
+    const double dx = Units(WrappedWay(from.x, at.x)), dz = Units(WrappedWay(from.z, at.z));
+    const double hx = Units(heli.heading.x), hz = Units(heli.heading.z);
+    const double vx = Units(heli.stepX) / kStepSeconds, vz = Units(heli.stepZ) / kStepSeconds;
+    const double ux = Units(velocity.x), uz = Units(velocity.z);
+    const auto press = [&](double going, double moving, double left, int32_t more, int32_t less) {
+      const double wanted = moving + std::clamp(left * kSpeedPerUnitLeft, -kFastest, kFastest);
+      Release(more);
+      Release(less);
+      if (going < wanted - kSlack) Hold(more);
+      if (going > wanted + kSlack) Hold(less);
+    };
+    Release(kCommandRotateLeft);
+    Release(kCommandRotateRight);
+    const double error = std::atan2(hx * uz - hz * ux, hx * ux + hz * uz);  // > 0: the way lies left
+    if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
+    press(vx * hx + vz * hz, ux * hx + uz * hz, dx * hx + dz * hz, kCommandMoveForward, kCommandMoveBackward);
+    press(vx * hz - vz * hx, ux * hz - uz * hx, dx * hz - dz * hx, kCommandSlideRight, kCommandSlideLeft);
   }
   static bool IsStraight(TileXY tile) {
     const uint32_t piece = RailTileId(tile);
@@ -271,6 +347,9 @@ protected:
   Vec3 WhereTheyTakeHold(Fixedpoint riding, int64_t overTheRoof, int64_t atTheNose) const {
     const YObject* rider = LowestRider();
     if (rider == nullptr) return AtTheNose(riding);
+    // They walk about the engine while it stands, from beside it up onto its roof: the
+    // harness goes where that one is now.
+    riding = Riding(*rider);
     const Vec3 overThem{rider->object.position.x, TheTrain().cars[0].position.y + riding, rider->object.position.z};
     if (riding < kOnTheRoof) return StepsPlayed() < atTheNose ? AtTheNose(riding) : overThem;
     return StepsPlayed() < overTheRoof ? overThem : AtTheNose(riding);
@@ -284,6 +363,8 @@ protected:
     return {engine.x + FixMul(train.direction.x, kPastTheMiddle), engine.y + height,
             engine.z + FixMul(train.direction.z, kPastTheMiddle)};
   }
+  // How high the harness's end hangs over the engine's foot for the one riding there.
+  Fixedpoint Riding(const YObject& rider) const { return rider.object.position.y - TheTrain().cars[0].position.y - kFixedOne; }
   // The one of the stranded who rides lowest: one standing beside the engine before those
   // on its roof, for the train stops for the harness hung that low.
   const YObject* LowestRider() const {
@@ -303,7 +384,7 @@ protected:
   // One step of the hands that hang the harness's end still at a point close by: never
   // down onto a roof, for a tower may stand beside the rails, and over the roofs to a point
   // farther off.
-  void HangHarnessStillAt(const Vec3& at) {
+  void HangHarnessStillAt(const Vec3& at, const Vec3* facing = nullptr) {
     constexpr Fixedpoint kOverARoof = 16 * kFixedOne, kClearOfTheRoof = 24 * kFixedOne;
     constexpr double kLowWithin = 48.0;
     const Vec3 me = HeliPosition();
@@ -313,7 +394,7 @@ protected:
       Step();
       return;
     }
-    StillOver(at);
+    StillOver(at, facing);
     const HeliRec& heli = Heli();
     if (heli.topHeight - heli.groundHeight < kOverARoof) {
       HoldHarnessHeight(at.y);
@@ -326,8 +407,9 @@ protected:
   }
   // The keys that bring the helicopter still over a point close by: forward and back, and
   // the sideways slide, each at a speed that falls with the way left; the heading kept, for
-  // the Trainer turns too slowly to hover by turning.
-  void StillOver(const Vec3& at) {
+  // the Trainer turns too slowly to hover by turning, or turned on the spot to face the way
+  // given.
+  void StillOver(const Vec3& at, const Vec3* facing = nullptr) {
     constexpr double kSpeedPerUnitLeft = 0.2, kSpeedSlack = 0.4, kFastest = 20.0;
     const HeliRec& heli = Heli();
     const Vec3 me = HeliPosition();
@@ -343,6 +425,12 @@ protected:
     };
     Release(kCommandRotateLeft);
     Release(kCommandRotateRight);
+    if (facing != nullptr) {
+      constexpr double kAimRadians = 0.08;
+      const double fx = Units(facing->x), fz = Units(facing->z);
+      const double error = std::atan2(hx * fz - hz * fx, hx * fx + hz * fz);
+      if (std::abs(error) > kAimRadians) Hold(error > 0 ? kCommandRotateLeft : kCommandRotateRight);
+    }
     // Along the heading, and across it to the right.
     press(vx * hx + vz * hz, dx * hx + dz * hz, kCommandMoveForward, kCommandMoveBackward);
     press(vx * hz - vz * hx, dx * hz - dz * hx, kCommandSlideRight, kCommandSlideLeft);
