@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,17 +39,44 @@ protected:
     }
     return people;
   }
-  // A medevac on the street nearest the start site, where the player can walk to them, and
-  // the player in the helicopter landed in a street near them.
-  void StartBesideTheHurt() {
+  // A medevac on the street nearest the start site, the player on foot beside the helicopter
+  // on the start pad.
+  void StartTheMedevac() {
     StartUserGame();
     int32_t streetX = 0, streetY = 0;
     ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, 0, streetX, streetY));
     id = StartMissionNear(kMissionMedevac, streetX, streetY);
     ASSERT_GE(id, 0);
     name = GetMission(id)->name;
-    ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
-    BoardAt(padX, padY);
+  }
+  // Aboard, the player flies out to the hurt, lands beside them, carries them aboard and
+  // flies them to the hospital.
+  void TakeTheHurtToHospital(int32_t missionId) {
+    ASSERT_NO_FATAL_FAILURE(FlyOutToTheHurt(missionId));
+    const int32_t people = static_cast<int32_t>(Waiting(missionId).size());
+    ASSERT_GT(people, 0) << "the hurt wait";
+    ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(missionId, people));
+    ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(missionId));
+  }
+  // From where the helicopter is, over the tallest roofs on the way to the mission's place as
+  // the radar shows it, and down on a street or open ground beside the hurt, as the player
+  // sees them lying there.
+  void FlyOutToTheHurt(int32_t missionId) {
+    const MissionRec& mission = *GetMission(missionId);
+    const int32_t placeX = mission.placeX, placeY = mission.placeY;
+    ASSERT_TRUE(FlyHighTo(placeX, placeY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandByTheHurt(missionId)) << "landed by the hurt; " << HeliSummary();
+    padX = Heli().cellX;
+    padY = Heli().cellY;
+  }
+  // Down on the nearest tile round the first of the hurt with room to land, never on a tile
+  // where one of them lies under the rotor; whether it stands landed.
+  bool LandByTheHurt(int32_t missionId) {
+    std::set<Tile> underTheRotor;
+    for (const YObject* person : Waiting(missionId))
+      underTheRotor.insert({CellXOfPoint(person->object.position.x), CellYOfPoint(person->object.position.z)});
+    const MissionRec& mission = *GetMission(missionId);
+    return LandNear(mission.placeX, mission.placeY, underTheRotor);
   }
   // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
   // and back carrying it until it is put aboard. The walk out is noted as it goes, and the
@@ -163,17 +191,6 @@ protected:
       }
     return bodies;
   }
-  // A street tile near the tile, not the tile itself, for the helicopter to land on.
-  static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
-    for (int32_t reach = 1; reach <= 3; ++reach)
-      for (int32_t i = x - reach; i <= x + reach; ++i)
-        for (int32_t j = y - reach; j <= y + reach; ++j) {
-          if ((i == x && j == y) || TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
-          padX = i, padY = j;
-          return true;
-        }
-    return false;
-  }
   // Down onto the roof over the middle of the building on the tile as a careful pilot sets
   // down (over a corner tile of a wide hospital the rotor reaches the tower beside it): the
   // descent slows with the height left, slow enough at the end for a touchdown. The last few
@@ -226,7 +243,7 @@ protected:
       PlayFor(0.8);
     }
     ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
-    DeclineCheckup();
+    DeclineCheckupOnBoarding();
   }
   // Up and over to the hospital nearest the pad, high over the tallest roof on the way, and
   // down on its roof: the hurt get off there and the mission ends.
