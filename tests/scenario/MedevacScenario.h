@@ -13,7 +13,6 @@
 #include "X/Objects/pool/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
-#include "game/city/TileObjects.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
@@ -66,11 +65,12 @@ protected:
     const int32_t placeX = mission.placeX, placeY = mission.placeY;
     ASSERT_TRUE(FlyHighTo(placeX, placeY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(LandByTheHurt(missionId)) << "landed by the hurt; " << HeliSummary();
-    padX = Heli().cellX;
-    padY = Heli().cellY;
+    landedX = Heli().cellX;
+    landedY = Heli().cellY;
   }
-  // Down on the nearest tile round the first of the hurt with room to land, never on a tile
-  // where one of them lies under the rotor; whether it stands landed.
+  // Down on the nearest tile round the mission's place (where the first of the hurt lies) with
+  // room to land, never on a tile where one of them lies under the rotor; whether it stands
+  // landed.
   bool LandByTheHurt(int32_t missionId) {
     std::set<Tile> underTheRotor;
     for (const YObject* person : Waiting(missionId))
@@ -245,11 +245,11 @@ protected:
     ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
     DeclineCheckupOnBoarding();
   }
-  // Up and over to the hospital nearest the pad, high over the tallest roof on the way, and
+  // Up and over to the hospital nearest where it landed, high over the tallest roof on the way, and
   // down on its roof: the hurt get off there and the mission ends.
   void FlyThemToTheHospital(int32_t missionId) {
     int32_t hospitalX = 0, hospitalY = 0;
-    ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
+    ASSERT_TRUE(NearestTileOfClass(kHospitalClass, landedX, landedY, 0, hospitalX, hospitalY));
     ASSERT_TRUE(ClimbAtLeast(HighOverTheWay(hospitalX, hospitalY, 120 * kFixedOne))) << HeliSummary();
     ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
     ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
@@ -257,7 +257,8 @@ protected:
   }
   int32_t id = -1;
   std::string name;
-  int32_t padX = -1, padY = -1;
+  // Where the helicopter landed by the hurt: they are flown to the hospital nearest it.
+  int32_t landedX = -1, landedY = -1;
 };
 
 }  // namespace medevac_scenario
