@@ -236,13 +236,6 @@ protected:
     }
   }
 
-  // From the start pad, over to the hurt, and they are carried aboard and flown to the
-  // hospital.
-  void TakeTheHurtToHospital(int32_t id) {
-    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-    ASSERT_NO_FATAL_FAILURE(MedevacScenario::TakeTheHurtToHospital(id));
-  }
-
   // The boat's people, lifted aboard one by one on the harness.
   void LiftTheBoatersAboard(int32_t id) {
     Boat::id = id;

@@ -48,14 +48,25 @@ protected:
     ASSERT_GE(id, 0);
     name = GetMission(id)->name;
   }
-  // Aboard, the player flies out to the hurt, lands beside them, carries them aboard and
-  // flies them to the hospital.
+  // From where the player is, aboard the helicopter where it stands, the player flies out to
+  // the hurt, lands beside them, carries them aboard and flies them to the hospital.
   void TakeTheHurtToHospital(int32_t missionId) {
+    ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
     ASSERT_NO_FATAL_FAILURE(FlyOutToTheHurt(missionId));
     const int32_t people = static_cast<int32_t>(Waiting(missionId).size());
     ASSERT_GT(people, 0) << "the hurt wait";
     ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(missionId, people));
     ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(missionId));
+  }
+  // Aboard, the player stays in the seat; on foot, the player walks into the helicopter
+  // where it stands. The check-up offered is declined.
+  void BoardWhereItStands() {
+    const auto heliAt = [&] { return HeliBody(Heli())->position; };
+    const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+    if (!boarded()) {
+      ASSERT_TRUE(WalkByTheLevelWay(heliAt, boarded, true)) << "boarded; " << OnFootSummary();
+    }
+    DeclineCheckupOnBoarding();
   }
   // From where the helicopter is, over the tallest roofs on the way to the mission's place as
   // the radar shows it, and down on a street or open ground beside the hurt, as the player
@@ -69,21 +80,22 @@ protected:
     landedY = Heli().cellY;
   }
   // Down on the nearest tile round the mission's place (where the first of the hurt lies) with
-  // room to land, never on a tile where one of them lies under the rotor; whether it stands
-  // landed.
-  bool LandByTheHurt(int32_t missionId) {
-    std::set<Tile> underTheRotor;
+  // room to land, never on a tile where one of them lies under the rotor nor on one to avoid;
+  // whether it stands landed.
+  bool LandByTheHurt(int32_t missionId, std::set<Tile> avoid = {}) {
     for (const YObject* person : Waiting(missionId))
-      underTheRotor.insert({CellXOfPoint(person->object.position.x), CellYOfPoint(person->object.position.z)});
+      avoid.insert({CellXOfPoint(person->object.position.x), CellYOfPoint(person->object.position.z)});
     const MissionRec& mission = *GetMission(missionId);
-    return LandNear(mission.placeX, mission.placeY, underTheRotor);
+    return LandNear(mission.placeX, mission.placeY, avoid);
   }
   // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
   // and back carrying it until it is put aboard. The walk out is noted as it goes, and the
   // way back is the way out walked backward: a way that led there leads back, however narrow.
   // Held up on the way back (a car stopped between, a wall behind), the player backs off
-  // and walks the way afresh from there.
-  void CarryOneAboard(int32_t missionId) {
+  // and walks the way afresh from there. Whether the hurt one was reached: the player who
+  // finds no way there (the cars the helicopter held up stand between) leaves them lying.
+  void CarryOneAboard(int32_t missionId, bool& reached) {
+    reached = false;
     Press(kCommandLeaveHeli);
     PlayFor(0.3);
     ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
@@ -97,11 +109,8 @@ protected:
       return hurt.master == &TheAvatar()->object;
     };
     const auto hurtAt = [&] { return hurt.object.position; };
-    ASSERT_TRUE(WalkRoundWhatStands(hurtAt, pickedUp, false) || WalkByTheLevelWay(hurtAt, pickedUp, false))
-        << "picked up; the player at " << OnFootSummary() << ", the hurt in cell ("
-        << CellXOfPoint(hurt.object.position.x) << ", " << CellYOfPoint(hurt.object.position.z) << ") at ("
-        << Units(hurt.object.position.x) << ", " << Units(hurt.object.position.y) << ", "
-        << Units(hurt.object.position.z) << ")";
+    reached = WalkRoundWhatStands(hurtAt, pickedUp, false) || WalkByTheLevelWay(hurtAt, pickedUp, false);
+    if (!reached) return;
     const auto heliAt = [&] { return heli->position; };
     const auto aboard = [&] { return hurt.master == heli; };
     ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkRoundWhatStands(heliAt, aboard, true) ||
@@ -232,15 +241,30 @@ protected:
   }
   // Landed near them, the player carries each of the hurt aboard in turn, stepping out again
   // after each (the one put aboard last leaves the player in it), and boards. The walk with
-  // one may take another aboard too: the player carries on while anyone still waits.
+  // one may take another aboard too: the player carries on while anyone still waits. Where
+  // no way leads to one of them, the player boards again and lands on another tile by them:
+  // once the helicopter is gone, the cars it held up in the street drive on.
   void CarryThemAllAboard(int32_t missionId, int32_t people) {
+    constexpr int32_t kLandings = 3;
     const auto heliAt = [&] { return HeliBody(Heli())->position; };
-    for (int32_t carried = 0; carried < people && !Waiting(missionId).empty(); ++carried) {
+    std::set<Tile> leftFrom;
+    for (int32_t carried = 0; carried < people && !Waiting(missionId).empty();) {
       SCOPED_TRACE(testing::Message() << "person " << carried);
       DeclineCheckup();
-      ASSERT_NO_FATAL_FAILURE(CarryOneAboard(missionId));
-      // The player walks on into the cockpit, where the check-up is offered.
-      PlayFor(0.8);
+      bool reached = false;
+      ASSERT_NO_FATAL_FAILURE(CarryOneAboard(missionId, reached));
+      if (reached) {
+        ++carried;
+        // The player walks on into the cockpit, where the check-up is offered.
+        PlayFor(0.8);
+        continue;
+      }
+      leftFrom.insert({Heli().cellX, Heli().cellY});
+      ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
+      ASSERT_LT(static_cast<int32_t>(leftFrom.size()), kLandings) << "no way on foot to the hurt from " << kLandings << " landings; " << HeliSummary();
+      ASSERT_TRUE(LandByTheHurt(missionId, leftFrom)) << "landed by the hurt again; " << HeliSummary();
+      landedX = Heli().cellX;
+      landedY = Heli().cellY;
     }
     ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
     DeclineCheckupOnBoarding();

@@ -35,7 +35,9 @@ TEST_F(MedevacScenario, AGameSavedWithTheHurtWaitingOpensWithTheMedevacCanceled)
   ASSERT_NO_FATAL_FAILURE(StartTheMedevac());
   ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
   ASSERT_NO_FATAL_FAILURE(FlyOutToTheHurt(id));
-  ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
+  bool reached = false;
+  ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id, reached));
+  ASSERT_TRUE(reached) << "the hurt one reached";
   PlayFor(2);
   ASSERT_NE(GetMission(id), nullptr) << "the medevac still runs";
   SaveAndReopen("medevac");
