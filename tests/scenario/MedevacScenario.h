@@ -261,7 +261,8 @@ protected:
       }
       leftFrom.insert({Heli().cellX, Heli().cellY});
       ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
-      ASSERT_LT(static_cast<int32_t>(leftFrom.size()), kLandings) << "no way on foot to the hurt from " << kLandings << " landings; " << HeliSummary();
+      ASSERT_LT(static_cast<int32_t>(leftFrom.size()), kLandings)
+          << "no way on foot to the hurt from " << kLandings << " landings; " << HeliSummary();
       ASSERT_TRUE(LandByTheHurt(missionId, leftFrom)) << "landed by the hurt again; " << HeliSummary();
       landedX = Heli().cellX;
       landedY = Heli().cellY;
@@ -269,8 +270,8 @@ protected:
     ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
     DeclineCheckupOnBoarding();
   }
-  // Up and over to the hospital nearest where it landed, high over the tallest roof on the way, and
-  // down on its roof: the hurt get off there and the mission ends.
+  // Up and over to the hospital nearest where it landed, high over the tallest roof on the
+  // way, and down on its roof: the hurt get off there and the mission ends.
   void FlyThemToTheHospital(int32_t missionId) {
     int32_t hospitalX = 0, hospitalY = 0;
     ASSERT_TRUE(NearestTileOfClass(kHospitalClass, landedX, landedY, 0, hospitalX, hospitalY));
