@@ -190,22 +190,6 @@ protected:
     Release(kCommandReleaseBucket);
   }
 
-  // Over to the hurt, down on the nearest place to land beside their tile, and they are
-  // carried aboard and flown to the hospital.
-  void TakeTheHurtToHospital(int32_t id) {
-    const MissionRec& mission = *GetMission(id);
-    const int32_t placeX = mission.placeX, placeY = mission.placeY;
-    MedevacScenario::padX = placeX;
-    MedevacScenario::padY = placeY;
-    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-    ASSERT_TRUE(FlyHighTo(placeX, placeY, 16 * kFixedOne)) << HeliSummary();
-    ASSERT_TRUE(LandNear(placeX, placeY, {{placeX, placeY}})) << HeliSummary();
-    const int32_t people = static_cast<int32_t>(MedevacScenario::Waiting(id).size());
-    ASSERT_GT(people, 0) << "the hurt wait";
-    ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(id, people));
-    ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(id));
-  }
-
   // The boat's people, lifted aboard one by one on the harness.
   void LiftTheBoatersAboard(int32_t id) {
     Boat::id = id;

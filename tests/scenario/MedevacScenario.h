@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "X/Objects/pool/YAvatar.h"
 #include "game/city/CellMap.h"
 #include "game/city/CitySites.h"
-#include "game/city/TileObjects.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
 #include "game/world/WorldGlobals.h"
@@ -38,24 +38,64 @@ protected:
     }
     return people;
   }
-  // A medevac on the street nearest the start site, where the player can walk to them, and
-  // the player in the helicopter landed in a street near them.
-  void StartBesideTheHurt() {
+  // A medevac on the street nearest the start site, the player on foot beside the helicopter
+  // on the start pad.
+  void StartTheMedevac() {
     StartUserGame();
     int32_t streetX = 0, streetY = 0;
     ASSERT_TRUE(NearestTileOfClass(kRoadClass, gCitySites.start.x + 2, gCitySites.start.y + 2, 0, streetX, streetY));
     id = StartMissionNear(kMissionMedevac, streetX, streetY);
     ASSERT_GE(id, 0);
     name = GetMission(id)->name;
-    ASSERT_TRUE(StreetPadNear(streetX, streetY, padX, padY));
-    BoardAt(padX, padY);
+  }
+  // From where the player is, aboard the helicopter where it stands, the player flies out to
+  // the hurt, lands beside them, carries them aboard and flies them to the hospital.
+  void TakeTheHurtToHospital(int32_t missionId) {
+    ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
+    ASSERT_NO_FATAL_FAILURE(FlyOutToTheHurt(missionId));
+    const int32_t people = static_cast<int32_t>(Waiting(missionId).size());
+    ASSERT_GT(people, 0) << "the hurt wait";
+    ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(missionId, people));
+    ASSERT_NO_FATAL_FAILURE(FlyThemToTheHospital(missionId));
+  }
+  // Aboard, the player stays in the seat; on foot, the player walks into the helicopter
+  // where it stands. The check-up offered is declined.
+  void BoardWhereItStands() {
+    const auto heliAt = [&] { return HeliBody(Heli())->position; };
+    const auto boarded = [] { return gCameraMode != CMODE_PERSON; };
+    if (!boarded()) {
+      ASSERT_TRUE(WalkByTheLevelWay(heliAt, boarded, true)) << "boarded; " << OnFootSummary();
+    }
+    DeclineCheckupOnBoarding();
+  }
+  // From where the helicopter is, over the tallest roofs on the way to the mission's place as
+  // the radar shows it, and down on a street or open ground beside the hurt, as the player
+  // sees them lying there.
+  void FlyOutToTheHurt(int32_t missionId) {
+    const MissionRec& mission = *GetMission(missionId);
+    const int32_t placeX = mission.placeX, placeY = mission.placeY;
+    ASSERT_TRUE(FlyHighTo(placeX, placeY, 16 * kFixedOne)) << HeliSummary();
+    ASSERT_TRUE(LandByTheHurt(missionId)) << "landed by the hurt; " << HeliSummary();
+    landedX = Heli().cellX;
+    landedY = Heli().cellY;
+  }
+  // Down on the nearest tile round the mission's place (where the first of the hurt lies) with
+  // room to land, never on a tile where one of them lies under the rotor nor on one to avoid;
+  // whether it stands landed.
+  bool LandByTheHurt(int32_t missionId, std::set<Tile> avoid = {}) {
+    for (const YObject* person : Waiting(missionId))
+      avoid.insert({CellXOfPoint(person->object.position.x), CellYOfPoint(person->object.position.z)});
+    const MissionRec& mission = *GetMission(missionId);
+    return LandNear(mission.placeX, mission.placeY, avoid);
   }
   // Out of the landed helicopter, over the streets to the first of the hurt still waiting,
   // and back carrying it until it is put aboard. The walk out is noted as it goes, and the
   // way back is the way out walked backward: a way that led there leads back, however narrow.
   // Held up on the way back (a car stopped between, a wall behind), the player backs off
-  // and walks the way afresh from there.
-  void CarryOneAboard(int32_t missionId) {
+  // and walks the way afresh from there. Whether the hurt one was reached: the player who
+  // finds no way there (the cars the helicopter held up stand between) leaves them lying.
+  void CarryOneAboard(int32_t missionId, bool& reached) {
+    reached = false;
     Press(kCommandLeaveHeli);
     PlayFor(0.3);
     ASSERT_EQ(gCameraMode, CMODE_PERSON) << "the player stepped out; " << HeliSummary();
@@ -69,11 +109,8 @@ protected:
       return hurt.master == &TheAvatar()->object;
     };
     const auto hurtAt = [&] { return hurt.object.position; };
-    ASSERT_TRUE(WalkRoundWhatStands(hurtAt, pickedUp, false) || WalkByTheLevelWay(hurtAt, pickedUp, false))
-        << "picked up; the player at " << OnFootSummary() << ", the hurt in cell ("
-        << CellXOfPoint(hurt.object.position.x) << ", " << CellYOfPoint(hurt.object.position.z) << ") at ("
-        << Units(hurt.object.position.x) << ", " << Units(hurt.object.position.y) << ", "
-        << Units(hurt.object.position.z) << ")";
+    reached = WalkRoundWhatStands(hurtAt, pickedUp, false) || WalkByTheLevelWay(hurtAt, pickedUp, false);
+    if (!reached) return;
     const auto heliAt = [&] { return heli->position; };
     const auto aboard = [&] { return hurt.master == heli; };
     ASSERT_TRUE(WalkBack(wayOut, heliAt, aboard) || WalkRoundWhatStands(heliAt, aboard, true) ||
@@ -163,17 +200,6 @@ protected:
       }
     return bodies;
   }
-  // A street tile near the tile, not the tile itself, for the helicopter to land on.
-  static bool StreetPadNear(int32_t x, int32_t y, int32_t& padX, int32_t& padY) {
-    for (int32_t reach = 1; reach <= 3; ++reach)
-      for (int32_t i = x - reach; i <= x + reach; ++i)
-        for (int32_t j = y - reach; j <= y + reach; ++j) {
-          if ((i == x && j == y) || TileClassOfObject(tileObjID(i, j)) != kRoadClass) continue;
-          padX = i, padY = j;
-          return true;
-        }
-    return false;
-  }
   // Down onto the roof over the middle of the building on the tile as a careful pilot sets
   // down (over a corner tile of a wide hospital the rotor reaches the tower beside it): the
   // descent slows with the height left, slow enough at the end for a touchdown. The last few
@@ -215,24 +241,40 @@ protected:
   }
   // Landed near them, the player carries each of the hurt aboard in turn, stepping out again
   // after each (the one put aboard last leaves the player in it), and boards. The walk with
-  // one may take another aboard too: the player carries on while anyone still waits.
+  // one may take another aboard too: the player carries on while anyone still waits. Where
+  // no way leads to one of them, the player boards again and lands on another tile by them:
+  // once the helicopter is gone, the cars it held up in the street drive on.
   void CarryThemAllAboard(int32_t missionId, int32_t people) {
+    constexpr int32_t kLandings = 3;
     const auto heliAt = [&] { return HeliBody(Heli())->position; };
-    for (int32_t carried = 0; carried < people && !Waiting(missionId).empty(); ++carried) {
+    std::set<Tile> leftFrom;
+    for (int32_t carried = 0; carried < people && !Waiting(missionId).empty();) {
       SCOPED_TRACE(testing::Message() << "person " << carried);
       DeclineCheckup();
-      ASSERT_NO_FATAL_FAILURE(CarryOneAboard(missionId));
-      // The player walks on into the cockpit, where the check-up is offered.
-      PlayFor(0.8);
+      bool reached = false;
+      ASSERT_NO_FATAL_FAILURE(CarryOneAboard(missionId, reached));
+      if (reached) {
+        ++carried;
+        // The player walks on into the cockpit, where the check-up is offered.
+        PlayFor(0.8);
+        continue;
+      }
+      leftFrom.insert({Heli().cellX, Heli().cellY});
+      ASSERT_NO_FATAL_FAILURE(BoardWhereItStands());
+      ASSERT_LT(static_cast<int32_t>(leftFrom.size()), kLandings)
+          << "no way on foot to the hurt from " << kLandings << " landings; " << HeliSummary();
+      ASSERT_TRUE(LandByTheHurt(missionId, leftFrom)) << "landed by the hurt again; " << HeliSummary();
+      landedX = Heli().cellX;
+      landedY = Heli().cellY;
     }
     ASSERT_TRUE(WalkUntil(heliAt, [] { return gCameraMode != CMODE_PERSON; }, true)) << "boarded";
-    DeclineCheckup();
+    DeclineCheckupOnBoarding();
   }
-  // Up and over to the hospital nearest the pad, high over the tallest roof on the way, and
-  // down on its roof: the hurt get off there and the mission ends.
+  // Up and over to the hospital nearest where it landed, high over the tallest roof on the
+  // way, and down on its roof: the hurt get off there and the mission ends.
   void FlyThemToTheHospital(int32_t missionId) {
     int32_t hospitalX = 0, hospitalY = 0;
-    ASSERT_TRUE(NearestTileOfClass(kHospitalClass, padX, padY, 0, hospitalX, hospitalY));
+    ASSERT_TRUE(NearestTileOfClass(kHospitalClass, landedX, landedY, 0, hospitalX, hospitalY));
     ASSERT_TRUE(ClimbAtLeast(HighOverTheWay(hospitalX, hospitalY, 120 * kFixedOne))) << HeliSummary();
     ASSERT_TRUE(FlyToTile(hospitalX, hospitalY, 24 * kFixedOne, 300)) << HeliSummary();
     ASSERT_TRUE(SetDownOnRoof(hospitalX, hospitalY)) << HeliSummary();
@@ -240,7 +282,8 @@ protected:
   }
   int32_t id = -1;
   std::string name;
-  int32_t padX = -1, padY = -1;
+  // Where the helicopter landed by the hurt: they are flown to the hospital nearest it.
+  int32_t landedX = -1, landedY = -1;
 };
 
 }  // namespace medevac_scenario

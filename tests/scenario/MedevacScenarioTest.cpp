@@ -2,15 +2,18 @@
 
 namespace medevac_scenario {
 
-// Hurt people lie in the street: the player, landed nearby, steps out and carries each one
-// into the helicopter, stepping out again after each, boards, flies them to the hospital
-// and sets down on its roof, where they get off; the mission ends with its bonus.
+// Hurt people lie in the street: the player flies out from the start pad, lands beside
+// them, steps out and carries each one into the helicopter, stepping out again after each,
+// boards, flies them to the hospital and sets down on its roof, where they get off; the
+// mission ends with its bonus.
 TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
   WinsOverChance([&] {
-    ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
+    ASSERT_NO_FATAL_FAILURE(StartTheMedevac());
     const int32_t people = MissionCount(*GetMission(id), WorldEventKind::kPeoplePlaced);
     ASSERT_GT(people, 0);
     ASSERT_EQ(static_cast<int32_t>(Waiting(id).size()), people);
+    ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+    ASSERT_NO_FATAL_FAILURE(FlyOutToTheHurt(id));
     HeliRec& heli = Heli();
     ASSERT_NO_FATAL_FAILURE(CarryThemAllAboard(id, people));
     EXPECT_EQ(heli.cabin.Count(), people);
@@ -29,8 +32,12 @@ TEST_F(MedevacScenario, TheHurtAreCarriedAboardAndFlownToTheHospitalRoof) {
 // the people, so the game opens with the medevac canceled, logged as such, and plays on with
 // no box and no medevac left.
 TEST_F(MedevacScenario, AGameSavedWithTheHurtWaitingOpensWithTheMedevacCanceled) {
-  ASSERT_NO_FATAL_FAILURE(StartBesideTheHurt());
-  ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id));
+  ASSERT_NO_FATAL_FAILURE(StartTheMedevac());
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  ASSERT_NO_FATAL_FAILURE(FlyOutToTheHurt(id));
+  bool reached = false;
+  ASSERT_NO_FATAL_FAILURE(CarryOneAboard(id, reached));
+  ASSERT_TRUE(reached) << "the hurt one reached";
   PlayFor(2);
   ASSERT_NE(GetMission(id), nullptr) << "the medevac still runs";
   SaveAndReopen("medevac");

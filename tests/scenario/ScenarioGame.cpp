@@ -383,9 +383,13 @@ void ScenarioGame::BoardAt(int32_t tileX, int32_t tileY) {
   Until([] { return gCameraMode == kCameraChase; }, kClimbingIn);
   ASSERT_EQ(gCameraMode, kCameraChase) << "the player boarded";
   ASSERT_EQ(gCurrentHeli, &heli);
-  // Back in the seat the game offers its check-up as the cockpit's panels come back when the
-  // helicopter wants anything, and holds the world still until it is answered: the player
-  // declines it and flies on.
+  DeclineCheckupOnBoarding();
+}
+
+// Back in the seat the game offers its check-up as the cockpit's panels come back when the
+// helicopter wants anything, and holds the world still until it is answered: the player
+// declines it and flies on.
+void ScenarioGame::DeclineCheckupOnBoarding() {
   constexpr double kPanelsBack = 1;
   if (IsCheckupNeeded()) Until([this] { return app->Windows().mpCheckupWindow != nullptr; }, kPanelsBack);
   DeclineCheckup();

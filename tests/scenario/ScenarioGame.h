@@ -166,6 +166,9 @@ protected:
   void BoardAt(int32_t tileX, int32_t tileY);
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
+  // Just boarded: the check-up comes up as the cockpit's panels come back, a few steps on,
+  // when the helicopter wants anything; the player waits for it and cancels it.
+  void DeclineCheckupOnBoarding();
   // Buys each piece of the equipment (its bits) in the catalog with the game's money, as its
   // Buy button trades; the scenario's accounts start again after the shopping.
   void BuyInTheCatalog(uint32_t equipment);
