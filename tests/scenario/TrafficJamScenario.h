@@ -1,5 +1,6 @@
 #pragma once
 // The player's way over a traffic jam, shared by the scenarios that clear one.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/autos/AutoTable.h"
 #include "scenario/ScenarioGame.h"
+#include "scenario/Skyline.h"
 
 namespace traffic_jam_scenario {
 
@@ -40,8 +42,10 @@ protected:
     Hold(kCommandReleaseBucket);
     Until([&] { return Heli().water == 0; }, kEmptying);
     Release(kCommandReleaseBucket);
-    ASSERT_TRUE(FlyToHeight(kCruise)) << HeliSummary() << ", water " << Heli().water;
     const MissionRec& mission = *GetMission(id);
+    const Fixedpoint tallest = TallestOnTheWay(Heli().cellX, Heli().cellY, mission.placeX, mission.placeY);
+    const Fixedpoint high = std::max(kCruise, tallest + kCruiseOverTheTallest - Heli().topHeight);
+    ASSERT_TRUE(FlyToHeight(high)) << HeliSummary() << ", water " << Heli().water;
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
     ASSERT_TRUE(FlyToHeight(kOverTheJam)) << HeliSummary();
     ASSERT_TRUE(WaitForTheJamToForm(id)) << "the jam formed";
