@@ -8,7 +8,8 @@
 #   SUITE.TEST:A-B=COST     that test played over its random states A to B alone, a CTest test
 #                           of its own, when SPLIT_STATES is on (the release tree: the sanitizer
 #                           tree plays two states anyway); only for a test whose every state
-#                           must hold on its own, so that each part keeps the whole mark
+#                           must hold on its own, so that each part keeps the whole mark. The
+#                           part's HALVORINE_RANDOM_STATES replaces any the environment gives.
 # A test's time limit is ten times its cost, and never under ten minutes.
 #   cmake -D PROGRAM=... -D PREFIX=... -D WORKING_DIRECTORY=... -D OUTPUT=... [-D COST=...]
 #         [-D SUITE_COSTS=...] [-D SPLIT_STATES=ON] -P AddSuiteTests.cmake
