@@ -46,9 +46,9 @@ build-sanitize: deps build-sanitize/CMakeCache.txt
 
 # CI builds the tree once and then runs both of these at once, each with `-o build-sanitize`
 # so that neither builds it again beside the other.
-# A new tree has no timings of its own: the tests' COST properties, which follow the times
-# under the sanitizers, start the longest first (the release tree's timings would mislead here,
-# where some suites take five times longer than others do).
+# A new tree has no timings of its own: the tests' COST properties, which follow the times in
+# the tree where each runs longest (under the sanitizers for most, in the release tree for the
+# scenarios that play all their random states there), start the longest first.
 test-sanitize: build-sanitize
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 HALVORINE_RANDOM_STATES=1,2 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)

@@ -29,8 +29,12 @@ endfunction()
 # COST is given to each suite's test: CTest starts the costlier tests first while it has not
 # timed them yet, so that a long suite does not start last and hold up the end of a run.
 # SUITE_COSTS gives the longest suites costs of their own, as SUITE=SECONDS (about what the
-# suite takes under the sanitizers, where the run is longest): in a new tree, such as CI's
-# clean clone, they start first, the longest first.
+# suite takes in the tree where it runs longest: under the sanitizers, or in the release tree
+# for a scenario that plays all its random states there): in a new tree, such as CI's clean
+# clone, they start first, the longest first. A long test of a suite runs as a CTest test of
+# its own with SUITE.TEST=SECONDS, and one whose every random state must hold on its own is
+# split by its states in the release tree with SUITE.TEST:FIRST-LAST=SECONDS, one entry a
+# part (cmake/AddSuiteTests.cmake).
 # HOT_LOOP marks a program whose own code runs in every frame of the game it plays (the
 # scenarios' pilots): it keeps its optimisation in the sanitizer tree too.
 function(halvorine_test_program folder)
@@ -78,11 +82,17 @@ function(halvorine_add_suite_tests name cost suite_costs)
   set(suite_tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   # A list cannot pass through the command line: the script splits it again at the commas.
   list(JOIN suite_costs "," suite_costs)
+  # The sanitizer tree plays two random states of each scenario: none is split by its states.
+  if(HALVORINE_SANITIZE)
+    set(split_states OFF)
+  else()
+    set(split_states ON)
+  endif()
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D PREFIX=${name}
             -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D OUTPUT=${suite_tests} -D COST=${cost}
-            -D SUITE_COSTS=${suite_costs}
+            -D SUITE_COSTS=${suite_costs} -D SPLIT_STATES=${split_states}
             -P ${PROJECT_SOURCE_DIR}/cmake/AddSuiteTests.cmake
     BYPRODUCTS ${suite_tests}
     VERBATIM)

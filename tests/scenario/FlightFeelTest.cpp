@@ -18,13 +18,17 @@
 #include "game/missions/Missions.h"
 #include "scenario/PlayerFlight.h"
 #include "scenario/ScenarioGame.h"
+#include "scenario/Skyline.h"
 
 namespace flight_feel {
 
 constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5};
+// Low over the pad, in the open ground kept around it: nothing stands within a hover's drift.
 constexpr Fixedpoint kHoverHeight = 40 * kFixedOne;
-// High enough that forward flight from the pad passes over the tallest towers downtown.
-constexpr Fixedpoint kCruiseHeight = 320 * kFixedOne;
+// The held turns' forward flight lasts about twenty seconds, turning all the while: the way
+// it may take reaches as far as twenty seconds at the Trainer's top speed (about 350 units a
+// second, in tiles of 64 units), in any direction.
+constexpr double kForwardFlightReach = 110;
 // A held turn is counted until its swing has died away.
 constexpr double kTurnSettleSeconds = 1.5;
 // A key shows on the screen within this.
@@ -74,7 +78,8 @@ protected:
   // counted into `turns`.
   void FlyHeldTurns(uint32_t seed, HeldTurns& turns) {
     constexpr double kUpToSpeedSeconds = 3;
-    ASSERT_NO_FATAL_FAILURE(Hovering(seed, kCruiseHeight));
+    ASSERT_NO_FATAL_FAILURE(HoveringClearOfTheTowers(seed));
+    const int32_t whole = Heli().hitPoints;
     for (int i = 0; i < 3; ++i) turns.hover[i].push_back(HeldLeftTurn(i + 1));
     Hold(kCommandMoveForward);
     for (int i = 0; i < 3; ++i) {
@@ -83,6 +88,7 @@ protected:
     }
     Release(kCommandMoveForward);
     EXPECT_EQ(Heli().state, kHeliFlying) << "seed " << seed << ": nothing was hit";
+    EXPECT_EQ(Heli().hitPoints, whole) << "seed " << seed << ": nothing was struck";
     TearDown();
     SetUp();
   }
@@ -91,10 +97,22 @@ protected:
   // boarded and hovering at the height.
   void Hovering(uint32_t seed, Fixedpoint height) { Hovering(RandomState{seed, 0}, height); }
   void Hovering(const RandomState& state, Fixedpoint height) {
+    ASSERT_NO_FATAL_FAILURE(Boarded(state));
+    ASSERT_NO_FATAL_FAILURE(ClimbTo(height));
+  }
+  // The same, hovering clear over the tallest towers the forward flight from the pad may pass,
+  // as a player reads them around.
+  void HoveringClearOfTheTowers(uint32_t seed) {
+    constexpr double kAllAround = 180;
+    ASSERT_NO_FATAL_FAILURE(Boarded(RandomState{seed, 0}));
+    const Fixedpoint tallest = TallestAhead(Heli().cellX, Heli().cellY, 0, kAllAround, kForwardFlightReach);
+    ASSERT_NO_FATAL_FAILURE(ClimbTo(tallest + kCruiseOverTheTallest - Heli().topHeight));
+  }
+  // The game from the random state, the player boarded on the pad.
+  void Boarded(const RandomState& state) {
     ASSERT_NO_FATAL_FAILURE(StartGame(state.seed));
     for (uint32_t draw = 0; draw < state.drawsBeforeStart; ++draw) GameRand();
     ASSERT_NO_FATAL_FAILURE(Board());
-    ASSERT_NO_FATAL_FAILURE(ClimbTo(height));
   }
 };
 

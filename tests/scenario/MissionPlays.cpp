@@ -18,6 +18,7 @@
 #include "X/Objects/pool/PeoplePool.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/Missions.h"
+#include "scenario/Skyline.h"
 
 namespace mission_plays {
 
@@ -299,26 +300,11 @@ bool MissionPlays::LandGently(int32_t tileX, int32_t tileY, bool onARoof) {
 }
 
 Fixedpoint MissionPlays::TallestOnTheWay(int32_t tileX, int32_t tileY, int32_t tiles) {
-  constexpr int32_t kSteps = 256;
-  constexpr int32_t kBeside = 1;
-  const int32_t fromX = Heli().cellX, fromY = Heli().cellY;
-  int32_t highest = INT32_MIN;
-  for (int32_t step = 0; step <= kSteps; ++step) {
-    const int32_t x = fromX + (tileX - fromX) * step / kSteps, y = fromY + (tileY - fromY) * step / kSteps;
-    if (std::max(std::abs(x - fromX), std::abs(y - fromY)) > tiles) break;
-    for (int32_t dy = -kBeside; dy <= kBeside; ++dy) {
-      for (int32_t dx = -kBeside; dx <= kBeside; ++dx) {
-        const cell_info* cell = CellOfTile(x + dx, y + dy);
-        if (cell != nullptr) highest = std::max(highest, cell->originY + cell->topY);
-      }
-    }
-  }
-  return highest == INT32_MIN ? 0 : highest * kFixedOne;
+  return ::TallestOnTheWay(Heli().cellX, Heli().cellY, tileX, tileY, tiles);
 }
 
 Fixedpoint MissionPlays::HighOverTheWay(int32_t tileX, int32_t tileY, Fixedpoint lowest) {
-  constexpr Fixedpoint kOverTheTallest = 40 * kFixedOne;
-  return std::max(lowest, TallestOnTheWay(tileX, tileY) + kOverTheTallest - Heli().topHeight);
+  return std::max(lowest, TallestOnTheWay(tileX, tileY) + kCruiseOverTheTallest - Heli().topHeight);
 }
 
 bool MissionPlays::FlyHighTo(int32_t tileX, int32_t tileY, Fixedpoint near, Fixedpoint lowest) {

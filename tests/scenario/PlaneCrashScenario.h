@@ -67,8 +67,7 @@ protected:
     BoardAt(gCitySites.start.x, gCitySites.start.y);
     PlayFor(0.4);
     DeclineCheckup();
-    ASSERT_TRUE(FlyToHeight(kWatchHeight));
-    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 300)) << HeliSummary();
+    ASSERT_NO_FATAL_FAILURE(FlyToWatchFrom(watchX, watchY));
   }
   // A crash the city started: from where the helicopter is, the player flies out over the
   // city to the mission's place and waits there for the crash, as for one seen coming.
@@ -76,11 +75,22 @@ protected:
     id = missionId;
     name = GetMission(id)->name;
     const MissionRec& mission = *GetMission(id);
-    ASSERT_TRUE(FlyToHeight(kWatchHeight));
     if (mission.state == kMissionDelayed) {
-      ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne, 300)) << HeliSummary();
+      ASSERT_NO_FATAL_FAILURE(FlyToWatchFrom(mission.placeX, mission.placeY));
+    } else {
+      ASSERT_TRUE(FlyToHeight(kWatchHeight));
     }
     ASSERT_NO_FATAL_FAILURE(WaitForTheCrash(shown));
+  }
+  // Over to the tile at the watch height, or above everything on the way where that stands
+  // higher, coming down to the watch height there.
+  void FlyToWatchFrom(int32_t watchX, int32_t watchY) {
+    const Fixedpoint high = HighOverTheWay(watchX, watchY, kWatchHeight);
+    ASSERT_TRUE(FlyToHeight(high, 300)) << HeliSummary();
+    ASSERT_TRUE(FlyToTile(watchX, watchY, 16 * kFixedOne, 300)) << HeliSummary();
+    if (high > kWatchHeight) {
+      ASSERT_TRUE(FlyToHeight(kWatchHeight)) << HeliSummary();
+    }
   }
   // Hangs where it is until the vehicle comes down, flying after it while `shown` gives its
   // object. Watching for a vehicle never shown, the player keeps the height: left alone, the

@@ -66,7 +66,7 @@ protected:
     const int32_t x = std::clamp(gCitySites.start.x + (dx < 0 ? -kAway : kAway), kEdge, kCityTiles - kEdge);
     const int32_t y = std::clamp(gCitySites.start.y + (dy < 0 ? -kAway : kAway), kEdge, kCityTiles - kEdge);
     ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-    ASSERT_TRUE(FlyToHeight(kCruise));
+    ASSERT_TRUE(FlyToHeight(HighOverTheWay(x, y, kCruise)));
     ASSERT_TRUE(FlyToTile(x, y, 24 * kFixedOne)) << HeliSummary();
   }
   int32_t StartCrime(uint32_t type) {

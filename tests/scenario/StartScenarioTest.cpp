@@ -12,6 +12,7 @@
 #include "game/world/WorldGlobals.h"
 #include "pel3d/math/Wrap32.h"
 #include "scenario/ScenarioGame.h"
+#include "scenario/Skyline.h"
 
 namespace start_scenario {
 
@@ -60,29 +61,44 @@ TEST_F(StartScenario, TheTrainerFacesTheCitysMiddleAndThePlayerFacesTheTrainer) 
   EXPECT_LT(DegreesApart(Degrees(camera.heading), BearingDegrees(camera.eye, heli)), 5.0) << OnFootSummary();
 }
 
-// The Trainer climbs above the city's tallest towers, then flies straight ahead for a minute
-// with Forward held, and the radar shows a road or a building under it for a fifth of it.
-// (It crosses our whole city in about half a minute: the rest of the minute is flown beyond.
-// Its first seconds, slow yet, cross the open ground kept before the pad.)
+// The Trainer climbs clear of the tallest towers it may pass, as a player reads them ahead
+// from the pad, then flies straight ahead for a minute with Forward held, and the radar shows
+// a road or a building under it for a fifth of it; nothing on the way is struck, from any
+// random state. (It crosses our whole city in about half a minute: the rest of the minute is
+// flown beyond. Its first seconds, slow yet, cross the open ground kept before the pad.)
 TEST_F(StartScenario, AStraightMinuteFromThePadIsFlownOverTheCity) {
   constexpr double kMinute = 60;
-  constexpr Fixedpoint kClearOfRoofs = 200 * kFixedOne;
+  // A minute at the Trainer's top speed, about 350 units a second, in tiles of 64 units.
+  constexpr double kMinutesWay = 330;
+  // The air's buffets swing the heading in a minute, by up to 23 degrees over twenty random
+  // states: the pilot reads the towers on the ways either side of it too.
+  constexpr double kSwing = 30;
   constexpr double kOverTheCityAtLeast = 12;
-  ASSERT_NO_FATAL_FAILURE(StartUserGame());
-  const TileSite start = gCitySites.start;
-  ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
-  const Fixedpoint heading = Heli().headingAngle;
-  ASSERT_TRUE(FlyToHeight(kClearOfRoofs)) << HeliSummary();
-  Hold(kCommandMoveForward);
-  double overTheCity = 0;
-  for (const int64_t end = Deadline(kMinute); StepsPlayed() < end;) {
-    Step();
-    if (OverRoadOrBuilding(HeliPosition())) overTheCity += LastStepSeconds();
-  }
-  Release(kCommandMoveForward);
-  std::printf("a straight minute at %.1f degrees: %.1f s over roads or buildings\n", Degrees(heading), overTheCity);
-  EXPECT_EQ(Heli().state, kHeliFlying) << HeliSummary();
-  EXPECT_GE(overTheCity, kOverTheCityAtLeast) << HeliSummary();
+  constexpr double kClimbSeconds = 60;  // up from the pad to over the tallest towers
+  HoldsInEveryState(
+      [&] {
+        ASSERT_NO_FATAL_FAILURE(StartUserGame());
+        const TileSite start = gCitySites.start;
+        ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
+        const Fixedpoint heading = Heli().headingAngle;
+        const Fixedpoint tallest = TallestAhead(Heli().cellX, Heli().cellY, Degrees(heading), kSwing, kMinutesWay);
+        ASSERT_TRUE(FlyToHeight(tallest + kCruiseOverTheTallest - Heli().topHeight, kClimbSeconds)) << HeliSummary();
+        const int32_t whole = Heli().hitPoints;
+        Hold(kCommandMoveForward);
+        double overTheCity = 0;
+        for (const int64_t end = Deadline(kMinute); StepsPlayed() < end;) {
+          Step();
+          if (OverRoadOrBuilding(HeliPosition())) overTheCity += LastStepSeconds();
+          ASSERT_EQ(Heli().hitPoints, whole) << "struck, " << HeliSummary();
+        }
+        Release(kCommandMoveForward);
+        std::printf("a straight minute at %.1f degrees (ending at %.1f), %.0f units high: %.1f s over the city\n",
+                    Degrees(heading), Degrees(Heli().headingAngle), Units(tallest + kCruiseOverTheTallest),
+                    overTheCity);
+        EXPECT_EQ(Heli().state, kHeliFlying) << HeliSummary();
+        EXPECT_GE(overTheCity, kOverTheCityAtLeast) << HeliSummary();
+      },
+      std::size(kRandomStates));
 }
 
 // A newcomer's first hop: a moment's climb, a short push forward, then hands off. The

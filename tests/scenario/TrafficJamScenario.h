@@ -1,5 +1,6 @@
 #pragma once
 // The player's way over a traffic jam, shared by the scenarios that clear one.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/autos/AutoTable.h"
 #include "scenario/ScenarioGame.h"
+#include "scenario/Skyline.h"
 
 namespace traffic_jam_scenario {
 
@@ -40,7 +42,11 @@ protected:
     Hold(kCommandReleaseBucket);
     Until([&] { return Heli().water == 0; }, kEmptying);
     Release(kCommandReleaseBucket);
-    ASSERT_TRUE(FlyToHeight(kCruise)) << HeliSummary() << ", water " << Heli().water;
+    ASSERT_NE(GetMission(id), nullptr) << "the jam was still reported after the water went";
+    const int32_t placeX = GetMission(id)->placeX, placeY = GetMission(id)->placeY;
+    const Fixedpoint tallest = TallestOnTheWay(Heli().cellX, Heli().cellY, placeX, placeY);
+    const Fixedpoint high = std::max(kCruise, tallest + kCruiseOverTheTallest - Heli().topHeight);
+    ASSERT_TRUE(FlyToHeight(high)) << HeliSummary() << ", water " << Heli().water;
     ASSERT_NE(GetMission(id), nullptr) << "the jam was still reported after the climb";
     const MissionRec& mission = *GetMission(id);
     ASSERT_TRUE(FlyToTile(mission.placeX, mission.placeY, 16 * kFixedOne)) << HeliSummary();
