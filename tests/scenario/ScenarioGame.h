@@ -104,8 +104,12 @@ protected:
   // win is played; the first failure it met, or nothing.
   std::string PlayNewGame(const RandomState& state, const std::function<void()>& play);
   // Plays the play and reports the first failure it met (the play ends there), or nothing;
-  // failures inside it are not the test's.
+  // failures inside it are not the test's. A failure met with the helicopter wrecked is
+  // reported as the wreck, with what the game said wrecked it, whatever failed first.
   std::string PlayedOut(const std::function<void()>& play);
+  // The helicopter lies wrecked or is crashing: what the game said wrecked it; empty while
+  // it flies or stands whole.
+  static std::string WreckOfTheHelicopter();
 
   // A user game over Pengland, the player on foot beside the Trainer 300.
   void StartUserGame();
@@ -149,8 +153,11 @@ protected:
   void OpenSavedGame(const std::string& game);
 
   // The Trainer landed on the tile and the player, set down beside it, boarded it; a player
-  // already aboard stays in the seat. The check-up offered on boarding is declined.
-  void BoardAt(int32_t tileX, int32_t tileY);
+  // already aboard stays in the seat. The check-up offered on boarding is declined. A game
+  // played on from where its last mission left the player boards as it finds the helicopter.
+  virtual void BoardAt(int32_t tileX, int32_t tileY);
+  // Just back in the seat: the check-up the game offers is declined.
+  void DeclineTheCheckupOnBoarding();
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
   // Buys each piece of the equipment (its bits) in the catalog with the game's money, as its
