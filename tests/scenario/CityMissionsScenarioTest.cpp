@@ -1,6 +1,7 @@
 // The city's own missions, taken where the city starts them: a game at level 2 lets the city
-// roll its missions, and the player flies from the start pad to each of the first three with
-// the pilot of its kind. Over many random states the wins are counted by kind.
+// roll its missions, and the player flies to each of the first three with the pilot of its
+// kind, the first from the start pad and each later one from where the last left the player.
+// Over many random states the wins are counted by kind.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -118,7 +119,29 @@ protected:
   using Crash = crash_scenario::CrashScenario;
 
   std::map<std::string, Tally> tally;
+  // The flights back to the pad after a mission, won when the helicopter set down there: a
+  // failed one is a loss of the game's besides its missions'.
+  Tally flightsHome;
+  // The missions a game did not come to, its helicopter wrecked or the player unable to fly
+  // on: each a loss.
+  int32_t missionsNotTaken = 0;
   std::string losses;
+
+  // The Trainer as the game left it, nothing placed: at the start the player stands beside
+  // it on the pad and walks in, and every later mission is flown from where the last one
+  // left it, the player walking back to it from wherever the mission left them on foot. A
+  // wrecked helicopter cannot be boarded, and the game is over.
+  void BoardAt(int32_t, int32_t) override {
+    ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+    ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
+    if (gCameraMode == kCameraChase) {
+      DeclineCheckup();
+      return;
+    }
+    ASSERT_TRUE(WalkByTheLevelWay([this] { return HeliPosition(); }, [] { return gCameraMode == kCameraChase; }, true))
+        << "the player walked back to the helicopter, " << OnFootSummary();
+    ASSERT_NO_FATAL_FAILURE(DeclineTheCheckupOnBoarding());
+  }
 
   // The equipment a mission of the type is flown with: the bucket for fires and burning
   // cars, the megaphone for jams and crimes, the tear-gas launcher for a riot (its rioters
@@ -180,7 +203,7 @@ protected:
     return -1;
   }
 
-  // From the start pad, the pilot of the mission's kind; a fire's pilot calls `besideFill`
+  // From where the player is, the pilot of the mission's kind; a fire's pilot calls `besideFill`
   // before and after each bucket it fills.
   void FlyTheMission(int32_t id, const std::function<void()>& besideFill) {
     const MissionRec& mission = *GetMission(id);
@@ -228,7 +251,7 @@ protected:
     } else if (bits & kMissionFire) {
       ASSERT_TRUE(NearestWater(placeX, placeY, waterX, waterY));
       ASSERT_NO_FATAL_FAILURE(BoardAt(start.x, start.y));
-      ASSERT_TRUE(FlyToHeight(kFireCruise));
+      ASSERT_TRUE(FlyToHeight(kFireCruise)) << HeliSummary();
       ASSERT_NO_FATAL_FAILURE(LowerBucket());
       ASSERT_NO_FATAL_FAILURE(FightFire(id, waterX, waterY, besideFill));
     } else {
@@ -281,8 +304,9 @@ protected:
     return (last->typeBits & kMissionBurningCar) == 0 || MissionCount(*last, WorldEventKind::kCarDoused) > 0;
   }
 
-  // Takes the city's first three missions in turn, each flown from the start pad (a car
-  // burning already, from where the last one ended), and counts them by kind.
+  // Takes the city's first three missions in turn, each flown from where the last one left
+  // the player: after each the player boards again and flies back to the start pad (a car
+  // burning already is flown to straight away). The missions are counted by kind.
   void TakeTheFirstMissions(const std::string& game) {
     std::set<int32_t> taken;
     while (static_cast<int32_t>(taken.size()) < kMissionsTaken) {
@@ -292,9 +316,13 @@ protected:
       taken.insert(id);
       TakeTheMission(id, game, taken);
       ReleaseAll();
-      ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+      if (static_cast<int32_t>(taken.size()) == kMissionsTaken) return;
+      ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+      if (!ABurningCarWaits(taken)) {
+        ASSERT_NO_FATAL_FAILURE(StowTheBucketEmpty());
+        BackToThePad(game);
+      }
       ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
-      if (!ABurningCarWaits(taken)) BackToThePad();
     }
   }
 
@@ -349,16 +377,36 @@ protected:
     return next >= 0 && (GetMission(next)->typeBits & kMissionBurningCar) != 0 && HasEquipment(kEquipBucket);
   }
 
-  // Aboard after a mission, the player flies back to the start pad over the roofs and sets
-  // down there, where the next mission is flown from.
-  void BackToThePad() {
-    if (gCurrentHeli == nullptr || gCameraMode != kCameraChase || Heli().state == kHeliLanded) return;
+  // Water a fire left in the bucket weighs the Trainer down too much to climb high over the
+  // roofs, and a bucket hanging low fills again over any water on the way: once no burning
+  // car waits for it, the player lets the water go and winds the bucket up.
+  void StowTheBucketEmpty() {
+    constexpr double kEmptying = 10;  // seconds
+    if (Heli().water > 0) {
+      Hold(kCommandReleaseBucket);
+      Until([&] { return Heli().water == 0; }, kEmptying);
+      Release(kCommandReleaseBucket);
+    }
+    ASSERT_NO_FATAL_FAILURE(StowTheBucket());
+  }
+
+  // Aboard in the air after a mission, the player flies back to the start pad over the roofs
+  // and sets down there to wait for the next; failed, the next is flown from where the flight
+  // ended, and the game counts the loss.
+  void BackToThePad(const std::string& game) {
+    if (Heli().state == kHeliLanded) return;
     const std::string failure = PlayedOut([&] {
       ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne)) << HeliSummary();
       ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
     });
     ReleaseAll();
-    if (!failure.empty()) std::printf("  back to the pad: %s\n", failure.c_str());
+    ++flightsHome.tried;
+    if (failure.empty()) {
+      ++flightsHome.won;
+      return;
+    }
+    std::printf("%s: the flight home failed: %s\n", game.c_str(), failure.c_str());
+    losses += "\n  " + game + ", flight home: " + failure;
   }
 
   // A user game at level 2, the city rolling its missions from the start of flight on.
@@ -393,21 +441,32 @@ protected:
   }
 
   // Plays the game from each of the random states, its missions counted in the tally.
+  // A game that ended before its third mission loses those it did not come to.
   void PlayGames(const std::vector<RandomState>& states, const std::function<void()>& start, const std::string& what) {
     for (const RandomState& state : states) {
       const std::string game = what + ", seed " + std::to_string(state.seed);
+      const int32_t triedBefore = MissionsTried();
       const std::string failure = PlayNewGame(state, [&] {
         ASSERT_NO_FATAL_FAILURE(start());
         TakeTheFirstMissions(game);
       });
+      const int32_t notTaken = kMissionsTaken - (MissionsTried() - triedBefore);
+      missionsNotTaken += notTaken;
       if (!failure.empty()) {
-        std::printf("%s: the game ended: %s\n", game.c_str(), failure.c_str());
-        losses += "\n  " + game + ": " + failure;
+        std::printf("%s: the game ended, %d of its missions not taken: %s\n", game.c_str(), notTaken, failure.c_str());
+        losses += "\n  " + game + ", game over: " + failure;
       }
     }
   }
 
+  int32_t MissionsTried() const {
+    int32_t tried = 0;
+    for (const auto& [kind, count] : tally) tried += count.tried;
+    return tried;
+  }
+
   // Expects 80 % won in all and of each kind tried five times or more; the table is printed.
+  // In all, each failed flight home and each mission a game did not come to is a loss.
   void ExpectEightInTen(const std::string& what) {
     constexpr int32_t kCountedFrom = 5;
     Tally all;
@@ -421,6 +480,10 @@ protected:
         EXPECT_GE(count.won * 5, count.tried * 4) << kind;
       }
     }
+    std::printf("  %-15s %3d / %3d  (each failed one a loss in all)\n", "flight home", flightsHome.won,
+                flightsHome.tried);
+    std::printf("  %-15s %3d        (each a loss in all)\n", "not taken", missionsNotTaken);
+    all.tried += flightsHome.tried - flightsHome.won + missionsNotTaken;
     std::printf("  %-15s %3d / %3d\n", "in all", all.won, all.tried);
     EXPECT_GT(all.tried, 0);
     EXPECT_GE(all.won * 5, all.tried * 4) << "lost:" << losses;
@@ -428,7 +491,7 @@ protected:
 };
 
 // A user game over Pengland at level 2: the city's first three missions in each of forty
-// games, each flown from the start pad as the city started it.
+// games, each flown as the city started it from where the last left the player.
 TEST_F(CityMissionsScenario, TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
   ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 40";
