@@ -318,10 +318,7 @@ protected:
       ReleaseAll();
       if (static_cast<int32_t>(taken.size()) == kMissionsTaken) return;
       ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-      if (!ABurningCarWaits(taken)) {
-        ASSERT_NO_FATAL_FAILURE(StowTheBucketEmpty());
-        BackToThePad(game);
-      }
+      if (!ABurningCarWaits(taken)) BackToThePad(game);
       ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
     }
   }
@@ -378,28 +375,53 @@ protected:
   }
 
   // Water a fire left in the bucket weighs the Trainer down too much to climb high over the
-  // roofs, and a bucket hanging low fills again over any water on the way: once no burning
-  // car waits for it, the player lets the water go and winds the bucket up.
-  void StowTheBucketEmpty() {
+  // roofs, a bucket hanging low fills again over any water on the way, and a harness let
+  // down keeps the bucket from going down for the next fire: after the mission the player
+  // lets the water go and winds up whatever hangs on the rope.
+  void WindUpWhatHangs() {
     constexpr double kEmptying = 10;  // seconds
+    constexpr double kWindingUp = 10;
     if (Heli().water > 0) {
       Hold(kCommandReleaseBucket);
       Until([&] { return Heli().water == 0; }, kEmptying);
       Release(kCommandReleaseBucket);
     }
     ASSERT_NO_FATAL_FAILURE(StowTheBucket());
+    if (Heli().harnessStowed != 0) return;
+    Hold(kCommandRaiseWinch);
+    const bool stowed = Until([&] { return Heli().harnessStowed != 0; }, kWindingUp);
+    Release(kCommandRaiseWinch);
+    ASSERT_TRUE(stowed) << "the harness wound up";
   }
 
-  // Aboard in the air after a mission, the player flies back to the start pad over the roofs
-  // and sets down there to wait for the next; failed, the next is flown from where the flight
-  // ended, and the game counts the loss.
+  // A mission may leave the helicopter low and fast (a jam's pilot flies off over the cars):
+  // the player brakes to a hover, climbing the while, before turning for home; whether it
+  // hangs still.
+  bool BrakeClimbing() {
+    constexpr double kBrakingSeconds = 30;
+    const Vec3 here = HeliPosition();
+    Hold(kCommandIncreaseAltitude);
+    const bool still = FlyTo(here.x, here.z, 16 * kFixedOne, kBrakingSeconds);
+    Release(kCommandIncreaseAltitude);
+    return still;
+  }
+
+  // Aboard after a mission, the player winds up the rope and, in the air, flies back to the
+  // start pad over the roofs and sets down there to wait for the next; failed, the next is
+  // flown from where the flight ended, and the game counts the loss.
   void BackToThePad(const std::string& game) {
-    if (Heli().state == kHeliLanded) return;
+    const bool flying = Heli().state != kHeliLanded;
     const std::string failure = PlayedOut([&] {
+      if (flying) {
+        ASSERT_TRUE(BrakeClimbing()) << HeliSummary();
+      }
+      ASSERT_NO_FATAL_FAILURE(WindUpWhatHangs());
+      if (!flying) return;
       ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne)) << HeliSummary();
       ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
     });
     ReleaseAll();
+    if (!flying && failure.empty()) return;
     ++flightsHome.tried;
     if (failure.empty()) {
       ++flightsHome.won;
