@@ -1,6 +1,8 @@
 // The city's own missions, taken where the city starts them: a game at level 2 lets the city
-// roll its missions, and the player flies from the start pad to each of the first three with
-// the pilot of its kind. Over many random states the wins are counted by kind.
+// roll its missions, and the player flies to each of the first three with the pilot of its
+// kind, the first from the start pad and each later one from where the last left the player.
+// Over many random states the wins are counted by kind.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -68,7 +70,6 @@ constexpr int32_t kMissionsTaken = 3;
 constexpr double kLongestWaitSeconds = 900;
 // After the pilot is done, how long the mission may take to end.
 constexpr double kEndingSeconds = 30;
-
 struct Tally {
   int32_t tried = 0;
   int32_t won = 0;
@@ -77,10 +78,33 @@ struct Tally {
 class CityMissionsScenario : public city_mission_pilot::CityMissionPilot {
 protected:
   std::map<std::string, Tally> tally;
+  // The flights back to the pad after a mission, won when the helicopter set down there: a
+  // failed one is a loss of the game's besides its missions'.
+  Tally flightsHome;
+  // The missions a game did not come to, its helicopter wrecked or the player unable to fly
+  // on: each a loss.
+  int32_t missionsNotTaken = 0;
   std::string losses;
 
-  // Takes the city's first three missions in turn, each flown from the start pad (a car
-  // burning already, from where the last one ended), and counts them by kind.
+  // The Trainer as the game left it, nothing placed: at the start the player stands beside
+  // it on the pad and walks in, and every later mission is flown from where the last one
+  // left it, the player walking back to it from wherever the mission left them on foot. A
+  // wrecked helicopter cannot be boarded, and the game is over.
+  void BoardAt(int32_t, int32_t) override {
+    ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+    ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
+    if (gCameraMode == kCameraChase) {
+      DeclineCheckup();
+      return;
+    }
+    ASSERT_TRUE(WalkByTheLevelWay([this] { return HeliPosition(); }, [] { return gCameraMode == kCameraChase; }, true))
+        << "the player walked back to the helicopter, " << OnFootSummary();
+    ASSERT_NO_FATAL_FAILURE(DeclineCheckupOnBoarding());
+  }
+
+  // Takes the city's first three missions in turn, each flown from where the last one left
+  // the player: after each the player boards again and flies back to the start pad (a car
+  // burning already is flown to straight away). The missions are counted by kind.
   void TakeTheFirstMissions(const std::string& game) {
     std::set<int32_t> taken;
     while (static_cast<int32_t>(taken.size()) < kMissionsTaken) {
@@ -90,9 +114,10 @@ protected:
       taken.insert(id);
       TakeTheMission(id, game, taken);
       ReleaseAll();
-      ASSERT_NE(gCurrentHeli, nullptr) << "the helicopter is gone";
+      if (static_cast<int32_t>(taken.size()) == kMissionsTaken) return;
+      ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+      if (!ABurningCarWaits(taken)) BackToThePad(game);
       ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
-      if (!ABurningCarWaits(taken)) BackToThePad();
     }
   }
 
@@ -147,16 +172,61 @@ protected:
     return next >= 0 && (GetMission(next)->typeBits & kMissionBurningCar) != 0 && HasEquipment(kEquipBucket);
   }
 
-  // Aboard after a mission, the player flies back to the start pad over the roofs and sets
-  // down there, where the next mission is flown from.
-  void BackToThePad() {
-    if (gCurrentHeli == nullptr || gCameraMode != kCameraChase || Heli().state == kHeliLanded) return;
+  // Water a fire left in the bucket weighs the Trainer down too much to climb high over the
+  // roofs, a bucket hanging low fills again over any water on the way, and a harness let
+  // down keeps the bucket from going down for the next fire: after the mission the player
+  // lets the water go and winds up whatever hangs on the rope.
+  void WindUpWhatHangs() {
+    constexpr double kEmptying = 10;  // seconds
+    constexpr double kWindingUp = 10;
+    if (Heli().water > 0) {
+      Hold(kCommandReleaseBucket);
+      Until([&] { return Heli().water == 0; }, kEmptying);
+      Release(kCommandReleaseBucket);
+    }
+    ASSERT_NO_FATAL_FAILURE(StowTheBucket());
+    if (Heli().harnessStowed != 0) return;
+    Hold(kCommandRaiseWinch);
+    const bool stowed = Until([&] { return Heli().harnessStowed != 0; }, kWindingUp);
+    Release(kCommandRaiseWinch);
+    ASSERT_TRUE(stowed) << "the harness wound up";
+  }
+
+  // A mission may leave the helicopter low and fast (a jam's pilot flies off over the cars):
+  // the player brakes to a hover, climbing the while, before turning for home; whether it
+  // hangs still.
+  bool BrakeClimbing() {
+    constexpr double kBrakingSeconds = 30;
+    const Vec3 here = HeliPosition();
+    Hold(kCommandIncreaseAltitude);
+    const bool still = FlyTo(here.x, here.z, 16 * kFixedOne, kBrakingSeconds);
+    Release(kCommandIncreaseAltitude);
+    return still;
+  }
+
+  // Aboard after a mission, the player winds up the rope and, in the air, flies back to the
+  // start pad over the roofs and sets down there to wait for the next; failed, the next is
+  // flown from where the flight ended, and the game counts the loss.
+  void BackToThePad(const std::string& game) {
+    const bool flying = Heli().state != kHeliLanded;
     const std::string failure = PlayedOut([&] {
+      if (flying) {
+        ASSERT_TRUE(BrakeClimbing()) << HeliSummary();
+      }
+      ASSERT_NO_FATAL_FAILURE(WindUpWhatHangs());
+      if (!flying) return;
       ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne)) << HeliSummary();
       ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
     });
     ReleaseAll();
-    if (!failure.empty()) std::printf("  back to the pad: %s\n", failure.c_str());
+    if (!flying && failure.empty()) return;
+    ++flightsHome.tried;
+    if (failure.empty()) {
+      ++flightsHome.won;
+      return;
+    }
+    std::printf("%s: the flight home failed: %s\n", game.c_str(), failure.c_str());
+    losses += "\n  " + game + ", flight home: " + failure;
   }
 
   // A user game at level 2, the city rolling its missions from the start of flight on.
@@ -191,21 +261,32 @@ protected:
   }
 
   // Plays the game from each of the random states, its missions counted in the tally.
+  // A game that ended before its third mission loses those it did not come to.
   void PlayGames(const std::vector<RandomState>& states, const std::function<void()>& start, const std::string& what) {
     for (const RandomState& state : states) {
       const std::string game = what + ", seed " + std::to_string(state.seed);
+      const int32_t triedBefore = MissionsTried();
       const std::string failure = PlayNewGame(state, [&] {
         ASSERT_NO_FATAL_FAILURE(start());
         TakeTheFirstMissions(game);
       });
+      const int32_t notTaken = kMissionsTaken - (MissionsTried() - triedBefore);
+      missionsNotTaken += notTaken;
       if (!failure.empty()) {
-        std::printf("%s: the game ended: %s\n", game.c_str(), failure.c_str());
-        losses += "\n  " + game + ": " + failure;
+        std::printf("%s: the game ended, %d of its missions not taken: %s\n", game.c_str(), notTaken, failure.c_str());
+        losses += "\n  " + game + ", game over: " + failure;
       }
     }
   }
 
+  int32_t MissionsTried() const {
+    int32_t tried = 0;
+    for (const auto& [kind, count] : tally) tried += count.tried;
+    return tried;
+  }
+
   // Expects 80 % won in all and of each kind tried five times or more; the table is printed.
+  // In all, each failed flight home and each mission a game did not come to is a loss.
   void ExpectEightInTen(const std::string& what) {
     constexpr int32_t kCountedFrom = 5;
     Tally all;
@@ -219,6 +300,10 @@ protected:
         EXPECT_GE(count.won * 5, count.tried * 4) << kind;
       }
     }
+    std::printf("  %-15s %3d / %3d  (each failed one a loss in all)\n", "flight home", flightsHome.won,
+                flightsHome.tried);
+    std::printf("  %-15s %3d        (each a loss in all)\n", "not taken", missionsNotTaken);
+    all.tried += flightsHome.tried - flightsHome.won + missionsNotTaken;
     std::printf("  %-15s %3d / %3d\n", "in all", all.won, all.tried);
     EXPECT_GT(all.tried, 0);
     EXPECT_GE(all.won * 5, all.tried * 4) << "lost:" << losses;
@@ -226,7 +311,7 @@ protected:
 };
 
 // A user game over Pengland at level 2: the city's first three missions in each of forty
-// games, each flown from the start pad as the city started it.
+// games, each flown as the city started it from where the last left the player.
 TEST_F(CityMissionsScenario, TheCitysFirstThreeMissionsAtLevelTwoAreWon) {
   const std::vector<RandomState> states = CityStatesToPlay();
   ASSERT_FALSE(states.empty()) << "HALVORINE_RANDOM_STATES lists states by their numbers, 1 to 40";

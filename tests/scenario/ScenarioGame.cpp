@@ -233,7 +233,20 @@ std::string ScenarioGame::PlayedOut(const std::function<void()>& play) {
   const testing::TestPartResult& first = failures.GetTestPartResult(0);
   const char* file = first.file_name() ? first.file_name() : "";
   const char* base = std::strrchr(file, '/');
-  return std::string(base ? base + 1 : file) + ":" + std::to_string(first.line_number()) + ": " + first.message();
+  const std::string failure =
+      std::string(base ? base + 1 : file) + ":" + std::to_string(first.line_number()) + ": " + first.message();
+  const std::string wreck = WreckOfTheHelicopter();
+  return wreck.empty() ? failure : wreck + " (first failed: " + failure + ")";
+}
+
+std::string ScenarioGame::WreckOfTheHelicopter() {
+  if (gCurrentHeli == nullptr || gCurrentHeli->state < kHeliCrashing) return {};
+  // The game says what wrecked it as it starts to fall: the last such line is this wreck's.
+  const auto& entries = TheEventLog().Entries();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (std::strstr(entry->text.data(), " was wrecked") != nullptr) return entry->text.data();
+  }
+  return "the helicopter was wrecked";
 }
 
 void ScenarioGame::StartUserGame() {

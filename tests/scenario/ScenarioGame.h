@@ -116,8 +116,12 @@ protected:
   // win is played; the first failure it met, or nothing.
   std::string PlayNewGame(const RandomState& state, const std::function<void()>& play);
   // Plays the play and reports the first failure it met (the play ends there), or nothing;
-  // failures inside it are not the test's.
+  // failures inside it are not the test's. A failure met with the helicopter wrecked is
+  // reported as the wreck, with what the game said wrecked it, whatever failed first.
   std::string PlayedOut(const std::function<void()>& play);
+  // The helicopter lies wrecked or is crashing: what the game said wrecked it; empty while
+  // it flies or stands whole.
+  static std::string WreckOfTheHelicopter();
 
   // A user game over Pengland, the player on foot beside the Trainer 300.
   void StartUserGame();
@@ -162,8 +166,9 @@ protected:
 
   // The Trainer landed on the tile and the player, set down beside it, boarded it; a player
   // already aboard stays in the seat, wherever the helicopter is. The check-up offered on
-  // boarding is declined.
-  void BoardAt(int32_t tileX, int32_t tileY);
+  // boarding is declined. A game played on from where its last mission left the player
+  // boards as it finds the helicopter.
+  virtual void BoardAt(int32_t tileX, int32_t tileY);
   // Back in the cockpit after a walk the check-up is offered: the player cancels it.
   void DeclineCheckup();
   // Just boarded: the check-up comes up as the cockpit's panels come back, a few steps on,

@@ -148,6 +148,23 @@ protected:
   static constexpr double kHardLandingSeconds = 30;
 };
 
+// A pilot's failure met once the helicopter is wrecked is reported as the wreck, in the words
+// the game used for it, and the failure after it; met with the helicopter whole, as itself.
+TEST_F(WreckInANewGame, ALossMetWithTheHelicopterWreckedIsReportedAsTheWreck) {
+  ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
+  const std::string whole = PlayedOut([] { FAIL() << "no landing place"; });
+  EXPECT_EQ(whole.find("was wrecked"), std::string::npos) << whole;
+  EXPECT_NE(whole.find("no landing place"), std::string::npos) << whole;
+  const std::string wrecked = PlayedOut([&] {
+    WreckTheTrainer();
+    Until([] { return gCameraMode == CMODE_PERSON; }, kWreckedAndOnFoot);
+    FAIL() << "no landing place";
+  });
+  EXPECT_EQ(wrecked.rfind("The Trainer 300 was wrecked landing too hard. (first failed: ", 0), 0u) << wrecked;
+  EXPECT_NE(wrecked.find("no landing place"), std::string::npos) << wrecked;
+}
+
 TEST_F(WreckInANewGame, TheAirBaseHelicopterIsNamedWhereItStandsAndOnlyItsWreckStrandsThePlayer) {
   ASSERT_NO_FATAL_FAILURE(StartUserGame());
   ASSERT_NO_FATAL_FAILURE(BuyInTheCatalog(1u << kEquipBucket));

@@ -1,16 +1,26 @@
 #include "game/traffic/autos/AutoIncidents.h"
 
+#include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
 #include "game/effects/HitDispatch.h"
 #include "game/traffic/autos/Auto.h"
 #include "game/traffic/autos/AutoTable.h"
+#include "game/traffic/roads/RoadTiles.h"
 
 namespace {
+
+// Whether the auto stands on a highway piece: walking the highway, or over one of its
+// 2 x 2 pieces without its walk (one was met driving its lanes under the junction's deck).
+bool OnTheHighway(const Auto& vehicle) {
+  const GridLoc tile = vehicle.PositionTile();
+  return (vehicle.flags & kAutoHighway) || (gCityArrays && IsHighwayBlockId(CityTileId(*gCityArrays, tile.x, tile.y)));
+}
 
 // Whether an incident can be set on the auto. Not on a highway: the cars behind it never
 // queue to join a jam there, and the raised carriageway stands between a burning car and
 // the helicopter's water.
 bool IncidentCanTake(const Auto& vehicle) {
-  return vehicle.IsPlaced() && !(vehicle.flags & kAutoHighway) && !vehicle.StandsOnWater();
+  return vehicle.IsPlaced() && !OnTheHighway(vehicle) && !vehicle.StandsOnWater();
 }
 
 // The first placed auto the incident can be set on; it is set with the mission.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/city/CellMap.h"
+#include "game/city/CityArrays.h"
+#include "game/city/CityStart.h"
 #include "game/effects/EffectPools.h"
 #include "game/effects/Effects.h"
 #include "game/effects/EffectsTick.h"
@@ -243,6 +245,24 @@ TEST_F(AutoIncidents, TheStartsPassOverACarOnTheHighway) {
   IncidentTile tile;
   EXPECT_EQ(P3StartTrafficJam(kMission, tile), 0);
   EXPECT_EQ(P3StartBurningCar(kMission, tile), 0);
+  EXPECT_FALSE(Car(0).flags & (kAutoBurning | kAutoJammed));
+  EXPECT_TRUE(missions.events.empty());
+}
+
+// A car that stands on a highway piece without walking the highway (one was met driving its
+// lanes under the junction's upper deck) stands on the raised carriageway all the same: no
+// water falls on it there, and it is passed over.
+TEST_F(AutoIncidents, TheStartsPassOverACarOnAHighwayPieceOffTheHighwayWalk) {
+  StartGrid();
+  Place(Car(0), 40, 37, 0);
+  ASSERT_FALSE(Car(0).flags & kAutoHighway);
+  // The tile under it a highway piece's, as the car stands.
+  ASSERT_NE(gCityArrays, nullptr);
+  const GridLoc at = Car(0).PositionTile();
+  gCityArrays->auxPtr1[at.x][at.y] = 100;
+  IncidentTile tile;
+  EXPECT_EQ(P3StartBurningCar(kMission, tile), 0);
+  EXPECT_EQ(P3StartTrafficJam(kMission, tile), 0);
   EXPECT_FALSE(Car(0).flags & (kAutoBurning | kAutoJammed));
   EXPECT_TRUE(missions.events.empty());
 }
