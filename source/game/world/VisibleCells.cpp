@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 
 #include "game/city/CellMap.h"
@@ -70,16 +71,17 @@ bool FartherFirst(const VisibleCell& a, const VisibleCell& b) {
   return a.row < b.row;
 }
 
-// The lowest and highest that anything of a row of the grid reaches: its ground and the
-// tops of its cells' records; and each column's record top, so that the cells' own tests do
-// not walk their records' things a second time.
+// The lowest and highest that anything of a run of a row of the grid reaches: the row's
+// ground and the tops of the run's records; and each column's record top, so that the cells'
+// own tests do not walk their records' things a second time.
 struct RowHeights {
   Fixedpoint low = 0;
   Fixedpoint high = 0;
   std::array<Fixedpoint, kGridMaxCells> recordTops{};  // by column; 0 where no record
 };
 
-RowHeights HeightsOfRow(int32_t row) {
+// The row's ground alone.
+RowHeights GroundOfRow(int32_t row) {
   const int32_t side = gGrid.cells + 1;
   const Vec3* corner = gGrid.positions + row * side;
   RowHeights heights{corner[0].y, corner[0].y};
@@ -87,19 +89,23 @@ RowHeights HeightsOfRow(int32_t row) {
     heights.low = std::min(heights.low, corner[i].y);
     heights.high = std::max(heights.high, corner[i].y);
   }
+  return heights;
+}
+
+// Raises the heights by the records of the run's cells.
+void AddRecordTops(int32_t row, int32_t first, int32_t last, RowHeights& heights) {
   // The grid's cells of a row are the map's cells of one row, one column after another.
-  const VisibleCell first = CellAt(row, 0);
-  for (int32_t column = 0; column < gGrid.cells; ++column) {
-    if (const cell_info* record = CellOfTile(first.cellX + column, first.cellY)) {
+  const VisibleCell start = CellAt(row, first);
+  for (int32_t column = first; column <= last; ++column) {
+    if (const cell_info* record = CellOfTile(start.cellX + column - first, start.cellY)) {
       heights.recordTops[static_cast<std::size_t>(column)] = RecordTop(*record);
       heights.high = std::max(heights.high, heights.recordTops[static_cast<std::size_t>(column)]);
     }
   }
-  return heights;
 }
 
 // Lists the cells of a run of a row that meet the view. A run whose box, as tall as the
-// row reaches, misses the view holds no cell that meets it: it is passed over whole.
+// run reaches, misses the view holds no cell that meets it: it is passed over whole.
 void ListRun(const FrustumCull& frustum, int32_t row, int32_t first, int32_t last, const RowHeights& heights,
              std::vector<VisibleCell>& cells) {
   if (!frustum.Meets(RunBox(row, first, last, heights.low, heights.high))) return;
@@ -112,6 +118,31 @@ void ListRun(const FrustumCull& frustum, int32_t row, int32_t first, int32_t las
   const int32_t middle = first + (last - first) / 2;
   ListRun(frustum, row, first, middle, heights, cells);
   ListRun(frustum, row, middle + 1, last, heights, cells);
+}
+
+// Above anything a record can hold: a run whose box is this tall and still misses the view
+// holds no cell that meets it, whatever stands in its cells.
+constexpr Fixedpoint kAboveAnyRecord = INT32_MAX - kCellViewMargin;
+
+// The longest run whose records are read for its own test; longer ones are tested as if
+// their things stood as high as anything can, so that the records of cells well out of view,
+// most of the grid, are never read.
+constexpr int32_t kRecordRun = 8;
+
+// Lists the cells of a run of a row that meet the view, its records read only for runs of up
+// to kRecordRun cells that may meet it.
+void ListRowRun(const FrustumCull& frustum, int32_t row, int32_t first, int32_t last, const RowHeights& ground,
+                std::vector<VisibleCell>& cells) {
+  if (last - first < kRecordRun) {
+    RowHeights heights = ground;
+    AddRecordTops(row, first, last, heights);
+    ListRun(frustum, row, first, last, heights, cells);
+    return;
+  }
+  if (!frustum.Meets(RunBox(row, first, last, ground.low, std::max(ground.high, kAboveAnyRecord)))) return;
+  const int32_t middle = first + (last - first) / 2;
+  ListRowRun(frustum, row, first, middle, ground, cells);
+  ListRowRun(frustum, row, middle + 1, last, ground, cells);
 }
 
 // Sorts far to near, ties by column then row, on one 64-bit key a cell: its distance above
@@ -162,7 +193,7 @@ void FindVisibleCells(std::vector<VisibleCell>& cells) {
   if (!gGrid.laidOut) return;
   GridViewSetup();
   const FrustumCull frustum(gGrid.matrix, gView.farClip == 0 ? 0 : int64_t{gView.farClip} + kCellViewMargin);
-  for (int32_t row = 0; row < gGrid.cells; ++row) ListRun(frustum, row, 0, gGrid.cells - 1, HeightsOfRow(row), cells);
+  for (int32_t row = 0; row < gGrid.cells; ++row) ListRowRun(frustum, row, 0, gGrid.cells - 1, GroundOfRow(row), cells);
   SortFartherFirst(cells);
   const auto capacity = static_cast<std::size_t>(std::max(gGrid.cellListCapacity, 0));
   if (cells.size() > capacity) cells.erase(cells.begin(), cells.end() - static_cast<std::ptrdiff_t>(capacity));
