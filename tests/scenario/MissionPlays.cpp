@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,11 +26,19 @@ namespace mission_plays {
 constexpr int32_t kBucketRuns = 30;
 // Below the height over the flames by this much, the helicopter climbs before it goes on.
 constexpr Fixedpoint kHangSlack = 20 * kFixedOne;
+// What puts out a flame at full strength, with the strength it gathers back while the water
+// falls on it.
+constexpr int32_t kWaterForAFlame = 720;
+// Most flames one bucket is filled for: the Trainer climbs too slowly with more.
+constexpr int32_t kFlamesABucket = 2;
+// The bucket goes on filling while the helicopter climbs out of the water, by about this much.
+constexpr int32_t kFillOnTheWayOut = 300;
 
 }  // namespace mission_plays
 
 void MissionPlays::FlyOutToAFire(int32_t& missionId, int32_t& waterX, int32_t& waterY) {
   ASSERT_NO_FATAL_FAILURE(StartUserGame());
+  mBurningSince.clear();
   BuyInTheCatalog(kEquipmentBucket);
   ASSERT_TRUE(NearestWater(gCitySites.start.x, gCitySites.start.y, waterX, waterY));
   missionId = StartMissionNear(kMissionFire, waterX, waterY);
@@ -175,24 +184,40 @@ bool MissionPlays::TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedp
   return there;
 }
 
-bool MissionPlays::NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame) {
-  const FireObject* nearest = NearestFireOf(missionId, from);
-  if (nearest != nullptr) flame = nearest->world;
-  return nearest != nullptr;
-}
-
-const FireObject* MissionPlays::NearestFireOf(int32_t missionId, const Vec3& from) {
+const FireObject* MissionPlays::NearestFireOf(int32_t missionId, const Vec3& from,
+                                              const std::function<bool(const FireObject&)>& skip) {
   int64_t best = INT64_MAX;
   const FireObject* nearest = nullptr;
   for (const FireObject& fire : FireTable) {
-    if (!(fire.flags & kFireLive) || fire.missionId != missionId) continue;
+    if (!(fire.flags & kFireLive) || fire.missionId != missionId || (skip && skip(fire))) continue;
     const int64_t dx = WrappedWay(from.x, fire.world.x) >> 8, dz = WrappedWay(from.z, fire.world.z) >> 8;
     if (dx * dx + dz * dz < best) best = dx * dx + dz * dz, nearest = &fire;
   }
   return nearest;
 }
 
-bool MissionPlays::ClimbTowardFlames(int32_t missionId) {
+const FireObject* MissionPlays::FlameToDouse(int32_t missionId, const Vec3& from,
+                                              const std::function<bool(const FireObject&)>& skip) {
+  // A floor burns about three minutes; a building burns out floor after floor.
+  constexpr double kFloorSeconds = 180;
+  const auto burnsOut = [&](const FireObject& fire) {
+    const int64_t seen = mBurningSince.try_emplace({fire.cellX, fire.cellY}, StepsPlayed()).first->second;
+    const cell_info* cell = CellOfTile(fire.cellX, fire.cellY);
+    return seen + StepsIn(kFloorSeconds * (cell != nullptr ? cell->size : 1));
+  };
+  std::optional<int64_t> first;
+  for (const FireObject& fire : FireTable) {
+    if (!(fire.flags & kFireLive) || fire.missionId != missionId || (skip && skip(fire))) continue;
+    const int64_t end = burnsOut(fire);
+    first = first ? std::min(*first, end) : end;
+  }
+  if (!first) return nullptr;
+  return NearestFireOf(missionId, from, [&](const FireObject& fire) {
+    return (skip && skip(fire)) || burnsOut(fire) != *first;
+  });
+}
+
+bool MissionPlays::ClimbTowardFlames(int32_t missionId, int32_t keep) {
   constexpr Fixedpoint kHighEnough = kHangOverFlames - mission_plays::kHangSlack;
   // A flame's heat reaches 24 units from it along each axis; the helicopter keeps twice that.
   constexpr double kOffTheHeat = 48;
@@ -206,6 +231,7 @@ bool MissionPlays::ClimbTowardFlames(int32_t missionId) {
     if (fire == nullptr || at.y - fire->world.y >= kHighEnough) break;
     ReleaseAll();
     Hold(kCommandIncreaseAltitude);
+    if (Heli().water > keep) Hold(kCommandReleaseBucket);
     const double dx = Units(WrappedWay(at.x, fire->world.x)), dz = Units(WrappedWay(at.z, fire->world.z));
     const double distance = std::hypot(dx, dz);
     if (distance <= kOffTheHeat) continue;
@@ -219,13 +245,35 @@ bool MissionPlays::ClimbTowardFlames(int32_t missionId) {
 }
 
 void MissionPlays::DropOnFlames(int32_t missionId) {
-  constexpr Fixedpoint kOver = 10 * kFixedOne;
+  constexpr Fixedpoint kOver = 16 * kFixedOne;
   constexpr Fixedpoint kSlack = mission_plays::kHangSlack / 2;
   constexpr double kLimitSeconds = 120;
-  Vec3 flame;
-  for (const int64_t end = Deadline(kLimitSeconds);
-       StepsPlayed() < end && Heli().water > 0 && NearestFlameOf(missionId, HeliPosition(), flame);) {
+  // The water falls for some seconds before it reaches a flame: poured on one flame until it
+  // goes out, the water still falling then is lost. Once a flame has had what puts out a
+  // flame at full strength, the pilot moves on to the next while it falls, and comes back to
+  // one still burning once that water has landed.
+  constexpr double kFallSeconds = 4;
+  using mission_plays::kWaterForAFlame;
+  struct Poured {
+    int32_t water = 0;
+    int64_t lastStep = 0;
+  };
+  std::map<const FireObject*, Poured> poured;
+  const auto served = [&](const FireObject& fire) {
+    const auto found = poured.find(&fire);
+    if (found == poured.end()) return false;
+    if (StepsPlayed() - found->second.lastStep > StepsIn(kFallSeconds)) found->second.water = 0;
+    return found->second.water >= kWaterForAFlame;
+  };
+  for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end && Heli().water > 0;) {
     const Vec3 at = HeliPosition();
+    const FireObject* target = FlameToDouse(missionId, at, served);
+    if (target == nullptr) target = FlameToDouse(missionId, at, {});
+    if (target == nullptr) break;
+    // Too little left to put out a flame that has had none: it would burn back to full
+    // strength before the next bucket.
+    if (poured.count(target) == 0 && Heli().water < kWaterForAFlame / 2) break;
+    const Vec3 flame = target->world;
     const Fixedpoint dx = WrappedWay(at.x, flame.x), dz = WrappedWay(at.z, flame.z);
     // Held high over the flames against the updraft's throw; too low, up first before on.
     const Fixedpoint over = at.y - flame.y;
@@ -238,24 +286,41 @@ void MissionPlays::DropOnFlames(int32_t missionId) {
     } else {
       SteerToward(flame.x, flame.z, 4 * kFixedOne);
     }
-    if (std::abs(dx) < kOver && std::abs(dz) < kOver) {
+    const bool pouring = std::abs(dx) < kOver && std::abs(dz) < kOver;
+    if (pouring) {
       Hold(kCommandReleaseBucket);
     } else {
       Release(kCommandReleaseBucket);
     }
+    const int32_t before = Heli().water;
     Step();
+    if (pouring) poured[target] = {poured[target].water + before - Heli().water, StepsPlayed()};
   }
   ReleaseAll();
 }
 
+int32_t MissionPlays::WaterForTheFlamesLeft(int32_t missionId) {
+  constexpr int32_t kSpare = 80;
+  int32_t flames = 0;
+  for (const FireObject& fire : FireTable) {
+    if ((fire.flags & kFireLive) && fire.missionId == missionId) ++flames;
+  }
+  return std::min(flames, mission_plays::kFlamesABucket) * mission_plays::kWaterForAFlame + kSpare;
+}
+
 void MissionPlays::FightFire(int32_t missionId, int32_t waterX, int32_t waterY,
                              const std::function<void()>& besideFill) {
+  // A building no longer burning is forgotten: one burning now caught fire anew.
+  std::erase_if(mBurningSince, [](const auto& seen) { return !BuildingBurningFlag(seen.first.first, seen.first.second); });
   for (int32_t run = 0; run < mission_plays::kBucketRuns && GetMission(missionId) != nullptr; ++run) {
     SCOPED_TRACE(testing::Message() << "bucket " << run);
     if (besideFill) besideFill();
-    ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY));
+    const int32_t wanted = WaterForTheFlamesLeft(missionId);
+    const int32_t capacity = FindHeliModel(Heli().model)->waterCapacity;
+    const int32_t load = std::max(wanted - mission_plays::kFillOnTheWayOut, capacity / 5);
+    ASSERT_NO_FATAL_FAILURE(FillBucketAtWater(waterX, waterY, static_cast<double>(load) / capacity));
     if (besideFill) besideFill();
-    ASSERT_TRUE(ClimbTowardFlames(missionId)) << "climbed toward the flames, " << HeliSummary();
+    ASSERT_TRUE(ClimbTowardFlames(missionId, wanted)) << "climbed toward the flames, " << HeliSummary();
     ASSERT_NO_FATAL_FAILURE(DropOnFlames(missionId));
     PlayFor(3);
     if (GetMission(missionId) != nullptr) {

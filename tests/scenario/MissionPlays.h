@@ -3,6 +3,7 @@
 // of them: to its win, to its loss, over a saved game or on the way up a career.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -61,18 +62,30 @@ protected:
   // differ from one look to the next, and a height over them would have it bob up and down
   // without ever hanging still.
   bool TurnAtHeight(Fixedpoint x, Fixedpoint z, std::optional<Fixedpoint> height);
-  // The mission's flame the player sees nearest; false when none burns.
-  static bool NearestFlameOf(int32_t missionId, const Vec3& from, Vec3& flame);
-  // The fire record of that flame, for its tile; nullptr when none burns.
-  static const FireObject* NearestFireOf(int32_t missionId, const Vec3& from);
+  // The fire record of the mission's flame the player sees nearest, leaving out those to skip;
+  // nullptr when none burns.
+  static const FireObject* NearestFireOf(int32_t missionId, const Vec3& from,
+                                         const std::function<bool(const FireObject&)>& skip = {});
+  // The flame to douse next, of those not to skip: one of the building that will burn out
+  // first, as the pilot judges it from when it was first seen burning and how many floors it
+  // has, the nearest of them; nullptr when none burns. A building burns out when its last
+  // flame does, so its flames are doused before the pilot turns to a building that caught
+  // fire later.
+  const FireObject* FlameToDouse(int32_t missionId, const Vec3& from,
+                                 const std::function<bool(const FireObject&)>& skip);
   // From low over the water up toward the flames, climbing all the way: the Trainer with
   // water climbs slowly, so it flies on while it climbs instead of flying only once high.
   // It turns to the nearest flame until it has risen clear of everything on the way, then
   // flies toward it, held off the reach of its heat until it is nearly as high over it as
   // DropOnFlames hangs; whether it got there.
-  bool ClimbTowardFlames(int32_t missionId);
-  // Over the flames the bucket is emptied onto them, the nearest flame first; the water
-  // goes while the helicopter hangs over one.
+  // Water above `keep` is let go on the way, so the bucket carries no more than the flames
+  // need: the lighter, the faster it climbs.
+  bool ClimbTowardFlames(int32_t missionId, int32_t keep = INT32_MAX);
+  // The water a bucket is filled with for the flames still burning: enough for each, up to
+  // as many as one bucket puts out.
+  static int32_t WaterForTheFlamesLeft(int32_t missionId);
+  // Over the flames the bucket is emptied onto them, flame by flame as FlameToDouse chooses,
+  // each given what puts it out; the water goes while the helicopter hangs over one.
   void DropOnFlames(int32_t missionId);
   // Fills and drops, bucket after bucket, until the mission is over; the bucket hangs lowered
   // and the helicopter flies at the fire's cruise height. Before and after each fill
@@ -126,4 +139,8 @@ protected:
   // Flies those aboard to the mission's destination and lands there until the mission is
   // over.
   void DeliverPassengers(int32_t missionId);
+
+private:
+  // The world step at which the pilot first saw each building of the fire burning.
+  std::map<Tile, int64_t> mBurningSince;
 };
