@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "X/Objects/person/PersonGroundHeight.h"
@@ -89,9 +90,52 @@ protected:
   void SetDownTheRescued(const Vec3& roof) {
     int32_t streetX = -1, streetY = -1;
     ASSERT_TRUE(StreetRoundTile(CellXOfPoint(roof.x), CellYOfPoint(roof.z), streetX, streetY));
-    ASSERT_TRUE(LandNear(streetX, streetY)) << HeliSummary();
+    ASSERT_TRUE(ClimbOverTheHeat(roof)) << HeliSummary();
+    ASSERT_TRUE(LandNear(streetX, streetY, TilesInTheHeat(streetX, streetY))) << HeliSummary();
     ASSERT_TRUE(Until([&] { return Heli().cabin.Count() == 0; }, 30)) << "they got off";
     ASSERT_TRUE(FlyHighOverTheRoof(roof, kOverTheRoof)) << HeliSummary();
+  }
+  // Straight up from over the roof's point clear of the flames until the helicopter stands
+  // higher over the flames round the roof than their heat reaches: flying off any lower it
+  // would pass over those burning on the building's walls.
+  bool ClimbOverTheHeat(const Vec3& roofMiddle) {
+    constexpr Fixedpoint kMargin = 16 * kFixedOne;
+    const bool climbed = Until(
+        [&] {
+          const Vec3 middle = ClearOfTheFlames(roofMiddle);
+          SteerToward(middle.x, middle.z, 2 * kFixedOne);
+          Release(kCommandDecreaseAltitude);
+          Hold(kCommandIncreaseAltitude);
+          return HeliPosition().y >= TopOfTheFlamesRound(roofMiddle) + gHeliDamage.fireBandHigh + kMargin;
+        },
+        60);
+    ReleaseAll();
+    return climbed;
+  }
+  // The height of the highest flame's top within two tiles of the point; the point's own
+  // height when none burns there.
+  static Fixedpoint TopOfTheFlamesRound(const Vec3& at) {
+    const int64_t reach = 2 * int64_t{kCellUnits} * kFixedOne;
+    Fixedpoint top = at.y;
+    for (const FireObject& fire : FireTable) {
+      if (!(fire.flags & kFireLive)) continue;
+      if (std::llabs(int64_t{at.x} - fire.world.x) > reach || std::llabs(int64_t{at.z} - fire.world.z) > reach) continue;
+      top = std::max(top, fire.world.y + fire.topHeight);
+    }
+    return top;
+  }
+  // The tiles round the given one, as far as a landing looks, whose middle lies within a
+  // flame's heat or close by it: the fire burns down the building's walls to the street, and
+  // a helicopter sinking there beside it, drifting as it comes down, sinks through the heat.
+  static std::set<Tile> TilesInTheHeat(int32_t tileX, int32_t tileY) {
+    // Twice the heat's reach along each axis: room for the drift and for flames still to come.
+    const int64_t hot = 2 * int64_t{gFireParms.ignitionSpread};
+    std::set<Tile> tiles;
+    for (const auto& [dx, dy] : StepsAroundNearestFirst(kLandingReach)) {
+      const Vec3 middle{TileCentreX(tileX + dx), 0, TileCentreZ(tileY + dy)};
+      if (FlameDistance(middle) <= hot) tiles.insert({tileX + dx, tileY + dy});
+    }
+    return tiles;
   }
   // Up above everything on the way (a tower beside the burning building stands higher than
   // its roof), never lower than `lowest` over what is below, then over the roof's middle.
