@@ -116,7 +116,7 @@ protected:
       ReleaseAll();
       if (static_cast<int32_t>(taken.size()) == kMissionsTaken) return;
       ASSERT_NO_FATAL_FAILURE(BoardAt(gCitySites.start.x, gCitySites.start.y));
-      if (!ABurningCarWaits(taken)) BackToThePad(game);
+      if (!ABurningCarWaits(taken)) BackToThePad(game, taken);
       ASSERT_LT(Heli().state, kHeliCrashing) << "the helicopter was wrecked";
     }
   }
@@ -204,22 +204,45 @@ protected:
     return still;
   }
 
+  // High over the roofs to the pad, as a player keeps an eye on the messages on the way: a
+  // car the city sets burning meanwhile is flown to from there (`brokenOff`), as it burns out
+  // two minutes after it caught fire and the pad may lie a minute away from it. Whether the
+  // helicopter came over the pad or broke off.
+  bool FlyHomeUnlessACarBurns(const std::set<int32_t>& taken, bool& brokenOff) {
+    constexpr double kLimitSeconds = 300;
+    const int32_t homeX = gCitySites.start.x, homeY = gCitySites.start.y;
+    const Fixedpoint high = HighOverTheWay(homeX, homeY, kTransportCruise);
+    const bool below = HeliPosition().y - Heli().topHeight < high;
+    if (!(below ? ClimbAtLeast(high, kLimitSeconds) : FlyToHeight(high, kLimitSeconds))) return false;
+    const Fixedpoint x = TileCentreX(homeX), z = TileCentreZ(homeY);
+    for (const int64_t end = Deadline(kLimitSeconds); StepsPlayed() < end;) {
+      brokenOff = ABurningCarWaits(taken);
+      if (brokenOff || SteerToward(x, z, 8 * kFixedOne)) break;
+      MindTheNose(x, z);
+      Step();
+    }
+    ReleaseAll();
+    return brokenOff || SteerToward(x, z, 8 * kFixedOne);
+  }
+
   // Aboard after a mission, the player winds up the rope and, in the air, flies back to the
   // start pad over the roofs and sets down there to wait for the next; failed, the next is
   // flown from where the flight ended, and the game counts the loss.
-  void BackToThePad(const std::string& game) {
+  void BackToThePad(const std::string& game, const std::set<int32_t>& taken) {
     const bool flying = Heli().state != kHeliLanded;
+    bool brokenOff = false;
     const std::string failure = PlayedOut([&] {
       if (flying) {
         ASSERT_TRUE(BrakeClimbing()) << HeliSummary();
       }
       ASSERT_NO_FATAL_FAILURE(WindUpWhatHangs());
       if (!flying) return;
-      ASSERT_TRUE(FlyHighTo(gCitySites.start.x, gCitySites.start.y, 8 * kFixedOne)) << HeliSummary();
+      ASSERT_TRUE(FlyHomeUnlessACarBurns(taken, brokenOff)) << HeliSummary();
+      if (brokenOff) return;
       ASSERT_TRUE(LandNear(gCitySites.start.x, gCitySites.start.y)) << HeliSummary();
     });
     ReleaseAll();
-    if (!flying && failure.empty()) return;
+    if ((!flying || brokenOff) && failure.empty()) return;
     ++flightsHome.tried;
     if (failure.empty()) {
       ++flightsHome.won;
