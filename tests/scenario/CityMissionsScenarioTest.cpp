@@ -310,8 +310,11 @@ protected:
 
   // Expects 80 % won in all and of each kind tried five times or more; the table is printed.
   // In all, each failed flight home and each mission a game did not come to is a loss.
+  // A run of some of the forty states (the sanitizer run plays two) holds too few missions
+  // for the marks: it must still win one.
   void ExpectEightInTen(const std::string& what) {
     constexpr int32_t kCountedFrom = 5;
+    const bool allStates = CityStatesToPlay().size() == kCityStateCount;
     Tally all;
     std::printf("%s, won / tried by kind:\n", what.c_str());
     for (const auto& [kind, count] : tally) {
@@ -319,7 +322,7 @@ protected:
                   count.tried < kCountedFrom ? "  (tried too few times to count)" : "");
       all.tried += count.tried;
       all.won += count.won;
-      if (count.tried >= kCountedFrom) {
+      if (allStates && count.tried >= kCountedFrom) {
         EXPECT_GE(count.won * 5, count.tried * 4) << kind;
       }
     }
@@ -329,7 +332,11 @@ protected:
     all.tried += flightsHome.tried - flightsHome.won + missionsNotTaken;
     std::printf("  %-15s %3d / %3d\n", "in all", all.won, all.tried);
     EXPECT_GT(all.tried, 0);
-    EXPECT_GE(all.won * 5, all.tried * 4) << "lost:" << losses;
+    if (allStates) {
+      EXPECT_GE(all.won * 5, all.tried * 4) << "lost:" << losses;
+    } else {
+      EXPECT_GT(all.won, 0) << "lost:" << losses;
+    }
   }
 };
 
