@@ -177,13 +177,8 @@ protected:
   // down keeps the bucket from going down for the next fire: after the mission the player
   // lets the water go and winds up whatever hangs on the rope.
   void WindUpWhatHangs() {
-    constexpr double kEmptying = 10;  // seconds
     constexpr double kWindingUp = 10;
-    if (Heli().water > 0) {
-      Hold(kCommandReleaseBucket);
-      Until([&] { return Heli().water == 0; }, kEmptying);
-      Release(kCommandReleaseBucket);
-    }
+    LetGoOfTheWater();
     ASSERT_NO_FATAL_FAILURE(StowTheBucket());
     if (Heli().harnessStowed != 0) return;
     Hold(kCommandRaiseWinch);
